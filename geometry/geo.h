@@ -1,0 +1,96 @@
+// Geometry: Cohen-Sutherland clipping against the shared window, 3 x 3 homogeneous
+// matrices, the drawing file and its loader, the window-to-viewport mapping, and
+// the two result displays on the world canvas.
+#pragma once
+#include <cstdint>
+
+struct BITMAP;
+
+// ------------------------------------------------------------------ clipping
+struct Ventana {
+    float xMin, yMin, xMax, yMax;
+};
+// The one window of the application, shared by both exercises; 0.0 at start.
+extern Ventana ventana;
+
+struct Segmento {
+    float x1, y1, x2, y2;
+};
+
+inline constexpr int IZQUIERDA = 8;
+inline constexpr int DERECHA = 4;
+inline constexpr int ARRIBA = 2;
+inline constexpr int ABAJO = 1;
+
+void GEO_ordenaVentana();
+int GEO_codigoRegion(float x, float y);
+int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2);
+
+// Exercise 1 result display: the segment as entered under the window, a click,
+// then the clipped segment (or the window alone). Updates s on a successful clip.
+void GEO_muestraRecorte(Segmento& s);
+
+// A float world coordinate as a canvas pixel: truncated toward zero; NaN gives 0
+// and values beyond the drawable range are held at its ends.
+int GEO_aPixel(float v);
+// The library's line and rectangle from float or int ends, safe for any value.
+void GEO_linea(BITMAP* b, double x1, double y1, double x2, double y2, int color);
+void GEO_rectangulo(BITMAP* b, float x1, float y1, float x2, float y2, int color);
+
+// ------------------------------------------------------------------ matrices
+struct Matriz {
+    float m[9];  // row by row: element (r, c) at 3 * r + c
+};
+struct Punto {
+    float x, y, w;
+};
+
+void GEO_identidad(Matriz& M);
+void GEO_rellena(float v, Matriz& M);
+void GEO_matriz(float a00, float a01, float a02, float a10, float a11, float a12, float a20,
+                float a21, float a22, Matriz& M);
+void GEO_suma(const Matriz& A, const Matriz& B, Matriz& C);
+void GEO_producto(const Matriz& A, const Matriz& B, Matriz& C);
+void GEO_traslacion(float tx, float ty, Matriz& M);
+void GEO_escalado(float sx, float sy, Matriz& M);
+void GEO_rotacion(float grados, Matriz& M);
+void GEO_traslada(const Matriz& M, float tx, float ty, Matriz& R);
+void GEO_escala(const Matriz& M, float sx, float sy, Matriz& R);
+void GEO_rota(const Matriz& M, float grados, Matriz& R);
+void GEO_rotaSobrePunto(float grados, float px, float py, Matriz& R);
+void GEO_escalaSobrePunto(float sx, float sy, float px, float py, Matriz& R);
+void GEO_reflejaEjeX(const Matriz& M, Matriz& R);
+void GEO_reflejaEjeY(const Matriz& M, Matriz& R);
+void GEO_reflejaDiagonal(const Matriz& M, Matriz& R);
+void GEO_reflejaAntidiagonal(const Matriz& M, Matriz& R);
+void GEO_reflejaRecta(float m, float b, Matriz& R);
+void GEO_transformaPunto(const Punto& p, const Matriz& M, Punto& q);
+
+// ------------------------------------------------------------------ drawing file
+inline constexpr int MAX_PUNTOS = 500;
+struct Dibujo {
+    std::int32_t x[MAX_PUNTOS];
+    std::int32_t y[MAX_PUNTOS];
+    std::int32_t n;
+};
+struct Limites {
+    float minX, minY, maxX, maxY;
+};
+// The bounds of the last drawing loaded.
+extern Limites limites;
+
+// Loads the drawing file named (CP437 text, opened by its UTF-8 name). 1 or 0.
+int GEO_cargaDibujo(const char* nombre);
+Dibujo GEO_copiaDibujo();
+void GEO_dibujaPoligonal(Dibujo d, int color, BITMAP* b);
+
+// ------------------------------------------------------------------ viewing mapping
+enum class Deformacion { sin, con };
+
+Matriz GEO_matrizVision(float minX, float minY, float maxX, float maxY, const Ventana& v,
+                        Deformacion modo);
+void GEO_transformaDibujo(Dibujo& d, const Matriz& M);
+
+// Exercise 2 result display: the drawing as loaded under the window, a click, then
+// the drawing mapped onto the window. d is overwritten with the mapped points.
+void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo);

@@ -1,0 +1,23 @@
+// The toolkit's colours and fixed metrics, named once. Colours are red, green,
+// blue triples; GUI_color turns one into a palette index of the current palette
+// at the moment of drawing.
+#pragma once
+
+struct ColorRGB {
+    int r, g, b;
+};
+
+inline constexpr ColorRGB NEGRO{0, 0, 0};
+inline constexpr ColorRGB GRIS_OSCURO{51, 51, 51};
+inline constexpr ColorRGB GRIS_MEDIO{102, 102, 102};
+inline constexpr ColorRGB GRIS_CARA{153, 153, 153};
+inline constexpr ColorRGB GRIS_CLARO{204, 204, 204};
+inline constexpr ColorRGB BLANCO{255, 255, 255};
+inline constexpr ColorRGB ROJO{255, 0, 0};
+inline constexpr ColorRGB VERDE{0, 255, 0};
+
+int GUI_color(ColorRGB c);
+
+// Font cell.
+inline constexpr int ANCHO_CARACTER = 8;
+inline constexpr int ALTO_CARACTER = 16;

@@ -1,0 +1,93 @@
+// The program's GUI toolkit: runtime, capture, text value, font and text, bevelled
+// buttons and windows, message boxes, text entry, resolution dialog, palette
+// viewer and authors box. Drawing functions take their destination bitmap last
+// and the font right before their texts. On-screen texts are CP437 codes.
+#pragma once
+#include <cstdint>
+
+#include "colores.h"
+#include "../platform/cp437.h"
+
+struct BITMAP;
+
+// ------------------------------------------------------------------ runtime
+inline constexpr int SALIDA_NORMAL = 0;
+inline constexpr int SALIDA_ERROR = 127;
+inline constexpr int SALIDA_SIN_MODO = 255;
+
+void GUI_inicializa();
+void GUI_finaliza(int codigo);
+[[noreturn]] void GUI_error(const char* mensaje);
+int GUI_leeTecla();
+void GUI_tic();
+bool GUI_inicializado();
+// Brings the library up without display or devices, for drawing in memory only
+// (the resource generators and the tests).
+void GUI_inicializaSinPantalla();
+
+// ------------------------------------------------------------------ capture
+void GUI_capturaPantalla();
+
+// ------------------------------------------------------------------ text value
+struct Cadena {
+    char texto[100];
+    std::uint8_t cursor;
+    std::uint8_t longitud;
+};
+
+Cadena GUI_cadenaVacia();
+Cadena GUI_cadena(const char* texto);
+Cadena GUI_copiaCadena(Cadena c);
+std::int16_t GUI_cadenasIguales(Cadena a, Cadena b);
+Cadena GUI_anadeCaracter(Cadena c, char caracter);
+Cadena GUI_borraCaracter(Cadena c);
+Cadena GUI_enteroACadena(std::int32_t n);
+
+// ------------------------------------------------------------------ font and text
+inline constexpr int TAMANO_FUENTE = 4096;
+struct Fuente {
+    unsigned char datos[TAMANO_FUENTE];
+};
+
+void GUI_cargaFuente(const char* archivo, Fuente* fuente);
+void GUI_texto(int x, int y, int color, const Fuente* fuente, const char* texto, BITMAP* destino);
+void GUI_textoN(int x, int y, int color, const Fuente* fuente, const char* texto, int n, BITMAP* destino);
+void GUI_textoCentrado(int y, int color, const Fuente* fuente, const char* texto, BITMAP* destino);
+void GUI_anchoCentrado(int ancho);
+// Left edge of a text of n characters centred on column c.
+inline int GUI_inicioCentrado(int c, int n) { return c - 4 * n; }
+int GUI_longitud(const char* texto);
+
+// ------------------------------------------------------------------ buttons and windows
+void GUI_boton(int x1, int y1, int x2, int y2, std::int16_t pulsado, const Fuente* fuente,
+               const char* etiqueta, BITMAP* destino);
+void GUI_ventana(int x, int y, int w, int h, const Fuente* fuente, const char* titulo,
+                 BITMAP* destino);
+void GUI_esperaClic();
+void GUI_esperaClicIzquierdo();
+void GUI_esperaClicDerecho();
+void GUI_zonaRaton(int ancho, int alto);
+int GUI_ratonEn(int x, int y);
+// Waits until no mouse button at all is held.
+void GUI_esperaSoltar();
+
+// ------------------------------------------------------------------ message boxes
+void GUI_mensaje(int x, int y, int w, const Fuente* fuente, const char* titulo, const char* mensaje,
+                 BITMAP* destino);
+std::int16_t GUI_pregunta(int x, int y, int w, const Fuente* fuente, const char* titulo,
+                          const char* mensaje, BITMAP* destino);
+void GUI_ventanaTexto(int x, int y, int w, const Fuente* fuente, const char* titulo,
+                      const char* mensaje, BITMAP* destino);
+
+// ------------------------------------------------------------------ text entry
+Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* origen);
+Cadena GUI_pideCadena(int x, int y, int w, const Fuente* fuente, const char* titulo,
+                      const char* texto, BITMAP* destino);
+
+// ------------------------------------------------------------------ resolution dialog
+void GUI_eligeResolucion(const Fuente* fuente);
+void GUI_desactivaBoton(int x1, int y1, int x2, int y2);
+
+// ------------------------------------------------------------------ palette and authors
+int GUI_paleta(const Fuente* fuente);
+void GUI_autores(const Fuente* fuente);

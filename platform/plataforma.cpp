@@ -1,0 +1,335 @@
+#include "plataforma.h"
+
+#include <allegro.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <X11/Xlib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <ctime>
+
+#include "cp437.h"
+
+namespace {
+
+constexpr const char* TITULO_VENTANA = "Práctica 5 de ZOLT";  // UTF-8, for X
+constexpr long PERIODO_RETRAZO_NS = 16'666'667;                  // 60 Hz display
+constexpr auto ESPERA_MAXIMA = std::chrono::milliseconds(5);
+
+// ---------------------------------------------------------------- wake-ups
+std::mutex cerrojo;
+std::condition_variable aviso;
+bool hayAviso = false;
+void (*servicio)() = nullptr;
+bool sirviendo = false;
+
+void avisa() {
+    {
+        std::lock_guard<std::mutex> g(cerrojo);
+        hayAviso = true;
+    }
+    aviso.notify_one();
+}
+
+// ---------------------------------------------------------------- latches
+// Written by the library's input thread, read by the main flow.
+std::atomic<int> botonesRetenidos{0};  // presses not yet reported
+std::atomic<int> pulsacionX{0}, pulsacionY{0};
+int muestraX = -1, muestraY = -1;      // press position in use, or -1
+
+std::atomic<bool> controlIzq{false}, mayusIzq{false};
+std::atomic<bool> retenidaCaptura{false}, retenidaSalida{false};
+std::atomic<bool> cierre{false};
+
+void alRaton(int flags) {
+    int b = 0;
+    if (flags & MOUSE_FLAG_LEFT_DOWN) b |= 1;
+    if (flags & MOUSE_FLAG_RIGHT_DOWN) b |= 2;
+    if (flags & MOUSE_FLAG_MIDDLE_DOWN) b |= 4;
+    if (b) {
+        pulsacionX = mouse_x;
+        pulsacionY = mouse_y;
+        botonesRetenidos |= b;
+    }
+    avisa();
+}
+END_OF_FUNCTION(alRaton)
+
+void alTeclado(int scancode) {
+    bool suelta = scancode & 0x80;
+    int k = scancode & 0x7F;
+    if (k == KEY_LCONTROL) controlIzq = !suelta;
+    else if (k == KEY_LSHIFT) mayusIzq = !suelta;
+    else if (!suelta && controlIzq && mayusIzq) {
+        if (k == KEY_T) retenidaCaptura = true;
+        else if (k == KEY_ESC) retenidaSalida = true;
+    }
+    avisa();
+}
+END_OF_FUNCTION(alTeclado)
+
+int alCaracter(int tecla, int* scancode) {
+    (void)scancode;
+    avisa();
+    return tecla;
+}
+
+void alCerrar() {
+    cierre = true;
+    avisa();
+}
+
+// ---------------------------------------------------------------- retrace
+long long ahoraNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+long long ultimoRetrazo = -1;  // index of the last retrace waited for
+long long retrazoRitmo = -1;
+
+// ---------------------------------------------------------------- sound
+SAMPLE* muestraTono = nullptr;
+int frecuenciaTono = 0;
+bool sonidoListo = false;
+
+// ---------------------------------------------------------------- script
+struct Estado { int x, y, botones; };
+bool guion = false;
+std::deque<Estado> pasos;
+std::deque<int> teclas;
+Estado actual{0, 0, 0};
+
+void guionAvanza() {
+    if (pasos.empty()) {
+        std::fprintf(stderr, "guion de entrada agotado: la espera no terminaria\n");
+        std::fflush(stderr);
+        std::_Exit(98);
+    }
+    if (!pasos.empty()) {
+        actual = pasos.front();
+        pasos.pop_front();
+    }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ start-up
+
+bool PLAT_hayPantalla() {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    XCloseDisplay(d);
+    return true;
+}
+
+void PLAT_enganchaEntrada() {
+    LOCK_FUNCTION(alRaton);
+    LOCK_FUNCTION(alTeclado);
+    mouse_callback = alRaton;
+    keyboard_lowlevel_callback = alTeclado;
+    keyboard_ucallback = alCaracter;
+    set_close_button_callback(alCerrar);
+}
+
+void PLAT_iniciaSonido() {
+    // ALSA reports every missing card on stderr; a machine without sound is normal
+    // for this program, so the library's start of sound runs with stderr muted.
+    std::fflush(stderr);
+    int copia = dup(STDERR_FILENO);
+    int nulo = open("/dev/null", O_WRONLY);
+    if (copia >= 0 && nulo >= 0) dup2(nulo, STDERR_FILENO);
+    int r = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
+    std::fflush(stderr);
+    if (copia >= 0) {
+        dup2(copia, STDERR_FILENO);
+        close(copia);
+    }
+    if (nulo >= 0) close(nulo);
+    sonidoListo = (r == 0 && digi_card != DIGI_NONE);
+}
+
+void PLAT_terminaSonido() {
+    PLAT_silencio();
+    if (muestraTono) {
+        destroy_sample(muestraTono);
+        muestraTono = nullptr;
+    }
+    if (sonidoListo) remove_sound();
+    sonidoListo = false;
+}
+
+void PLAT_fijaServicio(void (*s)()) { servicio = s; }
+void PLAT_despierta() { avisa(); }
+
+// ------------------------------------------------------------------ modes
+
+int PLAT_modoGrafico(int w, int h) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return -1;
+    int anchoX = DisplayWidth(d, DefaultScreen(d));
+    int altoX = DisplayHeight(d, DefaultScreen(d));
+    XCloseDisplay(d);
+    if (w > anchoX || h > altoX) return -1;
+    int r = set_gfx_mode(GFX_AUTODETECT_WINDOWED, w, h, 0, 0);
+    if (r == 0) set_window_title(TITULO_VENTANA);
+    return r;
+}
+
+// ------------------------------------------------------------------ waits
+
+static void atiende() {
+    if (servicio && !sirviendo) {
+        sirviendo = true;
+        servicio();
+        sirviendo = false;
+    }
+}
+
+void PLAT_espera() {
+    atiende();
+    if (guion) {
+        guionAvanza();
+        return;
+    }
+    std::unique_lock<std::mutex> g(cerrojo);
+    if (!hayAviso) aviso.wait_for(g, ESPERA_MAXIMA, [] { return hayAviso; });
+    hayAviso = false;
+}
+
+void PLAT_retrazo() {
+    atiende();
+    if (guion) {
+        guionAvanza();
+        return;
+    }
+    long long siguiente = ahoraNs() / PERIODO_RETRAZO_NS + 1;
+    timespec t{};
+    long long ns = siguiente * PERIODO_RETRAZO_NS;
+    t.tv_sec = static_cast<time_t>(ns / 1'000'000'000LL);
+    t.tv_nsec = static_cast<long>(ns % 1'000'000'000LL);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) != 0) {
+    }
+    ultimoRetrazo = siguiente;
+}
+
+void PLAT_ritmo() {
+    if (guion) return;
+    if (ultimoRetrazo <= retrazoRitmo) PLAT_retrazo();
+    retrazoRitmo = ultimoRetrazo;
+}
+
+// ------------------------------------------------------------------ mouse
+
+int PLAT_botones() {
+    if (guion) return actual.botones;
+    int vivos = mouse_b & 7;
+    int retenidos = botonesRetenidos.exchange(0);
+    muestraX = muestraY = -1;
+    if (retenidos & ~vivos) {
+        // A click that came and went between two polls: report it down once, at
+        // the place it happened.
+        muestraX = pulsacionX;
+        muestraY = pulsacionY;
+    }
+    return vivos | retenidos;
+}
+
+int PLAT_ratonX() {
+    if (guion) return actual.x;
+    return muestraX >= 0 ? muestraX : mouse_x;
+}
+
+int PLAT_ratonY() {
+    if (guion) return actual.y;
+    return muestraY >= 0 ? muestraY : mouse_y;
+}
+
+// ------------------------------------------------------------------ keyboard
+
+bool PLAT_hayTecla() {
+    if (guion) return !teclas.empty();
+    return keypressed();
+}
+
+int PLAT_leeTecla() {
+    if (guion) {
+        if (teclas.empty()) return 0;
+        int c = teclas.front();
+        teclas.pop_front();
+        return c;
+    }
+    int u = ureadkey(nullptr);
+    if (u == 0) return 0;
+    return cp437::desdeUnicode(static_cast<char32_t>(u));
+}
+
+bool PLAT_comboCaptura() {
+    bool retenida = retenidaCaptura.exchange(false);
+    return retenida || (key[KEY_LCONTROL] && key[KEY_LSHIFT] && key[KEY_T]);
+}
+
+bool PLAT_comboSalida() {
+    bool retenida = retenidaSalida.exchange(false);
+    return retenida || (key[KEY_LCONTROL] && key[KEY_LSHIFT] && key[KEY_ESC]);
+}
+
+bool PLAT_cierrePedido() { return cierre.exchange(false); }
+
+// ------------------------------------------------------------------ sound
+
+void PLAT_tono(int hz) {
+    if (!sonidoListo || hz <= 0) return;
+    if (!muestraTono || frecuenciaTono != hz) {
+        if (muestraTono) destroy_sample(muestraTono);
+        // A whole number of periods, so the looped sample has no click.
+        const int tasa = hz * 16;
+        muestraTono = create_sample(8, 0, tasa, tasa / 10);
+        if (!muestraTono) return;
+        auto* datos = static_cast<unsigned char*>(muestraTono->data);
+        for (int i = 0; i < tasa / 10; ++i) datos[i] = (i % 16) < 8 ? 200 : 56;
+        frecuenciaTono = hz;
+    }
+    play_sample(muestraTono, 255, 128, 1000, 1);
+}
+
+void PLAT_silencio() {
+    if (sonidoListo && muestraTono) stop_sample(muestraTono);
+}
+
+// ------------------------------------------------------------------ texts
+
+std::string PLAT_utf8(const char* texto) {
+    std::string s;
+    if (!texto) return s;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(texto); *p; ++p) {
+        char buf[4];
+        int n = cp437::codificaUtf8(*p < 0x80 ? *p : cp437::UNICODE_DE[*p], buf);
+        s.append(buf, static_cast<std::size_t>(n));
+    }
+    return s;
+}
+
+// ------------------------------------------------------------------ script
+
+void PLAT_guionActiva(bool activo) {
+    guion = activo;
+    pasos.clear();
+    teclas.clear();
+    actual = Estado{0, 0, 0};
+}
+void PLAT_guionRaton(int x, int y, int b) { pasos.push_back(Estado{x, y, b}); }
+void PLAT_guionTecla(int c) { teclas.push_back(c); }
+void PLAT_guionClic(int x, int y, int b) {
+    PLAT_guionRaton(x, y, b);
+    PLAT_guionRaton(x, y, 0);
+}
+bool PLAT_guionAgotado() { return pasos.empty() && teclas.empty(); }

@@ -1,0 +1,59 @@
+#include "sin_pantalla.h"
+
+#include <cstring>
+
+namespace prueba {
+
+namespace {
+GFX_DRIVER pantallaFalsa;
+BITMAP* pantallaMemoria = nullptr;
+}  // namespace
+
+void iniciaSinPantalla(int w, int h) {
+    GUI_inicializaSinPantalla();
+    if (pantallaMemoria && pantallaMemoria->w == w && pantallaMemoria->h == h) {
+        clear_to_color(pantallaMemoria, 0);
+        return;
+    }
+    if (pantallaMemoria) destroy_bitmap(pantallaMemoria);
+    pantallaMemoria = create_bitmap(w, h);
+    clear_to_color(pantallaMemoria, 0);
+    std::memset(&pantallaFalsa, 0, sizeof pantallaFalsa);
+    pantallaFalsa.w = w;
+    pantallaFalsa.h = h;
+    pantallaFalsa.name = "pantalla en memoria";
+    pantallaFalsa.set_palette = [](const RGB*, int, int, int) {};
+    gfx_driver = &pantallaFalsa;
+    screen = pantallaMemoria;
+}
+
+void usaPaletaTrabajo() {
+    static PALETTE paleta;
+    generate_332_palette(paleta);
+    paleta[0].r = paleta[0].g = paleta[0].b = 0;
+    set_palette(paleta);
+}
+
+const Fuente& fuentePrograma() {
+    static Fuente f;
+    static bool cargada = false;
+    if (!cargada) {
+        GUI_cargaFuente(PRAC5_CARPETA "/MAC_OS.fnt", &f);
+        cargada = true;
+    }
+    return f;
+}
+
+const Fuente& fuenteBloques() {
+    static Fuente f;
+    static bool hecha = false;
+    if (!hecha) {
+        std::memset(f.datos, 0xFF, sizeof f.datos);
+        std::memset(f.datos + 16 * 32, 0, 16);
+        std::memset(f.datos, 0, 16);
+        hecha = true;
+    }
+    return f;
+}
+
+}  // namespace prueba
