@@ -9,6 +9,7 @@
 #include <allegro.h>
 
 #include <atomic>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,6 +50,9 @@ void GUI_inicializa() {
     // start may touch it.
     if (!PLAT_hayPantalla() || allegro_init() != 0)
         GUI_error("No se puede abrir la pantalla gráfica: hace falta un servidor X (variable DISPLAY).");
+    // Numbers typed in the forms are read and shown with the C conventions (a point
+    // before the decimals) whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
     install_keyboard();
     if (install_mouse() == -1) {
         std::puts("Necesito un driver de ratón de MS-DOS instalado.");

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "lienzo.h"
+#include "../exercises/ejercicios.h"
 #include "../platform/plataforma.h"
 
 Fuente fuente;
@@ -17,16 +18,42 @@ Segmento segmento{0.0f, 0.0f, 0.0f, 0.0f};
 namespace {
 
 PALETTE paleta;
-BITMAP* iconos[4] = {nullptr, nullptr, nullptr, nullptr};
+enum Icono { FLECHA_IZQUIERDA, FLECHA_DERECHA, FLECHA_ARRIBA, FLECHA_ABAJO, NUM_ICONOS };
+BITMAP* iconos[NUM_ICONOS] = {};
 BITMAP* imagenTitulo = nullptr;
+std::int16_t salir = 0;
+std::int16_t muestraX = 0, muestraY = 0;  // pointer sample of the pass
 
 constexpr int ANCHO_INICIAL = 640;
 constexpr int ALTO_INICIAL = 480;
+constexpr int LADO_ICONO = 16;
 
+// ------------------------------------------------------------------ menu buttons
+struct Rect {
+    int x1, y1, x2, y2;
+};
+// Bottom-row buttons; y is measured from the bottom of the screen.
+Rect botonParte1() { return {8, SCREEN_H - 32, 80, SCREEN_H - 12}; }
+Rect botonParte2() { return {84, SCREEN_H - 32, 156, SCREEN_H - 12}; }
+Rect botonSalir() { return {160, SCREEN_H - 32, 208, SCREEN_H - 12}; }
+Rect botonAutores() { return {SCREEN_W - 72, SCREEN_H - 32, SCREEN_W - 8, SCREEN_H - 12}; }
+
+const char* const ETIQUETA_PARTE1 = "1ª Parte"_437;
+const char* const ETIQUETA_PARTE2 = "2ª Parte"_437;
+const char* const ETIQUETA_SALIR = "Salir"_437;
+const char* const ETIQUETA_AUTORES = "Autores"_437;
+
+void dibujaBoton(Rect r, std::int16_t pulsado, const char* etiqueta) {
+    GUI_boton(r.x1, r.y1, r.x2, r.y2, pulsado, &fuente, etiqueta, screen);
+}
+
+bool dentro(Rect r, int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; }
+
+// ------------------------------------------------------------------ start-up
 BITMAP* cargaImagen(const char* archivo) {
     BITMAP* b = load_pcx(archivo, paleta);
     if (!b) {
-        char mensaje[128];
+        char mensaje[96];
         std::snprintf(mensaje, sizeof mensaje, "Error cargando archivo de imagen %s", archivo);
         GUI_error(mensaje);
     }
@@ -35,16 +62,154 @@ BITMAP* cargaImagen(const char* archivo) {
 
 void cargaIconos() {
     BITMAP* hoja = cargaImagen("iconos.pcx");
-    for (int i = 0; i < 4; ++i) {
-        iconos[i] = create_bitmap(16, 16);
+    for (int i = 0; i < NUM_ICONOS; ++i) {
+        iconos[i] = create_bitmap(LADO_ICONO, LADO_ICONO);
         if (!iconos[i]) GUI_error("No hay memoria para las imágenes de las flechas");
         clear_to_color(iconos[i], 0);
-        blit(hoja, iconos[i], 16 * i, 0, 0, 0, 16, 16);
+        blit(hoja, iconos[i], LADO_ICONO * i, 0, 0, 0, LADO_ICONO, LADO_ICONO);
     }
     destroy_bitmap(hoja);
 }
 
+void muestraTitulo() {
+    imagenTitulo = cargaImagen("prac5.pcx");
+    set_palette(paleta);
+    scare_mouse();
+    blit(imagenTitulo, screen, 0, 0, 0, 0, ANCHO_INICIAL, ALTO_INICIAL);
+    unscare_mouse();
+}
+
+void limpiaPantalla() {
+    scare_mouse();
+    clear_to_color(screen, 0);
+    unscare_mouse();
+}
+
+void preparaPaletaTrabajo() {
+    generate_332_palette(paleta);
+    paleta[0].r = paleta[0].g = paleta[0].b = 0;
+    set_palette(paleta);
+}
+
+// ------------------------------------------------------------------ menu actions
+void accionParte1() {
+    dibujaBoton(botonParte1(), 1, ETIQUETA_PARTE1);
+    GUI_esperaSoltar();
+    ejercicioRecorte();
+}
+
+void accionParte2() {
+    dibujaBoton(botonParte2(), 1, ETIQUETA_PARTE2);
+    GUI_esperaSoltar();
+    if (!ejercicioVision()) {
+        unscare_mouse();
+        GUI_mensaje(SCREEN_W / 2 - 100, SCREEN_H / 2 - 50, 200, &fuente, "Error"_437,
+                    "No se encuentra el archivo."_437, screen);
+        scare_mouse();
+    }
+}
+
+void accionSalir() {
+    dibujaBoton(botonSalir(), 1, ETIQUETA_SALIR);
+    GUI_esperaSoltar();
+    unscare_mouse();
+    salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &fuente, "Salir"_437,
+                         "¿Está seguro?"_437, screen);
+    scare_mouse();
+}
+
+void accionAutores() {
+    dibujaBoton(botonAutores(), 1, ETIQUETA_AUTORES);
+    GUI_esperaSoltar();
+    GUI_autores(&fuente);
+    GUI_esperaSoltar();
+}
+
+// Runs what the pass's sample hits, tested in this order; inclusive bounds.
+void atiendeMuestra(int x, int y) {
+    const int W = SCREEN_W, H = SCREEN_H;
+    const bool barraV = x >= W - 55 && x <= W - 40;
+    const bool barraH = y >= H - 55 && y <= H - 40;
+    if (barraV && y >= 40 && y <= 55) desplazaVista(Direccion::arriba);
+    else if (barraV && y >= H - 72 && y <= H - 56) desplazaVista(Direccion::abajo);
+    else if (barraV && y >= 57 && y <= H - 73) arrastraDeslizador(Barra::vertical, y);
+    else if (barraH && x >= 40 && x <= 55) desplazaVista(Direccion::izquierda);
+    else if (barraH && x >= W - 72 && x <= W - 56) desplazaVista(Direccion::derecha);
+    else if (barraH && x >= 56 && x <= W - 73) arrastraDeslizador(Barra::horizontal, x);
+    else if (dentro(botonParte1(), x, y)) accionParte1();
+    else if (dentro(botonParte2(), x, y)) accionParte2();
+    else if (dentro(botonSalir(), x, y)) accionSalir();
+    else if (dentro(botonAutores(), x, y)) accionAutores();
+}
+
+void bucleMenu() {
+    for (;;) {
+        if (salir) return;
+        if (!(PLAT_botones() & 7)) {
+            if (ratonConfinado) {
+                set_mouse_range(0, 0, SCREEN_W, SCREEN_H);
+                ratonConfinado = 0;
+            }
+            PLAT_espera();
+            continue;
+        }
+        scare_mouse();
+        muestraX = static_cast<std::int16_t>(PLAT_ratonX());
+        muestraY = static_cast<std::int16_t>(PLAT_ratonY());
+        atiendeMuestra(muestraX, muestraY);
+        finDePasada();
+        // While a button stays down every pass repaints; one pass per retrace is
+        // all that can be seen.
+        PLAT_ritmo();
+    }
+}
+
+void terminaPrograma() {
+    destroy_bitmap(imagenTitulo);
+    for (BITMAP* b : iconos) destroy_bitmap(b);
+    GUI_finaliza(SALIDA_NORMAL);
+}
+
 }  // namespace
+
+void dibujaPantallaPrincipal() {
+    const int W = SCREEN_W, H = SCREEN_H;
+    GUI_ventana(0, 0, W - 1, H - 1, &fuente, "Práctica 5 de ZOLT"_437, screen);
+    // The pointer is kept hidden for the tracks and arrows too, so that drawing
+    // under it leaves no trace.
+    scare_mouse();
+    rectfill(screen, W - 55, 40, W - 40, H - 56, GUI_color(GRIS_OSCURO));
+    rect(screen, W - 55, 40, W - 40, H - 56, GUI_color(NEGRO));
+    rectfill(screen, 40, H - 55, W - 56, H - 40, GUI_color(GRIS_OSCURO));
+    rect(screen, 40, H - 55, W - 56, H - 40, GUI_color(NEGRO));
+    GUI_boton(W - 55, 40, W - 40, 56, 0, &fuente, "", screen);
+    GUI_boton(W - 55, H - 72, W - 40, H - 56, 0, &fuente, "", screen);
+    GUI_boton(40, H - 55, 56, H - 40, 0, &fuente, "", screen);
+    GUI_boton(W - 72, H - 55, W - 55, H - 40, 0, &fuente, "", screen);
+    draw_sprite(screen, iconos[FLECHA_IZQUIERDA], 40, H - 55);
+    draw_sprite(screen, iconos[FLECHA_DERECHA], W - 72, H - 55);
+    draw_sprite(screen, iconos[FLECHA_ARRIBA], W - 55, 40);
+    draw_sprite(screen, iconos[FLECHA_ABAJO], W - 55, H - 72);
+    dibujaBoton(botonAutores(), 0, ETIQUETA_AUTORES);
+    muestraVista();
+    dibujaDeslizadores();
+    dibujaBoton(botonParte1(), 0, ETIQUETA_PARTE1);
+    dibujaBoton(botonParte2(), 0, ETIQUETA_PARTE2);
+    dibujaBoton(botonSalir(), 0, ETIQUETA_SALIR);
+    unscare_mouse();
+}
+
+void finDePasada() {
+    if (muestraX == 0 && muestraY == 0) salir = 1;  // the top-left pixel ends at once
+    dibujaBoton(botonParte1(), 0, ETIQUETA_PARTE1);
+    dibujaBoton(botonParte2(), 0, ETIQUETA_PARTE2);
+    dibujaBoton(botonSalir(), 0, ETIQUETA_SALIR);
+    dibujaBoton(botonAutores(), 0, ETIQUETA_AUTORES);
+    ajustaVista();
+    muestraVista();
+    dibujaDeslizadores();
+    unscare_mouse();
+}
 
 int ejecutaPrograma() {
     GUI_inicializa();
@@ -58,12 +223,18 @@ int ejecutaPrograma() {
     cargaIconos();
     GUI_cargaFuente("MAC_OS.fnt", &fuente);
     show_mouse(screen);
-    imagenTitulo = cargaImagen("prac5.pcx");
-    set_palette(paleta);
-    scare_mouse();
-    blit(imagenTitulo, screen, 0, 0, 0, 0, ANCHO_INICIAL, ALTO_INICIAL);
-    unscare_mouse();
+    muestraTitulo();
     GUI_esperaClic();
-    GUI_finaliza(SALIDA_NORMAL);
+    GUI_eligeResolucion(&fuente);
+    limpiaPantalla();
+    preparaPaletaTrabajo();
+    if (!creaLienzo()) GUI_error("No hay memoria para el lienzo de 2048 x 2048");
+    redibujaLienzo();
+    set_palette(paleta);
+    limpiaPantalla();
+    show_mouse(screen);
+    dibujaPantallaPrincipal();
+    bucleMenu();
+    terminaPrograma();
     return 0;
 }

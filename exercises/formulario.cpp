@@ -1,0 +1,157 @@
+// The coordinate entry form.
+//
+// The fixed part (frame, group frame, captions, row labels) is drawn once per
+// opening; every cycle of the click loop repaints the live part (buttons, value
+// boxes and values), which also wipes whatever a text field or message drew.
+#include "formulario.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "../platform/plataforma.h"
+#include "../shell/principal.h"
+
+namespace {
+
+// Geometry relative to the centre (cx, cy) and to a row's top edge T.
+constexpr int VENTANA_X = -160, VENTANA_Y = -120, VENTANA_W = 319, VENTANA_H = 239;
+constexpr int GRUPO_X1 = -152, GRUPO_Y1 = -91, GRUPO_X2 = 151;
+constexpr int DIVISOR_Y = -9;
+constexpr int ETIQUETA_X = -144;
+constexpr int ALTO_BOTON = 20, ALTO_CAJA = 19;
+struct Columna {
+    int botonX1, botonX2, cajaX1, cajaX2, textoX, campoX;
+    const char* nombre;
+};
+const Columna COLUMNAS[2] = {
+    {-64, -44, -39, 36, -38, -37, "X"},
+    {44, 64, 69, 144, 70, 71, "Y"},
+};
+constexpr int LIMITE_CAMPO = 9;
+constexpr int CARACTERES_VALOR = 9;
+constexpr int TAMANO_TEXTO_VALOR = 80;
+
+int cx() { return SCREEN_W / 2; }
+int cy() { return SCREEN_H / 2; }
+
+void dibujaParteFija(const DisenoFormulario& d) {
+    const int x = cx(), y = cy(), gris = GUI_color(GRIS_MEDIO), negro = GUI_color(NEGRO);
+    GUI_ventana(x + VENTANA_X, y + VENTANA_Y, VENTANA_W, VENTANA_H, &fuente, d.titulo, screen);
+    rect(screen, x + GRUPO_X1, y + GRUPO_Y1, x + GRUPO_X2, y + d.marcoY2, gris);
+    if (d.divisor) hline(screen, x + GRUPO_X1, y + DIVISOR_Y, x + GRUPO_X2, gris);
+    for (int i = 0; i < d.numRotulos; ++i)
+        GUI_texto(x + d.rotulos[i].x, y + d.rotulos[i].y, negro, &fuente, d.rotulos[i].texto, screen);
+    for (int i = 0; i < d.numFilas; ++i)
+        GUI_texto(x + ETIQUETA_X, y + d.filas[i].arriba + 2, negro, &fuente, d.filas[i].etiqueta,
+                  screen);
+}
+
+float* valorDe(const FilaFormulario& f, int columna) { return columna == 0 ? f.x : f.y; }
+const float* parejaDe(const FilaFormulario& f, int columna) {
+    return columna == 0 ? f.parejaX : f.parejaY;
+}
+
+void dibujaBotonCampo(const FilaFormulario& f, int columna, std::int16_t pulsado) {
+    const Columna& c = COLUMNAS[columna];
+    const int T = cy() + f.arriba;
+    GUI_boton(cx() + c.botonX1, T, cx() + c.botonX2, T + ALTO_BOTON, pulsado, &fuente, c.nombre,
+              screen);
+}
+
+void dibujaBotonAccion(const BotonAccion& b, std::int16_t pulsado) {
+    GUI_boton(cx() + b.x1, cy() + b.y1, cx() + b.x2, cy() + b.y2, pulsado, &fuente, b.etiqueta,
+              screen);
+}
+
+void dibujaParteViva(const DisenoFormulario& d) {
+    const int x = cx(), y = cy();
+    for (int i = 0; i < d.numFilas; ++i)
+        for (int c = 0; c < 2; ++c) dibujaBotonCampo(d.filas[i], c, 0);
+    for (int i = 0; i < d.numAcciones; ++i) dibujaBotonAccion(d.acciones[i], 0);
+    for (int i = 0; i < d.numFilas; ++i)
+        for (const Columna& c : COLUMNAS) {
+            const int T = y + d.filas[i].arriba;
+            rectfill(screen, x + c.cajaX1, T, x + c.cajaX2, T + ALTO_CAJA, GUI_color(GRIS_CARA));
+        }
+    for (int i = 0; i < d.numFilas; ++i)
+        for (const Columna& c : COLUMNAS) {
+            const int T = y + d.filas[i].arriba;
+            rect(screen, x + c.cajaX1, T, x + c.cajaX2, T + ALTO_CAJA, GUI_color(NEGRO));
+        }
+    char texto[TAMANO_TEXTO_VALOR];
+    for (int i = 0; i < d.numFilas; ++i)
+        for (int c = 0; c < 2; ++c) {
+            textoValor(*valorDe(d.filas[i], c), texto, sizeof texto);
+            GUI_textoN(x + COLUMNAS[c].textoX, y + d.filas[i].arriba + 2, GUI_color(NEGRO), &fuente,
+                       texto, CARACTERES_VALOR, screen);
+        }
+}
+
+// Opens the text field over a value until the value is acceptable: a window corner
+// must differ from its partner, exactly, as 32-bit floats.
+void editaCampo(const FilaFormulario& f, int columna) {
+    dibujaBotonCampo(f, columna, 1);
+    GUI_esperaSoltar();
+    const int T = cy() + f.arriba;
+    float* valor = valorDe(f, columna);
+    const float* pareja = parejaDe(f, columna);
+    for (;;) {
+        unscare_mouse();
+        Cadena c = GUI_editaCadena(cx() + COLUMNAS[columna].campoX, T + 2, LIMITE_CAMPO, &fuente,
+                                   screen);
+        scare_mouse();
+        *valor = static_cast<float>(std::atof(c.texto));
+        if (!pareja || *valor != *pareja) return;
+        unscare_mouse();
+        GUI_mensaje(cx() - 100, cy() - 50, 200, &fuente, "Datos Incorrectos"_437,
+                    "Las esquinas deben ser opuestas."_437, screen);
+        scare_mouse();
+    }
+}
+
+bool enBanda(int v, int desde, int hasta) { return v >= desde && v <= hasta; }
+
+// Rows first, in order, then the action buttons; the first band that holds the
+// click decides. Returns the action index, or -1 when no action was chosen.
+int atiendeClic(const DisenoFormulario& d, int mx, int my) {
+    const int x = cx(), y = cy();
+    for (int i = 0; i < d.numFilas; ++i) {
+        const int T = y + d.filas[i].arriba;
+        if (!enBanda(my, T, T + ALTO_BOTON)) continue;
+        for (int c = 0; c < 2; ++c)
+            if (enBanda(mx, x + COLUMNAS[c].botonX1, x + COLUMNAS[c].botonX2)) {
+                editaCampo(d.filas[i], c);
+                return -1;
+            }
+        return -1;
+    }
+    for (int i = 0; i < d.numAcciones; ++i) {
+        const BotonAccion& b = d.acciones[i];
+        if (enBanda(mx, x + b.x1, x + b.x2) && enBanda(my, y + b.y1, y + b.y2)) {
+            dibujaBotonAccion(b, 1);
+            GUI_esperaSoltar();
+            return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+void textoValor(float v, char* destino, int tamano) {
+    std::snprintf(destino, static_cast<std::size_t>(tamano), "%3.5f", static_cast<double>(v));
+}
+
+int abreFormulario(const DisenoFormulario& d) {
+    dibujaParteFija(d);
+    for (;;) {
+        dibujaParteViva(d);
+        unscare_mouse();
+        GUI_esperaClic();
+        scare_mouse();
+        int accion = atiendeClic(d, PLAT_ratonX(), PLAT_ratonY());
+        if (accion >= 0) return accion;
+    }
+}

@@ -1,0 +1,42 @@
+// "2ª Parte": the viewing transformation exercise.
+#include <allegro.h>
+
+#include "ejercicios.h"
+#include "formulario.h"
+#include "../shell/lienzo.h"
+#include "../shell/principal.h"
+
+namespace {
+
+constexpr int ANCHO_PETICION = 400;
+
+DisenoFormulario disenoVision() {
+    DisenoFormulario d{};
+    d.titulo = "Transformación de visión"_437;
+    d.marcoY2 = -9;
+    d.divisor = false;
+    d.rotulos[0] = {"Ventana"_437, -28, -90};
+    d.numRotulos = 1;
+    d.filas[0] = {"Esquina 1 "_437, -58, &ventana.xMin, &ventana.yMin, &ventana.xMax, &ventana.yMax};
+    d.filas[1] = {"Esquina 2 "_437, -36, &ventana.xMax, &ventana.yMax, &ventana.xMin, &ventana.yMin};
+    d.numFilas = 2;
+    d.acciones[0] = {"Sin Deformación"_437, -64, 14, 64, 34};
+    d.acciones[1] = {"Con Deformación"_437, -64, 42, 64, 62};
+    d.numAcciones = 2;
+    return d;
+}
+
+}  // namespace
+
+int ejercicioVision() {
+    const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
+    Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &fuente,
+                                   "Cargar"_437, "Introduce nombre de archivo:"_437, screen);
+    if (!GEO_cargaDibujo(nombre.texto)) return 0;
+    redibujaLienzo();
+    Limites copiaLimites = limites;
+    Dibujo copia = GEO_copiaDibujo();
+    int accion = abreFormulario(disenoVision());
+    GEO_muestraVision(copia, copiaLimites, accion == 0 ? Deformacion::sin : Deformacion::con);
+    return 1;
+}

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program twice (plain, and with the address
+# and undefined-behaviour sanitizers) and runs the whole test suite: unit, render,
+# end-to-end (under a private Xvfb) and the short fuzzing run.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/dependencias.sh
+n=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$n"
+
+cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DPRAC5_SANEAR=ON -DPRAC5_E2E=OFF \
+  -DPRAC5_BENCH=OFF >/dev/null
+cmake --build build-sanitizers -j"$n"
+
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-sanitizers --output-on-failure -j"$n"
+ctest --test-dir build --output-on-failure -j"$n"

@@ -1,0 +1,180 @@
+// The world canvas's grid and labels, the view, the thumbs and the scroll steps.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "shell/lienzo.h"
+#include "shell/principal.h"
+#include "sin_pantalla.h"
+
+using prueba::indice;
+
+namespace {
+
+class Lienzo : public prueba::SinPantalla {
+   protected:
+    void SetUp() override {
+        prueba::SinPantalla::SetUp();
+        // Solid glyph cells make a label's extent easy to check.
+        fuente = prueba::fuenteBloques();
+        if (!lienzo) ASSERT_TRUE(creaLienzo());
+        vistaX = vistaY = 0;
+    }
+    void modo(int w, int h) {
+        prueba::iniciaSinPantalla(w, h);
+        prueba::usaPaletaTrabajo();
+    }
+};
+
+// Number of label cells (8 x 16 blocks) that start at (x, y): the label's width / 8.
+int celdasEn(int x, int y) {
+    const int g = indice(GRIS_OSCURO);
+    int n = 0;
+    // A cell is solid: its second row (not on a grid line) is grid colour across.
+    while (getpixel(lienzo, x + 8 * n + 3, y + 7) == g && getpixel(lienzo, x + 8 * n + 1, y + 9) == g)
+        ++n;
+    return n;
+}
+
+TEST_F(Lienzo, RejillaCadaCincuentaPixelesEnGrisOscuro) {
+    redibujaLienzo();
+    const int g = indice(GRIS_OSCURO);
+    for (int i : {0, 50, 1950, 2000}) {
+        EXPECT_EQ(getpixel(lienzo, 2047, i), g) << "horizontal line at y=" << i;
+        EXPECT_EQ(getpixel(lienzo, i, 2047), g) << "vertical line at x=" << i;
+    }
+    // Between lines and away from labels the canvas is background.
+    EXPECT_EQ(getpixel(lienzo, 75, 75), 0);
+    EXPECT_EQ(getpixel(lienzo, 2047, 2047), 0);
+    EXPECT_EQ(getpixel(lienzo, 2047, 2025), 0);
+}
+
+TEST_F(Lienzo, EtiquetasSoloEnLasLineasMultiplosDeQuinientos) {
+    redibujaLienzo();
+    struct Caso {
+        int x, y, celdas;
+    } casos[] = {
+        {0, 0, 1},      // the crossing at the origin: its x label, "0"
+        {50, 0, 2},     // "50" along the top
+        {1000, 0, 4},   // "1000"
+        {0, 50, 2},     // "50" down the left edge
+        {0, 450, 3},    // "450"
+        {0, 500, 1},    // the crossing: the x label "0", not the y label "500"
+        {0, 550, 3},    // the left edge goes on with "550"
+        {500, 500, 3},  // crossing: "500" (x label)
+        {2000, 1950, 4},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(celdasEn(c.x, c.y), c.celdas) << "label at (" << c.x << ", " << c.y << ")";
+    // No labels on the lines that are not multiples of 500.
+    EXPECT_EQ(getpixel(lienzo, 53, 103), 0);
+    EXPECT_EQ(getpixel(lienzo, 103, 53), 0);
+}
+
+TEST_F(Lienzo, MuestraVistaCopiaDesdeElDesplazamientoYEnmarca) {
+    redibujaLienzo();
+    putpixel(lienzo, 100, 200, 7);
+    vistaX = 60;
+    vistaY = 160;
+    muestraVista();
+    EXPECT_EQ(getpixel(screen, 40 + 40, 40 + 40), 7);
+    EXPECT_EQ(getpixel(screen, 39, 39), indice(GRIS_MEDIO));
+    EXPECT_EQ(getpixel(screen, 640 - 56, 480 - 56), indice(GRIS_MEDIO));
+    EXPECT_EQ(getpixel(screen, 640 - 57, 480 - 57), getpixel(lienzo, 60 + 544 - 1, 160 + 384 - 1));
+    EXPECT_EQ(getpixel(screen, 640 - 55, 480 - 55), 0);  // nothing outside the frame
+}
+
+// Top-left corner of the raised thumb: white; the pixel before it is untouched (0).
+void esperaPulgarVertical(int ty) {
+    EXPECT_EQ(getpixel(screen, SCREEN_W - 55, ty), indice(BLANCO)) << "ty=" << ty;
+    EXPECT_EQ(getpixel(screen, SCREEN_W - 55, ty - 1), 0) << "ty=" << ty;
+    EXPECT_EQ(getpixel(screen, SCREEN_W - 40, ty + 15), indice(GRIS_OSCURO)) << "ty=" << ty;
+}
+void esperaPulgarHorizontal(int tx) {
+    EXPECT_EQ(getpixel(screen, tx, SCREEN_H - 55), indice(BLANCO)) << "tx=" << tx;
+    EXPECT_EQ(getpixel(screen, tx - 1, SCREEN_H - 55), 0) << "tx=" << tx;
+}
+
+TEST_F(Lienzo, PulgaresEnSusPosicionesEnLosCuatroModos) {
+    const int modos[][2] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}};
+    for (auto& m : modos) {
+        modo(m[0], m[1]);
+        vistaX = vistaY = 0;
+        dibujaDeslizadores();
+        esperaPulgarVertical(56);
+        esperaPulgarHorizontal(56);
+        modo(m[0], m[1]);
+        vistaX = LIMITE_VISTA - m[0];
+        vistaY = LIMITE_VISTA - m[1];
+        dibujaDeslizadores();
+        esperaPulgarVertical(m[1] - 88);
+        esperaPulgarHorizontal(m[0] - 88);
+    }
+    modo(640, 480);
+}
+
+TEST_F(Lienzo, RedibujaCarrilBorraElPulgarYRehaceElBorde) {
+    vistaY = 800;
+    dibujaDeslizadores();
+    redibujaCarril(Barra::vertical);
+    for (int y : {56, 200, 480 - 73}) {
+        EXPECT_EQ(getpixel(screen, 640 - 55, y), indice(NEGRO));
+        EXPECT_EQ(getpixel(screen, 640 - 54, y), indice(GRIS_OSCURO));
+        EXPECT_EQ(getpixel(screen, 640 - 41, y), indice(GRIS_OSCURO));
+        EXPECT_EQ(getpixel(screen, 640 - 40, y), indice(NEGRO));
+    }
+    EXPECT_EQ(getpixel(screen, 640 - 48, 480 - 72), 0);  // the arrow's rows are left alone
+    redibujaCarril(Barra::horizontal);
+    EXPECT_EQ(getpixel(screen, 56, 480 - 55), indice(NEGRO));
+    EXPECT_EQ(getpixel(screen, 300, 480 - 47), indice(GRIS_OSCURO));
+    EXPECT_EQ(getpixel(screen, 640 - 73, 480 - 40), indice(NEGRO));
+    EXPECT_EQ(getpixel(screen, 640 - 72, 480 - 47), 0);
+}
+
+TEST_F(Lienzo, PasosDeFlechaHastaElLimiteSinPasarse) {
+    // 208 steps down reach 1664 in 640 x 480, and a further step does nothing.
+    // Each step waits for one retrace, which takes one scripted step.
+    for (int i = 0; i < 208; ++i) PLAT_guionRaton(0, 0, 0);
+    for (int i = 0; i < 208; ++i) desplazaVista(Direccion::abajo);
+    EXPECT_EQ(vistaY, 1664);
+    EXPECT_TRUE(PLAT_guionAgotado());
+    desplazaVista(Direccion::abajo);  // would need a retrace step: none is left
+    EXPECT_EQ(vistaY, 1664);
+    desplazaVista(Direccion::izquierda);
+    EXPECT_EQ(vistaX, 0);
+}
+
+TEST_F(Lienzo, ArrastreCalculaElDesplazamientoYAjustaVistaLoDevuelveAlRango) {
+    struct Caso {
+        Barra barra;
+        int coordenada, esperado;
+    } casos[] = {
+        {Barra::vertical, 57, 4},      // 1 * 1664 / 336
+        {Barra::vertical, 392, 1664},  // the far end
+        {Barra::vertical, 400, 1664},  // held at SCREEN_H - 88
+        {Barra::horizontal, 56, 0},
+        {Barra::horizontal, 552, 1504},
+    };
+    for (const Caso& c : casos) {
+        PLAT_guionRaton(0, 0, 0);
+        arrastraDeslizador(c.barra, c.coordenada);
+        EXPECT_EQ(c.barra == Barra::vertical ? vistaY : vistaX, c.esperado) << c.coordenada;
+        EXPECT_EQ(ratonConfinado, 1);
+    }
+    ratonConfinado = 0;
+    // After a drag to 1659 one step down gives 1664, not 1667.
+    vistaY = 1659;
+    PLAT_guionRaton(0, 0, 0);
+    desplazaVista(Direccion::abajo);
+    ajustaVista();
+    EXPECT_EQ(vistaY, 1664);
+    vistaY = 4;
+    PLAT_guionRaton(0, 0, 0);
+    desplazaVista(Direccion::arriba);
+    ajustaVista();
+    EXPECT_EQ(vistaY, 0);
+    vistaX = -3;
+    ajustaVista();
+    EXPECT_EQ(vistaX, 0);
+}
+
+}  // namespace
