@@ -11,10 +11,6 @@
 #include "../exercises/ejercicios.h"
 #include "../platform/plataforma.h"
 
-Fuente fuente;
-std::int16_t ratonConfinado = 0;
-Segmento segmento{0.0f, 0.0f, 0.0f, 0.0f};
-
 namespace {
 
 PALETTE paleta;
