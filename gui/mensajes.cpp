@@ -1,0 +1,201 @@
+// Message box, yes/no box and text window: a titled window sized to its
+// word-wrapped text. The two modal boxes keep the area they cover and put it back
+// when they close; the choice is made on the press over a button and the box
+// closes after the release.
+#include <allegro.h>
+
+#include <climits>
+
+#include "ajuste.h"
+#include "gui.h"
+#include "../platform/plataforma.h"
+
+namespace {
+
+// ------------------------------------------------------------------ metrics
+constexpr int MARGEN_DERECHO = 7;       // the right limit of the text is x + w - 7
+constexpr int MAXIMO_PALABRA = 19;      // characters of a word that are kept
+constexpr int PIE_CON_BOTONES = 54;     // last text line to bottom edge, modal boxes
+constexpr int PIE_SIN_BOTONES = 26;     // the same, text window
+constexpr int BOTON_ARRIBA = 34;        // button rows, up from the bottom edge
+constexpr int BOTON_ABAJO = 10;
+constexpr int ZONA_ARRIBA = 30;         // its top 4 rows do not take a press
+constexpr int BOTONES_RATON = 1 | 2;    // left and right alike
+// Copies beyond this many pixels are not attempted: the library sizes its pixel
+// block with an int product.
+constexpr long long MAXIMO_PIXELES_COPIA = INT_MAX / 4;
+
+// ------------------------------------------------------------------ word wrapping
+
+struct Pluma {
+    int x, y;
+    int inicioX;
+};
+
+void saltaLinea(Pluma& p) {
+    p.y += ALTO_LINEA;
+    p.x = p.inicioX;
+}
+
+bool terminaPalabra(unsigned char c, MarcaSalto marca) {
+    return c == ' ' || c == 0 || (c == MARCA_SALTO && marca != MarcaSalto::ORDINARIA);
+}
+
+// Places one finished word: a new line first if it does not fit (or if the mark
+// that ended it asks for one), then the word and the blank after it.
+void colocaPalabra(Pluma& p, const char* palabra, int n, int limite, bool porMarca,
+                   MarcaSalto marca, const Fuente* fuente, BITMAP* destino) {
+    const bool cabe = p.x + ANCHO_CARACTER * n <= limite;
+    if (!cabe || (porMarca && marca == MarcaSalto::ANTES)) saltaLinea(p);
+    if (destino) GUI_texto(p.x, p.y, GUI_color(NEGRO), fuente, palabra, destino);
+    p.x += ANCHO_CARACTER * (n + 1);
+    if (cabe && porMarca && marca == MarcaSalto::DESPUES) saltaLinea(p);
+}
+
+// ------------------------------------------------------------------ boxes
+
+struct Caja {
+    int x, y, w, Y2;
+    int cx;  // centre column of the buttons
+    AreaGuardada area;
+};
+
+// A button of a box, as columns from the box's centre.
+struct BotonCaja {
+    int desde, hasta;
+    const char* etiqueta;
+};
+
+// Steps 1 to 4: measure, keep the covered area, frame and text.
+Caja abreCaja(int x, int y, int w, const Fuente* fuente, const char* titulo, const char* mensaje,
+              BITMAP* destino) {
+    scare_mouse();
+    const int Y2 = GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::ANTES, nullptr, nullptr) +
+                   PIE_CON_BOTONES;
+    Caja c{x, y, w, Y2, x + (w >> 1), GUI_guardaArea(x, y, x + w, Y2, destino)};
+    GUI_ventana(x, y, w, Y2 - y, fuente, titulo, c.area.dibujo);
+    GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::ANTES, fuente, c.area.dibujo);
+    return c;
+}
+
+void dibujaBoton(const Caja& c, const BotonCaja& b, std::int16_t pulsado, const Fuente* fuente,
+                 BITMAP* destino) {
+    GUI_boton(c.cx + b.desde, c.Y2 - BOTON_ARRIBA, c.cx + b.hasta, c.Y2 - BOTON_ABAJO, pulsado,
+              fuente, b.etiqueta, destino);
+}
+
+// Steps 5 to 7: the buttons, then the box made visible and the pointer shown.
+void muestraCaja(const Caja& c, const BotonCaja* botones, int n, const Fuente* fuente) {
+    for (int i = 0; i < n; ++i) dibujaBoton(c, botones[i], 0, fuente, c.area.dibujo);
+    if (c.area.dibujo != screen) blit(c.area.dibujo, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    unscare_mouse();
+}
+
+void esperaArriba() {
+    while (PLAT_botones() & BOTONES_RATON) PLAT_espera();
+}
+
+// The button under a press going on now, or -1.
+int botonPulsado(const Caja& c, const BotonCaja* botones, int n) {
+    if (!(PLAT_botones() & BOTONES_RATON)) return -1;
+    const int mx = PLAT_ratonX(), my = PLAT_ratonY();
+    if (my < c.Y2 - ZONA_ARRIBA || my > c.Y2 - BOTON_ABAJO) return -1;
+    for (int i = 0; i < n; ++i)
+        if (mx >= c.cx + botones[i].desde && mx <= c.cx + botones[i].hasta) return i;
+    return -1;
+}
+
+// Steps 8 to 11: a press over a button, shown pressed on the screen until the
+// release. Returns the button's index.
+int eligeBoton(const Caja& c, const BotonCaja* botones, int n, const Fuente* fuente) {
+    esperaArriba();
+    int elegido;
+    while ((elegido = botonPulsado(c, botones, n)) < 0) PLAT_espera();
+    scare_mouse();
+    dibujaBoton(c, botones[elegido], 1, fuente, screen);
+    unscare_mouse();
+    esperaArriba();
+    return elegido;
+}
+
+// Step 12.
+void cierraCaja(const Caja& c) {
+    scare_mouse();
+    GUI_restauraArea(c.area);
+    unscare_mouse();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ shared with the prompt
+
+int GUI_ajustaTexto(int x, int y, int w, const char* texto, MarcaSalto marca,
+                    const Fuente* fuente, BITMAP* destino) {
+    Pluma p{x + MARGEN_TEXTO_X, y + MARGEN_TEXTO_Y, x + MARGEN_TEXTO_X};
+    const int limite = x + w - MARGEN_DERECHO;
+    char palabra[MAXIMO_PALABRA + 1];
+    int n = 0;
+    // The terminator ends the last word like a blank does.
+    for (const char* s = texto ? texto : "";; ++s) {
+        const unsigned char c = static_cast<unsigned char>(*s);
+        if (!terminaPalabra(c, marca)) {
+            if (n < MAXIMO_PALABRA) palabra[n++] = *s;
+            continue;
+        }
+        palabra[n] = 0;
+        colocaPalabra(p, palabra, n, limite, c == MARCA_SALTO, marca, fuente, destino);
+        n = 0;
+        if (c == 0) return p.y;
+    }
+}
+
+AreaGuardada GUI_guardaArea(int x, int y, int x2, int y2, BITMAP* destino) {
+    AreaGuardada a{nullptr, destino, destino, x, y};
+    const int w = x2 - x + 1, h = y2 - y + 1;
+    if (w > 0 && h > 0 && static_cast<long long>(w) * h <= MAXIMO_PIXELES_COPIA)
+        a.copia = create_bitmap_ex(bitmap_color_depth(destino), w, h);
+    if (a.copia) {
+        blit(destino, a.copia, x, y, 0, 0, w, h);
+        return a;
+    }
+    if (destino != screen) blit(destino, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    a.dibujo = screen;
+    return a;
+}
+
+void GUI_restauraArea(AreaGuardada a) {
+    if (!a.copia) return;
+    blit(a.copia, a.destino, 0, 0, a.x, a.y, a.copia->w, a.copia->h);
+    destroy_bitmap(a.copia);
+}
+
+// ------------------------------------------------------------------ the three boxes
+
+void GUI_mensaje(int x, int y, int w, const Fuente* fuente, const char* titulo, const char* mensaje,
+                 BITMAP* destino) {
+    static const BotonCaja vale[] = {{-40, 40, "Vale"_437}};
+    Caja c = abreCaja(x, y, w, fuente, titulo, mensaje, destino);
+    muestraCaja(c, vale, 1, fuente);
+    eligeBoton(c, vale, 1, fuente);
+    cierraCaja(c);
+}
+
+std::int16_t GUI_pregunta(int x, int y, int w, const Fuente* fuente, const char* titulo,
+                          const char* mensaje, BITMAP* destino) {
+    static const BotonCaja siNo[] = {{-72, -8, "Sí"_437}, {8, 72, "No"_437}};
+    Caja c = abreCaja(x, y, w, fuente, titulo, mensaje, destino);
+    muestraCaja(c, siNo, 2, fuente);
+    const std::int16_t si = eligeBoton(c, siNo, 2, fuente) == 0 ? 1 : 0;
+    cierraCaja(c);
+    return si;
+}
+
+void GUI_ventanaTexto(int x, int y, int w, const Fuente* fuente, const char* titulo,
+                      const char* mensaje, BITMAP* destino) {
+    scare_mouse();
+    const int Y2 = GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::DESPUES, nullptr, nullptr) +
+                   PIE_SIN_BOTONES;
+    GUI_ventana(x, y, w, Y2 - y, fuente, titulo, destino);
+    GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::DESPUES, fuente, destino);
+    unscare_mouse();
+}
