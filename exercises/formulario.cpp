@@ -102,7 +102,7 @@ void editaCampo(const FilaFormulario& f, int columna) {
         Cadena c = GUI_editaCadena(cx() + COLUMNAS[columna].campoX, T + 2, LIMITE_CAMPO, &fuente,
                                    screen);
         scare_mouse();
-        *valor = static_cast<float>(std::atof(c.texto));
+        *valor = valorDeTexto(c.texto);
         if (!pareja || *valor != *pareja) return;
         unscare_mouse();
         GUI_mensaje(cx() - 100, cy() - 50, 200, &fuente, "Datos Incorrectos"_437,
@@ -139,6 +139,8 @@ int atiendeClic(const DisenoFormulario& d, int mx, int my) {
 }
 
 }  // namespace
+
+float valorDeTexto(const char* texto) { return static_cast<float>(std::atof(texto)); }
 
 void textoValor(float v, char* destino, int tamano) {
     std::snprintf(destino, static_cast<std::size_t>(tamano), "%3.5f", static_cast<double>(v));

@@ -41,5 +41,9 @@ struct DisenoFormulario {
 // hidden on entry and on return.
 int abreFormulario(const DisenoFormulario& d);
 
+// A typed text as a value: the C library's decimal conversion (leading blanks,
+// sign, digits, point, exponent; no number gives 0), rounded to a 32-bit float.
+float valorDeTexto(const char* texto);
+
 // The value text of a field: "%3.5f" of the float, as drawn (at most 9 characters).
 void textoValor(float v, char* destino, int tamano);

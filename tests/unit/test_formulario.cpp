@@ -1,0 +1,158 @@
+// The coordinate entry form, driven with scripted clicks and keys.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "exercises/formulario.h"
+#include "shell/principal.h"
+#include "sin_pantalla.h"
+
+namespace {
+
+constexpr int CX = 320, CY = 240;  // centre of the 640 x 480 stand-in screen
+
+std::string mostrado(float v) {
+    char texto[80];
+    textoValor(v, texto, sizeof texto);
+    return std::string(texto).substr(0, 9);
+}
+
+TEST(ValorDelFormulario, ConversionYTextoMostrado) {
+    struct Caso {
+        const char* tecleado;
+        const char* mostrado;
+    } casos[] = {
+        {"", "0.00000"},
+        {"abc", "0.00000"},
+        {"-0", "-0.00000"},
+        {"1e3", "1000.0000"},
+        {"  7abc", "7.00000"},
+        {"123456789", "123456792"},  // the nearest 32-bit float
+        {"1234.5", "1234.5000"},
+        {"-2.5", "-2.50000"},
+        {"1e30", "100000001"},  // 1e30 as a float is 1000000015047466219876688855040
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(mostrado(valorDeTexto(c.tecleado)), c.mostrado) << '"' << c.tecleado << '"';
+    EXPECT_EQ(valorDeTexto("0.1"), valorDeTexto("0.100000001"));  // same float
+}
+
+struct Valores {
+    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
+};
+
+// The exercise 1 layout over a private set of values.
+DisenoFormulario disenoDePrueba(Valores& v) {
+    DisenoFormulario d{};
+    d.titulo = "Recorte de segmento"_437;
+    d.marcoY2 = 74;
+    d.divisor = true;
+    d.rotulos[0] = {"Ventana"_437, -28, -90};
+    d.rotulos[1] = {"Segmento"_437, -32, -8};
+    d.numRotulos = 2;
+    d.filas[0] = {"Esquina 1 "_437, -58, &v.a, &v.b, &v.c, &v.d};
+    d.filas[1] = {"Esquina 2 "_437, -36, &v.c, &v.d, &v.a, &v.b};
+    d.filas[2] = {"Extremo 1 "_437, 24, &v.e, &v.f, nullptr, nullptr};
+    d.filas[3] = {"Extremo 2 "_437, 46, &v.g, &v.h, nullptr, nullptr};
+    d.numFilas = 4;
+    d.acciones[0] = {"Aceptar"_437, -32, 90, 32, 110};
+    d.numAcciones = 1;
+    return d;
+}
+
+void teclea(const char* texto) {
+    for (const char* p = texto; *p; ++p) PLAT_guionTecla(static_cast<unsigned char>(*p));
+    PLAT_guionTecla(13);
+}
+
+// The refusal box at (cx - 100, cy - 50), w = 200, two lines: "Vale" at rows
+// y + 64 .. y + 88, counting from y + 68.
+void pulsaVale() { PLAT_guionClic(CX, CY - 50 + 80); }
+
+class Formulario : public prueba::SinPantalla {
+   protected:
+    void SetUp() override {
+        prueba::SinPantalla::SetUp();
+        fuente = prueba::fuenteBloques();
+    }
+};
+
+TEST_F(Formulario, EditaUnValorYAceptaDevuelveLaAccion) {
+    Valores v;
+    DisenoFormulario d = disenoDePrueba(v);
+    PLAT_guionClic(CX - 54, CY - 58);  // row 1, X
+    teclea("5");
+    PLAT_guionClic(CX + 54, CY + 66);  // row 4, Y, its bottom row
+    teclea("-12.25");
+    PLAT_guionClic(CX, CY + 110);  // "Aceptar", bottom row
+    EXPECT_EQ(abreFormulario(d), 0);
+    EXPECT_EQ(v.a, 5.0f);
+    EXPECT_EQ(v.h, -12.25f);
+    EXPECT_TRUE(PLAT_guionAgotado());
+}
+
+TEST_F(Formulario, EsquinaIgualASuParejaSeRechazaHastaQueDifiera) {
+    Valores v;
+    v.c = 7;
+    DisenoFormulario d = disenoDePrueba(v);
+    PLAT_guionClic(CX - 54, CY - 48);  // row 1, X
+    teclea("7");                       // equal to "Esquina 2 " X: refused
+    pulsaVale();
+    teclea("0007");  // still 7
+    pulsaVale();
+    teclea("8");
+    PLAT_guionClic(CX, CY + 100);
+    EXPECT_EQ(abreFormulario(d), 0);
+    EXPECT_EQ(v.a, 8.0f);
+    EXPECT_TRUE(PLAT_guionAgotado());
+}
+
+TEST_F(Formulario, SegmentoAceptaCualquierValor) {
+    Valores v;
+    DisenoFormulario d = disenoDePrueba(v);
+    PLAT_guionClic(CX - 50, CY + 30);  // row 3, X: 0 like its partner end, no box
+    teclea("");
+    PLAT_guionClic(CX, CY + 95);
+    EXPECT_EQ(abreFormulario(d), 0);
+    EXPECT_TRUE(PLAT_guionAgotado());
+}
+
+TEST_F(Formulario, ClicsFueraDeLosBotonesNoHacenNada) {
+    Valores v;
+    DisenoFormulario d = disenoDePrueba(v);
+    const int nada[][2] = {
+        {CX - 54, CY - 37},  // gap between rows 1 and 2
+        {CX - 54, CY + 45},  // gap between rows 3 and 4
+        {CX - 65, CY - 50},  // left of the X button
+        {CX, CY - 50},       // the value box
+        {CX + 33, CY + 100}, // right of "Aceptar"
+        {CX, CY + 111},      // below it
+        {20, 470},           // outside the window (a menu button)
+    };
+    for (auto& p : nada) PLAT_guionClic(p[0], p[1]);
+    PLAT_guionClic(CX - 32, CY + 90, 2);  // "Aceptar" corner, right button
+    EXPECT_EQ(abreFormulario(d), 0);
+    EXPECT_EQ(v.a, 0.0f);
+}
+
+TEST_F(Formulario, PintaLaParteFijaYLasCajas) {
+    Valores v;
+    DisenoFormulario d = disenoDePrueba(v);
+    PLAT_guionClic(CX, CY + 100);
+    abreFormulario(d);
+    using prueba::indice;
+    EXPECT_EQ(getpixel(screen, CX - 152, CY - 91), indice(GRIS_MEDIO));  // group frame
+    EXPECT_EQ(getpixel(screen, CX + 151, CY + 74), indice(GRIS_MEDIO));
+    EXPECT_EQ(getpixel(screen, CX, CY - 9), indice(GRIS_MEDIO));  // divider
+    EXPECT_EQ(getpixel(screen, CX - 39, CY - 58), indice(NEGRO));  // value box border
+    EXPECT_EQ(getpixel(screen, CX + 144, CY + 46 + 19), indice(NEGRO));
+    EXPECT_EQ(getpixel(screen, CX + 140, CY - 58 + 10), indice(GRIS_CARA));  // box fill
+    EXPECT_EQ(getpixel(screen, CX - 38 + 2, CY - 58 + 2 + 2), indice(NEGRO));  // value text
+    EXPECT_EQ(getpixel(screen, CX - 144 + 2, CY - 58 + 2 + 2), indice(NEGRO));  // row label
+    EXPECT_EQ(getpixel(screen, CX - 32, CY + 90), indice(NEGRO));  // "Aceptar" pressed
+}
+
+}  // namespace
