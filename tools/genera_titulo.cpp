@@ -7,6 +7,7 @@
 //   genera_titulo <MAC_OS.fnt> <salida.pcx>
 #include <allegro.h>
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
@@ -117,7 +118,8 @@ void cabecera(const Fuente& f, BITMAP* b) {
 // with their 4-bit codes, and a segment: dim where it is cut away, bright where
 // it survives.
 void dibujoRecorte(const Rect& c, const Fuente& f, BITMAP* b) {
-    const Rect v{c.x1 + 88, c.y1 + 64, c.x2 - 88, c.y2 - 64};
+    constexpr int MARGEN_X = 88, MARGEN_Y = 64;  // window inside the client area
+    const Rect v{c.x1 + MARGEN_X, c.y1 + MARGEN_Y, c.x2 - MARGEN_X, c.y2 - MARGEN_Y};
     const int guia = GUI_color(GRIS_MEDIO);
     punteadaH(c.x1, c.x2, v.y1, guia, b);
     punteadaH(c.x1, c.x2, v.y2, guia, b);
@@ -136,7 +138,8 @@ void dibujoRecorte(const Rect& c, const Fuente& f, BITMAP* b) {
     // The segment runs from the upper left region to the lower right one, in
     // through the window's left edge and out through its bottom edge: those two
     // crossings are where the clipping cuts it.
-    const int ax = c.x1 + 24, ay = c.y1 + 40, bx = c.x2 - 35, by = c.y2 - 9;
+    constexpr int AX = 24, AY = 40, BX = 35, BY = 9;  // ends, from the client's corners
+    const int ax = c.x1 + AX, ay = c.y1 + AY, bx = c.x2 - BX, by = c.y2 - BY;
     const int ex = v.x1, ey = ay + (by - ay) * (ex - ax) / (bx - ax);
     const int sy = v.y2, sx = ax + (bx - ax) * (sy - ay) / (by - ay);
     line(b, ax, ay, ex, ey, GUI_color(ROJO_APAGADO));
@@ -154,8 +157,8 @@ constexpr int CASA[PUNTOS_CASA][2] = {{0, 8}, {0, 3}, {4, 0}, {8, 3}, {8, 8},
                                       {5, 8}, {5, 5}, {3, 5}, {3, 8}, {0, 8}};
 constexpr int LADO_CASA = 8;
 
-// The house spread over the box r with factors sx and sy (in 1/LADO_CASA of r's
-// size), anchored at r's top-left corner as the program places it.
+// The house drawn anchoDibujo x altoDibujo pixels large, anchored at r's
+// top-left corner as the program places a mapped drawing.
 void casa(const Rect& r, int anchoDibujo, int altoDibujo, int color, BITMAP* b) {
     for (int i = 1; i < PUNTOS_CASA; ++i)
         lineaGruesa(r.x1 + CASA[i - 1][0] * anchoDibujo / LADO_CASA,
@@ -164,24 +167,36 @@ void casa(const Rect& r, int anchoDibujo, int altoDibujo, int color, BITMAP* b) 
                     r.y1 + CASA[i][1] * altoDibujo / LADO_CASA, color, b);
 }
 
+// A line with a solid head at (x2, y2), the head LARGO_PUNTA long and twice
+// ANCHO_PUNTA wide, along the line's own direction.
+constexpr double LARGO_PUNTA = 8, ANCHO_PUNTA = 4;
+
 void flecha(int x1, int y1, int x2, int y2, BITMAP* b) {
     const int color = GUI_color(GRIS_CLARO);
     line(b, x1, y1, x2, y2, color);
-    const int dx = x2 > x1 ? -1 : 1;
-    triangle(b, x2, y2, x2 + 7 * dx, y2 - 6, x2 + 2 * dx, y2 - 8, color);
+    const double largo = std::hypot(x2 - x1, y2 - y1);
+    const double ux = (x2 - x1) / largo, uy = (y2 - y1) / largo;
+    const double bx = x2 - LARGO_PUNTA * ux, by = y2 - LARGO_PUNTA * uy;
+    triangle(b, x2, y2, static_cast<int>(std::lround(bx - ANCHO_PUNTA * uy)),
+             static_cast<int>(std::lround(by + ANCHO_PUNTA * ux)),
+             static_cast<int>(std::lround(bx + ANCHO_PUNTA * uy)),
+             static_cast<int>(std::lround(by - ANCHO_PUNTA * ux)), color);
 }
 
 // The drawing with its bounds, and the same drawing mapped into two tall
 // rectangles: with one factor for both axes it fills the width and leaves room
 // below; with one factor per axis it fills the rectangle, stretched.
 void dibujoVision(const Rect& c, const Fuente& f, BITMAP* b) {
+    constexpr int MEDIO_ANCHO = 40, Y_FIGURA = 16, ALTO_FIGURA = 56;
+    constexpr int ANCHO_VISTA = 76, ALTO_VISTA = 86, Y_VISTA = 104, MARGEN_VISTA = 28;
     const int medio = (c.x1 + c.x2) / 2;
-    const Rect limites{medio - 40, c.y1 + 16, medio + 40, c.y1 + 72};
+    const Rect limites{medio - MEDIO_ANCHO, c.y1 + Y_FIGURA, medio + MEDIO_ANCHO,
+                       c.y1 + Y_FIGURA + ALTO_FIGURA};
     rect(b, limites.x1 - 3, limites.y1 - 3, limites.x2 + 3, limites.y2 + 3, GUI_color(GRIS_MEDIO));
     casa(limites, limites.x2 - limites.x1, limites.y2 - limites.y1, GUI_color(ROJO), b);
-    const int anchoVista = 76, altoVista = 86, yVista = c.y1 + 104;
-    const Rect sin{c.x1 + 28, yVista, c.x1 + 28 + anchoVista, yVista + altoVista};
-    const Rect con{c.x2 - 28 - anchoVista, yVista, c.x2 - 28, yVista + altoVista};
+    const int anchoVista = ANCHO_VISTA, altoVista = ALTO_VISTA, yVista = c.y1 + Y_VISTA;
+    const Rect sin{c.x1 + MARGEN_VISTA, yVista, c.x1 + MARGEN_VISTA + anchoVista, yVista + altoVista};
+    const Rect con{c.x2 - MARGEN_VISTA - anchoVista, yVista, c.x2 - MARGEN_VISTA, yVista + altoVista};
     flecha(limites.x1 - 8, limites.y2 - 4, (sin.x1 + sin.x2) / 2, sin.y1 - 8, b);
     flecha(limites.x2 + 8, limites.y2 - 4, (con.x1 + con.x2) / 2, con.y1 - 8, b);
     const int anchoFigura = limites.x2 - limites.x1, altoFigura = limites.y2 - limites.y1;
