@@ -87,6 +87,10 @@ Cadena GUI_pideCadena(int x, int y, int w, const Fuente* fuente, const char* tit
 // ------------------------------------------------------------------ resolution dialog
 void GUI_eligeResolucion(const Fuente* fuente);
 void GUI_desactivaBoton(int x1, int y1, int x2, int y2);
+// How the dialog asks for a mode (8-bit, w x h; 0 when set): PLAT_modoGrafico
+// unless replaced here; nullptr puts PLAT_modoGrafico back. Tests use it to stand
+// in for the library's answer.
+void GUI_fijaCambioModo(int (*cambia)(int w, int h));
 
 // ------------------------------------------------------------------ palette and authors
 int GUI_paleta(const Fuente* fuente);

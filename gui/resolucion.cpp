@@ -1,0 +1,148 @@
+// The resolution dialog shown once at start-up, and the stipple that greys out a
+// button that cannot be chosen.
+//
+// The mouse pointer and a mode change: the library takes its pointer off the old
+// screen when it changes mode, and a pending hide would later try to show it again
+// on that old screen. So the pointer is shown again (every hide undone) before a
+// mode is asked for, and put on the new screen afterwards.
+#include <allegro.h>
+
+#include "gui.h"
+#include "../platform/plataforma.h"
+
+namespace {
+
+// ------------------------------------------------------------------ layout
+constexpr int VENTANA_X = 160, VENTANA_Y = 140;
+constexpr int VENTANA_W = 319, VENTANA_H = 199;
+constexpr int BOTON_X1 = 200, BOTON_X2 = 439;
+constexpr int PRIMERA_FILA = 177;  // top row of the first button
+constexpr int PASO_FILA = 25;      // 20 rows of button, 5 of gap
+constexpr int ALTO_BOTON = 20;
+constexpr int FILAS_GRISES = 2;    // the two smallest modes are shown, not offered
+constexpr int CAJA_X = 240, CAJA_Y = 190, CAJA_W = 159;
+constexpr int ANCHO_INICIAL = 640, ALTO_INICIAL = 480;
+
+struct Resolucion {
+    const char* etiqueta;
+    int w, h;
+    const char* fallo;  // nullptr for the greyed rows
+};
+
+const Resolucion FILAS[] = {
+    {"320 x 200"_437, 320, 200, nullptr},
+    {"400 x 300"_437, 400, 300, nullptr},
+    {"640 x 480"_437, 640, 480, "No se pudo activar el modo 640 x 480 x 8 bpp"_437},
+    {"800 x 600"_437, 800, 600, "No se pudo activar el modo 800 x 600 x 8 bpp"_437},
+    {"1024 x 768"_437, 1024, 768, "No se pudo activar el modo 1024 x 768 x 8 bpp"_437},
+    {"1280 x 1024"_437, 1280, 1024, "No se pudo activar el modo 1280 x 1024 x 8 bpp"_437},
+};
+constexpr int NUM_FILAS = sizeof FILAS / sizeof FILAS[0];
+constexpr int SIN_FILA = -1;
+
+int (*cambioModo)(int w, int h) = PLAT_modoGrafico;
+
+int filaY1(int r) { return PRIMERA_FILA + PASO_FILA * r; }
+int filaY2(int r) { return filaY1(r) + ALTO_BOTON - 1; }
+
+void dibujaFila(int r, std::int16_t pulsado, const Fuente* fuente) {
+    GUI_boton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), pulsado, fuente, FILAS[r].etiqueta,
+              screen);
+}
+
+// ------------------------------------------------------------------ steps
+
+// Steps 1 and 2, with the pointer hidden; `pulsada` is a row to show pressed (the
+// redraw after a lost screen), or SIN_FILA.
+void dibujaDialogo(const Fuente* fuente, int pulsada) {
+    scare_mouse();
+    GUI_ventana(VENTANA_X, VENTANA_Y, VENTANA_W, VENTANA_H, fuente,
+                "Elección de resolución gráfica"_437, screen);
+    for (int r = 0; r < FILAS_GRISES; ++r) dibujaFila(r, 0, fuente);
+    for (int r = 0; r < FILAS_GRISES; ++r)
+        GUI_desactivaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r));
+    for (int r = FILAS_GRISES; r < NUM_FILAS; ++r) dibujaFila(r, r == pulsada, fuente);
+    unscare_mouse();
+}
+
+// The choosable row under (mx, my), or SIN_FILA. A press in a gap, or one pixel
+// off a button's edge, belongs to no row.
+int filaEn(int mx, int my) {
+    if (mx < BOTON_X1 || mx > BOTON_X2) return SIN_FILA;
+    const int r = (my - PRIMERA_FILA) / PASO_FILA;  // rounds towards zero
+    if (my < filaY1(r) || my > filaY2(r)) return SIN_FILA;
+    if (r < FILAS_GRISES || r >= NUM_FILAS) return SIN_FILA;
+    return r;
+}
+
+// Step 3: the row of the next press, with the pointer hidden on return.
+int esperaFila() {
+    GUI_esperaClic();
+    const int mx = PLAT_ratonX(), my = PLAT_ratonY();
+    scare_mouse();
+    return filaEn(mx, my);
+}
+
+// A failed request may leave no screen at all (the library drops the old mode
+// before it tries the new one). Then the start-up mode comes back with the dialog
+// as it stood, the chosen row still pressed; without it the program cannot go on.
+void recuperaPantalla(const PALETTE paleta, int fila, const Fuente* fuente) {
+    if (screen) return;
+    if (cambioModo(ANCHO_INICIAL, ALTO_INICIAL) != 0 || !screen)
+        GUI_error("No se pudo volver al modo 640 x 480 x 8 bpp tras un cambio de modo fallido.");
+    set_palette(paleta);
+    show_mouse(screen);
+    dibujaDialogo(fuente, fila);
+}
+
+// Step 7 and 8: the press shown, the release awaited, the mode asked for. Returns
+// whether the mode is now set; when it is not, the failure has been reported.
+bool pruebaFila(int r, const PALETTE paleta, const Fuente* fuente) {
+    dibujaFila(r, 1, fuente);
+    GUI_esperaSoltar();
+    unscare_mouse();
+    if (cambioModo(FILAS[r].w, FILAS[r].h) == 0 && screen) {
+        set_palette(paleta);  // a new mode may start with a palette of its own
+        show_mouse(screen);
+        return true;
+    }
+    recuperaPantalla(paleta, r, fuente);
+    GUI_mensaje(CAJA_X, CAJA_Y, CAJA_W, fuente, "Error"_437, FILAS[r].fallo, screen);
+    return false;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ interface
+
+void GUI_desactivaBoton(int x1, int y1, int x2, int y2) {
+    const int cara = GUI_color(GRIS_CARA);
+    BITMAP* patron = create_bitmap(2, 2);
+    if (!patron) return;  // the button simply stays as drawn
+    putpixel(patron, 0, 0, 0);
+    putpixel(patron, 1, 1, 0);
+    putpixel(patron, 1, 0, cara);
+    putpixel(patron, 0, 1, cara);
+    drawing_mode(DRAW_MODE_MASKED_PATTERN, patron, 0, 0);
+    rectfill(screen, x1, y1, x2, y2, cara);
+    drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
+    destroy_bitmap(patron);
+}
+
+void GUI_fijaCambioModo(int (*cambia)(int w, int h)) {
+    cambioModo = cambia ? cambia : PLAT_modoGrafico;
+}
+
+void GUI_eligeResolucion(const Fuente* fuente) {
+    PALETTE paleta;
+    get_palette(paleta);
+    dibujaDialogo(fuente, SIN_FILA);
+    for (;;) {
+        const int r = esperaFila();
+        if (r == SIN_FILA) {
+            unscare_mouse();  // step 9: the press did nothing
+            continue;
+        }
+        if (pruebaFila(r, paleta, fuente)) return;
+    }
+}
