@@ -125,8 +125,9 @@ void dibujoRecorte(const Rect& c, const Fuente& f, BITMAP* b) {
     punteadaH(c.x1, c.x2, v.y2, guia, b);
     punteadaV(v.x1, c.y1, c.y2, guia, b);
     punteadaV(v.x2, c.y1, c.y2, guia, b);
-    const char* codigos[3][3] = {{"1001", "1000", "1010"}, {"0001", "0000", "0010"},
-                                 {"0101", "0100", "0110"}};
+    // The program's own codes: left 8, right 4, above 2, below 1 (y grows downward).
+    const char* codigos[3][3] = {{"1010", "0010", "0110"}, {"1000", "0000", "0100"},
+                                 {"1001", "0001", "0101"}};
     // Each code sits at the top of its region, clear of the segment below.
     const int cx[3] = {(c.x1 + v.x1) / 2, (v.x1 + v.x2) / 2, (v.x2 + c.x2) / 2};
     const int arriba[3] = {c.y1, v.y1, v.y2};
