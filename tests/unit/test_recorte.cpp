@@ -1,0 +1,520 @@
+// Clipping against the window: region codes, the clipper's cases and a property
+// test over random segments, the safe pixel conversion, and the Exercise 1 result
+// display on a memory canvas.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "geometry/geo.h"
+#include "shell/lienzo.h"
+#include "shell/principal.h"
+#include "sin_pantalla.h"
+
+using prueba::indice;
+
+namespace {
+
+constexpr float INF = std::numeric_limits<float>::infinity();
+constexpr float NAN_F = std::numeric_limits<float>::quiet_NaN();
+// The window of most cases, already in order.
+constexpr Ventana VENTANA{100.0f, 50.0f, 300.0f, 200.0f};
+
+// ------------------------------------------------------------------ window and codes
+
+TEST(OrdenaVentana, CadaEjeSeOrdenaPorSeparado) {
+    struct Caso {
+        Ventana entrada, esperada;
+    } casos[] = {
+        {{300, 200, 100, 50}, {100, 50, 300, 200}},
+        {{300, 50, 100, 200}, {100, 50, 300, 200}},
+        {{100, 200, 300, 50}, {100, 50, 300, 200}},
+        {{100, 50, 100, 50}, {100, 50, 100, 50}},
+    };
+    for (const Caso& c : casos) {
+        ventana = c.entrada;
+        GEO_ordenaVentana();
+        EXPECT_EQ(ventana.xMin, c.esperada.xMin);
+        EXPECT_EQ(ventana.yMin, c.esperada.yMin);
+        EXPECT_EQ(ventana.xMax, c.esperada.xMax);
+        EXPECT_EQ(ventana.yMax, c.esperada.yMax);
+    }
+}
+
+TEST(CodigoRegion, NueveZonasYBordesCerrados) {
+    ventana = VENTANA;
+    struct Caso {
+        float x, y;
+        int codigo;
+    } casos[] = {
+        {200, 100, 0},
+        {50, 100, IZQUIERDA},
+        {350, 100, DERECHA},
+        {200, 20, ARRIBA},
+        {200, 250, ABAJO},
+        {50, 20, IZQUIERDA | ARRIBA},
+        {50, 250, IZQUIERDA | ABAJO},
+        {350, 20, DERECHA | ARRIBA},
+        {350, 250, DERECHA | ABAJO},
+        // Edges and corners are inside.
+        {100, 120, 0},
+        {300, 120, 0},
+        {200, 50, 0},
+        {200, 200, 0},
+        {100, 50, 0},
+        {300, 200, 0},
+        // The nearest floats beyond an edge are outside.
+        {std::nextafter(100.0f, 0.0f), 120, IZQUIERDA},
+        {200, std::nextafter(200.0f, 1000.0f), ABAJO},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(GEO_codigoRegion(c.x, c.y), c.codigo) << c.x << ", " << c.y;
+}
+
+// ------------------------------------------------------------------ clipper cases
+
+struct CasoRecorte {
+    const char* nombre;
+    Ventana v;
+    Segmento entrada;
+    int resultado;
+    Segmento salida;  // on 0 the input must come back untouched
+};
+
+void compruebaRecorte(const CasoRecorte& c) {
+    ventana = c.v;
+    Segmento s = c.entrada;
+    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2), c.resultado) << c.nombre;
+    const Segmento& e = c.resultado ? c.salida : c.entrada;
+    EXPECT_EQ(s.x1, e.x1) << c.nombre;
+    EXPECT_EQ(s.y1, e.y1) << c.nombre;
+    EXPECT_EQ(s.x2, e.x2) << c.nombre;
+    EXPECT_EQ(s.y2, e.y2) << c.nombre;
+}
+
+TEST(RecortaSegmento, AceptacionYRechazoTriviales) {
+    const CasoRecorte casos[] = {
+        {"dentro", VENTANA, {150, 100, 250, 150}, 1, {150, 100, 250, 150}},
+        {"ambos a la izquierda", VENTANA, {10, 60, 90, 190}, 0, {}},
+        {"ambos a la derecha", VENTANA, {310, 0, 400, 300}, 0, {}},
+        {"ambos arriba", VENTANA, {0, 10, 400, 49}, 0, {}},
+        {"ambos abajo", VENTANA, {0, 201, 400, 300}, 0, {}},
+        {"a lo largo del borde superior", VENTANA, {150, 50, 250, 50}, 1, {150, 50, 250, 50}},
+        {"de esquina a esquina", VENTANA, {100, 50, 300, 200}, 1, {100, 50, 300, 200}},
+        {"extremo en un borde, otro dentro", VENTANA, {300, 120, 200, 120}, 1, {300, 120, 200, 120}},
+        {"longitud cero dentro", VENTANA, {150, 100, 150, 100}, 1, {150, 100, 150, 100}},
+        {"longitud cero fuera", VENTANA, {50, 20, 50, 20}, 0, {}},
+    };
+    for (const CasoRecorte& c : casos) compruebaRecorte(c);
+}
+
+TEST(RecortaSegmento, CadaBordeCortaDesdeElExtremoUno) {
+    const CasoRecorte casos[] = {
+        {"izquierda", VENTANA, {0, 100, 200, 150}, 1, {100, 125, 200, 150}},
+        {"derecha", VENTANA, {400, 100, 200, 150}, 1, {300, 125, 200, 150}},
+        {"arriba", VENTANA, {200, 0, 250, 100}, 1, {225, 50, 250, 100}},
+        {"abajo", VENTANA, {200, 300, 250, 100}, 1, {225, 200, 250, 100}},
+        {"extremo dos, izquierda", VENTANA, {200, 150, 0, 100}, 1, {200, 150, 100, 125}},
+        {"fracciones conservadas", VENTANA, {0, 0, 200, 125}, 1, {100, 62.5f, 200, 125}},
+        {"vertical, ambos bordes horizontales", VENTANA, {200, 0, 200, 300}, 1, {200, 50, 200, 200}},
+        {"vertical a la izquierda", VENTANA, {50, 0, 50, 300}, 0, {}},
+        {"horizontal, ambos bordes verticales", VENTANA, {0, 100, 400, 100}, 1, {100, 100, 300, 100}},
+        {"horizontal por encima", VENTANA, {0, 20, 400, 20}, 0, {}},
+        // From left of the window to above it, crossing the top edge's extension
+        // left of xMin: after one step both ends are above.
+        {"junto a una esquina", VENTANA, {0, 60, 110, 0}, 0, {}},
+        {"junto a una esquina, dos pasos", VENTANA, {0, 100, 120, 0}, 0, {}},
+        {"ventana de un punto", {0, 0, 0, 0}, {-10, -10, 10, 10}, 1, {0, 0, 0, 0}},
+        {"ventana de un punto, segmento al lado", {0, 0, 0, 0}, {-10, -9, 10, 11}, 0, {}},
+    };
+    for (const CasoRecorte& c : casos) compruebaRecorte(c);
+}
+
+// In a corner zone both an x bit and a y bit are set; the x edge is tried first
+// (8 before 2 and 1, 4 before 2 and 1). Each segment below rounds differently when
+// the y edge is tried first, so only the given order gives these floats.
+TEST(RecortaSegmento, EnLasEsquinasElBordeVerticalVaPrimero) {
+    const CasoRecorte casos[] = {
+        {"8 antes que 2", VENTANA, {93.1f, 40.9f, 250.4f, 101.5f}, 1, {116.720947f, 50, 250.4f, 101.5f}},
+        {"8 antes que 1", VENTANA, {75.8f, 200.6f, 200, 128.6f}, 1, {100, 186.571014f, 200, 128.6f}},
+        {"4 antes que 2", VENTANA, {334.3f, 34.3f, 121.9f, 147.7f}, 1, {300, 52.6127052f, 121.9f, 147.7f}},
+        {"4 antes que 1", VENTANA, {325.9f, 226.9f, 273.7f, 150.2f}, 1, {300, 188.843857f, 273.7f, 150.2f}},
+    };
+    for (const CasoRecorte& c : casos) compruebaRecorte(c);
+}
+
+// Values typed into the form can be anything atof gives.
+TEST(RecortaSegmento, ValoresExtremos) {
+    const CasoRecorte casos[] = {
+        {"muy lejos, horizontal", VENTANA, {-1e30f, 100, 1e30f, 100}, 1, {100, 100, 300, 100}},
+        {"muy lejos, vertical", VENTANA, {150, 3e38f, 150, -3e38f}, 1, {150, 200, 150, 50}},
+        {"extremos opuestos del rango", VENTANA, {-3.4e38f, -3.4e38f, 3.4e38f, -3.4e38f}, 0, {}},
+        {"infinito", VENTANA, {-INF, 100, 200, 100}, 0, {}},
+        {"NaN", VENTANA, {NAN_F, 100, 200, 100}, 0, {}},
+        {"NaN dentro", VENTANA, {150, 100, 200, NAN_F}, 0, {}},
+        {"ventana con NaN", {NAN_F, 50, 300, 200}, {150, 100, 200, 100}, 0, {}},
+        {"ventana infinita", {-INF, -INF, INF, INF}, {-3e38f, 5, 3e38f, 7}, 1, {-3e38f, 5, 3e38f, 7}},
+    };
+    for (const CasoRecorte& c : casos) {
+        Segmento s = c.entrada;
+        ventana = c.v;
+        const int r = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2);
+        EXPECT_EQ(r, c.resultado) << c.nombre;
+        // NaN never compares equal: compare the bits.
+        const Segmento& e = r ? c.salida : c.entrada;
+        EXPECT_EQ(std::memcmp(&s, &e, sizeof s), 0) << c.nombre;
+    }
+}
+
+// ------------------------------------------------------------------ property test
+
+// The exact part of the segment inside the window grown by margen on every side
+// (shrunk when margen is negative), as parameters along the segment (long double).
+struct Tramo {
+    bool visible;
+    long double t0, t1;
+};
+
+Tramo tramoExacto(const Segmento& s, const Ventana& v, long double margen) {
+    long double t0 = 0, t1 = 1;
+    const long double dx = (long double)s.x2 - s.x1, dy = (long double)s.y2 - s.y1;
+    const long double p[4] = {-dx, dx, -dy, dy};
+    const long double q[4] = {s.x1 - (v.xMin - margen), (v.xMax + margen) - s.x1,
+                              s.y1 - (v.yMin - margen), (v.yMax + margen) - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return {false, 0, 0};
+            continue;
+        }
+        const long double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+    }
+    return {t0 <= t1, t0, t1};
+}
+
+class Generador {
+   public:
+    explicit Generador(unsigned semilla) : g_(semilla) {}
+
+    Ventana ventana() {
+        float a = entero(-200, 900), b = entero(-200, 900), c = entero(-200, 900), d = entero(-200, 900);
+        if (uno(10) == 0) c = a;  // some windows of zero width
+        if (uno(2)) a += fraccion(), b += fraccion();
+        return {a, b, c, d};
+    }
+    // One coordinate on the given axis of the (normalised) window.
+    float coordenada(float bajo, float alto) {
+        switch (uno(6)) {
+            case 0: return entero(-600, 1500);
+            case 1: return entero(-600, 1500) + fraccion();
+            case 2: return cercaDe(uno(2) ? bajo : alto);
+            case 3: return uno(2) ? bajo : alto;
+            case 4: return grande();
+            default: return bajo + (alto - bajo) * fraccion();
+        }
+    }
+
+   private:
+    int uno(int n) { return std::uniform_int_distribution<int>(0, n - 1)(g_); }
+    float entero(int a, int b) { return static_cast<float>(std::uniform_int_distribution<int>(a, b)(g_)); }
+    float fraccion() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(g_); }
+    // A few ulps to either side of an edge.
+    float cercaDe(float v) {
+        const int k = uno(9) - 4;
+        for (int i = 0; i < std::abs(k); ++i) v = std::nextafter(v, k < 0 ? -INF : INF);
+        return v;
+    }
+    float grande() {
+        const float e = std::uniform_real_distribution<float>(4.0f, 38.0f)(g_);
+        return (uno(2) ? 1.0f : -1.0f) * std::pow(10.0f, e) * (1.0f + fraccion());
+    }
+    std::mt19937 g_;
+};
+
+float escala(const Segmento& s, const Ventana& v) {
+    float m = 1.0f;
+    for (float c : {s.x1, s.y1, s.x2, s.y2, v.xMin, v.yMin, v.xMax, v.yMax}) m = std::max(m, std::fabs(c));
+    return m;
+}
+
+long double distanciaARecta(long double x, long double y, const Segmento& s) {
+    const long double dx = (long double)s.x2 - s.x1, dy = (long double)s.y2 - s.y1;
+    const long double l = std::sqrt(dx * dx + dy * dy);
+    if (l == 0) return std::hypot(x - s.x1, y - s.y1);
+    return std::fabs((x - s.x1) * dy - (y - s.y1) * dx) / l;
+}
+
+// Parameter of the projection of (x, y) onto the segment.
+long double parametro(long double x, long double y, const Segmento& s) {
+    const long double dx = (long double)s.x2 - s.x1, dy = (long double)s.y2 - s.y1;
+    return ((x - s.x1) * dx + (y - s.y1) * dy) / (dx * dx + dy * dy);
+}
+
+bool dentroCon(long double x, long double y, const Ventana& v, long double tol) {
+    return x > v.xMin + tol && x < v.xMax - tol && y > v.yMin + tol && y < v.yMax - tol;
+}
+
+// An accepted segment: ends in the closed window and on the original line; as a
+// part of the original it holds all of the window shrunk by tol and lies within the
+// window grown by tol (a grazing segment may be taken either way).
+bool aceptacionCorrecta(const Segmento& orig, const Segmento& s, const Ventana& v, long double tol) {
+    if (GEO_codigoRegion(s.x1, s.y1) != 0 || GEO_codigoRegion(s.x2, s.y2) != 0) return false;
+    if (distanciaARecta(s.x1, s.y1, orig) > tol || distanciaARecta(s.x2, s.y2, orig) > tol) return false;
+    const long double l = std::hypot((long double)orig.x2 - orig.x1, (long double)orig.y2 - orig.y1);
+    if (l <= tol) return true;
+    const long double holgura = tol / l;
+    const long double ta = parametro(s.x1, s.y1, orig), tb = parametro(s.x2, s.y2, orig);
+    const Tramo fuera = tramoExacto(orig, v, tol), dentro = tramoExacto(orig, v, -tol);
+    if (!fuera.visible || ta > tb + holgura) return false;
+    if (ta < fuera.t0 - holgura || tb > fuera.t1 + holgura) return false;
+    return !dentro.visible || (ta <= dentro.t0 + holgura && tb >= dentro.t1 - holgura);
+}
+
+// A rejected segment: untouched, and no sampled point (nor the exact part) inside
+// the window shrunk by tol.
+bool rechazoCorrecto(const Segmento& orig, const Segmento& s, const Ventana& v, long double tol) {
+    constexpr int MUESTRAS = 64;
+    if (std::memcmp(&s, &orig, sizeof s) != 0) return false;
+    for (int k = 0; k < MUESTRAS; ++k) {
+        const long double t = (long double)k / (MUESTRAS - 1);
+        if (dentroCon(orig.x1 + t * ((long double)orig.x2 - orig.x1),
+                      orig.y1 + t * ((long double)orig.y2 - orig.y1), v, tol))
+            return false;
+    }
+    return !tramoExacto(orig, v, -tol).visible;
+}
+
+// Random windows and segments with integer, fractional, near-edge, on-edge and very
+// large coordinates. Every call ends (the test finishes); an accepted segment has
+// both ends in the closed window, on the original segment and at the ends of the
+// exact visible part; a rejected one has no sampled point clearly inside.
+TEST(RecortaSegmento, PropiedadesSobreSegmentosAleatorios) {
+    constexpr int CASOS = 200000;
+    Generador gen(20240611u);
+    int aceptados = 0, fallos = 0;
+    for (int i = 0; i < CASOS && fallos < 10; ++i) {
+        ventana = gen.ventana();
+        GEO_ordenaVentana();
+        const Ventana v = ventana;
+        const Segmento orig{gen.coordenada(v.xMin, v.xMax), gen.coordenada(v.yMin, v.yMax),
+                            gen.coordenada(v.xMin, v.xMax), gen.coordenada(v.yMin, v.yMax)};
+        Segmento s = orig;
+        const int r = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2);
+        // A few float ulps of the largest magnitude involved.
+        const long double tol = 8 * std::numeric_limits<float>::epsilon() * escala(orig, v);
+        aceptados += r;
+        if (r ? aceptacionCorrecta(orig, s, v, tol) : rechazoCorrecto(orig, s, v, tol)) continue;
+        ++fallos;
+        ADD_FAILURE() << "caso " << i << ": ventana (" << v.xMin << ", " << v.yMin << ")-(" << v.xMax
+                      << ", " << v.yMax << "), segmento (" << orig.x1 << ", " << orig.y1 << ")-("
+                      << orig.x2 << ", " << orig.y2 << ") -> " << r << " (" << s.x1 << ", " << s.y1
+                      << ")-(" << s.x2 << ", " << s.y2 << ")";
+    }
+    EXPECT_EQ(fallos, 0);
+    // Both outcomes must be well represented for the checks to mean anything.
+    EXPECT_GT(aceptados, CASOS / 10);
+    EXPECT_LT(aceptados, CASOS - CASOS / 10);
+}
+
+// ------------------------------------------------------------------ pixels
+
+TEST(APixel, TruncaHaciaCeroYAcota) {
+    struct Caso {
+        float v;
+        int pixel;
+    } casos[] = {
+        {10.9f, 10},      {-0.5f, 0},         {-10.9f, -10},    {0.0f, 0},
+        {16383.9f, 16383}, {-16383.9f, -16383}, {16384.0f, 16383}, {-1e30f, -16383},
+        {1e30f, 16383},   {INF, 16383},        {-INF, -16383},   {NAN_F, 0},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(GEO_aPixel(c.v), c.pixel) << c.v;
+}
+
+class Lineas : public prueba::SinPantalla {
+   protected:
+    void SetUp() override {
+        prueba::SinPantalla::SetUp();
+        a_ = create_bitmap(200, 200);
+        b_ = create_bitmap(200, 200);
+        clear_to_color(a_, 0);
+        clear_to_color(b_, 0);
+    }
+    void TearDown() override {
+        destroy_bitmap(a_);
+        destroy_bitmap(b_);
+        prueba::SinPantalla::TearDown();
+    }
+    bool iguales() const {
+        for (int y = 0; y < 200; ++y)
+            if (std::memcmp(a_->line[y], b_->line[y], 200) != 0) return false;
+        return true;
+    }
+    int cuenta(int color) const {
+        int n = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) n += getpixel(a_, x, y) == color;
+        return n;
+    }
+    BITMAP* a_ = nullptr;
+    BITMAP* b_ = nullptr;
+};
+
+// Within the safe range the library draws the line itself from the truncated ends.
+TEST_F(Lineas, DentroDelRangoSonLosPixelesDeLaBiblioteca) {
+    const struct {
+        double x1, y1, x2, y2;
+    } casos[] = {
+        {10.9, 20.2, 150.7, 180.99}, {-50.5, 30, 250, 170.5}, {199, 0, 0, 199},
+        {-16383.5, 100, 16383.9, 101}, {5, 5, 5, 5}, {-0.7, -0.7, 120.3, -0.2},
+    };
+    for (const auto& c : casos) {
+        GEO_linea(a_, c.x1, c.y1, c.x2, c.y2, 7);
+        line(b_, static_cast<int>(c.x1), static_cast<int>(c.y1), static_cast<int>(c.x2),
+             static_cast<int>(c.y2), 7);
+    }
+    EXPECT_TRUE(iguales());
+}
+
+// Far beyond the range the line is cut first and keeps its direction: every pixel
+// lies within one pixel of the true line y = m x + b and every column it crosses
+// gets one. The library's integer clipping would overflow on these ends.
+TEST_F(Lineas, LineasLejanasConservanSuDireccion) {
+    const struct {
+        double x1, y1, x2, y2, m, b;
+    } casos[] = {
+        {-1e8, -5e7 + 100, 1e8, 5e7 + 100, 0.5, 100},
+        {-1e9, 1e9 + 150, 3e8, -3e8 + 150, -1, 150},
+        {10, 10, 3e38, 3e38, 1, 0},
+        {-INF, 120, INF, 120, 0, 120},
+    };
+    for (const auto& c : casos) {
+        clear_to_color(a_, 0);
+        GEO_linea(a_, c.x1, c.y1, c.x2, c.y2, 7);
+        for (int x = 0; x < 200; ++x) {
+            const double y = c.m * x + c.b;
+            bool columna = false;
+            for (int py = 0; py < 200; ++py) {
+                if (getpixel(a_, x, py) != 7) continue;
+                columna = true;
+                EXPECT_LE(std::fabs(py - y), 1.0) << c.x1 << ": " << x << ", " << py;
+            }
+            if (y >= 1 && y <= 198 && x >= c.x1) {
+                EXPECT_TRUE(columna) << c.x1 << ": " << x;
+            }
+        }
+    }
+}
+
+TEST_F(Lineas, NaNNoDibujaNadaYLosRectangulosSeAcotan) {
+    GEO_linea(a_, NAN_F, 0, 100, 100, 7);
+    GEO_linea(a_, 0, 0, 100, -NAN_F, 7);
+    EXPECT_EQ(cuenta(7), 0);
+    GEO_rectangulo(a_, 10, 20, 1e30f, INF, 3);
+    EXPECT_EQ(getpixel(a_, 10, 20), 3);
+    EXPECT_EQ(getpixel(a_, 199, 20), 3);
+    EXPECT_EQ(getpixel(a_, 10, 199), 3);
+    EXPECT_EQ(cuenta(3), 190 + 180 - 1);
+    GEO_rectangulo(b_, 10.9f, 20.5f, 150.2f, 99.99f, 3);
+    rect(b_, 10, 20, 150, 99, 4);
+    EXPECT_EQ(getpixel(b_, 150, 99), 4);
+    EXPECT_EQ(getpixel(b_, 10, 20), 4);
+}
+
+// ------------------------------------------------------------------ Exercise 1 display
+
+class MuestraRecorte : public prueba::SinPantalla {
+   protected:
+    void SetUp() override {
+        prueba::SinPantalla::SetUp();
+        if (!lienzo) {
+            ASSERT_TRUE(creaLienzo());
+        }
+        fuente = Fuente{};  // blank glyphs: the grid lines alone under the figures
+        vistaX = 50;
+        vistaY = 30;
+        rojo_ = indice(ROJO);
+        verde_ = indice(VERDE);
+    }
+    void TearDown() override {
+        vistaX = vistaY = 0;
+        prueba::SinPantalla::TearDown();
+    }
+    // Runs the display with one scripted click between the two pictures.
+    void muestra(Segmento& s) {
+        PLAT_guionRaton(320, 240, 1);
+        GEO_muestraRecorte(s);
+        EXPECT_TRUE(PLAT_guionAgotado()) << "the click must be waited for";
+    }
+    int pantallaEn(int cx, int cy) const { return getpixel(screen, 40 + cx - vistaX, 40 + cy - vistaY); }
+    // The view on the screen shows exactly the canvas region at the offsets.
+    void vistaMuestraLienzo() const {
+        for (int y = 0; y < SCREEN_H - 96; ++y)
+            for (int x = 0; x < SCREEN_W - 96; ++x) {
+                ASSERT_EQ(getpixel(screen, 40 + x, 40 + y), getpixel(lienzo, vistaX + x, vistaY + y))
+                    << x << ", " << y;
+            }
+    }
+    bool rojoEnColumna(int x, int y0, int y1) const {
+        for (int y = y0; y <= y1; ++y)
+            if (getpixel(lienzo, x, y) == rojo_) return true;
+        return false;
+    }
+    int rojo_ = 0, verde_ = 0;
+};
+
+TEST_F(MuestraRecorte, SegmentoEnteroAntesDelClicYRecortadoDespues) {
+    ventana = {300, 200, 100, 50};  // entered in reverse
+    Segmento s{60, 100, 350.7f, 120};
+    muestra(s);
+    EXPECT_EQ(ventana.xMin, 100);
+    EXPECT_EQ(ventana.yMax, 200);
+    EXPECT_EQ(s.x1, 100);
+    EXPECT_FLOAT_EQ(s.y1, 100 + 20 * 40 / 290.7f);
+    EXPECT_EQ(s.x2, 300);
+    // After the click: the clipped part only, the window on top of it.
+    EXPECT_EQ(getpixel(lienzo, 70, 101), 0);
+    EXPECT_EQ(getpixel(lienzo, 320, 118), 0);
+    EXPECT_TRUE(rojoEnColumna(200, 105, 112));
+    EXPECT_EQ(getpixel(lienzo, 100, 102), verde_);
+    EXPECT_EQ(getpixel(lienzo, 300, 116), verde_);
+    EXPECT_EQ(getpixel(lienzo, 200, 50), verde_);
+    // The screen kept the picture before the click: the whole segment in red.
+    EXPECT_EQ(pantallaEn(60, 100), rojo_);
+    EXPECT_EQ(pantallaEn(350, 120), rojo_);
+    EXPECT_EQ(pantallaEn(100, 102), verde_);
+    EXPECT_EQ(getpixel(screen, 39, 39), indice(GRIS_MEDIO));
+    EXPECT_EQ(getpixel(screen, SCREEN_W - 56, SCREEN_H - 56), indice(GRIS_MEDIO));
+    // And that picture, drawn here again, is exactly what the view shows.
+    redibujaLienzo();
+    line(lienzo, 60, 100, 350, 120, rojo_);
+    rect(lienzo, 100, 50, 300, 200, verde_);
+    vistaMuestraLienzo();
+}
+
+TEST_F(MuestraRecorte, SegmentoInvisibleDejaSoloLaVentana) {
+    ventana = VENTANA;
+    Segmento s{60, 70, 90, 190};
+    muestra(s);
+    EXPECT_EQ(s.x1, 60);
+    EXPECT_EQ(s.y2, 190);
+    EXPECT_EQ(pantallaEn(75, 130), rojo_);
+    EXPECT_NE(getpixel(lienzo, 75, 130), rojo_);
+    EXPECT_EQ(getpixel(lienzo, 100, 130), verde_);
+}
+
+// Form values can be anything atof gives; the display must still finish.
+TEST_F(MuestraRecorte, ValoresNoFinitosNoRompenNada) {
+    ventana = {-1e30f, 50, 1e30f, NAN_F};
+    Segmento s{-INF, 100, 1e30f, 100};
+    muestra(s);
+    EXPECT_EQ(s.x1, -INF);
+    EXPECT_EQ(pantallaEn(200, 100), rojo_);
+}
+
+}  // namespace
