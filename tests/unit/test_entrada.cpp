@@ -120,6 +120,16 @@ TEST_F(Entrada, TypedTextIsWhiteAndTheCaretMovesOn) {
     esColor(CX + 17, CY + 2, NEGRO);
 }
 
+TEST_F(Entrada, BackspaceErasesTheCharacterAndTheCaretAfterIt) {
+    edita({'1', '2', BORRAR});
+    esColor(CX, CY, BLANCO);
+    esColor(CX + 8, CY, NEGRO);
+    esColor(CX + 8, CY + 2, GRIS_CLARO);  // caret back in the second cell
+    esColor(CX + 16, CY + 14, GRIS_CLARO);
+    esColor(CX + 17, CY + 2, NEGRO);      // the old caret is gone
+    esColor(CX + 24, CY + 14, NEGRO);
+}
+
 TEST_F(Entrada, FullFieldHasNoCaretAndItsErasedCaretBlackensTheBorder) {
     edita(nueve());
     esColor(BORDE - 8, CY, BLANCO);  // ninth character
