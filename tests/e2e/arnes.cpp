@@ -1,0 +1,524 @@
+// Harness: the private X server, input through XTest, the screen read back, the
+// program's process and the waits.
+#include "arnes.h"
+
+#include <X11/Xutil.h>
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int PAUSA_SONDEO_MS = 10;
+constexpr int ESPERA_SERVIDOR_MS = 10'000;
+constexpr int INTENTOS_SERVIDOR = 25;
+constexpr int PRIMER_NUMERO = 100;
+constexpr int NUMEROS = 800;
+
+void duerme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Ends a child: politely, then for good; reaps it.
+void terminaHijo(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        duerme(PAUSA_SONDEO_MS);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+bool numeroOcupado(int n) {
+    struct stat st {};
+    std::string enchufe = "/tmp/.X11-unix/X" + std::to_string(n);
+    std::string cerrojo = "/tmp/.X" + std::to_string(n) + "-lock";
+    return stat(enchufe.c_str(), &st) == 0 || stat(cerrojo.c_str(), &st) == 0;
+}
+
+// Starts Xvfb on display n. It writes the number to the pipe once it accepts
+// connections; when the number is taken (another test won the race) it exits
+// without writing. Returns the pid, or -1.
+pid_t lanzaXvfb(int n, int ancho, int alto) {
+    int tubo[2];
+    if (pipe(tubo) != 0) return -1;
+    std::string pantalla = ":" + std::to_string(n);
+    std::string geometria = std::to_string(ancho) + "x" + std::to_string(alto) + "x24";
+    std::string fd = std::to_string(tubo[1]);
+    const char* args[] = {"Xvfb", pantalla.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
+                          geometria.c_str(), "-nolisten", "tcp", nullptr};
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(tubo[0]);
+        int nulo = open("/dev/null", O_RDWR);
+        dup2(nulo, STDIN_FILENO);
+        dup2(nulo, STDOUT_FILENO);
+        dup2(nulo, STDERR_FILENO);
+        execvp("Xvfb", const_cast<char* const*>(args));
+        _exit(127);
+    }
+    close(tubo[1]);
+    if (pid < 0) {
+        close(tubo[0]);
+        return -1;
+    }
+    std::string leido;
+    auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ESPERA_SERVIDOR_MS);
+    while (std::chrono::steady_clock::now() < limite) {
+        pollfd p{tubo[0], POLLIN, 0};
+        if (poll(&p, 1, 100) > 0) {
+            char buf[32];
+            ssize_t k = read(tubo[0], buf, sizeof buf);
+            if (k <= 0) break;  // closed: the server gave up
+            leido.append(buf, static_cast<std::size_t>(k));
+            if (leido.find('\n') != std::string::npos) break;
+        }
+    }
+    close(tubo[0]);
+    if (leido.empty() || std::atoi(leido.c_str()) != n) {
+        terminaHijo(pid);
+        return -1;
+    }
+    return pid;
+}
+
+int alIoError(Display*) {
+    // The server went away under the harness (it is killed only after the
+    // connection is closed, so this is a real failure): end the test process.
+    std::fprintf(stderr, "arnes: se perdió la conexión con el servidor X\n");
+    std::_Exit(99);
+}
+
+KeySym keysymDe(char32_t u) {
+    switch (u) {
+        case U'\n': return XK_Return;
+        case U'\b': return XK_BackSpace;
+        case U'\t': return XK_Tab;
+        case U'\x1b': return XK_Escape;
+        case U' ': return XK_space;
+        default: break;
+    }
+    // Latin-1 characters have keysyms equal to their code points; others the
+    // Unicode keysym range.
+    if (u < 0x100) return static_cast<KeySym>(u);
+    return static_cast<KeySym>(0x01000000 | u);
+}
+
+char32_t decodifica(const std::string& s, std::size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) return c;
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+    char32_t u = c & (0x3F >> extra);
+    for (int k = 0; k < extra && i < s.size(); ++k) u = (u << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    return u;
+}
+
+std::string leeArchivo(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream o;
+    o << f.rdbuf();
+    return o.str();
+}
+
+}  // namespace
+
+long long ahoraNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+fs::path rutaPrograma() { return PRAC5_PROGRAMA; }
+fs::path rutaBanco() { return PRAC5_BANCO; }
+fs::path carpetaRecursos() { return PRAC5_CARPETA; }
+
+Rect zonaPuntero(int x, int y) { return Rect{x - 20, y - 20, 41, 41}; }
+
+// ------------------------------------------------------------------ X server
+
+Servidor::Servidor(int ancho, int alto) : ancho_(ancho), alto_(alto) {
+    XSetIOErrorHandler(alIoError);
+    // A spread-out first guess keeps parallel tests from all trying the same number.
+    unsigned semilla = static_cast<unsigned>(getpid()) * 7919u + static_cast<unsigned>(ahoraNs() / 1000);
+    for (int intento = 0; intento < INTENTOS_SERVIDOR && pid_ < 0; ++intento) {
+        int n = PRIMER_NUMERO + static_cast<int>((semilla + 37u * static_cast<unsigned>(intento)) % NUMEROS);
+        if (numeroOcupado(n)) continue;
+        pid_ = lanzaXvfb(n, ancho, alto);
+        if (pid_ > 0) numero_ = n;
+    }
+    if (pid_ < 0) return;
+    std::string nom = nombre();
+    for (int i = 0; i < 200 && !x_; ++i) {
+        x_ = XOpenDisplay(nom.c_str());
+        if (!x_) duerme(PAUSA_SONDEO_MS);
+    }
+    int ev, er, ma, mi;
+    if (x_ && !XTestQueryExtension(x_, &ev, &er, &ma, &mi)) {
+        XCloseDisplay(x_);
+        x_ = nullptr;
+    }
+    if (x_) {
+        // Bind the Spanish letters the tests type before the program starts, so that
+        // the program never has to see a keymap change.
+        bool m;
+        codigo(XK_ntilde, m);
+        codigo(XK_Ntilde, m);
+    }
+}
+
+Servidor::~Servidor() {
+    if (x_) XCloseDisplay(x_);
+    x_ = nullptr;
+    terminaHijo(pid_);
+}
+
+std::string Servidor::nombre() const { return ":" + std::to_string(numero_); }
+
+void Servidor::sincroniza() const {
+    if (x_) XSync(x_, False);
+}
+
+void Servidor::mueve(int x, int y) {
+    XTestFakeMotionEvent(x_, 0, x, y, CurrentTime);
+    sincroniza();
+}
+
+void Servidor::pulsa(int boton) {
+    XTestFakeButtonEvent(x_, static_cast<unsigned>(boton), True, CurrentTime);
+    sincroniza();
+}
+
+void Servidor::suelta(int boton) {
+    XTestFakeButtonEvent(x_, static_cast<unsigned>(boton), False, CurrentTime);
+    sincroniza();
+}
+
+void Servidor::clic(int x, int y, int boton, int msPulsado) {
+    mueve(x, y);
+    duerme(20);  // let the program see the pointer there before the press
+    pulsa(boton);
+    duerme(msPulsado);
+    suelta(boton);
+}
+
+void Servidor::clicInstantaneo(int x, int y, int boton) {
+    mueve(x, y);
+    XTestFakeButtonEvent(x_, static_cast<unsigned>(boton), True, CurrentTime);
+    XTestFakeButtonEvent(x_, static_cast<unsigned>(boton), False, CurrentTime);
+    sincroniza();
+}
+
+KeyCode Servidor::codigo(KeySym k, bool& conMayus) {
+    conMayus = false;
+    KeyCode c = XKeysymToKeycode(x_, k);
+    if (c != 0) {
+        conMayus = XkbKeycodeToKeysym(x_, c, 0, 0) != k && XkbKeycodeToKeysym(x_, c, 0, 1) == k;
+        return c;
+    }
+    // Not in the keymap: bind it, with its case partner, to a keycode that has none.
+    int minimo, maximo;
+    XDisplayKeycodes(x_, &minimo, &maximo);
+    int porCodigo = 0;
+    KeySym* mapa = XGetKeyboardMapping(x_, static_cast<KeyCode>(minimo), maximo - minimo + 1, &porCodigo);
+    int libre = 0;
+    for (int kc = maximo; kc >= minimo && !libre; --kc) {
+        bool vacio = true;
+        for (int j = 0; j < porCodigo; ++j)
+            if (mapa[(kc - minimo) * porCodigo + j] != NoSymbol) vacio = false;
+        if (vacio) libre = kc;
+    }
+    XFree(mapa);
+    if (!libre) return 0;
+    KeySym minus, mayus;
+    XConvertCase(k, &minus, &mayus);
+    KeySym par[2] = {minus, mayus};
+    XChangeKeyboardMapping(x_, libre, 2, par, 1);
+    sincroniza();
+    conMayus = (k == mayus && mayus != minus);
+    return static_cast<KeyCode>(libre);
+}
+
+void Servidor::teclaAbajo(KeySym k) {
+    bool m;
+    KeyCode c = codigo(k, m);
+    XTestFakeKeyEvent(x_, c, True, CurrentTime);
+    sincroniza();
+}
+
+void Servidor::teclaArriba(KeySym k) {
+    bool m;
+    KeyCode c = codigo(k, m);
+    XTestFakeKeyEvent(x_, c, False, CurrentTime);
+    sincroniza();
+}
+
+void Servidor::tecla(KeySym k, int msPulsada) {
+    bool mayus;
+    KeyCode c = codigo(k, mayus);
+    KeyCode shift = XKeysymToKeycode(x_, XK_Shift_L);
+    if (mayus) XTestFakeKeyEvent(x_, shift, True, CurrentTime);
+    XTestFakeKeyEvent(x_, c, True, CurrentTime);
+    sincroniza();
+    duerme(msPulsada);
+    XTestFakeKeyEvent(x_, c, False, CurrentTime);
+    if (mayus) XTestFakeKeyEvent(x_, shift, False, CurrentTime);
+    sincroniza();
+}
+
+void Servidor::combinacion(std::initializer_list<KeySym> teclas, int msPulsadas) {
+    for (KeySym k : teclas) {
+        teclaAbajo(k);
+        duerme(10);
+    }
+    duerme(msPulsadas);
+    for (auto it = std::rbegin(teclas); it != std::rend(teclas); ++it) teclaArriba(*it);
+}
+
+void Servidor::escribeTeclas(const std::vector<KeySym>& teclas) {
+    for (KeySym k : teclas) {
+        tecla(k);
+        duerme(20);
+    }
+}
+
+void Servidor::escribe(const std::string& utf8) {
+    std::vector<KeySym> teclas;
+    for (std::size_t i = 0; i < utf8.size();) teclas.push_back(keysymDe(decodifica(utf8, i)));
+    escribeTeclas(teclas);
+}
+
+Imagen Servidor::pantalla(Rect r) const {
+    Imagen im;
+    XImage* xi = XGetImage(x_, DefaultRootWindow(x_), r.x, r.y, static_cast<unsigned>(r.w),
+                           static_cast<unsigned>(r.h), AllPlanes, ZPixmap);
+    if (!xi) return im;
+    im.ancho = r.w;
+    im.alto = r.h;
+    im.px.reserve(static_cast<std::size_t>(r.w) * r.h);
+    auto canal = [](unsigned long p, unsigned long mascara) {
+        int desplaza = 0;
+        while (mascara && !(mascara & 1)) {
+            mascara >>= 1;
+            ++desplaza;
+        }
+        return static_cast<int>((p >> desplaza) & mascara);
+    };
+    for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x) {
+            unsigned long p = XGetPixel(xi, x, y);
+            im.px.push_back(Rgb{canal(p, xi->red_mask), canal(p, xi->green_mask), canal(p, xi->blue_mask)});
+        }
+    XDestroyImage(xi);
+    return im;
+}
+
+Rgb Servidor::pixel(int x, int y) const {
+    Imagen im = pantalla({x, y, 1, 1});
+    return im.px.empty() ? Rgb{-1, -1, -1} : im.px[0];
+}
+
+std::optional<std::pair<int, int>> Servidor::tamanoVentana() const {
+    Window raiz, padre, *hijos = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(x_, DefaultRootWindow(x_), &raiz, &padre, &hijos, &n)) return std::nullopt;
+    std::optional<std::pair<int, int>> r;
+    for (unsigned i = 0; i < n; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(x_, hijos[i], &a) && a.map_state == IsViewable) r = std::pair{a.width, a.height};
+    }
+    if (hijos) XFree(hijos);
+    return r;
+}
+
+// ------------------------------------------------------------------ the program
+
+Programa::Programa(const Servidor* servidor, fs::path ejecutable)
+    : ejecutable_(ejecutable.empty() ? rutaPrograma() : std::move(ejecutable)) {
+    if (servidor) display_ = servidor->nombre();
+    std::string plantilla = (fs::temp_directory_path() / "prac5-e2e.XXXXXX").string();
+    if (!mkdtemp(plantilla.data())) return;
+    raiz_ = plantilla;
+    carpeta_ = raiz_ / "carpeta";
+    fs::create_directory(carpeta_);
+    std::error_code e;
+    for (const auto& entrada : fs::directory_iterator(carpetaRecursos(), e)) {
+        const fs::path& p = entrada.path();
+        if (p.filename() == "prac5") continue;
+        fs::copy(p, carpeta_ / p.filename(), fs::copy_options::recursive, e);
+    }
+}
+
+Programa::~Programa() {
+    mata();
+    std::error_code e;
+    if (!raiz_.empty()) fs::remove_all(raiz_, e);
+}
+
+void Programa::quita(const std::string& archivo) {
+    std::error_code e;
+    fs::remove(carpeta_ / archivo, e);
+}
+
+void Programa::escribeArchivo(const std::string& archivo, const std::string& contenido) {
+    std::ofstream f(carpeta_ / archivo, std::ios::binary);
+    f << contenido;
+}
+
+bool Programa::existe(const std::string& archivo) const { return fs::exists(carpeta_ / archivo); }
+
+bool Programa::arranca(const std::vector<std::string>& argumentos) {
+    if (raiz_.empty() || pid_ > 0) return false;
+    // Everything the child needs is made before the fork: after it, only calls that
+    // are safe in a child of a threaded process.
+    std::string exe = ejecutable_.string();
+    std::vector<std::string> cadenas{exe};
+    cadenas.insert(cadenas.end(), argumentos.begin(), argumentos.end());
+    std::vector<char*> argv;
+    for (auto& s : cadenas) argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> entorno;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0) entorno.emplace_back(*e);
+    if (display_) entorno.push_back("DISPLAY=" + *display_);
+    std::vector<char*> envp;
+    for (auto& s : entorno) envp.push_back(s.data());
+    envp.push_back(nullptr);
+
+    std::string dir = carpeta_.string();
+    std::string fSalida = (raiz_ / "salida.txt").string();
+    std::string fErrores = (raiz_ / "errores.txt").string();
+
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        int nulo = open("/dev/null", O_RDONLY);
+        int o = open(fSalida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int e = open(fErrores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (nulo < 0 || o < 0 || e < 0) _exit(126);
+        dup2(nulo, STDIN_FILENO);
+        dup2(o, STDOUT_FILENO);
+        dup2(e, STDERR_FILENO);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(126);
+    }
+    if (pid < 0) return false;
+    pid_ = pid;
+    codigo_.reset();
+    return true;
+}
+
+bool Programa::vivo() {
+    if (pid_ <= 0 || codigo_) return false;
+    int estado = 0;
+    if (waitpid(pid_, &estado, WNOHANG) == pid_) {
+        codigo_ = WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+        return false;
+    }
+    return true;
+}
+
+std::optional<int> Programa::esperaFin(int ms) {
+    esperaQue([&] { return !vivo(); }, ms);
+    return codigo_;
+}
+
+void Programa::mata() {
+    if (pid_ > 0 && vivo()) {
+        kill(pid_, SIGKILL);
+        int estado = 0;
+        waitpid(pid_, &estado, 0);
+        codigo_ = 128 + SIGKILL;
+    }
+}
+
+std::string Programa::salida() const { return leeArchivo(raiz_ / "salida.txt"); }
+std::string Programa::errores() const { return leeArchivo(raiz_ / "errores.txt"); }
+
+bool Programa::esperaSalida(const std::string& texto, int ms) const {
+    return esperaQue([&] { return salida().find(texto) != std::string::npos; }, ms);
+}
+
+std::vector<std::string> Programa::lineas() const {
+    std::vector<std::string> r;
+    std::istringstream s(salida());
+    for (std::string l; std::getline(s, l);) r.push_back(l);
+    return r;
+}
+
+// ------------------------------------------------------------------ waits
+
+bool esperaQue(const std::function<bool()>& cond, int ms) {
+    auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (true) {
+        if (cond()) return true;
+        if (std::chrono::steady_clock::now() >= limite) return cond();
+        duerme(PAUSA_SONDEO_MS);
+    }
+}
+
+bool esperaPixel(const Servidor& s, int x, int y, Rgb c, int ms) {
+    return esperaQue([&] { return s.pixel(x, y) == c; }, ms);
+}
+
+namespace {
+std::vector<Rect> relativos(const std::vector<Rect>& ignorar, int x, int y) {
+    std::vector<Rect> r;
+    for (Rect z : ignorar) r.push_back(Rect{z.x - x, z.y - y, z.w, z.h});
+    return r;
+}
+}  // namespace
+
+bool esperaRegion(const Servidor& s, int x, int y, const Imagen& esperada, int ms,
+                  const std::vector<Rect>& ignorar) {
+    auto rel = relativos(ignorar, x, y);
+    return esperaQue(
+        [&] { return diferencias(s.pantalla({x, y, esperada.ancho, esperada.alto}), esperada, rel) == 0; }, ms);
+}
+
+bool esperaCambio(const Servidor& s, int x, int y, const Imagen& antes, int ms, const std::vector<Rect>& ignorar) {
+    auto rel = relativos(ignorar, x, y);
+    return esperaQue(
+        [&] { return diferencias(s.pantalla({x, y, antes.ancho, antes.alto}), antes, rel) != 0; }, ms);
+}
+
+bool esperaArchivo(const fs::path& ruta, int ms) {
+    return esperaQue([&] { return fs::exists(ruta); }, ms);
+}
+
+bool esperaArchivoCompleto(const fs::path& ruta, int ms) {
+    std::uintmax_t anterior = static_cast<std::uintmax_t>(-1);
+    int estable = 0;
+    return esperaQue(
+        [&] {
+            std::error_code e;
+            std::uintmax_t t = fs::file_size(ruta, e);
+            if (e) return false;
+            estable = (t == anterior) ? estable + 1 : 0;
+            anterior = t;
+            return estable >= 10;
+        },
+        ms);
+}
+
+}  // namespace e2e

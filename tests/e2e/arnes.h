@@ -1,0 +1,204 @@
+// Harness for the end-to-end tests: a private X server per test, the real program
+// started in a fresh folder of its own, input as real X events (XTest), the screen
+// read back from the server, and waits for states with timeouts instead of sleeps.
+//
+// Everything here polls every few milliseconds up to a deadline; no test should need
+// a fixed sleep except where it proves that nothing happens.
+#pragma once
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <sys/types.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// ------------------------------------------------------------------ pictures
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, Rgb c);
+
+// Inclusive of (x, y), w x h pixels.
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool contiene(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+struct Imagen {
+    int ancho = 0, alto = 0;
+    std::vector<Rgb> px;
+    Rgb en(int x, int y) const { return px[static_cast<std::size_t>(y) * ancho + x]; }
+    Imagen recorte(Rect r) const;
+};
+
+// Pixels of a and b (same size) that differ, outside the ignored rectangles.
+int diferencias(const Imagen& a, const Imagen& b, const std::vector<Rect>& ignorar = {});
+// Writes a picture as a binary PPM, to look at a failure.
+void guardaPpm(const Imagen& im, const std::filesystem::path& ruta);
+
+// ------------------------------------------------------------------ colours
+
+// A 256-entry palette in the library's own 6-bit values (0 to 63).
+using Paleta = std::array<Rgb, 256>;
+
+// The program's working palette: 3-3-2 with entry 0 black.
+const Paleta& paletaTrabajo();
+// What the X server shows for a palette index: each 6-bit entry v widened to
+// (v << 2) | (v >> 4).
+Rgb rgbIndice(const Paleta& p, int indice);
+// The index makecol gives for a triple under that palette (the library's best fit).
+int indiceColor(const Paleta& p, int r, int g, int b);
+// What the screen shows for a triple drawn through makecol under that palette.
+Rgb rgbColor(int r, int g, int b, const Paleta& p = paletaTrabajo());
+
+// ------------------------------------------------------------------ PCX files
+
+struct Pcx {
+    bool valido = false;
+    int version = 0, bitsPorPixel = 0, planos = 0;  // from the file header
+    int ancho = 0, alto = 0;
+    std::vector<std::uint8_t> indices;  // ancho x alto, row by row
+    Paleta paleta{};                    // 6-bit, as the library loads it
+    Imagen comoPantalla() const;        // the picture as the server would show it
+};
+// Loads a PCX with the library (headless); valido is false when it cannot.
+Pcx leePcx(const std::filesystem::path& ruta);
+
+// ------------------------------------------------------------------ X server
+
+// A private Xvfb on a free display number, up and accepting connections when the
+// constructor returns (check listo()). Killed by the destructor.
+class Servidor {
+   public:
+    explicit Servidor(int ancho = 1600, int alto = 1200);
+    ~Servidor();
+    Servidor(const Servidor&) = delete;
+    Servidor& operator=(const Servidor&) = delete;
+
+    bool listo() const { return x_ != nullptr; }
+    int numero() const { return numero_; }
+    std::string nombre() const;  // ":N", for DISPLAY
+    Display* x() const { return x_; }
+    int ancho() const { return ancho_; }
+    int alto() const { return alto_; }
+
+    // Mouse: buttons are X's, 1 left, 2 middle, 3 right.
+    void mueve(int x, int y);
+    void pulsa(int boton);
+    void suelta(int boton);
+    // Move, press, hold for a while, release.
+    void clic(int x, int y, int boton = 1, int msPulsado = 50);
+    // Press and release with no pause between, as a quick user or a bouncing switch.
+    void clicInstantaneo(int x, int y, int boton = 1);
+
+    // Keyboard, by keysym (XK_a, XK_Return, XK_ntilde...). A keysym missing from
+    // the server's keymap is bound to a spare keycode first.
+    void teclaAbajo(KeySym k);
+    void teclaArriba(KeySym k);
+    void tecla(KeySym k, int msPulsada = 30);
+    // Holds the keys down in order, keeps them held, releases them in reverse.
+    void combinacion(std::initializer_list<KeySym> teclas, int msPulsadas = 80);
+    // Types a UTF-8 text: ASCII, ñ/Ñ and other Latin-1 letters, '\n' as Return,
+    // '\b' as BackSpace.
+    void escribe(const std::string& utf8);
+    void escribeTeclas(const std::vector<KeySym>& teclas);
+
+    // The root window read back (the program's window sits at (0, 0)).
+    Imagen pantalla(Rect r) const;
+    Imagen pantalla() const { return pantalla({0, 0, ancho_, alto_}); }
+    Rgb pixel(int x, int y) const;
+    // Size of the program's top-level window, or nullopt when there is none.
+    std::optional<std::pair<int, int>> tamanoVentana() const;
+
+   private:
+    KeyCode codigo(KeySym k, bool& conMayus);
+    void sincroniza() const;
+
+    pid_t pid_ = -1;
+    int numero_ = -1;
+    int ancho_, alto_;
+    Display* x_ = nullptr;
+};
+
+// ------------------------------------------------------------------ the program
+
+// A run of a program (prac5 by default) in a fresh temporary folder holding copies
+// of the resource files (and the dibujos/ folder) of the ready-to-run folder. The
+// test may change the folder before arranca(). Standard output and error go to
+// files outside that folder. Killed and removed by the destructor.
+class Programa {
+   public:
+    // servidor null: the program starts with DISPLAY unset.
+    explicit Programa(const Servidor* servidor, std::filesystem::path ejecutable = {});
+    ~Programa();
+    Programa(const Programa&) = delete;
+    Programa& operator=(const Programa&) = delete;
+
+    const std::filesystem::path& carpeta() const { return carpeta_; }
+    void quita(const std::string& archivo);
+    void escribeArchivo(const std::string& archivo, const std::string& contenido);
+    bool existe(const std::string& archivo) const;
+    // Overrides DISPLAY (e.g. a display where no server listens).
+    void fijaPantalla(const std::string& display) { display_ = display; }
+
+    bool arranca(const std::vector<std::string>& argumentos = {});
+    pid_t pid() const { return pid_; }
+    bool vivo();
+    // The exit code (128 + signal for a signal), or nullopt when still running at
+    // the deadline.
+    std::optional<int> esperaFin(int ms);
+    void mata();
+
+    std::string salida() const;   // standard output so far
+    std::string errores() const;  // standard error so far
+    // Waits until standard output contains the text.
+    bool esperaSalida(const std::string& texto, int ms) const;
+    // The lines of standard output so far.
+    std::vector<std::string> lineas() const;
+
+   private:
+    std::filesystem::path raiz_, carpeta_, ejecutable_;
+    std::optional<std::string> display_;
+    pid_t pid_ = -1;
+    std::optional<int> codigo_;
+};
+
+// ------------------------------------------------------------------ waits
+
+// Polls cond every 10 ms until it holds or ms pass; the last answer.
+bool esperaQue(const std::function<bool()>& cond, int ms);
+bool esperaPixel(const Servidor& s, int x, int y, Rgb c, int ms);
+// Waits until the screen at r.x, r.y equals the picture (its size), outside the
+// ignored rectangles (in screen coordinates).
+bool esperaRegion(const Servidor& s, int x, int y, const Imagen& esperada, int ms,
+                  const std::vector<Rect>& ignorar = {});
+// Waits until the region differs from the picture (something changed there).
+bool esperaCambio(const Servidor& s, int x, int y, const Imagen& antes, int ms,
+                  const std::vector<Rect>& ignorar = {});
+bool esperaArchivo(const std::filesystem::path& ruta, int ms);
+// Waits until the file exists and its size has stayed the same for a while.
+bool esperaArchivoCompleto(const std::filesystem::path& ruta, int ms);
+
+// Area around a pointer position that the program's software pointer may cover.
+Rect zonaPuntero(int x, int y);
+
+// Paths of the build.
+std::filesystem::path rutaPrograma();   // prac5
+std::filesystem::path rutaBanco();      // the toolkit test driver
+std::filesystem::path carpetaRecursos();  // the ready-to-run folder
+
+// Monotonic clock in nanoseconds (the same clock the test drivers print).
+long long ahoraNs();
+
+}  // namespace e2e

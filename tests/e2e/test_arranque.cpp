@@ -1,0 +1,89 @@
+// Start-up of the real program: the title screen, the fatal start-up errors and a
+// quiet normal run.
+#include "sesion.h"
+
+namespace e2e {
+namespace {
+
+class Arranque : public ConPrograma {};
+
+TEST_F(Arranque, MuestraElTituloConLaPaletaDeSuArchivo) {
+    arrancaHastaTitulo();
+    EXPECT_TRUE(p.vivo());
+}
+
+TEST_F(Arranque, SinArchivoDeFuenteTerminaConSuMensajeY127) {
+    p.quita("MAC_OS.fnt");
+    ASSERT_TRUE(p.arranca());
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 127);
+    EXPECT_EQ(p.salida(), "\nOcurrió un error: Error cargando archivo de fuente MAC_OS.fnt\n\n");
+}
+
+// A normal run, ended by the emergency keys, writes nothing at all: no sound
+// library noise on standard error, nothing on standard output.
+TEST_F(Arranque, UnaEjecucionNormalNoEscribeNada) {
+    arrancaHastaTitulo();
+    salidaDeEmergencia();
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
+    EXPECT_EQ(p.salida(), "");
+    EXPECT_EQ(p.errores(), "");
+}
+
+// The click on the title is taken: the program goes past the title screen (or,
+// as long as nothing follows it, ends normally).
+TEST_F(Arranque, ElClicEnElTituloLoDejaAtras) {
+    arrancaHastaTitulo();
+    s.clic(320, 240);
+    aparcaPuntero(s);
+    bool siguio = esperaQue(
+        [&] {
+            if (!p.vivo()) return true;
+            Imagen ahora = s.pantalla({0, 0, 640, 480});
+            return diferencias(ahora, imagenTitulo(), {zonaPuntero(ESQUINA_X, ESQUINA_Y)}) > 0;
+        },
+        PLAZO_MS);
+    EXPECT_TRUE(siguio) << "el título sigue en pantalla tras el clic";
+    if (!p.vivo()) {
+        EXPECT_EQ(p.esperaFin(0), 0);
+    }
+}
+
+// Without a usable display the program cannot start: a clear message on
+// standard output in the program's error format, and the fatal error code.
+struct SinPantallaCaso {
+    const char* nombre;
+    bool conServidorMuerto;
+};
+
+class SinPantalla : public ::testing::TestWithParam<SinPantallaCaso> {};
+
+TEST_P(SinPantalla, TerminaCon127YUnMensajeClaro) {
+    std::optional<Servidor> muerto;
+    std::string display;
+    if (GetParam().conServidorMuerto) {
+        // A display that existed a moment ago and is gone now.
+        muerto.emplace(640, 480);
+        ASSERT_TRUE(muerto->listo());
+        display = muerto->nombre();
+        muerto.reset();
+    }
+    Programa p(nullptr);
+    if (!display.empty()) p.fijaPantalla(display);
+    ASSERT_TRUE(p.arranca());
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 127);
+    std::string salida = p.salida();
+    const std::string inicio = "\nOcurrió un error: ";
+    ASSERT_GT(salida.size(), inicio.size() + 2) << salida;
+    EXPECT_EQ(salida.substr(0, inicio.size()), inicio) << salida;
+    EXPECT_EQ(salida.substr(salida.size() - 2), "\n\n") << salida;
+    EXPECT_NE(salida.find("pantalla"), std::string::npos) << salida;
+    EXPECT_EQ(p.errores(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SinPantalla,
+                         ::testing::Values(SinPantallaCaso{"SinDisplay", false},
+                                           SinPantallaCaso{"ServidorMuerto", true}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,44 @@
+// The hot keys, which work on every screen: left Control + left Shift + Esc ends
+// the program, + T takes a capture; the right-hand keys do nothing.
+#include "sesion.h"
+
+namespace e2e {
+namespace {
+
+class Teclas : public ConPrograma {};
+
+TEST_F(Teclas, ControlYMayusIzquierdasConEscTerminanCon0MientrasEsperaElTitulo) {
+    arrancaHastaTitulo();
+    salidaDeEmergencia();
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
+}
+
+TEST_F(Teclas, ControlYMayusDerechasNoHacenNada) {
+    arrancaHastaTitulo();
+    s.combinacion({XK_Control_R, XK_Shift_R, XK_Escape});
+    s.combinacion({XK_Control_R, XK_Shift_R, XK_t});
+    s.combinacion({XK_Control_L, XK_Shift_R, XK_Escape});
+    s.combinacion({XK_Control_R, XK_Shift_L, XK_Escape});
+    EXPECT_FALSE(p.esperaFin(CALMA_MS).has_value()) << "terminó con las teclas derechas";
+    EXPECT_FALSE(p.existe("capt0000.pcx"));
+    // Still listening: the left-hand keys end it.
+    salidaDeEmergencia();
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
+}
+
+TEST_F(Teclas, TYEscJuntasCapturanSinTerminar) {
+    arrancaHastaTitulo();
+    // Esc joins T a moment later, once the capture is under way, and both stay held.
+    s.teclaAbajo(XK_Control_L);
+    s.teclaAbajo(XK_Shift_L);
+    s.teclaAbajo(XK_t);
+    esperaQue([] { return false; }, 40);
+    s.teclaAbajo(XK_Escape);
+    esperaQue([] { return false; }, 80);
+    for (KeySym k : {XK_Escape, XK_t, XK_Shift_L, XK_Control_L}) s.teclaArriba(k);
+    EXPECT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.pcx", PLAZO_MS));
+    EXPECT_FALSE(p.esperaFin(CALMA_MS).has_value()) << "terminó en vez de solo capturar";
+}
+
+}  // namespace
+}  // namespace e2e
