@@ -447,6 +447,7 @@ class MuestraRecorte : public prueba::SinPantalla {
     }
     // Runs the display with one scripted click between the two pictures.
     void muestra(Segmento& s) {
+        PLAT_guionActiva(true);  // buttons up, empty script
         PLAT_guionRaton(320, 240, 1);
         GEO_muestraRecorte(s);
         EXPECT_TRUE(PLAT_guionAgotado()) << "the click must be waited for";
