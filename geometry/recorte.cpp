@@ -58,7 +58,7 @@ struct Extremos {
     float x1, y1, x2, y2;
 };
 
-// Step 5: the first bit of c in the order 8, 4, 2, 1 chooses the edge; the result
+// The first bit of c in the order 8, 4, 2, 1 chooses the edge; the result
 // is rounded to single precision when it is stored.
 void interseccion(int c, const Extremos& e, float& x, float& y) {
     if (c & (IZQUIERDA | DERECHA)) {

@@ -322,6 +322,26 @@ TEST(RecortaSegmento, PropiedadesSobreSegmentosAleatorios) {
     EXPECT_LT(aceptados, CASOS - CASOS / 10);
 }
 
+// Segments on which a plain single-precision clipper swings between two edges for
+// ever: a rounded intersection lands a few ulps outside an edge already clipped.
+TEST(RecortaSegmento, CasosQueHacenOscilarAlRecorteIngenuo) {
+    const struct {
+        Ventana v;
+        Segmento s;
+    } casos[] = {
+        {{55.4091225f, 126.602242f, 459, 777}, {458.999908f, 1008.75116f, 55.4091187f, 126.602242f}},
+        {{-18, -129.210922f, 889.505615f, 577}, {-18, 577.000061f, 889.505676f, -129.210907f}},
+        {{-34.9342194f, 206.155182f, 452, 784}, {267.993256f, 874, -34.9342232f, 206.155182f}},
+    };
+    for (const auto& c : casos) {
+        ventana = c.v;
+        Segmento s = c.s;
+        const long double tol = 8 * std::numeric_limits<float>::epsilon() * escala(c.s, c.v);
+        ASSERT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2), 1) << c.s.x1;
+        EXPECT_TRUE(aceptacionCorrecta(c.s, s, c.v, tol)) << c.s.x1;
+    }
+}
+
 // ------------------------------------------------------------------ pixels
 
 TEST(APixel, TruncaHaciaCeroYAcota) {
