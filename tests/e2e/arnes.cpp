@@ -350,6 +350,46 @@ std::optional<std::pair<int, int>> Servidor::tamanoVentana() const {
     return r;
 }
 
+namespace {
+// Differences between a and b lie only inside the two rectangles, and in both.
+bool soloDentro(const Imagen& a, const Imagen& b, Rect r1, Rect r2) {
+    bool en1 = false, en2 = false;
+    for (int y = 0; y < a.alto; ++y)
+        for (int x = 0; x < a.ancho; ++x) {
+            if (a.en(x, y) == b.en(x, y)) continue;
+            bool d1 = r1.contiene(x, y), d2 = r2.contiene(x, y);
+            if (!d1 && !d2) return false;
+            en1 = en1 || d1;
+            en2 = en2 || d2;
+        }
+    return en1 && en2;
+}
+}  // namespace
+
+bool Servidor::sincronizaPuntero(int ms) {
+    int seguidas = 0, vuelta = 0;
+    return esperaQue(
+        [&] {
+            auto t = tamanoVentana();
+            if (!t) return false;
+            const auto [w, h] = *t;
+            // Two different pairs of places, so that a relative walk that happens to
+            // match once does not pass.
+            const int ax = (vuelta % 2 ? w / 3 : w / 4), ay = h / 4;
+            const int bx = 3 * w / 4, by = 3 * h / 4;
+            ++vuelta;
+            mueve(ax, ay);
+            duerme(30);
+            Imagen enA = pantalla({0, 0, w, h});
+            mueve(bx, by);
+            duerme(30);
+            Imagen enB = pantalla({0, 0, w, h});
+            seguidas = soloDentro(enA, enB, zonaPuntero(ax, ay), zonaPuntero(bx, by)) ? seguidas + 1 : 0;
+            return seguidas >= 2;
+        },
+        ms);
+}
+
 // ------------------------------------------------------------------ the program
 
 Programa::Programa(const Servidor* servidor, fs::path ejecutable)

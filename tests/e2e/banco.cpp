@@ -3,8 +3,8 @@
 // palette), draws a known background and runs the one screen named by argv[1],
 // printing its result on standard output. Not part of the shipped program.
 //
-// Output lines: "listo" once the background is on the screen and the screen is about
-// to run, then the result ("respuesta 1", "cadena 3 61f162", "modo 800 x 600"...).
+// Output lines: "listo" once the background is on the screen (a toolkit screen then
+// opens at the next key), then the result ("respuesta 1", "cadena 3 61f162", "modo 800 x 600"...).
 // After the result the driver stays up (the screen can be inspected) until the test
 // ends it with left Control + left Shift + Esc or kills it.
 #include <allegro.h>
@@ -67,6 +67,13 @@ void arranca() {
     set_palette(paleta);
     show_mouse(screen);
     fondo();
+}
+
+// The toolkit screens open on a key, so that the test can look at the screen (and
+// line up the pointer) before they cover it.
+void listoYEspera() {
+    di("listo");
+    GUI_leeTecla();
 }
 
 [[noreturn]] void quedaEsperando() {
@@ -143,27 +150,27 @@ int main(int argc, char** argv) {
         di("listo");
 #ifdef BANCO_MENSAJES
     } else if (modo == "mensaje") {
-        di("listo");
+        listoYEspera();
         GUI_mensaje(cx - 100, cy - 50, 200, &fuente, "Error"_437, "Las esquinas deben ser opuestas."_437, screen);
         di("cerrado");
     } else if (modo == "pregunta") {
-        di("listo");
+        listoYEspera();
         std::int16_t r = GUI_pregunta(cx - 100, cy - 30, 200, &fuente, "Salir"_437, "¿Está seguro?"_437, screen);
         di("respuesta " + std::to_string(r));
 #endif
 #ifdef BANCO_ENTRADA
     } else if (modo == "edita") {
-        di("listo");
+        listoYEspera();
         diCadena(GUI_editaCadena(100, 100, arg > 0 ? arg : 9, &fuente, screen));
     } else if (modo == "pide") {
-        di("listo");
+        listoYEspera();
         diCadena(GUI_pideCadena(cx - 200, cy - 30, 400, &fuente, "Cargar"_437, "Introduce nombre de archivo:"_437,
                                 screen));
 #endif
 #ifdef BANCO_RESOLUCION
     } else if (modo == "resolucion") {
         // The dialog runs over the title picture's place; here over the background.
-        di("listo");
+        listoYEspera();
         GUI_eligeResolucion(&fuente);
         scare_mouse();
         clear_to_color(screen, GUI_color(BLANCO));
@@ -172,13 +179,13 @@ int main(int argc, char** argv) {
 #endif
 #ifdef BANCO_PALETA
     } else if (modo == "paleta") {
-        di("listo");
+        listoYEspera();
         scare_mouse();
         int i = GUI_paleta(&fuente);
         unscare_mouse();
         di("indice " + std::to_string(i));
     } else if (modo == "autores") {
-        di("listo");
+        listoYEspera();
         scare_mouse();
         GUI_autores(&fuente);
         unscare_mouse();

@@ -61,3 +61,68 @@ class ConPrograma : public ::testing::Test {
 };
 
 }  // namespace e2e
+
+namespace e2e {
+
+// The toolkit test driver (banco) under its own server: one toolkit screen per run,
+// over a background of coloured squares, in the working palette.
+class ConBanco : public ConPrograma {
+   protected:
+    explicit ConBanco(int ancho = 1600, int alto = 1200) : ConPrograma(ancho, alto, rutaBanco()) {}
+
+    // Where the pointer waits while the screen is compared: clear of every box.
+    static constexpr int APARCADO_X = 600, APARCADO_Y = 20;
+
+    // Starts the driver on a screen, lines the pointer up, keeps the screen as it
+    // was before the screen opens (antes) and opens it. Stable: wait until the
+    // screen stops changing (not for animations).
+    void abre(std::vector<std::string> argumentos, bool estable = true) {
+        ASSERT_TRUE(p.arranca(argumentos));
+        ASSERT_TRUE(p.esperaSalida("listo\n", PLAZO_MS)) << p.salida() << p.errores();
+        if (p.salida().find("modo desconocido") != std::string::npos) GTEST_SKIP() << "banco sin esa pantalla";
+        ASSERT_TRUE(s.sincronizaPuntero(PLAZO_MS)) << "el puntero del programa no sigue al de X";
+        s.mueve(APARCADO_X, APARCADO_Y);
+        esperaQuieta();
+        antes = s.pantalla({0, 0, 640, 480});
+        s.tecla(XK_space);
+        ASSERT_TRUE(esperaCambio(s, 0, 0, antes, PLAZO_MS, {aparcado()})) << "la pantalla no se abre";
+        if (estable) esperaQuieta();
+    }
+    // Waits until two looks 50 ms apart find the same screen.
+    void esperaQuieta() {
+        Imagen ultima = s.pantalla({0, 0, 640, 480});
+        esperaQue(
+            [&] {
+                esperaQue([] { return false; }, 50);
+                Imagen ahora = s.pantalla({0, 0, 640, 480});
+                bool igual = diferencias(ahora, ultima) == 0;
+                ultima = std::move(ahora);
+                return igual;
+            },
+            PLAZO_MS);
+    }
+    static Rect aparcado() { return zonaPuntero(APARCADO_X, APARCADO_Y); }
+    // The screen is back as it was before the screen opened (pointer aside).
+    bool restaurada(int x, int y) {
+        return esperaRegion(s, 0, 0, antes, PLAZO_MS, {aparcado(), zonaPuntero(x, y)});
+    }
+    bool dice(const std::string& linea, int ms = PLAZO_MS) { return p.esperaSalida(linea + "\n", ms); }
+    // Press held at (x, y) with X button b, released by suelta().
+    void pulsaEn(int x, int y, int b) {
+        s.mueve(x, y);
+        esperaQue([] { return false; }, 20);
+        s.pulsa(b);
+    }
+
+    Imagen antes;
+};
+
+}  // namespace e2e
+
+// Opens a toolkit screen in a ConBanco test; ends the test when that fails or the
+// driver lacks the screen.
+#define ABRE(...)                                    \
+    do {                                             \
+        ASSERT_NO_FATAL_FAILURE(abre(__VA_ARGS__));  \
+        if (IsSkipped()) return;                     \
+    } while (0)
