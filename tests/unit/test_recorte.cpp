@@ -356,7 +356,7 @@ TEST(APixel, TruncaHaciaCeroYAcota) {
     for (const Caso& c : casos) EXPECT_EQ(GEO_aPixel(c.v), c.pixel) << c.v;
 }
 
-class Lineas : public prueba::SinPantalla {
+class LineasSeguras : public prueba::SinPantalla {
    protected:
     void SetUp() override {
         prueba::SinPantalla::SetUp();
@@ -386,7 +386,7 @@ class Lineas : public prueba::SinPantalla {
 };
 
 // Within the safe range the library draws the line itself from the truncated ends.
-TEST_F(Lineas, DentroDelRangoSonLosPixelesDeLaBiblioteca) {
+TEST_F(LineasSeguras, DentroDelRangoSonLosPixelesDeLaBiblioteca) {
     const struct {
         double x1, y1, x2, y2;
     } casos[] = {
@@ -404,7 +404,7 @@ TEST_F(Lineas, DentroDelRangoSonLosPixelesDeLaBiblioteca) {
 // Far beyond the range the line is cut first and keeps its direction: every pixel
 // lies within one pixel of the true line y = m x + b and every column it crosses
 // gets one. The library's integer clipping would overflow on these ends.
-TEST_F(Lineas, LineasLejanasConservanSuDireccion) {
+TEST_F(LineasSeguras, LineasLejanasConservanSuDireccion) {
     const struct {
         double x1, y1, x2, y2, m, b;
     } casos[] = {
@@ -431,7 +431,7 @@ TEST_F(Lineas, LineasLejanasConservanSuDireccion) {
     }
 }
 
-TEST_F(Lineas, NaNNoDibujaNadaYLosRectangulosSeAcotan) {
+TEST_F(LineasSeguras, NaNNoDibujaNadaYLosRectangulosSeAcotan) {
     GEO_linea(a_, NAN_F, 0, 100, 100, 7);
     GEO_linea(a_, 0, 0, 100, -NAN_F, 7);
     EXPECT_EQ(cuenta(7), 0);
