@@ -316,6 +316,7 @@ TEST(RecortaSegmento, PropiedadesSobreSegmentosAleatorios) {
                       << orig.x2 << ", " << orig.y2 << ") -> " << r << " (" << s.x1 << ", " << s.y1
                       << ")-(" << s.x2 << ", " << s.y2 << ")";
     }
+    RecordProperty("aceptados", aceptados);
     EXPECT_EQ(fallos, 0);
     // Both outcomes must be well represented for the checks to mean anything.
     EXPECT_GT(aceptados, CASOS / 10);
