@@ -55,6 +55,27 @@ class ConPrograma : public ::testing::Test {
         ASSERT_TRUE(esperaTitulo(s)) << "el título no aparece; salida: " << p.salida() << p.errores();
     }
     void salidaDeEmergencia() { s.combinacion({XK_Control_L, XK_Shift_L, XK_Escape}); }
+    // Clicks the title away and waits until what follows it (the resolution
+    // dialog) stands still on the screen.
+    void pasaTitulo() {
+        s.clic(320, 240);
+        aparcaPuntero(s);
+        ASSERT_TRUE(esperaCambio(s, 0, 0, imagenTitulo(), PLAZO_MS, {zonaPuntero(ESQUINA_X, ESQUINA_Y)}));
+        esperaQuieta();
+    }
+    // Waits until two looks 50 ms apart find the same screen.
+    void esperaQuieta() {
+        Imagen ultima = s.pantalla({0, 0, 640, 480});
+        esperaQue(
+            [&] {
+                esperaQue([] { return false; }, 50);
+                Imagen ahora = s.pantalla({0, 0, 640, 480});
+                bool igual = diferencias(ahora, ultima) == 0;
+                ultima = std::move(ahora);
+                return igual;
+            },
+            PLAZO_MS);
+    }
 
     Servidor s;
     Programa p;
@@ -87,19 +108,6 @@ class ConBanco : public ConPrograma {
         s.tecla(XK_space);
         ASSERT_TRUE(esperaCambio(s, 0, 0, antes, PLAZO_MS, {aparcado()})) << "la pantalla no se abre";
         if (estable) esperaQuieta();
-    }
-    // Waits until two looks 50 ms apart find the same screen.
-    void esperaQuieta() {
-        Imagen ultima = s.pantalla({0, 0, 640, 480});
-        esperaQue(
-            [&] {
-                esperaQue([] { return false; }, 50);
-                Imagen ahora = s.pantalla({0, 0, 640, 480});
-                bool igual = diferencias(ahora, ultima) == 0;
-                ultima = std::move(ahora);
-                return igual;
-            },
-            PLAZO_MS);
     }
     static Rect aparcado() { return zonaPuntero(APARCADO_X, APARCADO_Y); }
     // The screen is back as it was before the screen opened (pointer aside).

@@ -23,7 +23,7 @@ class Captura : public ConPrograma {
         ASSERT_EQ(c.alto, 480);
         std::vector<Rect> puntero{zonaPuntero(ESQUINA_X, ESQUINA_Y)};
         EXPECT_EQ(diferencias(c.comoPantalla(), s.pantalla({0, 0, 640, 480}), puntero), 0);
-        EXPECT_EQ(diferencias(c.comoPantalla(), imagenTitulo(), puntero), 0);
+        EXPECT_EQ(c.paleta, leePcx(carpetaRecursos() / "prac5.pcx").paleta) << "no es la paleta del título";
     }
 };
 
@@ -37,11 +37,25 @@ TEST_F(Captura, SaltaLosNombresQueYaExistenYGuardaLaPantallaConSuPaleta) {
     captura();
     compruebaArchivo("capt0003.pcx");
 
+    EXPECT_EQ(diferencias(leePcx(p.carpeta() / "capt0003.pcx").comoPantalla(), imagenTitulo(),
+                          {zonaPuntero(ESQUINA_X, ESQUINA_Y)}),
+              0);
     std::ifstream f(p.carpeta() / "capt0002.pcx");
     std::string contenido((std::istreambuf_iterator<char>(f)), {});
     EXPECT_EQ(contenido, "ocupado");
     EXPECT_FALSE(p.existe("capt0004.pcx"));
     EXPECT_TRUE(p.vivo());
+}
+
+// The resolution dialog still runs in 640 x 480 under the title's palette, and so
+// does its capture.
+TEST_F(Captura, EnElDialogoDeResolucionEsDe640x480ConLaPaletaDelTitulo) {
+    arrancaHastaTitulo();
+    ASSERT_NO_FATAL_FAILURE(pasaTitulo());
+    captura();
+    compruebaArchivo("capt0000.pcx");
+    EXPECT_GT(diferencias(leePcx(p.carpeta() / "capt0000.pcx").comoPantalla(), imagenTitulo()), 1000)
+        << "la captura no muestra el diálogo";
 }
 
 }  // namespace

@@ -13,6 +13,14 @@ TEST_F(Teclas, ControlYMayusIzquierdasConEscTerminanCon0MientrasEsperaElTitulo) 
     EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
 }
 
+TEST_F(Teclas, ControlYMayusIzquierdasConEscTerminanCon0EnElDialogoDeResolucion) {
+    arrancaHastaTitulo();
+    ASSERT_NO_FATAL_FAILURE(pasaTitulo());
+    ASSERT_TRUE(p.vivo());
+    salidaDeEmergencia();
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
+}
+
 TEST_F(Teclas, ControlYMayusDerechasNoHacenNada) {
     arrancaHastaTitulo();
     s.combinacion({XK_Control_R, XK_Shift_R, XK_Escape});
