@@ -180,8 +180,16 @@ int PLAT_modoGrafico(int w, int h) {
     XCloseDisplay(d);
     if (w > anchoX || h > altoX) return -1;
     int r = set_gfx_mode(GFX_AUTODETECT_WINDOWED, w, h, 0, 0);
-    if (r == 0) set_window_title(TITULO_VENTANA);
-    return r;
+    if (r != 0) return r;
+    set_window_title(TITULO_VENTANA);
+    // The desktop's own pointer. With the library's drawn pointer the X11 driver
+    // reads the mouse as relative motion for a while after every mode or range
+    // change, warping the real pointer to the centre, so that an absolute device
+    // (a tablet, a remote desktop, synthetic events) puts the program's pointer
+    // somewhere else than the user's.
+    enable_hardware_cursor();
+    select_mouse_cursor(MOUSE_CURSOR_ARROW);
+    return 0;
 }
 
 // ------------------------------------------------------------------ waits
