@@ -45,7 +45,7 @@ std::atomic<int> botonesRetenidos{0};  // presses not yet reported
 std::atomic<int> pulsacionX{0}, pulsacionY{0};
 int muestraX = -1, muestraY = -1;      // press position in use, or -1
 
-std::atomic<bool> controlIzq{false}, mayusIzq{false};
+std::atomic<bool> controlIzq{false}, mayusIzq{false}, teclaT{false};
 std::atomic<bool> retenidaCaptura{false}, retenidaSalida{false};
 std::atomic<bool> cierre{false};
 
@@ -68,9 +68,11 @@ void alTeclado(int scancode) {
     int k = scancode & 0x7F;
     if (k == KEY_LCONTROL) controlIzq = !suelta;
     else if (k == KEY_LSHIFT) mayusIzq = !suelta;
-    else if (!suelta && controlIzq && mayusIzq) {
+    else if (k == KEY_T) teclaT = !suelta;
+    // T is looked at before Esc: with T held, Esc does not end the program.
+    if (!suelta && controlIzq && mayusIzq) {
         if (k == KEY_T) retenidaCaptura = true;
-        else if (k == KEY_ESC) retenidaSalida = true;
+        else if (k == KEY_ESC && !teclaT) retenidaSalida = true;
     }
     avisa();
 }

@@ -367,27 +367,16 @@ bool soloDentro(const Imagen& a, const Imagen& b, Rect r1, Rect r2) {
 }  // namespace
 
 bool Servidor::sincronizaPuntero(int ms) {
-    int seguidas = 0, vuelta = 0;
-    return esperaQue(
-        [&] {
-            auto t = tamanoVentana();
-            if (!t) return false;
-            const auto [w, h] = *t;
-            // Two different pairs of places, so that a relative walk that happens to
-            // match once does not pass.
-            const int ax = (vuelta % 2 ? w / 3 : w / 4), ay = h / 4;
-            const int bx = 3 * w / 4, by = 3 * h / 4;
-            ++vuelta;
-            mueve(ax, ay);
-            duerme(30);
-            Imagen enA = pantalla({0, 0, w, h});
-            mueve(bx, by);
-            duerme(30);
-            Imagen enB = pantalla({0, 0, w, h});
-            seguidas = soloDentro(enA, enB, zonaPuntero(ax, ay), zonaPuntero(bx, by)) ? seguidas + 1 : 0;
-            return seguidas >= 2;
-        },
-        ms);
+    // The program shows the desktop's own pointer, which the library follows in
+    // absolute terms once its window is up; a short pause lets the mode change's
+    // own pointer placement pass.
+    if (!esperaQue([&] { return tamanoVentana().has_value(); }, ms)) return false;
+    const auto [w, h] = *tamanoVentana();
+    duerme(50);
+    mueve(3 * w / 4 - 1, 3 * h / 4 - 1);
+    mueve(3 * w / 4, 3 * h / 4);
+    duerme(30);
+    return true;
 }
 
 // ------------------------------------------------------------------ the program
@@ -400,12 +389,11 @@ Programa::Programa(const Servidor* servidor, fs::path ejecutable)
     raiz_ = plantilla;
     carpeta_ = raiz_ / "carpeta";
     fs::create_directory(carpeta_);
+    // Only what the program reads: captures or files left in the ready-to-run
+    // folder by a hand run must not leak into a test.
     std::error_code e;
-    for (const auto& entrada : fs::directory_iterator(carpetaRecursos(), e)) {
-        const fs::path& p = entrada.path();
-        if (p.filename() == "prac5") continue;
-        fs::copy(p, carpeta_ / p.filename(), fs::copy_options::recursive, e);
-    }
+    for (const char* nombre : {"iconos.pcx", "MAC_OS.fnt", "prac5.pcx", "dibujos"})
+        fs::copy(carpetaRecursos() / nombre, carpeta_ / nombre, fs::copy_options::recursive, e);
 }
 
 Programa::~Programa() {

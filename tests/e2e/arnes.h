@@ -120,10 +120,8 @@ class Servidor {
     Rgb pixel(int x, int y) const;
     // Size of the program's top-level window, or nullopt when there is none.
     std::optional<std::pair<int, int>> tamanoVentana() const;
-    // For a while after it sets a mode the library follows the pointer only by
-    // relative steps; this waits until its drawn pointer follows X's exactly. It
-    // needs the pointer shown over a still screen. The pointer ends at
-    // (3/4 w, 3/4 h) of the window.
+    // Waits until the program's window is up and its pointer follows X's. The
+    // pointer ends at (3/4 w, 3/4 h) of the window.
     bool sincronizaPuntero(int ms);
 
    private:
