@@ -350,22 +350,6 @@ std::optional<std::pair<int, int>> Servidor::tamanoVentana() const {
     return r;
 }
 
-namespace {
-// Differences between a and b lie only inside the two rectangles, and in both.
-bool soloDentro(const Imagen& a, const Imagen& b, Rect r1, Rect r2) {
-    bool en1 = false, en2 = false;
-    for (int y = 0; y < a.alto; ++y)
-        for (int x = 0; x < a.ancho; ++x) {
-            if (a.en(x, y) == b.en(x, y)) continue;
-            bool d1 = r1.contiene(x, y), d2 = r2.contiene(x, y);
-            if (!d1 && !d2) return false;
-            en1 = en1 || d1;
-            en2 = en2 || d2;
-        }
-    return en1 && en2;
-}
-}  // namespace
-
 bool Servidor::sincronizaPuntero(int ms) {
     // The program shows the desktop's own pointer, which the library follows in
     // absolute terms once its window is up; a short pause lets the mode change's
