@@ -21,7 +21,6 @@ constexpr int PLAZO_MS = 10'000;
 constexpr int SEGUNDOS_CPU = 10;
 constexpr int PULSACIONES = 50;
 constexpr int CLICS = 100;
-constexpr int PAUSA_ENTRE_CLICS_MS = 20;
 
 void duerme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -162,7 +161,7 @@ void midoRetrazo() {
                 media / 1e6, mediana / 1e6, minimo / 1e6, maximo / 1e6);
 }
 
-void midoClicsCortos() {
+void midoClicsCortos(int pausaMs) {
     Servidor s(640, 480);
     Programa p(&s, rutaBanco());
     if (!arrancaBanco(s, p, "clics")) {
@@ -171,11 +170,11 @@ void midoClicsCortos() {
     }
     for (int i = 0; i < CLICS; ++i) {
         s.clicInstantaneo(320, 240);
-        duerme(PAUSA_ENTRE_CLICS_MS);
+        duerme(pausaMs);
     }
     esperaQue([&] { return cuenta(p.salida(), "clic ") >= CLICS; }, 1000);
     std::printf("Clics instantáneos (pulsar y soltar sin pausa, %d ms entre uno y otro): %d de %d vistos por GUI_esperaClic\n",
-                PAUSA_ENTRE_CLICS_MS, cuenta(p.salida(), "clic "), CLICS);
+                pausaMs, cuenta(p.salida(), "clic "), CLICS);
 }
 
 }  // namespace
@@ -184,6 +183,6 @@ int main() {
     std::thread cpuHilo(midoCpu);
     midoRetrazo();
     midoLatencia();
-    midoClicsCortos();
+    for (int pausa : {20, 5, 1}) midoClicsCortos(pausa);
     cpuHilo.join();
 }
