@@ -8,7 +8,7 @@ paquetes=(
   liballegro4-dev libx11-dev
   unifont
   libgtest-dev libbenchmark-dev
-  xvfb libxtst-dev
+  xvfb libxtst-dev x11-utils xdotool desktop-file-utils
   clang libclang-rt-14-dev
 )
 
