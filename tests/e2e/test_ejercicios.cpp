@@ -1,0 +1,323 @@
+// The two exercises driven as a student drives them, in 640 x 480: the coordinate
+// form with its values and refusals, the clipped segment, the drawing file prompt
+// and its failures, the mapping without and with deformation, the window shared by
+// both exercises, and the hot keys while a form or a field waits.
+#include <algorithm>
+#include <filesystem>
+
+#include "ayuda_ejercicios.h"
+
+namespace e2e {
+namespace {
+
+struct PuntoLienzo {
+    int x, y;
+};
+
+// Red pixels of the view outside the canvas rectangle (x1, y1)-(x2, y2).
+int rojosFuera(const Imagen& vista, int x1, int y1, int x2, int y2) {
+    const Rgb rojo = enPantalla(ROJO);
+    int n = 0;
+    for (int y = 0; y < vista.alto; ++y)
+        for (int x = 0; x < vista.ancho; ++x)
+            if (vista.en(x, y) == rojo && (x < x1 || x > x2 || y < y1 || y > y2)) ++n;
+    return n;
+}
+
+int rojos(const Imagen& vista) { return rojosFuera(vista, 1, 1, 0, 0); }
+
+// Whether column x of the view has a red pixel between rows y1 and y2: where a line
+// crosses a column off the pixel grid, the row the library picks is its own.
+bool rojoEnColumna(const Imagen& vista, int x, int y1, int y2) {
+    for (int y = y1; y <= y2; ++y)
+        if (vista.en(x, y) == enPantalla(ROJO)) return true;
+    return false;
+}
+
+// ------------------------------------------------------------------ "1ª Parte"
+
+class Recorte : public ConEjercicios {
+   protected:
+    // "Aceptar", then the first picture is in the view (the given canvas pixel
+    // shows the colour).
+    void acepta(PuntoLienzo p, ColorRGB c) {
+        pulsa(ACEPTAR_X, ACEPTAR_Y);
+        ASSERT_TRUE(esperaLienzo(p.x, p.y, c)) << "no aparece el dibujo del segmento";
+    }
+    // The click that clips, then the menu is back with the result in the view.
+    void sigue() {
+        pulsa(VISTA_X + 460, VISTA_Y + 360);
+        ASSERT_TRUE(menuLevantado(CARA_PARTE1_X)) << "no se vuelve al menú";
+    }
+};
+
+TEST_F(Recorte, LaPrimeraVisitaMuestraCerosYAceptarDibujaElPuntoEnElOrigen) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    ASSERT_TRUE(esperaValores(std::vector<std::string>(8, "0.00000")));
+
+    ASSERT_NO_FATAL_FAILURE(acepta({0, 0}, VERDE));
+    // The form is covered by the picture; the window lies over the segment.
+    EXPECT_EQ(lienzo(1, 0), enPantalla(GRIS_OSCURO));
+    EXPECT_EQ(lienzo(0, 1), enPantalla(GRIS_OSCURO));
+    EXPECT_EQ(lienzo(290, 190), enPantalla(NEGRO));
+    EXPECT_EQ(rojos(vista()), 0);
+    // The menu button stays pressed while the picture waits for its click.
+    EXPECT_EQ(s.pixel(CARA_PARTE1_X, MENU_Y), enPantalla(GRIS_MEDIO));
+
+    ASSERT_NO_FATAL_FAILURE(sigue());
+    EXPECT_EQ(lienzo(0, 0), enPantalla(VERDE));
+    EXPECT_EQ(lienzo(1, 0), enPantalla(GRIS_OSCURO));
+    EXPECT_EQ(rojos(vista()), 0);
+
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    EXPECT_TRUE(esperaValores(std::vector<std::string>(8, "0.00000")));
+}
+
+TEST_F(Recorte, UnSegmentoEnParteDentroQuedaRecortadoYElFormularioLoMuestra) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    // The corners in reverse order, then the segment.
+    const std::vector<std::string> tecleados{"300", "200", "100", "50", "20", "20", "400", "300"};
+    for (std::size_t i = 0; i < tecleados.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), tecleados[i]));
+    ASSERT_TRUE(esperaValores({"300.00000", "200.00000", "100.00000", "50.00000", "20.00000",
+                               "20.00000", "400.00000", "300.00000"}));
+
+    // The whole segment, under the window (100, 50)-(300, 200).
+    ASSERT_NO_FATAL_FAILURE(acepta({200, 50}, VERDE));
+    Imagen antes = vista();
+    EXPECT_TRUE(rojoEnColumna(antes, 60, 48, 51)) << "el tramo a la izquierda de la ventana";
+    EXPECT_TRUE(rojoEnColumna(antes, 350, 262, 265)) << "el tramo a la derecha de la ventana";
+    EXPECT_EQ(antes.en(20, 20), enPantalla(ROJO)) << "el extremo 1";
+    EXPECT_EQ(antes.en(400, 300), enPantalla(ROJO)) << "el extremo 2";
+    EXPECT_EQ(antes.en(100, 78), enPantalla(VERDE)) << "la ventana se dibuja sobre el segmento";
+    EXPECT_TRUE(rojoEnColumna(antes, 200, 151, 154));
+
+    ASSERT_NO_FATAL_FAILURE(sigue());
+    Imagen despues = vista();
+    EXPECT_EQ(rojosFuera(despues, 100, 50, 300, 200), 0) << "queda segmento fuera de la ventana";
+    EXPECT_TRUE(rojoEnColumna(despues, 200, 151, 154));
+    EXPECT_TRUE(rojoEnColumna(despues, 101, 77, 80)) << "el extremo 1 recortado";
+    EXPECT_EQ(despues.en(264, 200), enPantalla(VERDE));
+
+    // Sorted corners; the clipped ends with their fractions (as the clipper stores
+    // them: each intersection rounded to a float once, when it is stored).
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    EXPECT_TRUE(esperaValores({"100.00000", "50.00000", "300.00000", "200.00000", "100.00000",
+                               "78.94736", "264.28571", "200.00000"}));
+}
+
+TEST_F(Recorte, EsquinasIgualesSeRechazanHastaQueDifieranYLosValoresSeMuestranCortados) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    const int filaY = CY + FILA_ARRIBA[0] + 2;
+    const int campoX = CX + CAMPO_X[COL_X];
+    ASSERT_NO_FATAL_FAILURE(abreCampo(0, COL_X));
+    // An empty field and -0 both give a value equal to "Esquina 2 " X (0.0). "Vale"
+    // is pressed once at each end of the rows that take the press.
+    struct Rechazo {
+        const char* tecleado;
+        int valeX, valeY;
+    };
+    for (Rechazo r : {Rechazo{"", CX - 40, CAJA_Y + 68}, Rechazo{"-0", CX + 40, CAJA_Y + 88}}) {
+        SCOPED_TRACE(std::string("tecleado: '") + r.tecleado + "'");
+        s.escribe(std::string(r.tecleado) + "\n");
+        ASSERT_TRUE(esperaCaja("Datos Incorrectos"_437, "Las esquinas deben ser"_437, "opuestas."_437))
+            << "no se rechazan esquinas iguales";
+        // The field's button stays pressed under the box.
+        EXPECT_EQ(s.pixel(CX + BOTON_CENTRO_X[COL_X] - 8, CY + FILA_ARRIBA[0] + 4),
+                  enPantalla(GRIS_MEDIO));
+        // A press on the top rows of "Vale" does not count.
+        pulsa(VALE_X, CAJA_Y + 67);
+        EXPECT_FALSE(esperaQue([&] { return s.pixel(CAJA_X + 20, CAJA_Y + 10) != enPantalla(BLANCO); },
+                               CALMA_MS))
+            << "la caja se cerró con un clic fuera de su zona";
+        pulsa(r.valeX, r.valeY);
+        // The box is gone and the same field is open again.
+        ASSERT_TRUE(esperaPixel(s, CAJA_X + 20, CAJA_Y + 10, enPantalla(GRIS_CARA), PLAZO_MS));
+        ASSERT_TRUE(esperaCursor(campoX, filaY)) << "el campo no se vuelve a abrir";
+    }
+    s.escribe("1e3\n");
+    ASSERT_NO_FATAL_FAILURE(editaValor(0, COL_Y, "  7abc"));
+    ASSERT_NO_FATAL_FAILURE(editaValor(1, COL_X, "123456789"));
+    ASSERT_NO_FATAL_FAILURE(editaValor(1, COL_Y, "1234.5"));
+    EXPECT_TRUE(esperaValores({"1000.0000", "7.00000", "123456792", "1234.5000"}));
+}
+
+// ------------------------------------------------------------------ "2ª Parte"
+
+// A bow tie with bounds (10, 10)-(110, 60): two diagonals, the right edge, and the
+// left edge back to the start. Mapped, its diagonals lie inside the window, where
+// they show; its edges fall on the window's border, which is drawn over them.
+const char* const LAZO = "5\n10 10\n110 60\n110 10\n10 60\n10 10\n";
+
+class Vision : public ConEjercicios {
+   protected:
+    // "2ª Parte" with a drawing file, up to the form with its four window values.
+    void cargaHastaFormulario(const std::string& nombre) {
+        ASSERT_NO_FATAL_FAILURE(abreVision(nombre));
+        ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437))
+            << "no se abre el formulario de visión";
+        ASSERT_TRUE(esperaTexto(s, CX - 28, CY - 90, "Ventana"_437, enPantalla(NEGRO),
+                                enPantalla(GRIS_CARA)));
+    }
+    // A load that fails: the box, "Vale", and the menu back with the view unchanged.
+    void cargaFallida(const std::string& nombre, const Imagen& vistaAntes) {
+        SCOPED_TRACE(nombre);
+        ASSERT_NO_FATAL_FAILURE(abreVision(nombre));
+        ASSERT_TRUE(esperaCaja("Error"_437, "No se encuentra el"_437, "archivo."_437))
+            << "no se avisa del archivo que no se carga";
+        pulsa(VALE_X, VALE_Y);
+        ASSERT_TRUE(menuLevantado(CARA_PARTE2_X));
+        EXPECT_TRUE(esperaRegion(s, VISTA_X, VISTA_Y, vistaAntes, PLAZO_MS)) << "el lienzo cambió";
+    }
+};
+
+struct CasoVision {
+    const char* nombre;
+    int botonY;
+    int abajo;                          // bottom of the mapped drawing
+    std::vector<PuntoLienzo> rojos;     // on the mapped diagonals, near the corners too
+    std::vector<PuntoLienzo> sinRojo;   // on the other mode's diagonals, and the drawing as loaded
+};
+void PrintTo(const CasoVision& c, std::ostream* o) { *o << c.nombre; }
+
+class VisionModos : public Vision, public ::testing::WithParamInterface<CasoVision> {};
+
+TEST_P(VisionModos, ElDibujoSeLlevaALaVentana) {
+    const CasoVision& c = GetParam();
+    p.escribeArchivo("lazo.txt", LAZO);
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
+    ASSERT_NO_FATAL_FAILURE(cargaHastaFormulario("lazo.txt"));
+    ASSERT_TRUE(esperaValores(std::vector<std::string>(4, "0.00000")));
+    const std::vector<std::string> ventana{"200", "100", "400", "400"};
+    for (std::size_t i = 0; i < ventana.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), ventana[i]));
+    ASSERT_TRUE(esperaValores({"200.00000", "100.00000", "400.00000", "400.00000"}));
+
+    // First picture: the drawing at its own place, the window over the form's place.
+    pulsa(CX, c.botonY);
+    ASSERT_TRUE(esperaLienzo(300, 100, VERDE)) << "no aparece el dibujo cargado";
+    EXPECT_EQ(lienzo(60, 35), enPantalla(ROJO));
+    EXPECT_EQ(lienzo(30, 20), enPantalla(ROJO));
+    EXPECT_EQ(lienzo(110, 30), enPantalla(ROJO));
+    EXPECT_EQ(lienzo(200, 100), enPantalla(VERDE));
+    EXPECT_EQ(lienzo(200, 300), enPantalla(VERDE));
+    EXPECT_EQ(lienzo(400, 300), enPantalla(VERDE));
+    EXPECT_EQ(rojosFuera(vista(), 10, 10, 110, 60), 0);
+
+    pulsa(VISTA_X + 500, VISTA_Y + 20);
+    ASSERT_TRUE(menuLevantado(CARA_PARTE2_X)) << "no se vuelve al menú";
+    Imagen despues = vista();
+    EXPECT_EQ(rojosFuera(despues, 200, 100, 400, c.abajo), 0);
+    for (PuntoLienzo q : c.rojos) EXPECT_EQ(despues.en(q.x, q.y), enPantalla(ROJO)) << q.x << "," << q.y;
+    for (PuntoLienzo q : c.sinRojo) EXPECT_NE(despues.en(q.x, q.y), enPantalla(ROJO)) << q.x << "," << q.y;
+    // The mapped corners lie on the window's border, drawn over the drawing.
+    for (PuntoLienzo q : {PuntoLienzo{200, 100}, PuntoLienzo{400, 100}})
+        EXPECT_EQ(despues.en(q.x, q.y), enPantalla(VERDE)) << q.x << "," << q.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modos, VisionModos,
+    ::testing::Values(
+        // One factor, 2 for both axes: the drawing covers (200, 100)-(400, 200).
+        CasoVision{"SinDeformacion", SIN_DEFORMACION_Y, 200,
+                   {{250, 125}, {350, 125}, {202, 101}, {398, 199}, {398, 101}, {202, 199}},
+                   {{250, 325}, {350, 325}, {60, 35}}},
+        // 2 across and 6 down: the drawing covers (200, 100)-(400, 400).
+        CasoVision{"ConDeformacion", CON_DEFORMACION_Y, 400,
+                   {{250, 325}, {350, 325}, {202, 103}, {398, 103}, {300, 250}},
+                   {{250, 125}, {350, 125}, {60, 35}}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Vision, LosArchivosQueNoSeCarganSeAvisanYDejanElLienzo) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
+    // Something of its own on the canvas first: the point of an all-zero "1ª Parte".
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_TRUE(esperaLienzo(0, 0, VERDE));
+    pulsa(VISTA_X + 460, VISTA_Y + 360);
+    ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
+    const Imagen antes = vista();
+
+    p.escribeArchivo("corto.txt", "4\n10 10\n20 20\n30 30\n");
+    p.escribeArchivo("coma.txt", "2\n10,10\n20 20\n");
+    for (const char* nombre : {"noexiste.txt", "corto.txt", "coma.txt"})
+        ASSERT_NO_FATAL_FAILURE(cargaFallida(nombre, antes));
+
+    // A name with a Spanish letter, typed as the user types it.
+    p.escribeArchivo("año.txt", LAZO);
+    ASSERT_NO_FATAL_FAILURE(cargaHastaFormulario("año.txt"));
+}
+
+TEST_F(Vision, UnDibujoDeMuestraSeCargaYAbreElFormulario) {
+    std::vector<std::string> muestras;
+    std::error_code e;
+    for (const auto& f : std::filesystem::directory_iterator(p.carpeta() / "dibujos", e))
+        if (f.path().extension() == ".txt") muestras.push_back(f.path().filename().string());
+    if (muestras.empty()) GTEST_SKIP() << "no hay dibujos de muestra en " << carpetaRecursos();
+    std::sort(muestras.begin(), muestras.end());
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
+    ASSERT_NO_FATAL_FAILURE(cargaHastaFormulario("dibujos/" + muestras.front()));
+    EXPECT_TRUE(esperaValores(std::vector<std::string>(4, "0.00000")));
+}
+
+// ------------------------------------------------------------------ both
+
+TEST_F(Vision, LaVentanaDeUnEjercicioEsLaDelOtro) {
+    p.escribeArchivo("lazo.txt", LAZO);
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    const std::vector<std::string> ventana{"30", "40", "130", "140"};
+    for (std::size_t i = 0; i < ventana.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), ventana[i]));
+    ASSERT_TRUE(esperaValores({"30.00000", "40.00000", "130.00000", "140.00000"}));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_TRUE(esperaLienzo(80, 40, VERDE));
+    pulsa(VISTA_X + 460, VISTA_Y + 360);
+    ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
+
+    ASSERT_NO_FATAL_FAILURE(cargaHastaFormulario("lazo.txt"));
+    ASSERT_TRUE(esperaValores({"30.00000", "40.00000", "130.00000", "140.00000"}));
+    // A larger x in "Esquina 1 " than in "Esquina 2 ": sorted by the mapping.
+    ASSERT_NO_FATAL_FAILURE(editaValor(0, COL_X, "500"));
+    ASSERT_TRUE(esperaValores({"500.00000", "40.00000", "130.00000", "140.00000"}));
+    pulsa(CX, CON_DEFORMACION_Y);
+    ASSERT_TRUE(esperaLienzo(300, 40, VERDE));
+    pulsa(VISTA_X + 500, VISTA_Y + 360);
+    ASSERT_TRUE(menuLevantado(CARA_PARTE2_X));
+
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    EXPECT_TRUE(esperaValores({"130.00000", "40.00000", "500.00000", "140.00000", "0.00000",
+                               "0.00000", "0.00000", "0.00000"}));
+}
+
+// ------------------------------------------------------------------ hot keys
+
+TEST_F(Recorte, LaCapturaFuncionaMientrasElFormularioEspera) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    ASSERT_TRUE(esperaValores(std::vector<std::string>(8, "0.00000")));
+    s.combinacion({XK_Control_L, XK_Shift_L, XK_t});
+    ASSERT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.pcx", PLAZO_MS)) << "no se captura";
+    Pcx c = leePcx(p.carpeta() / "capt0000.pcx");
+    ASSERT_TRUE(c.valido);
+    ASSERT_EQ(c.ancho, 640);
+    ASSERT_EQ(c.alto, 480);
+    EXPECT_EQ(diferencias(c.comoPantalla(), s.pantalla({0, 0, 640, 480}), {zonaPuntero(ESQUINA_X, ESQUINA_Y)}),
+              0);
+    // The form still takes its clicks.
+    ASSERT_NO_FATAL_FAILURE(acepta({0, 0}, VERDE));
+}
+
+TEST_F(Vision, LaSalidaDeEmergenciaFuncionaConElCampoAbierto) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
+    ASSERT_NO_FATAL_FAILURE(abrePeticion());
+    s.escribe("dibu");
+    salidaDeEmergencia();
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
+}
+
+}  // namespace
+}  // namespace e2e
