@@ -4,39 +4,105 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+#include <poll.h>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <mutex>
 #include <thread>
 #include <ctime>
 
 #include "cp437.h"
 
+// The library's own handler of its X events, which its background thread runs only
+// every few milliseconds.
+extern "C" void _xwin_handle_input(void);
+
 namespace {
 
 constexpr const char* TITULO_VENTANA = "Práctica 5 de ZOLT";  // UTF-8, for X
 constexpr long PERIODO_RETRAZO_NS = 16'666'667;                  // 60 Hz display
-constexpr auto ESPERA_MAXIMA = std::chrono::milliseconds(5);
+constexpr int ESPERA_MAXIMA_MS = 20;  // the longest a wait sleeps without any event
 
 // ---------------------------------------------------------------- wake-ups
-std::mutex cerrojo;
-std::condition_variable aviso;
-bool hayAviso = false;
+// A wait sleeps in poll() on two descriptors: a pipe that the input callbacks and
+// the tick write to, and a connection of our own to the X server that receives the
+// raw input events of XInput 2 (delivered to every client that asks, unlike the
+// window's events, which the library owns). A press thus wakes the wait at once,
+// and the wait makes the library read its events right then instead of at its
+// next background pass; an idle program sleeps.
+int tuberia[2] = {-1, -1};
+Display* escucha = nullptr;
 void (*servicio)() = nullptr;
 bool sirviendo = false;
 
 void avisa() {
-    {
-        std::lock_guard<std::mutex> g(cerrojo);
-        hayAviso = true;
+    if (tuberia[1] >= 0) {
+        const char c = 1;
+        ssize_t r = write(tuberia[1], &c, 1);  // full pipe: a wake-up is pending anyway
+        (void)r;
     }
-    aviso.notify_one();
+}
+
+void abreTuberia() {
+    if (tuberia[0] >= 0) return;
+    if (pipe2(tuberia, O_NONBLOCK | O_CLOEXEC) != 0) tuberia[0] = tuberia[1] = -1;
+}
+
+// Raw presses, releases and key events of every device, on the root window.
+void abreEscucha() {
+    escucha = XOpenDisplay(nullptr);
+    if (!escucha) return;
+    int opcode, evento, error, mayor = 2, menor = 0;
+    if (!XQueryExtension(escucha, "XInputExtension", &opcode, &evento, &error) ||
+        XIQueryVersion(escucha, &mayor, &menor) != Success) {
+        XCloseDisplay(escucha);
+        escucha = nullptr;
+        return;
+    }
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawButtonPress);
+    XISetMask(bits, XI_RawButtonRelease);
+    XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawKeyRelease);
+    XIEventMask mascara{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+    XISelectEvents(escucha, DefaultRootWindow(escucha), &mascara, 1);
+    XFlush(escucha);
+}
+
+void vaciaEscucha() {
+    if (!escucha) return;
+    while (XPending(escucha)) {
+        XEvent e;
+        XNextEvent(escucha, &e);
+        if (e.type == GenericEvent && XGetEventData(escucha, &e.xcookie))
+            XFreeEventData(escucha, &e.xcookie);
+    }
+}
+
+void vaciaTuberia() {
+    char basura[64];
+    while (tuberia[0] >= 0 && read(tuberia[0], basura, sizeof basura) > 0) {
+    }
+}
+
+// Sleeps until an event, a wake-up or the time limit.
+void duerme(int ms) {
+    pollfd fds[2];
+    int n = 0;
+    if (tuberia[0] >= 0) fds[n++] = pollfd{tuberia[0], POLLIN, 0};
+    if (escucha) fds[n++] = pollfd{ConnectionNumber(escucha), POLLIN, 0};
+    if (n == 0 || (escucha && XPending(escucha))) {
+        if (n == 0) usleep(static_cast<useconds_t>(ms) * 1000);
+    } else {
+        poll(fds, static_cast<nfds_t>(n), ms);
+    }
+    vaciaTuberia();
+    vaciaEscucha();
 }
 
 // ---------------------------------------------------------------- latches
@@ -134,6 +200,8 @@ bool PLAT_hayPantalla() {
 }
 
 void PLAT_enganchaEntrada() {
+    abreTuberia();
+    abreEscucha();
     LOCK_FUNCTION(alRaton);
     LOCK_FUNCTION(alTeclado);
     mouse_callback = alRaton;
@@ -196,6 +264,9 @@ int PLAT_modoGrafico(int w, int h) {
 
 // ------------------------------------------------------------------ waits
 
+// Something that the caller's next look will find: a press latched, a key waiting.
+static bool hayEntradaPendiente() { return botonesRetenidos.load() != 0 || keypressed(); }
+
 static void atiende() {
     if (servicio && !sirviendo) {
         sirviendo = true;
@@ -210,9 +281,11 @@ void PLAT_espera() {
         guionAvanza();
         return;
     }
-    std::unique_lock<std::mutex> g(cerrojo);
-    if (!hayAviso) aviso.wait_for(g, ESPERA_MAXIMA, [] { return hayAviso; });
-    hayAviso = false;
+    _xwin_handle_input();
+    if (!hayEntradaPendiente()) {
+        duerme(ESPERA_MAXIMA_MS);
+        _xwin_handle_input();
+    }
 }
 
 void PLAT_retrazo() {
