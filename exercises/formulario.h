@@ -3,6 +3,8 @@
 // layout as data.
 #pragma once
 
+#include "../geometry/geo.h"
+
 // A point of the form: the two floats it edits and, for window corners, the
 // partners they must differ from (nullptr: any value goes).
 struct FilaFormulario {
@@ -35,6 +37,11 @@ struct DisenoFormulario {
     BotonAccion acciones[2];
     int numAcciones;
 };
+
+// The two layouts: exercise 1 edits a window and a segment, with "Aceptar";
+// exercise 2 the window alone, with "Sin Deformación" (0) and "Con Deformación" (1).
+DisenoFormulario disenoRecorte(Ventana& v, Segmento& s);
+DisenoFormulario disenoVision(Ventana& v);
 
 // Runs the form until an action button is chosen; returns its index (0 or 1),
 // after it has been drawn pressed and every mouse button released. The pointer is

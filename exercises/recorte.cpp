@@ -6,9 +6,7 @@
 #include "../shell/lienzo.h"
 #include "../shell/principal.h"
 
-namespace {
-
-DisenoFormulario disenoRecorte() {
+DisenoFormulario disenoRecorte(Ventana& v, Segmento& s) {
     DisenoFormulario d{};
     d.titulo = "Recorte de segmento"_437;
     d.marcoY2 = 74;
@@ -16,22 +14,20 @@ DisenoFormulario disenoRecorte() {
     d.rotulos[0] = {"Ventana"_437, -28, -90};
     d.rotulos[1] = {"Segmento"_437, -32, -8};
     d.numRotulos = 2;
-    d.filas[0] = {"Esquina 1 "_437, -58, &ventana.xMin, &ventana.yMin, &ventana.xMax, &ventana.yMax};
-    d.filas[1] = {"Esquina 2 "_437, -36, &ventana.xMax, &ventana.yMax, &ventana.xMin, &ventana.yMin};
-    d.filas[2] = {"Extremo 1 "_437, 24, &segmento.x1, &segmento.y1, nullptr, nullptr};
-    d.filas[3] = {"Extremo 2 "_437, 46, &segmento.x2, &segmento.y2, nullptr, nullptr};
+    d.filas[0] = {"Esquina 1 "_437, -58, &v.xMin, &v.yMin, &v.xMax, &v.yMax};
+    d.filas[1] = {"Esquina 2 "_437, -36, &v.xMax, &v.yMax, &v.xMin, &v.yMin};
+    d.filas[2] = {"Extremo 1 "_437, 24, &s.x1, &s.y1, nullptr, nullptr};
+    d.filas[3] = {"Extremo 2 "_437, 46, &s.x2, &s.y2, nullptr, nullptr};
     d.numFilas = 4;
     d.acciones[0] = {"Aceptar"_437, -32, 90, 32, 110};
     d.numAcciones = 1;
     return d;
 }
 
-}  // namespace
-
 void ejercicioRecorte() {
     // The canvas is wiped now; the screen keeps the previous picture behind the
     // form until the result is shown.
     redibujaLienzo();
-    abreFormulario(disenoRecorte());
+    abreFormulario(disenoRecorte(ventana, segmento));
     GEO_muestraRecorte(segmento);
 }

@@ -10,23 +10,23 @@ namespace {
 
 constexpr int ANCHO_PETICION = 400;
 
-DisenoFormulario disenoVision() {
+}  // namespace
+
+DisenoFormulario disenoVision(Ventana& v) {
     DisenoFormulario d{};
     d.titulo = "Transformación de visión"_437;
     d.marcoY2 = -9;
     d.divisor = false;
     d.rotulos[0] = {"Ventana"_437, -28, -90};
     d.numRotulos = 1;
-    d.filas[0] = {"Esquina 1 "_437, -58, &ventana.xMin, &ventana.yMin, &ventana.xMax, &ventana.yMax};
-    d.filas[1] = {"Esquina 2 "_437, -36, &ventana.xMax, &ventana.yMax, &ventana.xMin, &ventana.yMin};
+    d.filas[0] = {"Esquina 1 "_437, -58, &v.xMin, &v.yMin, &v.xMax, &v.yMax};
+    d.filas[1] = {"Esquina 2 "_437, -36, &v.xMax, &v.yMax, &v.xMin, &v.yMin};
     d.numFilas = 2;
     d.acciones[0] = {"Sin Deformación"_437, -64, 14, 64, 34};
     d.acciones[1] = {"Con Deformación"_437, -64, 42, 64, 62};
     d.numAcciones = 2;
     return d;
 }
-
-}  // namespace
 
 int ejercicioVision() {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
@@ -36,7 +36,7 @@ int ejercicioVision() {
     redibujaLienzo();
     Limites copiaLimites = limites;
     Dibujo copia = GEO_copiaDibujo();
-    int accion = abreFormulario(disenoVision());
+    int accion = abreFormulario(disenoVision(ventana));
     GEO_muestraVision(copia, copiaLimites, accion == 0 ? Deformacion::sin : Deformacion::con);
     return 1;
 }

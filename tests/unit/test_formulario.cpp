@@ -41,27 +41,12 @@ TEST(ValorDelFormulario, ConversionYTextoMostrado) {
 }
 
 struct Valores {
-    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
+    Ventana v{0, 0, 0, 0};
+    Segmento s{0, 0, 0, 0};
 };
 
-// The exercise 1 layout over a private set of values.
-DisenoFormulario disenoDePrueba(Valores& v) {
-    DisenoFormulario d{};
-    d.titulo = "Recorte de segmento"_437;
-    d.marcoY2 = 74;
-    d.divisor = true;
-    d.rotulos[0] = {"Ventana"_437, -28, -90};
-    d.rotulos[1] = {"Segmento"_437, -32, -8};
-    d.numRotulos = 2;
-    d.filas[0] = {"Esquina 1 "_437, -58, &v.a, &v.b, &v.c, &v.d};
-    d.filas[1] = {"Esquina 2 "_437, -36, &v.c, &v.d, &v.a, &v.b};
-    d.filas[2] = {"Extremo 1 "_437, 24, &v.e, &v.f, nullptr, nullptr};
-    d.filas[3] = {"Extremo 2 "_437, 46, &v.g, &v.h, nullptr, nullptr};
-    d.numFilas = 4;
-    d.acciones[0] = {"Aceptar"_437, -32, 90, 32, 110};
-    d.numAcciones = 1;
-    return d;
-}
+// The exercise 1 layout over a private window and segment.
+DisenoFormulario disenoDePrueba(Valores& v) { return disenoRecorte(v.v, v.s); }
 
 void teclea(const char* texto) {
     for (const char* p = texto; *p; ++p) PLAT_guionTecla(static_cast<unsigned char>(*p));
@@ -89,14 +74,14 @@ TEST_F(Formulario, EditaUnValorYAceptaDevuelveLaAccion) {
     teclea("-12.25");
     PLAT_guionClic(CX, CY + 110);  // "Aceptar", bottom row
     EXPECT_EQ(abreFormulario(d), 0);
-    EXPECT_EQ(v.a, 5.0f);
-    EXPECT_EQ(v.h, -12.25f);
+    EXPECT_EQ(v.v.xMin, 5.0f);
+    EXPECT_EQ(v.s.y2, -12.25f);
     EXPECT_TRUE(PLAT_guionAgotado());
 }
 
 TEST_F(Formulario, EsquinaIgualASuParejaSeRechazaHastaQueDifiera) {
     Valores v;
-    v.c = 7;
+    v.v.xMax = 7;
     DisenoFormulario d = disenoDePrueba(v);
     PLAT_guionClic(CX - 54, CY - 48);  // row 1, X
     teclea("7");                       // equal to "Esquina 2 " X: refused
@@ -106,7 +91,7 @@ TEST_F(Formulario, EsquinaIgualASuParejaSeRechazaHastaQueDifiera) {
     teclea("8");
     PLAT_guionClic(CX, CY + 100);
     EXPECT_EQ(abreFormulario(d), 0);
-    EXPECT_EQ(v.a, 8.0f);
+    EXPECT_EQ(v.v.xMin, 8.0f);
     EXPECT_TRUE(PLAT_guionAgotado());
 }
 
@@ -135,7 +120,7 @@ TEST_F(Formulario, ClicsFueraDeLosBotonesNoHacenNada) {
     for (auto& p : nada) PLAT_guionClic(p[0], p[1]);
     PLAT_guionClic(CX - 32, CY + 90, 2);  // "Aceptar" corner, right button
     EXPECT_EQ(abreFormulario(d), 0);
-    EXPECT_EQ(v.a, 0.0f);
+    EXPECT_EQ(v.v.xMin, 0.0f);
 }
 
 TEST_F(Formulario, PintaLaParteFijaYLasCajas) {
