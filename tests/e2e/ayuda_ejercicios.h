@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,7 +96,7 @@ inline constexpr int PARTE1_X = 44, PARTE2_X = 120;
 inline constexpr int CARA_PARTE1_X = 10, CARA_PARTE2_X = 86, CARA_SALIR_X = 162;
 
 // The coordinate form: the window frame and the rows, relative to the centre.
-inline constexpr int FORM_X = CX - 160, FORM_Y = CY - 120, FORM_W = 319;
+inline constexpr int FORM_X = CX - 160, FORM_Y = CY - 120, FORM_W = 319, FORM_H = 239;
 inline constexpr int FILA_ARRIBA[4] = {-58, -36, 24, 46};
 enum Columna { COL_X = 0, COL_Y = 1 };
 inline constexpr int BOTON_CENTRO_X[2] = {-54, 54};
@@ -156,9 +157,18 @@ class ConEjercicios : public ConPrograma {
     }
 
     // A click held as a user holds it, then the pointer out of the way.
-    void pulsa(int x, int y) {
-        s.clic(x, y);
+    void pulsa(int x, int y, int boton = 1) {
+        s.clic(x, y, boton);
         aparcaPuntero(s);
+    }
+
+    // Clicks that must do nothing: the screen, as it was before them, stays so
+    // while they are made and for a while after.
+    bool nadaCambiaCon(const std::function<void()>& clics) {
+        const Imagen antes = s.pantalla({0, 0, 640, 480});
+        clics();
+        aparcaPuntero(s);
+        return !esperaCambio(s, 0, 0, antes, CALMA_MS);
     }
 
     bool menuLevantado(int caraX) {

@@ -24,7 +24,9 @@ int rojosFuera(const Imagen& vista, int x1, int y1, int x2, int y2) {
     return n;
 }
 
-int rojos(const Imagen& vista) { return rojosFuera(vista, 1, 1, 0, 0); }
+int rojos(const Imagen& vista) {
+    return static_cast<int>(std::count(vista.px.begin(), vista.px.end(), enPantalla(ROJO)));
+}
 
 // Whether column x of the view has a red pixel between rows y1 and y2: where a line
 // crosses a column off the pixel grid, the row the library picks is its own.
@@ -55,6 +57,17 @@ TEST_F(Recorte, LaPrimeraVisitaMuestraCerosYAceptarDibujaElPuntoEnElOrigen) {
     ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
     ASSERT_NO_FATAL_FAILURE(abreRecorte());
     ASSERT_TRUE(esperaValores(std::vector<std::string>(8, "0.00000")));
+    // The frame's outer corners, the captions and the row labels.
+    EXPECT_EQ(s.pixel(FORM_X, FORM_Y), enPantalla(GRIS_OSCURO));
+    EXPECT_EQ(s.pixel(FORM_X + FORM_W, FORM_Y + FORM_H), enPantalla(GRIS_OSCURO));
+    const Rgb negro = enPantalla(NEGRO), cara = enPantalla(GRIS_CARA);
+    EXPECT_EQ(fallosTexto(s, CX - 28, CY - 90, "Ventana"_437, negro, cara), 0);
+    EXPECT_EQ(fallosTexto(s, CX - 32, CY - 8, "Segmento"_437, negro, cara), 0);
+    const char* const etiquetas[4] = {"Esquina 1 "_437, "Esquina 2 "_437, "Extremo 1 "_437,
+                                      "Extremo 2 "_437};
+    for (int f = 0; f < 4; ++f)
+        EXPECT_EQ(fallosTexto(s, CX - 144, CY + FILA_ARRIBA[f] + 2, etiquetas[f], negro, cara), 0) << f;
+    EXPECT_EQ(fallosTexto(s, CX - 28, ACEPTAR_Y - 7, "Aceptar"_437, negro, cara), 0);
 
     ASSERT_NO_FATAL_FAILURE(acepta({0, 0}, VERDE));
     // The form is covered by the picture; the window lies over the segment.
@@ -72,6 +85,32 @@ TEST_F(Recorte, LaPrimeraVisitaMuestraCerosYAceptarDibujaElPuntoEnElOrigen) {
 
     ASSERT_NO_FATAL_FAILURE(abreRecorte());
     EXPECT_TRUE(esperaValores(std::vector<std::string>(8, "0.00000")));
+}
+
+// While the form waits, only its X/Y buttons and "Aceptar" take clicks: the gaps
+// between rows, the value boxes, the menu buttons and the scroll arrows do nothing.
+TEST_F(Recorte, LosClicsFueraDeSusBotonesNoHacenNada) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    ASSERT_TRUE(esperaValores(std::vector<std::string>(8, "0.00000")));
+    const PuntoLienzo nada[] = {
+        {CX - 54, CY - 37},          // between rows 1 and 2
+        {CX + 54, CY + 45},          // between rows 3 and 4
+        {CX, CY + FILA_ARRIBA[0] + 10},  // the X value box of row 1
+        {ACEPTAR_X, ACEPTAR_Y + 11},  // just below "Aceptar"
+        {184, MENU_Y},                // "Salir"
+        {PARTE2_X, MENU_Y},           // "2ª Parte"
+        {592, 48},                    // the up arrow
+    };
+    EXPECT_TRUE(nadaCambiaCon([&] {
+        for (PuntoLienzo q : nada) s.clic(q.x, q.y);
+    })) << "un clic fuera de los botones del formulario hizo algo";
+    // The right button opens a field like the left one.
+    pulsa(CX + BOTON_CENTRO_X[COL_Y], CY + FILA_ARRIBA[3] + 10, 3);
+    ASSERT_TRUE(esperaCursor(CX + CAMPO_X[COL_Y], CY + FILA_ARRIBA[3] + 2)) << "el botón derecho no abre el campo";
+    s.escribe("-12.5\n");
+    EXPECT_TRUE(esperaValores({"0.00000", "0.00000", "0.00000", "0.00000", "0.00000", "0.00000",
+                               "0.00000", "-12.50000"}));
 }
 
 TEST_F(Recorte, UnSegmentoEnParteDentroQuedaRecortadoYElFormularioLoMuestra) {
@@ -283,6 +322,8 @@ TEST_F(Vision, LaVentanaDeUnEjercicioEsLaDelOtro) {
     // A larger x in "Esquina 1 " than in "Esquina 2 ": sorted by the mapping.
     ASSERT_NO_FATAL_FAILURE(editaValor(0, COL_X, "500"));
     ASSERT_TRUE(esperaValores({"500.00000", "40.00000", "130.00000", "140.00000"}));
+    // Between the two action buttons nothing happens.
+    EXPECT_TRUE(nadaCambiaCon([&] { s.clic(CX, CY + 38); })) << "un clic entre los dos botones hizo algo";
     pulsa(CX, CON_DEFORMACION_Y);
     ASSERT_TRUE(esperaLienzo(300, 40, VERDE));
     pulsa(VISTA_X + 500, VISTA_Y + 360);
