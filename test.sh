@@ -14,7 +14,7 @@ cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DPRAC5_SANEAR=ON -DPRAC
   -DPRAC5_BENCH=OFF >/dev/null
 cmake --build build-sanitizers -j"$n"
 
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-sanitizers --output-on-failure -j"$n"
+# Leak detection stays on for the unit, render and fuzzing runs.
+ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-sanitizers --output-on-failure -j"$n"
 ctest --test-dir build --output-on-failure -j"$n"
