@@ -106,8 +106,12 @@ void duerme(int ms) {
 }
 
 // ---------------------------------------------------------------- latches
-// Written by the library's input thread, read by the main flow.
+// Written by the library's input thread, read by the main flow. The button state is
+// the callback's own, never the library's mouse_b: the library sets mouse_b before
+// it calls back, so a read between the two would count one press twice. A press is
+// latched before it shows as held, so a read that sees it held also takes its latch.
 std::atomic<int> botonesRetenidos{0};  // presses not yet reported
+std::atomic<int> botonesAbajo{0};      // buttons held, as the callbacks tell
 std::atomic<int> pulsacionX{0}, pulsacionY{0};
 int muestraX = -1, muestraY = -1;      // press position in use, or -1
 
@@ -116,15 +120,20 @@ std::atomic<bool> retenidaCaptura{false}, retenidaSalida{false};
 std::atomic<bool> cierre{false};
 
 void alRaton(int flags) {
-    int b = 0;
-    if (flags & MOUSE_FLAG_LEFT_DOWN) b |= 1;
-    if (flags & MOUSE_FLAG_RIGHT_DOWN) b |= 2;
-    if (flags & MOUSE_FLAG_MIDDLE_DOWN) b |= 4;
-    if (b) {
+    int abajo = 0, arriba = 0;
+    if (flags & MOUSE_FLAG_LEFT_DOWN) abajo |= 1;
+    if (flags & MOUSE_FLAG_RIGHT_DOWN) abajo |= 2;
+    if (flags & MOUSE_FLAG_MIDDLE_DOWN) abajo |= 4;
+    if (flags & MOUSE_FLAG_LEFT_UP) arriba |= 1;
+    if (flags & MOUSE_FLAG_RIGHT_UP) arriba |= 2;
+    if (flags & MOUSE_FLAG_MIDDLE_UP) arriba |= 4;
+    if (abajo) {
         pulsacionX = mouse_x;
         pulsacionY = mouse_y;
-        botonesRetenidos |= b;
+        botonesRetenidos |= abajo;
+        botonesAbajo |= abajo;
     }
+    if (arriba) botonesAbajo &= ~arriba;
     avisa();
 }
 END_OF_FUNCTION(alRaton)
@@ -314,7 +323,7 @@ void PLAT_ritmo() {
 
 int PLAT_botones() {
     if (guion) return actual.botones;
-    int vivos = mouse_b & 7;
+    int vivos = botonesAbajo.load();
     int retenidos = botonesRetenidos.exchange(0);
     muestraX = muestraY = -1;
     if (retenidos & ~vivos) {

@@ -63,6 +63,20 @@ class Menu : public ConPrograma {
     }
     // A screen is on the server a moment before the program waits on it; a press
     // that comes before its wait starts is, by design, not a click.
+    // A press on (x, y), the pointer taken to (fx, fy) while held, released there;
+    // with the pauses of a hand, so that the program sees where each event happens.
+    void pulsaEn(int x, int y) {
+        s.mueve(x, y);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        s.pulsa(1);
+    }
+    void pulsaYSueltaFuera(int x, int y, int fx, int fy) {
+        pulsaEn(x, y);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        s.mueve(fx, fy);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        s.suelta(1);
+    }
     static void asienta() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
     // The pointer away from everything that is checked (inside the window frame,
     // right of "Salir").
@@ -162,8 +176,7 @@ TEST_F(Menu, PantallaPrincipalEn1280x1024) {
         for (int sx : {89, 540, 1223}) esperaRejilla(s, 0, 0, sx, sy);
     EXPECT_EQ(pulgarVertical(), 56);
     // The largest vertical offset there is 1120: the down arrow goes there and stops.
-    s.mueve(W - 48, H - 64);
-    s.pulsa(1);
+    pulsaEn(W - 48, H - 64);
     EXPECT_TRUE(esperaPulgarVertical(H - 88)) << "pulgar en " << pulgarVertical();
     s.suelta(1);
     aparca();
@@ -172,9 +185,8 @@ TEST_F(Menu, PantallaPrincipalEn1280x1024) {
 
 TEST_F(Menu, FlechaAbajoMantenidaLlegaAlLimiteYSePara) {
     hastaPantallaPrincipal(640, 480);
-    s.mueve(W - 48, H - 64);
     auto inicio = std::chrono::steady_clock::now();
-    s.pulsa(1);
+    pulsaEn(W - 48, H - 64);
     bool llega = esperaPulgarVertical(392);
     if (!llega) { guardaPpm(s.pantalla(), "/tmp/fallo_flecha.ppm"); std::fprintf(stderr, "%s", p.errores().c_str()); }
     ASSERT_TRUE(llega) << "pulgar en " << pulgarVertical();
@@ -197,8 +209,7 @@ TEST_F(Menu, FlechaAbajoMantenidaLlegaAlLimiteYSePara) {
 TEST_F(Menu, ArrastreDeLosPulgaresFijaLosDesplazamientos) {
     hastaPantallaPrincipal(640, 480);
     // Vertical: a press at y = 200 gives vistaY = 144 * 1664 / 336 = 713.
-    s.mueve(W - 48, 200);
-    s.pulsa(1);
+    pulsaEn(W - 48, 200);
     EXPECT_TRUE(esperaPulgarVertical(336 * 713 / 1664 + 56));
     // Dragged down past the end of the track: held at the largest offset.
     s.mueve(W - 48, 300);
@@ -212,8 +223,7 @@ TEST_F(Menu, ArrastreDeLosPulgaresFijaLosDesplazamientos) {
     // the bar.
     asienta();
     // Horizontal: a press at x = 300 gives vistaX = 244 * 1504 / 496 = 739.
-    s.mueve(300, H - 48);
-    s.pulsa(1);
+    pulsaEn(300, H - 48);
     EXPECT_TRUE(esperaPulgarHorizontal(496 * 739 / 1504 + 56)) << "pulgar en " << pulgarHorizontal();
     s.suelta(1);
     aparca();
@@ -236,6 +246,7 @@ TEST_F(Menu, SalirConNoVuelveAlMenuYConSiTermina) {
     // The box "Salir": "Sí" left of the centre, "No" right of it.
     ASSERT_TRUE(esperaPixel(s, cx - 72, H / 2 - 30 + 82 - 34, gris(255), PLAZO_MS));
     EXPECT_EQ(s.pixel(160, H - 32), NEGRO);  // "Salir" stays pressed meanwhile
+    asienta();
     s.clic(cx + 40, filaSiNo);
     aparca();
     ASSERT_TRUE(esperaPixel(s, 160, H - 32, gris(255), PLAZO_MS)) << "el menú no vuelve";
@@ -244,11 +255,10 @@ TEST_F(Menu, SalirConNoVuelveAlMenuYConSiTermina) {
     esperaBotonLevantado(W - 72, H - 32, W - 8, H - 12);
     EXPECT_TRUE(sigueVivo());
     // Pressed on "Salir", released outside it: still chosen at the press.
-    s.mueve(180, H - 22);
-    s.pulsa(1);
-    s.mueve(400, 200);
-    s.suelta(1);
+    asienta();
+    pulsaYSueltaFuera(180, H - 22, 400, 200);
     ASSERT_TRUE(esperaPixel(s, cx - 72, H / 2 - 30 + 82 - 34, gris(255), PLAZO_MS));
+    asienta();
     s.clic(cx - 40, filaSiNo);
     EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
 }
@@ -258,13 +268,11 @@ TEST_F(Menu, AutoresSeAnimaYSeCierraConCualquierBoton) {
     const int cx = W / 2, cy = H / 2;
     Imagen antes = s.pantalla({cx - 100, cy - 50, 201, 101});
     // Pressed, then released outside the button: the box opens all the same.
-    s.mueve(W - 40, H - 22);
-    s.pulsa(1);
-    s.mueve(W - 200, H - 22);
-    s.suelta(1);
+    pulsaYSueltaFuera(W - 40, H - 22, W - 200, H - 22);
     ASSERT_TRUE(esperaPixel(s, cx - 100, cy - 50, gris(51), PLAZO_MS)) << "no se abre";
     Imagen cuadro = s.pantalla({cx - 95, cy - 23, 190, 68});
     EXPECT_TRUE(esperaCambio(s, cx - 95, cy - 23, cuadro, PLAZO_MS)) << "no se anima";
+    asienta();
     s.clic(100, 100, 3);  // the right button closes it too
     aparca();
     EXPECT_TRUE(esperaRegion(s, cx - 100, cy - 50, antes, PLAZO_MS, sinPuntero()))
