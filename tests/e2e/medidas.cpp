@@ -1,11 +1,22 @@
 // Measurements of the real program and the test driver under Xvfb, printed, not
-// asserted: idle CPU against the library's own floor, press-to-seen latency, the
-// retrace period and how many instant clicks are seen. Run by tools/medir/medidas.sh.
+// asserted: idle CPU against the library's own floor (title, main menu, coordinate
+// form), press latency in the test driver and press-to-seen in the program, start-up
+// time to the title picture, the retrace period, instant clicks seen, scrolling speed
+// with an arrow held, and CPU and view repaints with a button held on the view. Run
+// by tools/medir/medidas.sh.
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#include <X11/extensions/record.h>
+#include <X11/extensions/shmproto.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -21,6 +32,15 @@ constexpr int PLAZO_MS = 10'000;
 constexpr int SEGUNDOS_CPU = 10;
 constexpr int PULSACIONES = 50;
 constexpr int CLICS = 100;
+constexpr int ARRANQUES = 10;
+constexpr int PULSACIONES_PROGRAMA = 20;
+constexpr int SEGUNDOS_PULSADO = 5;
+// The main screen in 640 x 480.
+constexpr int W = 640, H = 480;
+constexpr int FILA_640 = 237;  // row "640 x 480" of the resolution dialog
+// A screen is on the server a moment before the program waits on it, and a press
+// that comes before its wait starts is not a click.
+constexpr int ASIENTO_MS = 100;
 
 void duerme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -63,51 +83,99 @@ int cuenta(const std::string& texto, const std::string& que) {
     return n;
 }
 
-// ------------------------------------------------------------------ CPU
+// ------------------------------------------------------------------ the program
 
-bool esperaTitulo(Servidor& s, const Imagen& titulo) {
+Rgb gris(int v) { return rgbColor(v, v, v); }
+const Rgb NEGRO{0, 0, 0};
+
+const Imagen& titulo() {
+    static const Imagen im = leePcx(carpetaRecursos() / "prac5.pcx").comoPantalla();
+    return im;
+}
+const Paleta& paletaTitulo() {
+    static const Paleta p = leePcx(carpetaRecursos() / "prac5.pcx").paleta;
+    return p;
+}
+
+// Polls cond every pausaUs microseconds until it holds or ms pass: the fine-grained
+// twin of esperaQue, for the timed waits.
+bool esperaFina(const std::function<bool()>& cond, int ms, int pausaUs = 100) {
+    const long long limite = ahoraNs() + ms * 1'000'000LL;
+    while (!cond()) {
+        if (ahoraNs() >= limite) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(pausaUs));
+    }
+    return true;
+}
+
+void aparca(Servidor& s) {
+    s.mueve(638, 478);
+    s.mueve(639, 479);
+}
+
+bool esperaTitulo(Servidor& s) {
     return esperaQue(
         [&] {
-            s.mueve(638, 478);
-            s.mueve(639, 479);
-            return diferencias(s.pantalla({0, 0, 640, 480}), titulo, {zonaPuntero(639, 479)}) == 0;
+            aparca(s);
+            return diferencias(s.pantalla({0, 0, 640, 480}), titulo(), {zonaPuntero(639, 479)}) == 0;
         },
         PLAZO_MS);
 }
 
+// Start-up, the title clicked away, "640 x 480" chosen, the main screen drawn with
+// "Salir" raised; the pointer ends below the menu row, clear of every zone.
+bool aPantallaPrincipal(Servidor& s, Programa& p) {
+    if (!s.listo() || !p.arranca() || !esperaTitulo(s)) return false;
+    duerme(ASIENTO_MS);
+    s.clic(320, 240);
+    aparca(s);
+    if (!esperaPixel(s, 439, 321, rgbColor(51, 51, 51, paletaTitulo()), PLAZO_MS)) return false;
+    duerme(ASIENTO_MS);
+    s.clic(320, FILA_640);
+    s.mueve(W / 2, H - 6);
+    bool menu = esperaQue(
+        [&] { return s.pixel(160, H - 32) == gris(255) && s.pixel(40, 40) == gris(51); }, PLAZO_MS);
+    duerme(ASIENTO_MS);
+    return menu;
+}
+
+// ------------------------------------------------------------------ CPU
+
 void midoCpu() {
-    const Imagen titulo = leePcx(carpetaRecursos() / "prac5.pcx").comoPantalla();
-    Servidor s1(640, 480), s2(640, 480), s3(1024, 768);
-    Programa enTitulo(&s1), suelo(&s2, PRAC5_SUELO), enMenu(&s3);
-    enTitulo.arranca();
-    suelo.arranca();
-    enMenu.arranca();
-    bool ok = esperaTitulo(s1, titulo) && suelo.esperaSalida("listo", PLAZO_MS) && esperaTitulo(s3, titulo);
-    if (!ok) {
-        std::printf("CPU: no arranca (%s%s)\n", enTitulo.errores().c_str(), suelo.errores().c_str());
+    Servidor s1(640, 480), s2(640, 480), s3(640, 480), s4(640, 480);
+    Programa enTitulo(&s1), suelo(&s2, PRAC5_SUELO), enMenu(&s3), enFormulario(&s4);
+    bool ok = enTitulo.arranca() && esperaTitulo(s1) && suelo.arranca() && suelo.esperaSalida("listo", PLAZO_MS);
+    bool menu = ok && aPantallaPrincipal(s3, enMenu);
+    bool formulario = ok && aPantallaPrincipal(s4, enFormulario);
+    if (formulario) {
+        // "1ª Parte": the form's frame (dark grey corner, white title bar) centred.
+        s4.clic(44, H - 22);
+        s4.mueve(W / 2, H - 6);
+        formulario = esperaQue([&] { return s4.pixel(160, 120) == gris(51) && s4.pixel(260, 135) == gris(255); },
+                               PLAZO_MS);
+        if (!formulario) guardaPpm(s4.pantalla({0, 0, 640, 480}), "/tmp/medidas_formulario.ppm");
+    }
+    if (!ok || !menu || !formulario) {
+        std::printf("CPU: no arranca (título/suelo %d, menú %d, formulario %d) %s%s\n", ok, menu, formulario,
+                    enTitulo.errores().c_str(), suelo.errores().c_str());
         return;
     }
-    // Past the title and the resolution dialog (640 x 480) into the main menu.
-    s3.clic(320, 240);
-    esperaQue([&] { return diferencias(s3.pantalla({0, 0, 640, 480}), titulo) > 1000; }, PLAZO_MS);
-    duerme(300);
-    s3.clic(320, 236);
-    duerme(1000);
-    s3.mueve(600, 300);
     duerme(500);
 
-    double cTitulo = 0, cSuelo = 0, cMenu = 0;
-    std::thread a([&] { cTitulo = cpu(enTitulo.pid(), SEGUNDOS_CPU); });
-    std::thread b([&] { cSuelo = cpu(suelo.pid(), SEGUNDOS_CPU); });
-    std::thread c([&] { cMenu = cpu(enMenu.pid(), SEGUNDOS_CPU); });
-    a.join();
-    b.join();
-    c.join();
+    struct Medida {
+        const char* que;
+        Programa* p;
+        double cpu = 0;
+    } medidas[] = {{"prac5 en el título", &enTitulo},
+                   {"prac5 en el menú principal", &enMenu},
+                   {"prac5 en el formulario de 1ª Parte", &enFormulario},
+                   {"suelo de la biblioteca", &suelo}};
+    std::vector<std::thread> hilos;
+    for (Medida& m : medidas) hilos.emplace_back([&m] { m.cpu = cpu(m.p->pid(), SEGUNDOS_CPU); });
+    for (std::thread& h : hilos) h.join();
     std::printf("CPU en reposo durante %d s (%% de un núcleo):\n", SEGUNDOS_CPU);
-    std::printf("  prac5 en el título            %6.2f %%\n", cTitulo);
-    std::printf("  prac5 en el menú principal    %6.2f %%%s\n", cMenu,
-                enMenu.vivo() ? "" : "  (el programa ya no corre)");
-    std::printf("  suelo de la biblioteca        %6.2f %%\n", cSuelo);
+    for (const Medida& m : medidas)
+        std::printf("  %-36s %6.2f %%%s\n", m.que, m.cpu, m.p->vivo() ? "" : "  (el programa ya no corre)");
 }
 
 // ------------------------------------------------------------------ banco
@@ -177,12 +245,259 @@ void midoClicsCortos(int pausaMs) {
                 pausaMs, cuenta(p.salida(), "clic "), CLICS);
 }
 
+// ------------------------------------------------------------------ start-up
+
+// Two rows of the title picture, read as strips: one request each, so that the
+// look is quick enough to time a start-up with.
+bool filasDelTitulo(const Servidor& s) {
+    for (int y : {120, 360}) {
+        Imagen fila = s.pantalla({0, y, 640, 1});
+        if (fila.px.empty()) return false;
+        for (int x = 0; x < 640; ++x)
+            if (!(fila.px[static_cast<std::size_t>(x)] == titulo().en(x, y))) return false;
+    }
+    return true;
+}
+
+void midoArranque() {
+    Servidor s(640, 480);
+    std::vector<double> ms;
+    int incompletos = 0;
+    for (int i = 0; i < ARRANQUES && s.listo(); ++i) {
+        Programa p(&s);
+        const long long t0 = ahoraNs();
+        if (!p.arranca() || !esperaFina([&] { return filasDelTitulo(s); }, PLAZO_MS, 200)) break;
+        ms.push_back(static_cast<double>(ahoraNs() - t0) / 1e6);
+        // Not timed: the whole picture is there, not just the two rows.
+        if (!esperaTitulo(s)) ++incompletos;
+        p.mata();
+        esperaQue([&] { return !s.tamanoVentana().has_value(); }, PLAZO_MS);
+    }
+    if (ms.empty()) {
+        std::printf("Arranque: el título no aparece\n");
+        return;
+    }
+    std::printf("Arranque hasta el título en pantalla, %zu arranques: mediana %.1f ms, mín %.1f ms, máx %.1f ms%s\n",
+                ms.size(), percentil(ms, 0.5), percentil(ms, 0.0), percentil(ms, 1.0),
+                incompletos ? "  (alguna imagen incompleta)" : "");
+}
+
+// ------------------------------------------------------------------ press to seen
+
+// "Salir" pressed in the main menu until its pressed look (black top-left pixel) is
+// on the screen; "No" in the box that follows brings the menu back for the next.
+void midoPulsacionPrograma() {
+    Servidor s(640, 480);
+    Programa p(&s);
+    if (!aPantallaPrincipal(s, p)) {
+        std::printf("Pulsación en el programa: no llega al menú\n");
+        return;
+    }
+    const int cx = W / 2, filaSiNo = H / 2 - 30 + 82 - 20;
+    std::vector<double> ms;
+    for (int i = 0; i < PULSACIONES_PROGRAMA; ++i) {
+        s.mueve(180, H - 22);
+        duerme(ASIENTO_MS);
+        const long long t0 = ahoraNs();
+        s.pulsa(1);
+        const bool visto = esperaFina([&] { return s.pixel(160, H - 32) == NEGRO; }, PLAZO_MS, 20);
+        const long long t1 = ahoraNs();
+        duerme(30);
+        s.suelta(1);
+        if (!visto) break;
+        ms.push_back(static_cast<double>(t1 - t0) / 1e6);
+        if (!esperaPixel(s, cx - 72, H / 2 - 30 + 82 - 34, gris(255), PLAZO_MS)) break;
+        duerme(ASIENTO_MS);
+        s.clic(cx + 40, filaSiNo);
+        s.mueve(W / 2, H - 6);
+        if (!esperaPixel(s, 160, H - 32, gris(255), PLAZO_MS)) break;
+    }
+    std::printf("Pulsación en \"Salir\" hasta verla pulsada en pantalla, %zu pulsaciones: mediana %.2f ms, p95 %.2f ms, "
+                "máx %.2f ms\n",
+                ms.size(), percentil(ms, 0.5), percentil(ms, 0.95), percentil(ms, 1.0));
+}
+
+// ------------------------------------------------------------------ scrolling
+
+// Top of the vertical thumb: the one white pixel down the track's left column.
+int pulgarVertical(const Servidor& s) {
+    Imagen col = s.pantalla({W - 55, 56, 1, H - 128});
+    for (int y = 0; y < col.alto; ++y)
+        if (col.en(0, y) == gris(255)) return 56 + y;
+    return -1;
+}
+
+// The down arrow held from the top until the thumb reaches its end (208 steps of
+// 8 pixels), then the up arrow back to the top: each way timed from the press.
+void midoDesplazamiento() {
+    Servidor s(640, 480);
+    Programa p(&s);
+    if (!aPantallaPrincipal(s, p)) {
+        std::printf("Desplazamiento: no llega al menú\n");
+        return;
+    }
+    constexpr int PASOS = 208;
+    std::vector<double> pasosPorSegundo;
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (bool abajo : {true, false}) {
+            const int destino = abajo ? H - 88 : 56;
+            s.mueve(W - 48, abajo ? H - 64 : 48);
+            duerme(ASIENTO_MS);
+            const long long t0 = ahoraNs();
+            s.pulsa(1);
+            const bool llega = esperaFina([&] { return pulgarVertical(s) == destino; }, PLAZO_MS, 500);
+            const double segundos = static_cast<double>(ahoraNs() - t0) / 1e9;
+            s.suelta(1);
+            s.mueve(W / 2, H - 6);
+            if (!llega) {
+                std::printf("Desplazamiento: el pulgar no llega a %d (está en %d)\n", destino, pulgarVertical(s));
+                return;
+            }
+            pasosPorSegundo.push_back(PASOS / segundos);
+            duerme(ASIENTO_MS);
+        }
+    std::printf("Desplazamiento con la flecha mantenida, 640 x 480, %d pasos (abajo, arriba, abajo, arriba): ", PASOS);
+    for (double v : pasosPorSegundo) std::printf("%.1f ", v);
+    std::printf("pasos/s; mediana %.1f pasos/s\n", percentil(pasosPorSegundo, 0.5));
+}
+
+// ------------------------------------------------------------------ held on the view
+
+// Watches the program's image requests (PutImage and MIT-SHM's ShmPutImage) with
+// the RECORD extension and keeps the time each one that repaints the view's first
+// row across its whole width comes in: one per copy of the view to the screen. The
+// time is ours, taken as the record arrives; the server's own time stamp moves only
+// when the server handles input, so it says nothing about an idle stretch.
+class Repintados {
+   public:
+    explicit Repintados(const Servidor& s) {
+        control_ = XOpenDisplay(s.nombre().c_str());
+        datos_ = XOpenDisplay(s.nombre().c_str());
+        int mayor = 0, menor = 0;
+        if (!control_ || !datos_ || !XRecordQueryVersion(control_, &mayor, &menor)) return;
+        XRecordRange* rangos[2] = {XRecordAllocRange(), XRecordAllocRange()};
+        rangos[0]->core_requests.first = rangos[0]->core_requests.last = X_PutImage;
+        int n = 1, evento, error;
+        if (XQueryExtension(control_, "MIT-SHM", &shm_, &evento, &error)) {
+            rangos[1]->ext_requests.ext_major.first = rangos[1]->ext_requests.ext_major.last =
+                static_cast<unsigned char>(shm_);
+            rangos[1]->ext_requests.ext_minor.first = rangos[1]->ext_requests.ext_minor.last = X_ShmPutImage;
+            n = 2;
+        }
+        XRecordClientSpec todos = XRecordAllClients;
+        contexto_ = XRecordCreateContext(control_, 0, &todos, 1, rangos, n);
+        XFree(rangos[0]);
+        XFree(rangos[1]);
+        XSync(control_, False);
+        if (!contexto_) return;
+        hilo_ = std::thread([this] { XRecordEnableContext(datos_, contexto_, alDato, reinterpret_cast<XPointer>(this)); });
+        // The data connection is live once its start-of-data has come.
+        esperaQue([&] { return empezado_.load(); }, PLAZO_MS);
+    }
+    ~Repintados() {
+        if (hilo_.joinable()) {
+            XRecordDisableContext(control_, contexto_);
+            XSync(control_, False);
+            hilo_.join();
+        }
+        if (contexto_) XRecordFreeContext(control_, contexto_);
+        if (datos_) XCloseDisplay(datos_);
+        if (control_) XCloseDisplay(control_);
+    }
+    bool listo() const { return empezado_.load(); }
+    void empieza() {
+        std::lock_guard<std::mutex> l(m_);
+        tiempos_.clear();
+        contando_ = true;
+    }
+    std::vector<long long> termina() {
+        std::lock_guard<std::mutex> l(m_);
+        contando_ = false;
+        return tiempos_;
+    }
+
+   private:
+    static void alDato(XPointer yo, XRecordInterceptData* d) {
+        auto* r = reinterpret_cast<Repintados*>(yo);
+        if (d->category == XRecordStartOfData) r->empezado_ = true;
+        if (d->category == XRecordFromClient && d->data_len * 4 >= 28) r->mira(d->data, ahoraNs());
+        XRecordFreeData(d);
+    }
+    static int c16(const unsigned char* p) { return static_cast<std::int16_t>(p[0] | p[1] << 8); }
+    void mira(const unsigned char* q, long long tiempo) {
+        // BIG-REQUESTS: a length of 0 is followed by a 32-bit length, which moves
+        // every later field by four bytes.
+        const int extra = (q[2] == 0 && q[3] == 0) ? 4 : 0;
+        const unsigned char* c = q + extra;
+        int x, y, w, h;
+        if (q[0] == X_PutImage) {
+            w = c16(c + 12), h = c16(c + 14), x = c16(c + 16), y = c16(c + 18);
+        } else if (q[0] == shm_ && q[1] == X_ShmPutImage) {
+            w = c16(c + 20), h = c16(c + 22), x = c16(c + 24), y = c16(c + 26);
+        } else {
+            return;
+        }
+        if (x > 40 || x + w < 40 + 544 || y > 40 || y + h <= 40) return;
+        std::lock_guard<std::mutex> l(m_);
+        if (contando_) tiempos_.push_back(tiempo);
+    }
+
+    Display* control_ = nullptr;
+    Display* datos_ = nullptr;
+    XRecordContext contexto_ = 0;
+    int shm_ = -1;
+    std::thread hilo_;
+    std::atomic<bool> empezado_{false};
+    std::mutex m_;
+    bool contando_ = false;
+    std::vector<long long> tiempos_;
+};
+
+void midoPulsadoEnVista() {
+    Servidor s(640, 480);
+    Programa p(&s);
+    if (!aPantallaPrincipal(s, p)) {
+        std::printf("Botón mantenido en la vista: no llega al menú\n");
+        return;
+    }
+    Repintados repintados(s);
+    if (!repintados.listo()) std::printf("Botón mantenido en la vista: el servidor no tiene RECORD\n");
+    s.mueve(300, 200);
+    duerme(ASIENTO_MS);
+    s.pulsa(1);
+    duerme(300);
+    repintados.empieza();
+    const double c = cpu(p.pid(), SEGUNDOS_PULSADO);
+    std::vector<long long> t = repintados.termina();
+    s.suelta(1);
+    std::printf("Botón izquierdo mantenido en la vista (300, 200) durante %d s: CPU %.2f %% de un núcleo%s\n",
+                SEGUNDOS_PULSADO, c, p.vivo() ? "" : "  (el programa ya no corre)");
+    if (t.size() < 2) {
+        std::printf("  repintados de la vista: %zu\n", t.size());
+        return;
+    }
+    std::vector<double> huecos;
+    for (std::size_t i = 1; i < t.size(); ++i) huecos.push_back(static_cast<double>(t[i] - t[i - 1]) / 1e6);
+    const double periodo = static_cast<double>(t.back() - t.front()) / 1e6 / static_cast<double>(t.size() - 1);
+    std::printf("  repintados de la vista: %zu en %d s (%.1f por segundo, periodo medio %.2f ms); "
+                "entre dos: mediana %.2f ms, p5 %.2f ms, p95 %.2f ms, máx %.2f ms\n",
+                t.size(), SEGUNDOS_PULSADO, 1000.0 / periodo, periodo, percentil(huecos, 0.5),
+                percentil(huecos, 0.05), percentil(huecos, 0.95), percentil(huecos, 1.0));
+}
+
 }  // namespace
 
 int main() {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // Idle CPU runs beside the driver's figures, which keep a core or two busy at
+    // most; the program's timed figures run on their own afterwards.
     std::thread cpuHilo(midoCpu);
     midoRetrazo();
     midoLatencia();
     for (int pausa : {20, 5, 1}) midoClicsCortos(pausa);
     cpuHilo.join();
+    midoArranque();
+    midoPulsacionPrograma();
+    midoDesplazamiento();
+    midoPulsadoEnVista();
 }
