@@ -21,6 +21,10 @@
 // The library's own handler of its X events, which its background thread runs only
 // every few milliseconds.
 extern "C" void _xwin_handle_input(void);
+// Sends what has been drawn on the screen to the X server. The library itself does
+// it only from that same background thread, so without it a picture drawn before a
+// retrace wait would reach the display up to one of the thread's periods later.
+extern "C" void _xwin_flush_buffers(void);
 
 namespace {
 
@@ -303,6 +307,8 @@ void PLAT_retrazo() {
         guionAvanza();
         return;
     }
+    // What was drawn before the retrace is what the retrace shows.
+    _xwin_flush_buffers();
     long long siguiente = ahoraNs() / PERIODO_RETRAZO_NS + 1;
     timespec t{};
     long long ns = siguiente * PERIODO_RETRAZO_NS;
