@@ -185,6 +185,7 @@ class Paseo {
     std::pair<int, int> enVentana();
     std::pair<int, int> enServidor();
     std::pair<int, int> fueraDe(Zona z);
+    void punteroDentro();
     int botonClic() { return moneda(0.65) ? 1 : 3; }
     int botonCualquiera() {
         static const int botones[] = {1, 1, 1, 3, 3, 2};
@@ -281,6 +282,21 @@ std::pair<int, int> Paseo::fueraDe(Zona z) {
         if (auto q = enVentana(); fuera(q)) return q;
     for (;;)
         if (auto q = enServidor(); fuera(q)) return q;
+}
+
+// With no window manager the keyboard goes to the window under the pointer: keys
+// meant for the program need the pointer over its window. A bare motion does
+// nothing on any of its screens.
+void Paseo::punteroDentro() {
+    Window raiz, hijo;
+    int x, y, wx, wy;
+    unsigned mascara;
+    if (!XQueryPointer(s_.x(), DefaultRootWindow(s_.x()), &raiz, &hijo, &x, &y, &wx, &wy, &mascara)) return;
+    if (x >= 0 && y >= 0 && x < vista_.ancho && y < vista_.alto) return;
+    auto [nx, ny] = enVentana();
+    anota("puntero a la ventana, (" + std::to_string(nx) + ", " + std::to_string(ny) + ")");
+    s_.mueve(nx, ny);
+    duerme(20);
 }
 
 // Leading on to a screen seldom reached weighs more.
@@ -411,6 +427,7 @@ void Paseo::compruebaVida(const char* motivo) {
     for (const auto& c : capturasHechas_) fs::remove(c, e);
     capturasHechas_.clear();
     for (const auto& f : fs::directory_iterator(carpeta, e)) antes.insert(f.path().filename().string());
+    punteroDentro();
     const auto inicio = std::chrono::steady_clock::now();
     s_.combinacion({XK_Control_L, XK_Shift_L, XK_t});
     fs::path nueva;
@@ -481,6 +498,7 @@ void Paseo::arrastre(int x, int y, int boton, const std::vector<std::pair<int, i
 }
 
 void Paseo::escribe(const std::string& t, const char* que) {
+    punteroDentro();
     ++acciones_;
     ++tipos_[que];
     std::string visible;
@@ -803,7 +821,11 @@ int Paseo::corre() {
                 static_cast<unsigned long long>(o_.semilla), o_.segundos, o_.plazoVidaMs, e2e::rutaPrograma().c_str());
     std::fflush(stdout);
     if (!arranca()) falla("el programa no arranca");
+    // The liveness check after an action that may open or close a screen is made
+    // once that screen has settled: keys sent while the window is being replaced
+    // (a mode change) would go to no window at all.
     long sinVida = 0;
+    bool vidaPendiente = false;
     while (segundosDesde(inicio) < o_.segundos && !interrumpido) {
         ++paso_;
         Vista antes = vista_;
@@ -811,6 +833,13 @@ int Paseo::corre() {
         vista_ = mira();
         sMirando_ += segundosDesde(t0);
         if (vista_.p == Pantalla::Ninguna) falla("el programa murió");
+        if (vidaPendiente || ++sinVida >= CADA_VIDA) {
+            t0 = std::chrono::steady_clock::now();
+            compruebaVida(vidaPendiente ? "tras una acción que abre o cierra una pantalla" : "periódica");
+            sVida_ += segundosDesde(t0);
+            sinVida = 0;
+            vidaPendiente = false;
+        }
         cuenta(antes, vista_);
         t0 = std::chrono::steady_clock::now();
         actua(vista_);
@@ -821,17 +850,13 @@ int Paseo::corre() {
         }
         if (!p_->vivo()) falla("el programa murió");
         compruebaErrores();
-        if (puedeAbrirModal_ || ++sinVida >= CADA_VIDA) {
-            sinVida = 0;
-            t0 = std::chrono::steady_clock::now();
-            compruebaVida(puedeAbrirModal_ ? "tras una acción que abre o cierra una pantalla" : "periódica");
-            sVida_ += segundosDesde(t0);
-        }
+        vidaPendiente = puedeAbrirModal_;
     }
     // The end: the emergency exit, from whatever screen the walk stands on.
     ++paso_;
     vista_ = mira();
     cuenta(vista_, vista_);
+    punteroDentro();
     anota("control + mayúsculas + escape");
     s_.combinacion({XK_Control_L, XK_Shift_L, XK_Escape});
     auto codigo = p_->esperaFin(PLAZO_MS);
