@@ -241,8 +241,9 @@ class Paseo {
     Vista vista_;
     Imagen ultimaImagen_;
 
-    // What the action just made may do.
-    bool puedeTerminar_ = false;
+    // What the action just made must or may do: end the program ("Sí", a press
+    // on (0, 0) in the menu), open or close a screen.
+    bool debeTerminar_ = false;
     bool puedeAbrirModal_ = false;
     bool modoContado_ = false;
 
@@ -576,7 +577,7 @@ std::string Paseo::nombreAzar() {
 // ------------------------------------------------------------------ per screen
 
 void Paseo::actua(const Vista& v) {
-    puedeTerminar_ = false;
+    debeTerminar_ = false;
     puedeAbrirModal_ = false;
     const Modo m{v.ancho, v.alto};
     switch (v.p) {
@@ -693,15 +694,16 @@ void Paseo::enMenu(const Modo& m) {
         case TITULO: clicEn(m.barraTitulo(), b); break;
         case RUIDO: puedeAbrirModal_ = true; ruido(Zona{0, 0, 0, 0}); break;
         case ESQUINA:
-            puedeTerminar_ = true;
-            ++tipos_["clic_0_0"];
-            clic(0, 0, botonClic(), duracion());
+        case CASI_ESQUINA: {
+            // The top-left pixel ends the program; its neighbours do nothing. No
+            // other action presses or moves to (0, 0).
+            const int x = que == ESQUINA ? 0 : entre(0, 1), y = que == ESQUINA ? 0 : entre(0, 1);
+            debeTerminar_ = x == 0 && y == 0;
+            if (debeTerminar_) ++tipos_["clic_0_0"];
+            clic(x, y, b, duracion());
             break;
-        case CASI_ESQUINA: clic(moneda(0.5) ? 1 : 0, moneda(0.5) ? 1 : 0, b, duracion()); break;
+        }
     }
-    // A stray press may land on (0, 0) only by the ESQUINA case; CASI_ESQUINA may
-    // give (0, 0) too.
-    if (que == CASI_ESQUINA) puedeTerminar_ = true;
 }
 
 void Paseo::enFormulario(const Modo& m, bool recorte) {
@@ -792,7 +794,7 @@ void Paseo::enSalir(const Modo& m) {
     puedeAbrirModal_ = true;
     const int r = entre(0, 99);
     if (r < 8) {
-        puedeTerminar_ = true;
+        debeTerminar_ = true;
         ++tipos_["si"];
         clicEn(m.si(), botonClic());
     } else if (r < 80) {
@@ -844,7 +846,7 @@ int Paseo::corre() {
         t0 = std::chrono::steady_clock::now();
         actua(vista_);
         sActuando_ += segundosDesde(t0);
-        if (puedeTerminar_ && p_->esperaFin(1500)) {
+        if (debeTerminar_) {
             terminaEsperado(vista_.p == Pantalla::Salir ? "si" : "clic_0_0");
             continue;
         }
