@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program twice (plain, and with the address
 # and undefined-behaviour sanitizers) and runs the whole test suite: unit, render,
-# end-to-end (under a private Xvfb) and the short fuzzing run.
+# end-to-end (under a private Xvfb), the package, and short soak and fuzzing runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/dependencias.sh
@@ -10,8 +10,10 @@ n=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$n"
 
+# The sanitizer build runs the unit, render and fuzzing tests, and the short soak
+# run of the real program (the other end-to-end tests run against the plain build).
 cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DPRAC5_SANEAR=ON -DPRAC5_E2E=OFF \
-  -DPRAC5_BENCH=OFF >/dev/null
+  -DPRAC5_BENCH=OFF -DPRAC5_SOAK=ON >/dev/null
 cmake --build build-sanitizers -j"$n"
 
 # Leak detection stays on for the unit, render and fuzzing runs.
