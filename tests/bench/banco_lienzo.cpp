@@ -6,23 +6,15 @@
 
 #include "shell/lienzo.h"
 #include "shell/principal.h"
+#include "banco_comun.h"
 
 namespace {
 
 GFX_DRIVER pantallaFalsa;
 
 void prepara(int w, int h) {
-    static bool hecho = false;
-    if (!hecho) {
-        GUI_inicializaSinPantalla();
-        PALETTE p;
-        generate_332_palette(p);
-        p[0].r = p[0].g = p[0].b = 0;
-        set_palette(p);
-        GUI_cargaFuente(PRAC5_CARPETA "/MAC_OS.fnt", &fuente);
-        creaLienzo();
-        hecho = true;
-    }
+    banco::preparaBiblioteca();
+    if (!lienzo) creaLienzo();
     if (screen && screen->w == w && screen->h == h) return;
     if (screen) destroy_bitmap(screen);
     std::memset(&pantallaFalsa, 0, sizeof pantallaFalsa);
