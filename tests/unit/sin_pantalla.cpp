@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "shell/lienzo.h"
+#include "shell/principal.h"
+
 namespace prueba {
 
 namespace {
@@ -54,6 +57,21 @@ const Fuente& fuenteBloques() {
         hecha = true;
     }
     return f;
+}
+
+void ConLienzo::SetUp() {
+    SinPantalla::SetUp();
+    if (!lienzo) ASSERT_TRUE(creaLienzo());
+    fuente = Fuente{};
+    vistaX = vistaInicialX;
+    vistaY = vistaInicialY;
+    rojo_ = indice(ROJO);
+    verde_ = indice(VERDE);
+}
+
+void ConLienzo::TearDown() {
+    vistaX = vistaY = 0;
+    SinPantalla::TearDown();
 }
 
 }  // namespace prueba

@@ -32,4 +32,32 @@ class SinPantalla : public ::testing::Test {
     void TearDown() override { PLAT_guionActiva(false); }
 };
 
+// A destination other than the screen: a screen-sized memory bitmap filled with
+// FONDO, an index no grey maps to, for dialogs that draw into it.
+inline constexpr int FONDO = 3;
+class ConFondo : public SinPantalla {
+   protected:
+    void SetUp() override {
+        SinPantalla::SetUp();
+        fondo = create_bitmap(SCREEN_W, SCREEN_H);
+        clear_to_color(fondo, FONDO);
+    }
+    void TearDown() override {
+        destroy_bitmap(fondo);
+        SinPantalla::TearDown();
+    }
+    BITMAP* fondo = nullptr;
+};
+
+// The world canvas for the result displays, with blank glyphs so that only the
+// grid lines lie under the figures, and the view at the given offsets.
+class ConLienzo : public SinPantalla {
+   protected:
+    ConLienzo(int x, int y) : vistaInicialX(x), vistaInicialY(y) {}
+    void SetUp() override;
+    void TearDown() override;
+    const int vistaInicialX, vistaInicialY;
+    int rojo_ = 0, verde_ = 0;
+};
+
 }  // namespace prueba

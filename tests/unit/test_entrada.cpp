@@ -12,22 +12,13 @@ namespace {
 
 using prueba::indice;
 
-constexpr int FONDO = 3;  // a background index no grey maps to
+using prueba::FONDO;
 constexpr int ENTER = 13, BORRAR = 8;
 constexpr int CX = 100, CY = 100, L = 9;  // the coordinate forms' field
 constexpr int BORDE = CX + 8 * L;        // right border column of that field
 
-class Entrada : public prueba::SinPantalla {
+class Entrada : public prueba::ConFondo {
    protected:
-    void SetUp() override {
-        SinPantalla::SetUp();
-        lienzo = create_bitmap(SCREEN_W, SCREEN_H);
-        clear_to_color(lienzo, FONDO);
-    }
-    void TearDown() override {
-        destroy_bitmap(lienzo);
-        SinPantalla::TearDown();
-    }
     static void teclas(const std::vector<int>& codigos) {
         for (int c : codigos) PLAT_guionTecla(c);
         PLAT_guionTecla(ENTER);
@@ -39,7 +30,6 @@ class Entrada : public prueba::SinPantalla {
     static void esColor(int x, int y, ColorRGB c) {
         EXPECT_EQ(getpixel(screen, x, y), indice(c)) << "at (" << x << ", " << y << ")";
     }
-    BITMAP* lienzo = nullptr;
     const Fuente* f = &prueba::fuenteBloques();
 };
 
@@ -151,11 +141,11 @@ TEST_F(Entrada, BackspaceOnAFullFieldBringsTheCaretBackIntoTheLastCell) {
 
 TEST_F(Entrada, FieldIsDrawnOnTheScreenOverACopyOfTheSource) {
     teclas({'a'});
-    GUI_editaCadena(CX, CY, L, f, lienzo);
+    GUI_editaCadena(CX, CY, L, f, fondo);
     EXPECT_EQ(getpixel(screen, 0, 0), FONDO);
     EXPECT_EQ(getpixel(screen, CX - 3, CY), FONDO);
     esColor(CX, CY, BLANCO);
-    EXPECT_EQ(getpixel(lienzo, CX, CY), FONDO);
+    EXPECT_EQ(getpixel(fondo, CX, CY), FONDO);
 }
 
 TEST_F(Entrada, NinetyNineCellsHoldNinetyEightCharacters) {
@@ -211,10 +201,10 @@ class Prompt : public Entrada {
 
 TEST_F(Prompt, ApplicationCallLaysOutOneLineAnd47Cells) {
     teclas({'a', 'b', 'c'});
-    Cadena r = pide(lienzo);
+    Cadena r = pide(fondo);
     EXPECT_STREQ(r.texto, "abc");
     // The canvas is restored; the screen keeps the dialog until the caller redraws.
-    EXPECT_EQ(getpixel(lienzo, x + 10, y + 48), FONDO);
+    EXPECT_EQ(getpixel(fondo, x + 10, y + 48), FONDO);
     esColor(x, y + 82, GRIS_OSCURO);
     EXPECT_EQ(getpixel(screen, x, y + 83), FONDO);
     esColor(x + 176, y + 9, NEGRO);    // "Cargar" centred on x + 200
@@ -234,7 +224,7 @@ TEST_F(Prompt, ApplicationCallLaysOutOneLineAnd47Cells) {
 
 TEST_F(Prompt, LongPromptWrapsAndTheFieldFollowsItsLastLine) {
     teclas({});
-    pide(lienzo, "Las esquinas deben ser opuestas.", 200);
+    pide(fondo, "Las esquinas deben ser opuestas.", 200);
     esColor(x + 8, y + 44, NEGRO);
     esColor(x + 9, y + 63, GRIS_OSCURO);
     esColor(x + 10, y + 66, GRIS_CLARO);
@@ -245,7 +235,7 @@ TEST_F(Prompt, LongPromptWrapsAndTheFieldFollowsItsLastLine) {
 
 TEST_F(Prompt, LineBreakMarkIsAnOrdinaryCharacterOfThePrompt) {
     teclas({});
-    pide(lienzo, "ab¬cd ef"_437);
+    pide(fondo, "ab¬cd ef"_437);
     esColor(x + 24, y + 28, NEGRO);      // the mark's glyph, inside the word
     esColor(x + 48, y + 28, GRIS_CARA);  // the blank
     esColor(x + 56, y + 28, NEGRO);

@@ -7,21 +7,12 @@ namespace {
 
 using prueba::indice;
 
-constexpr int FONDO = 3;  // a background index no grey maps to
+using prueba::FONDO;
 constexpr int X = 100, Y = 50, W = 200;
 constexpr int CX = X + W / 2;
 
-class Mensajes : public prueba::SinPantalla {
+class Mensajes : public prueba::ConFondo {
    protected:
-    void SetUp() override {
-        SinPantalla::SetUp();
-        lienzo = create_bitmap(SCREEN_W, SCREEN_H);
-        clear_to_color(lienzo, FONDO);
-    }
-    void TearDown() override {
-        destroy_bitmap(lienzo);
-        SinPantalla::TearDown();
-    }
     // Colour at (x, y) of b, as the triple's index; FONDO stays FONDO.
     static void esColor(BITMAP* b, int x, int y, ColorRGB c) {
         EXPECT_EQ(getpixel(b, x, y), indice(c)) << "at (" << x << ", " << y << ")";
@@ -34,7 +25,6 @@ class Mensajes : public prueba::SinPantalla {
         esColor(b, x, y, NEGRO);
         esColor(b, x + 7, y + 15, NEGRO);
     }
-    BITMAP* lienzo = nullptr;
     const Fuente* f = &prueba::fuenteBloques();
 };
 
@@ -66,7 +56,7 @@ TEST_F(Mensajes, TwoLineMessageLayoutAtWidth200) {
     // (with "Vale" pressed) after the canvas has been restored.
     const int Y2 = Y + 98;
     PLAT_guionClic(CX, Y2 - 10);
-    GUI_mensaje(X, Y, W, f, "Datos Incorrectos", "Las esquinas deben ser opuestas.", lienzo);
+    GUI_mensaje(X, Y, W, f, "Datos Incorrectos", "Las esquinas deben ser opuestas.", fondo);
 
     celdaNegra(screen, X + 8, Y + 28);    // "Las"
     esColor(screen, X + 39, Y + 28, GRIS_CARA);  // blank after it: not drawn
@@ -96,7 +86,7 @@ TEST_F(Mensajes, TwoLineMessageLayoutAtWidth200) {
 TEST_F(Mensajes, OneLineMessageBoxHas83Rows) {
     const int Y2 = Y + 82;
     PLAT_guionClic(CX, Y2 - 10);
-    GUI_mensaje(X, Y, W, f, "Error", "Hola", lienzo);
+    GUI_mensaje(X, Y, W, f, "Error", "Hola", fondo);
     esColor(screen, X, Y, GRIS_OSCURO);
     esColor(screen, X, Y2, GRIS_OSCURO);
     esFondo(screen, X, Y2 + 1);
@@ -110,7 +100,7 @@ TEST_F(Mensajes, LineBreakMarkMovesItsWordToANewLineInModalBoxes) {
     // "mundo" follows it there. The mark itself is not drawn.
     const int Y2 = Y + 44 + 54;
     PLAT_guionClic(CX, Y2 - 10);
-    GUI_mensaje(X, Y, W, f, "", "Hola¬mundo"_437, lienzo);
+    GUI_mensaje(X, Y, W, f, "", "Hola¬mundo"_437, fondo);
     esColor(screen, X + 8, Y + 28, GRIS_CARA);
     celdaNegra(screen, X + 8, Y + 44);
     esColor(screen, X + 40, Y + 44, GRIS_CARA);
@@ -120,41 +110,41 @@ TEST_F(Mensajes, LineBreakMarkMovesItsWordToANewLineInModalBoxes) {
 }
 
 TEST_F(Mensajes, LineBreakMarkEndsTheLineInTheTextWindow) {
-    GUI_ventanaTexto(X, Y, W, f, "", "Hola¬mundo"_437, lienzo);
-    celdaNegra(lienzo, X + 8, Y + 28);
-    esColor(lienzo, X + 40, Y + 28, GRIS_CARA);  // the mark is not drawn
-    celdaNegra(lienzo, X + 8, Y + 44);
-    esColor(lienzo, X + 48, Y + 44, GRIS_CARA);
+    GUI_ventanaTexto(X, Y, W, f, "", "Hola¬mundo"_437, fondo);
+    celdaNegra(fondo, X + 8, Y + 28);
+    esColor(fondo, X + 40, Y + 28, GRIS_CARA);  // the mark is not drawn
+    celdaNegra(fondo, X + 8, Y + 44);
+    esColor(fondo, X + 48, Y + 44, GRIS_CARA);
     const int Y2 = Y + 44 + 26;
-    esColor(lienzo, X, Y2, GRIS_OSCURO);
-    esFondo(lienzo, X, Y2 + 1);
+    esColor(fondo, X, Y2, GRIS_OSCURO);
+    esFondo(fondo, X, Y2 + 1);
 }
 
 TEST_F(Mensajes, LineBreakMarkAfterAWordThatDoesNotFitHasNoFurtherEffect) {
     // w = 100, limit x + 93: "jklmnop" goes to the second line like any word that
     // does not fit, and "z" stays on that line after it.
-    GUI_ventanaTexto(X, Y, 100, f, "", "abcdefghi jklmnop¬z"_437, lienzo);
-    celdaNegra(lienzo, X + 72, Y + 28);
-    celdaNegra(lienzo, X + 8, Y + 44);
-    celdaNegra(lienzo, X + 72, Y + 44);
-    esColor(lienzo, X + 64, Y + 44, GRIS_CARA);
-    esColor(lienzo, X + 8, Y + 60, GRIS_CARA);
-    esColor(lienzo, X, Y + 70, GRIS_OSCURO);
-    esFondo(lienzo, X, Y + 71);
+    GUI_ventanaTexto(X, Y, 100, f, "", "abcdefghi jklmnop¬z"_437, fondo);
+    celdaNegra(fondo, X + 72, Y + 28);
+    celdaNegra(fondo, X + 8, Y + 44);
+    celdaNegra(fondo, X + 72, Y + 44);
+    esColor(fondo, X + 64, Y + 44, GRIS_CARA);
+    esColor(fondo, X + 8, Y + 60, GRIS_CARA);
+    esColor(fondo, X, Y + 70, GRIS_OSCURO);
+    esFondo(fondo, X, Y + 71);
 }
 
 TEST_F(Mensajes, LongWordIsCutTo19CharactersAndTheNextWordFollowsTheCut) {
-    GUI_ventanaTexto(X, Y, 400, f, "", "ABCDEFGHIJKLMNOPQRSTUVWXY z", lienzo);
-    celdaNegra(lienzo, X + 8 + 18 * 8, Y + 28);
-    esColor(lienzo, X + 8 + 19 * 8, Y + 28, GRIS_CARA);
-    celdaNegra(lienzo, X + 8 + 20 * 8, Y + 28);  // "z", one blank after the cut
-    esColor(lienzo, X + 8 + 21 * 8, Y + 28, GRIS_CARA);
+    GUI_ventanaTexto(X, Y, 400, f, "", "ABCDEFGHIJKLMNOPQRSTUVWXY z", fondo);
+    celdaNegra(fondo, X + 8 + 18 * 8, Y + 28);
+    esColor(fondo, X + 8 + 19 * 8, Y + 28, GRIS_CARA);
+    celdaNegra(fondo, X + 8 + 20 * 8, Y + 28);  // "z", one blank after the cut
+    esColor(fondo, X + 8 + 21 * 8, Y + 28, GRIS_CARA);
 }
 
 TEST_F(Mensajes, LeadingBlankStartsTheFirstWordOneCellFurtherRight) {
-    GUI_ventanaTexto(X, Y, W, f, "", " Hola", lienzo);
-    esColor(lienzo, X + 15, Y + 28, GRIS_CARA);
-    celdaNegra(lienzo, X + 16, Y + 28);
+    GUI_ventanaTexto(X, Y, W, f, "", " Hola", fondo);
+    esColor(fondo, X + 15, Y + 28, GRIS_CARA);
+    celdaNegra(fondo, X + 16, Y + 28);
 }
 
 // ------------------------------------------------------------------ press zones
@@ -236,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Mensajes, Pregunta,
 
 TEST_F(Mensajes, QuestionShowsTheChosenButtonPressed) {
     PLAT_guionClic(CX + 40, Y2_UNA - 20);
-    EXPECT_EQ(GUI_pregunta(X, Y, W, f, "", "Hola", lienzo), 0);
+    EXPECT_EQ(GUI_pregunta(X, Y, W, f, "", "Hola", fondo), 0);
     esColor(screen, CX + 8, Y2_UNA - 34, NEGRO);      // "No" pressed
     esColor(screen, CX - 72, Y2_UNA - 34, BLANCO);    // "Sí" raised
     esColor(screen, CX - 8, Y2_UNA - 10, GRIS_OSCURO);
@@ -258,11 +248,11 @@ TEST_F(Mensajes, ClosedBoxesPutTheScreenBack) {
 }
 
 TEST_F(Mensajes, BoxOnACanvasRestoresTheCanvasAndLeavesItOnTheScreen) {
-    pinta(lienzo);
-    BITMAP* antes = copia(lienzo);
+    pinta(fondo);
+    BITMAP* antes = copia(fondo);
     PLAT_guionClic(CX, Y2_UNA - 10);
-    GUI_mensaje(X, Y, W, f, "Error", "Hola", lienzo);
-    EXPECT_EQ(diferencias(lienzo, antes), 0);
+    GUI_mensaje(X, Y, W, f, "Error", "Hola", fondo);
+    EXPECT_EQ(diferencias(fondo, antes), 0);
     esColor(screen, X, Y, GRIS_OSCURO);
     EXPECT_EQ(getpixel(screen, X - 1, Y), getpixel(antes, X - 1, Y));
     destroy_bitmap(antes);
@@ -272,10 +262,10 @@ TEST_F(Mensajes, BoxThatCannotKeepItsAreaLeavesTheCanvasUntouched) {
     // A negative width leaves no area to keep: the box goes on the screen alone.
     const int cx = X + (-1 >> 1), Y2 = Y + 98;
     PLAT_guionClic(cx, Y2 - 10);
-    GUI_mensaje(X, Y, -1, f, "", "Hola", lienzo);
+    GUI_mensaje(X, Y, -1, f, "", "Hola", fondo);
     EXPECT_TRUE(PLAT_guionAgotado());
     for (int y = 0; y < SCREEN_H; y += 7)
-        for (int x = 0; x < SCREEN_W; x += 7) ASSERT_EQ(getpixel(lienzo, x, y), FONDO);
+        for (int x = 0; x < SCREEN_W; x += 7) ASSERT_EQ(getpixel(fondo, x, y), FONDO);
     esColor(screen, cx - 40, Y2 - 34, NEGRO);
 }
 

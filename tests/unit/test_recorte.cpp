@@ -449,23 +449,9 @@ TEST_F(LineasSeguras, NaNNoDibujaNadaYLosRectangulosSeAcotan) {
 
 // ------------------------------------------------------------------ Exercise 1 display
 
-class MuestraRecorte : public prueba::SinPantalla {
+class MuestraRecorte : public prueba::ConLienzo {
    protected:
-    void SetUp() override {
-        prueba::SinPantalla::SetUp();
-        if (!lienzo) {
-            ASSERT_TRUE(creaLienzo());
-        }
-        fuente = Fuente{};  // blank glyphs: the grid lines alone under the figures
-        vistaX = 50;
-        vistaY = 30;
-        rojo_ = indice(ROJO);
-        verde_ = indice(VERDE);
-    }
-    void TearDown() override {
-        vistaX = vistaY = 0;
-        prueba::SinPantalla::TearDown();
-    }
+    MuestraRecorte() : ConLienzo(50, 30) {}
     // Runs the display with one scripted click between the two pictures.
     void muestra(Segmento& s) {
         PLAT_guionActiva(true);  // buttons up, empty script
@@ -487,7 +473,6 @@ class MuestraRecorte : public prueba::SinPantalla {
             if (getpixel(lienzo, x, y) == rojo_) return true;
         return false;
     }
-    int rojo_ = 0, verde_ = 0;
 };
 
 TEST_F(MuestraRecorte, SegmentoEnteroAntesDelClicYRecortadoDespues) {

@@ -120,23 +120,9 @@ TEST(TransformaDibujo, TodosLosPuntos) {
 
 // ------------------------------------------------------------------ Exercise 2 display
 
-class MuestraVision : public prueba::SinPantalla {
+class MuestraVision : public prueba::ConLienzo {
    protected:
-    void SetUp() override {
-        prueba::SinPantalla::SetUp();
-        if (!lienzo) {
-            ASSERT_TRUE(creaLienzo());
-        }
-        fuente = Fuente{};  // blank glyphs: the grid lines alone under the figures
-        vistaX = 8;
-        vistaY = 8;
-        rojo_ = indice(ROJO);
-        verde_ = indice(VERDE);
-    }
-    void TearDown() override {
-        vistaX = vistaY = 0;
-        prueba::SinPantalla::TearDown();
-    }
+    MuestraVision() : ConLienzo(8, 8) {}
     void muestra(Dibujo& d, Limites l, Deformacion modo) {
         PLAT_guionActiva(true);  // buttons up, empty script
         PLAT_guionRaton(320, 240, 1);
@@ -144,7 +130,6 @@ class MuestraVision : public prueba::SinPantalla {
         EXPECT_TRUE(PLAT_guionAgotado()) << "the click must be waited for";
     }
     int pantallaEn(int cx, int cy) const { return getpixel(screen, 40 + cx - vistaX, 40 + cy - vistaY); }
-    int rojo_ = 0, verde_ = 0;
 };
 
 // A 100 x 50 rectangle drawn as a closed polyline, mapped into the window
