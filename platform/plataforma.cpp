@@ -8,12 +8,9 @@
 #include <poll.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
-#include <thread>
 #include <ctime>
 
 #include "cp437.h"
@@ -256,11 +253,12 @@ void PLAT_despierta() { avisa(); }
 // ------------------------------------------------------------------ modes
 
 int PLAT_modoGrafico(int w, int h) {
-    Display* d = XOpenDisplay(nullptr);
+    // The X screen's size, through the connection the waits already hold.
+    Display* d = escucha ? escucha : XOpenDisplay(nullptr);
     if (!d) return -1;
-    int anchoX = DisplayWidth(d, DefaultScreen(d));
-    int altoX = DisplayHeight(d, DefaultScreen(d));
-    XCloseDisplay(d);
+    const int anchoX = DisplayWidth(d, DefaultScreen(d));
+    const int altoX = DisplayHeight(d, DefaultScreen(d));
+    if (d != escucha) XCloseDisplay(d);
     if (w > anchoX || h > altoX) return -1;
     int r = set_gfx_mode(GFX_AUTODETECT_WINDOWED, w, h, 0, 0);
     if (r != 0) return r;
