@@ -1,6 +1,12 @@
 #include <allegro.h>
 
-#include "principal.h"
+#include "shell/opciones.h"
+#include "shell/principal.h"
 
-int main() { return ejecutaPrograma(); }
+int main(int argc, char** argv) {
+    Opciones opciones;
+    const int codigo = leeOpciones(argc, argv, &opciones);
+    if (codigo >= 0) return codigo;
+    return ejecutaPrograma(opciones);
+}
 END_OF_MAIN()

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "lienzo.h"
+#include "opciones.h"
 #include "../exercises/ejercicios.h"
 #include "../platform/plataforma.h"
 
@@ -207,7 +208,8 @@ void finDePasada() {
     unscare_mouse();
 }
 
-int ejecutaPrograma() {
+int ejecutaPrograma(const Opciones& opciones) {
+    (void)opciones;
     GUI_inicializa();
     srandom(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);

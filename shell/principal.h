@@ -9,6 +9,8 @@ extern Fuente fuente;
 extern std::int16_t ratonConfinado;
 extern Segmento segmento;
 
-int ejecutaPrograma();
+struct Opciones;
+
+int ejecutaPrograma(const Opciones& opciones);
 void dibujaPantallaPrincipal();
 void finDePasada();

@@ -1,0 +1,71 @@
+#include "shell/opciones.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#ifndef PRAC5_VERSION
+#define PRAC5_VERSION "desconocida"
+#endif
+
+namespace {
+
+const char* const AYUDA =
+    "Uso: prac5 [opciones]\n"
+    "Práctica 5 de ZOLT: recorte de segmentos y transformación de visión.\n"
+    "\n"
+    "Opciones:\n"
+    "  --escala N           amplía la imagen N veces (N de 1 a 8); por omisión, lo\n"
+    "                       más que quepa en el escritorio\n"
+    "  --pantalla-completa  empieza a pantalla completa (F11 o Alt+Intro la quitan)\n"
+    "  --pasos              muestra paso a paso el recorte y la transformación\n"
+    "  --help               muestra esta ayuda y termina\n"
+    "  --version            muestra la versión y termina\n";
+
+int rechaza(const char* motivo, const char* valor) {
+    std::fprintf(stderr, "prac5: %s: «%s»\n", motivo, valor);
+    std::fprintf(stderr, "Prueba «prac5 --help» para ver las opciones.\n");
+    return SALIDA_USO;
+}
+
+// A whole number from 1 to ESCALA_MAXIMA, nothing else around it.
+bool leeEscala(const char* texto, int* escala) {
+    if (!texto || *texto < '0' || *texto > '9') return false;
+    errno = 0;
+    char* fin = nullptr;
+    long n = std::strtol(texto, &fin, 10);
+    if (errno != 0 || *fin != '\0' || n < 1 || n > ESCALA_MAXIMA) return false;
+    *escala = static_cast<int>(n);
+    return true;
+}
+
+}  // namespace
+
+int leeOpciones(int argc, const char* const* argv, Opciones* o) {
+    *o = Opciones{};
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+            std::fputs(AYUDA, stdout);
+            return 0;
+        }
+        if (std::strcmp(a, "--version") == 0) {
+            std::printf("prac5 %s\n", PRAC5_VERSION);
+            return 0;
+        }
+        if (std::strcmp(a, "--pantalla-completa") == 0) {
+            o->pantallaCompleta = true;
+        } else if (std::strcmp(a, "--pasos") == 0) {
+            o->pasos = true;
+        } else if (std::strcmp(a, "--escala") == 0 || std::strncmp(a, "--escala=", 9) == 0) {
+            const char* valor = a[8] == '=' ? a + 9 : (i + 1 < argc ? argv[++i] : nullptr);
+            if (!valor) return rechaza("falta el valor de --escala (de 1 a 8)", a);
+            if (!leeEscala(valor, &o->escala))
+                return rechaza("la escala debe ser un número entero de 1 a 8", valor);
+        } else {
+            return rechaza("opción desconocida", a);
+        }
+    }
+    return -1;
+}

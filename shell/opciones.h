@@ -1,0 +1,18 @@
+// The program's command line: how the picture is shown and whether the exercises
+// explain their steps.
+#pragma once
+
+struct Opciones {
+    int escala = 0;                // whole scale factor of the picture; 0: the largest that fits
+    bool pantallaCompleta = false;  // start in fullscreen
+    bool pasos = false;             // step-by-step mode of the exercises
+};
+
+inline constexpr int ESCALA_MAXIMA = 8;
+// Exit code of a refused command line.
+inline constexpr int SALIDA_USO = 2;
+
+// Reads the options. Returns -1 when the program should go on with *o filled in;
+// otherwise the code to exit with, having printed the help, the version or the
+// reason of the refusal (on standard error).
+int leeOpciones(int argc, const char* const* argv, Opciones* o);
