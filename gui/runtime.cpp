@@ -1,8 +1,8 @@
 // Runtime: start-up and shutdown of the library, the fatal-error exit, the key
 // read and the periodic tick.
 //
-// The tick runs on a thread of the library's own, not at interrupt time, so it
-// only records what it saw; the main flow carries it out at its next wait (every
+// The tick runs on a thread of its own, not at interrupt time, so it only records
+// what it saw; the main flow carries it out at its next wait (every
 // wait of the program goes through the platform's poll, which calls atiendeTic).
 // This keeps the capture from reading the screen while the main flow draws on it,
 // and the shutdown from tearing down the timer from inside its own callback.
@@ -12,13 +12,15 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "gui.h"
-#include "../platform/plataforma.h"
+#include "platform/plataforma.h"
 
 namespace {
 
-std::int16_t inicializado = 0;
+// Read by the tick's thread.
+std::atomic<bool> inicializado{false};
 bool sinPantalla = false;
 
 std::atomic<bool> pideCaptura{false};
@@ -30,10 +32,9 @@ void atiendeTic() {
     if (pideErrorCaptura.exchange(false))
         GUI_error("Imposible capturar pantallas sin inicializar el GUI.");
     if (pideSalida.exchange(false) || PLAT_cierrePedido()) GUI_finaliza(SALIDA_NORMAL);
-    if (pideCaptura.load()) {
+    if (pideCaptura.exchange(false)) {
         capturando = true;
         GUI_capturaPantalla();
-        pideCaptura = false;
         capturando = false;
     }
 }
@@ -42,31 +43,21 @@ void atiendeTic() {
 
 int GUI_color(ColorRGB c) { return makecol(c.r, c.g, c.b); }
 
-bool GUI_inicializado() { return inicializado != 0; }
+bool GUI_inicializado() { return inicializado; }
 
 void GUI_inicializa() {
     if (inicializado) return;
-    // Without an X display the library cannot start, and nothing after a failed
-    // start may touch it.
-    if (!PLAT_hayPantalla() || allegro_init() != 0)
+    // Allegro keeps the drawing (memory bitmaps, palettes, PCX); the window, input,
+    // timing and sound are the platform's. Without a display nothing else starts.
+    install_allegro(SYSTEM_NONE, &errno, atexit);
+    if (!PLAT_inicia())
         GUI_error("No se puede abrir la pantalla gráfica: hace falta un servidor X (variable DISPLAY).");
     // Numbers typed in the forms are read and shown with the C conventions (a point
     // before the decimals) whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
-    install_keyboard();
-    if (install_mouse() == -1) {
-        std::puts("Necesito un driver de ratón de MS-DOS instalado.");
-        std::puts("Probablemente tengas alguno en el disco duro o en algún diskette de drivers,");
-        std::puts("busca un archivo llamado MOUSE.COM o algo parecido y ejecútalo antes.");
-        GUI_error("No hay ratón instalado");
-    }
-    install_timer();
-    PLAT_enganchaEntrada();
-    PLAT_iniciaSonido();
     PLAT_fijaServicio(atiendeTic);
-    LOCK_FUNCTION(GUI_tic);
-    install_int(GUI_tic, 16);
-    inicializado = 1;
+    PLAT_iniciaTic(GUI_tic);
+    inicializado = true;
 }
 
 void GUI_inicializaSinPantalla() {
@@ -74,19 +65,13 @@ void GUI_inicializaSinPantalla() {
     install_allegro(SYSTEM_NONE, &errno, atexit);
     set_color_depth(8);
     sinPantalla = true;
-    inicializado = 1;
+    inicializado = true;
 }
 
 void GUI_finaliza(int codigo) {
     if (!inicializado) return;
     std::fflush(stdout);
-    if (!sinPantalla) {
-        remove_int(GUI_tic);
-        remove_keyboard();
-        remove_timer();
-        remove_mouse();
-        PLAT_terminaSonido();
-    }
+    if (!sinPantalla) PLAT_termina();
     allegro_exit();
     std::exit(codigo);
 }
@@ -94,6 +79,7 @@ void GUI_finaliza(int codigo) {
 void GUI_error(const char* mensaje) {
     std::printf("\nOcurrió un error: %s\n\n", mensaje ? mensaje : "");
     std::fflush(stdout);
+    PLAT_avisaError((std::string("Ocurrió un error: ") + (mensaje ? mensaje : "")).c_str());
     GUI_finaliza(SALIDA_ERROR);
     std::exit(SALIDA_ERROR);
 }
@@ -117,4 +103,3 @@ void GUI_tic() {
         PLAT_despierta();
     }
 }
-END_OF_FUNCTION(GUI_tic)

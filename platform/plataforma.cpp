@@ -1,324 +1,635 @@
-#include "plataforma.h"
+// The platform on SDL2: one window showing `screen` (an Allegro memory bitmap),
+// events read on the main flow inside the waits, the tick on SDL's timer thread.
+//
+// Only the main flow touches SDL's window and events. The tick reads the hot keys'
+// atomics and pushes a wake-up event, which SDL allows from any thread.
+#include "platform/plataforma.h"
 
+#include <SDL.h>
 #include <allegro.h>
-#include <fcntl.h>
 #include <unistd.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XInput2.h>
-#include <poll.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
+#include <cstring>
 #include <ctime>
+#include <deque>
+#include <vector>
 
-#include "cp437.h"
-
-// The library's own handler of its X events, which its background thread runs only
-// every few milliseconds.
-extern "C" void _xwin_handle_input(void);
-// Sends what has been drawn on the screen to the X server. The library itself does
-// it only from that same background thread, so without it a picture drawn before a
-// retrace wait would reach the display up to one of the thread's periods later.
-extern "C" void _xwin_flush_buffers(void);
+#include "platform/cp437.h"
+#include "platform/presentacion.h"
+#include "platform/sonido.h"
 
 namespace {
 
-constexpr const char* TITULO_VENTANA = "Práctica 5 de ZOLT";  // UTF-8, for X
-constexpr long PERIODO_RETRAZO_NS = 16'666'667;                  // 60 Hz display
-constexpr int ESPERA_MAXIMA_MS = 20;  // the longest a wait sleeps without any event
+constexpr const char* TITULO_VENTANA = "Práctica 5 de ZOLT";  // UTF-8
+constexpr const char* CLASE_VENTANA = "prac5";
+constexpr long long PERIODO_RETRAZO_NS = 16'666'667;  // 60 Hz display
+// The longest a wait sleeps without any event: every request of the tick and every
+// input event wakes it before that.
+constexpr int ESPERA_MAXIMA_MS = 500;
+// Room left around the window for the desktop's frame when the scale is chosen.
+constexpr int MARCO_ANCHO = 16, MARCO_ALTO = 64;
+// The library's keyboard buffer held this many keys; later ones were dropped.
+constexpr std::size_t CAPACIDAD_TECLADO = 64;
+constexpr int MAX_BANDAS = 16;
 
-// ---------------------------------------------------------------- wake-ups
-// A wait sleeps in poll() on two descriptors: a pipe that the input callbacks and
-// the tick write to, and a connection of our own to the X server that receives the
-// raw input events of XInput 2 (delivered to every client that asks, unlike the
-// window's events, which the library owns). A press thus wakes the wait at once,
-// and the wait makes the library read its events right then instead of at its
-// next background pass; an idle program sleeps.
-int tuberia[2] = {-1, -1};
-Display* escucha = nullptr;
-void (*servicio)() = nullptr;
-bool sirviendo = false;
-
-void avisa() {
-    if (tuberia[1] >= 0) {
-        const char c = 1;
-        ssize_t r = write(tuberia[1], &c, 1);  // full pipe: a wake-up is pending anyway
-        (void)r;
-    }
-}
-
-void abreTuberia() {
-    if (tuberia[0] >= 0) return;
-    if (pipe2(tuberia, O_NONBLOCK | O_CLOEXEC) != 0) tuberia[0] = tuberia[1] = -1;
-}
-
-// Raw presses, releases and key events of every device, on the root window.
-void abreEscucha() {
-    escucha = XOpenDisplay(nullptr);
-    if (!escucha) return;
-    int opcode, evento, error, mayor = 2, menor = 0;
-    if (!XQueryExtension(escucha, "XInputExtension", &opcode, &evento, &error) ||
-        XIQueryVersion(escucha, &mayor, &menor) != Success) {
-        XCloseDisplay(escucha);
-        escucha = nullptr;
-        return;
-    }
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_RawButtonPress);
-    XISetMask(bits, XI_RawButtonRelease);
-    XISetMask(bits, XI_RawKeyPress);
-    XISetMask(bits, XI_RawKeyRelease);
-    XIEventMask mascara{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
-    XISelectEvents(escucha, DefaultRootWindow(escucha), &mascara, 1);
-    XFlush(escucha);
-}
-
-void vaciaEscucha() {
-    if (!escucha) return;
-    while (XPending(escucha)) {
-        XEvent e;
-        XNextEvent(escucha, &e);
-        if (e.type == GenericEvent && XGetEventData(escucha, &e.xcookie))
-            XFreeEventData(escucha, &e.xcookie);
-    }
-}
-
-void vaciaTuberia() {
-    char basura[64];
-    while (tuberia[0] >= 0 && read(tuberia[0], basura, sizeof basura) > 0) {
-    }
-}
-
-// Sleeps until an event, a wake-up or the time limit.
-void duerme(int ms) {
-    pollfd fds[2];
-    int n = 0;
-    if (tuberia[0] >= 0) fds[n++] = pollfd{tuberia[0], POLLIN, 0};
-    if (escucha) fds[n++] = pollfd{ConnectionNumber(escucha), POLLIN, 0};
-    if (n == 0 || (escucha && XPending(escucha))) {
-        if (n == 0) usleep(static_cast<useconds_t>(ms) * 1000);
-    } else {
-        poll(fds, static_cast<nfds_t>(n), ms);
-    }
-    vaciaTuberia();
-    vaciaEscucha();
-}
-
-// ---------------------------------------------------------------- latches
-// Written by the library's input thread, read by the main flow. The button state is
-// the callback's own, never the library's mouse_b: the library sets mouse_b before
-// it calls back, so a read between the two would count one press twice. A press is
-// latched before it shows as held, so a read that sees it held also takes its latch.
-std::atomic<int> botonesRetenidos{0};  // presses not yet reported
-std::atomic<int> botonesAbajo{0};      // buttons held, as the callbacks tell
-std::atomic<int> pulsacionX{0}, pulsacionY{0};
-int muestraX = -1, muestraY = -1;      // press position in use, or -1
-
-std::atomic<bool> controlIzq{false}, mayusIzq{false}, teclaT{false};
-std::atomic<bool> retenidaCaptura{false}, retenidaSalida{false};
-std::atomic<bool> cierre{false};
-
-void alRaton(int flags) {
-    int abajo = 0, arriba = 0;
-    if (flags & MOUSE_FLAG_LEFT_DOWN) abajo |= 1;
-    if (flags & MOUSE_FLAG_RIGHT_DOWN) abajo |= 2;
-    if (flags & MOUSE_FLAG_MIDDLE_DOWN) abajo |= 4;
-    if (flags & MOUSE_FLAG_LEFT_UP) arriba |= 1;
-    if (flags & MOUSE_FLAG_RIGHT_UP) arriba |= 2;
-    if (flags & MOUSE_FLAG_MIDDLE_UP) arriba |= 4;
-    if (abajo) {
-        pulsacionX = mouse_x;
-        pulsacionY = mouse_y;
-        botonesRetenidos |= abajo;
-        botonesAbajo |= abajo;
-    }
-    if (arriba) botonesAbajo &= ~arriba;
-    avisa();
-}
-END_OF_FUNCTION(alRaton)
-
-void alTeclado(int scancode) {
-    bool suelta = scancode & 0x80;
-    int k = scancode & 0x7F;
-    if (k == KEY_LCONTROL) controlIzq = !suelta;
-    else if (k == KEY_LSHIFT) mayusIzq = !suelta;
-    else if (k == KEY_T) teclaT = !suelta;
-    // T is looked at before Esc: with T held, Esc does not end the program.
-    if (!suelta && controlIzq && mayusIzq) {
-        if (k == KEY_T) retenidaCaptura = true;
-        else if (k == KEY_ESC && !teclaT) retenidaSalida = true;
-    }
-    avisa();
-}
-END_OF_FUNCTION(alTeclado)
-
-int alCaracter(int tecla, int* scancode) {
-    (void)scancode;
-    avisa();
-    return tecla;
-}
-
-void alCerrar() {
-    cierre = true;
-    avisa();
-}
-
-// ---------------------------------------------------------------- retrace
 long long ahoraNs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
 }
+long long cuadroActual() { return ahoraNs() / PERIODO_RETRAZO_NS; }
+
+// ---------------------------------------------------------------- state
+struct Ventana {
+    bool iniciada = false;
+    int escalaPedida = 0;
+    bool completaAlEmpezar = false;
+    SDL_Window* ventana = nullptr;
+    Uint32 eventoDespertar = 0;
+    SDL_TimerID tic = 0;
+    void (*funcionTic)() = nullptr;
+    void (*servicio)() = nullptr;
+    bool sirviendo = false;
+};
+Ventana v;
+
+// The picture as last sent to the window, to send only what changed.
+struct Presentacion {
+    GFX_DRIVER controlador{};        // gives SCREEN_W and SCREEN_H their values
+    std::vector<std::uint8_t> mostrado;
+    std::uint32_t paleta[256] = {};  // in the window surface's format
+    RGB paletaMostrada[256] = {};
+    presentacion::Encaje encaje;
+    SDL_Surface* superficie = nullptr;  // the one the last frame went to
+    int anchoSuperficie = 0, altoSuperficie = 0;
+    bool completa = true;  // the next frame repaints the whole window
+    long long ultimoCuadro = -1;
+    bool pendiente = false;  // something may wait for the next frame
+};
+Presentacion p;
+
+struct Raton {
+    int retenidos = 0;  // presses not yet reported
+    int abajo = 0;      // buttons held
+    int x = 0, y = 0;   // current position, picture pixels
+    int pulsacionX = 0, pulsacionY = 0;
+    int muestraX = -1, muestraY = -1;  // press position in use, or -1
+    bool confinado = false;
+    int cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
+    int ocultaciones = 0;
+};
+Raton raton;
+
+// Key state read by the tick's thread.
+std::atomic<bool> controlIzq{false}, mayusIzq{false}, teclaT{false}, teclaEsc{false};
+std::atomic<bool> retenidaCaptura{false}, retenidaSalida{false};
+std::atomic<bool> cierre{false};
+std::deque<int> teclado;
+
 long long ultimoRetrazo = -1;  // index of the last retrace waited for
 long long retrazoRitmo = -1;
 
-// ---------------------------------------------------------------- sound
-SAMPLE* muestraTono = nullptr;
-int frecuenciaTono = 0;
-bool sonidoListo = false;
-
 // ---------------------------------------------------------------- script
-struct Estado { int x, y, botones; };
-bool guion = false;
-std::deque<Estado> pasos;
-std::deque<int> teclas;
-Estado actual{0, 0, 0};
+struct Estado {
+    int x, y, botones;
+};
+struct Guion {
+    bool activo = false;
+    std::deque<Estado> pasos;
+    std::deque<int> teclas;
+    Estado actual{0, 0, 0};
+};
+Guion guion;
 
 void guionAvanza() {
-    if (pasos.empty()) {
+    if (guion.pasos.empty()) {
         std::fprintf(stderr, "guion de entrada agotado: la espera no terminaria\n");
         std::fflush(stderr);
         std::_Exit(98);
     }
-    if (!pasos.empty()) {
-        actual = pasos.front();
-        pasos.pop_front();
+    guion.actual = guion.pasos.front();
+    guion.pasos.pop_front();
+}
+
+// ---------------------------------------------------------------- screen bitmap
+void alCambiarPaleta(AL_CONST RGB*, int, int, int) {}
+
+void ponPantalla(BITMAP* b) {
+    if (screen) destroy_bitmap(screen);
+    screen = b;
+    std::memset(&p.controlador, 0, sizeof p.controlador);
+    p.controlador.name = "SDL";
+    p.controlador.desc = "SDL";
+    p.controlador.ascii_name = "SDL";
+    p.controlador.w = b ? b->w : 0;
+    p.controlador.h = b ? b->h : 0;
+    p.controlador.linear = TRUE;
+    p.controlador.set_palette = alCambiarPaleta;
+    gfx_driver = b ? &p.controlador : nullptr;
+    p.mostrado.assign(b ? static_cast<std::size_t>(b->w) * b->h : 0, 0);
+    p.completa = true;
+}
+
+// ---------------------------------------------------------------- presentation
+std::uint32_t rgbVentana(const SDL_PixelFormat* f, const RGB& c) {
+    auto ancho = [](int v6) { return static_cast<Uint8>((v6 << 2) | (v6 >> 4)); };
+    return SDL_MapRGB(f, ancho(c.r), ancho(c.g), ancho(c.b));
+}
+
+// Takes the current palette; true when it differs from the one shown.
+bool tomaPaleta(const SDL_PixelFormat* f) {
+    PALETTE actual;
+    get_palette(actual);
+    bool cambio = std::memcmp(actual, p.paletaMostrada, sizeof actual) != 0;
+    if (!cambio && !p.completa) return false;
+    std::memcpy(p.paletaMostrada, actual, sizeof actual);
+    for (int i = 0; i < 256; ++i) p.paleta[i] = rgbVentana(f, actual[i]);
+    return true;
+}
+
+void reencaja(int anchoVentana, int altoVentana) {
+    p.encaje = presentacion::encaja(SCREEN_W, SCREEN_H, anchoVentana, altoVentana);
+}
+
+const std::uint8_t* const* filasPantalla() { return screen->line; }
+
+// Sends the rows that changed since the last frame, or the whole window after a
+// resize or a palette change. Returns whether anything was sent.
+bool enviaCambios() {
+    SDL_Surface* s = SDL_GetWindowSurface(v.ventana);
+    if (!s || s->format->BytesPerPixel != 4) return false;
+    if (s != p.superficie || s->w != p.anchoSuperficie || s->h != p.altoSuperficie) {
+        p.superficie = s;
+        p.anchoSuperficie = s->w;
+        p.altoSuperficie = s->h;
+        p.completa = true;
     }
+    if (tomaPaleta(s->format)) p.completa = true;
+    const int w = SCREEN_W, h = SCREEN_H;
+    presentacion::Banda bandas[MAX_BANDAS];
+    int n;
+    if (p.completa) {
+        reencaja(s->w, s->h);
+        bandas[0] = presentacion::Banda{0, h - 1, 0, w - 1};
+        n = 1;
+    } else {
+        n = presentacion::bandasCambiadas(filasPantalla(), p.mostrado.data(), w, h, bandas, MAX_BANDAS);
+        if (n == 0) return false;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    if (p.completa) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    const int k = p.encaje.escala;
+    auto* origen = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(p.encaje.y) * s->pitch +
+                   static_cast<std::ptrdiff_t>(p.encaje.x) * 4;
+    SDL_Rect rects[MAX_BANDAS];
+    for (int i = 0; i < n; ++i) {
+        const auto& b = bandas[i];
+        presentacion::escribeBanda(filasPantalla(), p.paleta, b, k, origen, s->pitch);
+        for (int y = b.y0; y <= b.y1; ++y)
+            std::memcpy(p.mostrado.data() + static_cast<std::size_t>(y) * w + b.x0, screen->line[y] + b.x0,
+                        static_cast<std::size_t>(b.x1 - b.x0 + 1));
+        rects[i] = SDL_Rect{p.encaje.x + b.x0 * k, p.encaje.y + b.y0 * k, (b.x1 - b.x0 + 1) * k,
+                            (b.y1 - b.y0 + 1) * k};
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (p.completa) SDL_UpdateWindowSurface(v.ventana);
+    else SDL_UpdateWindowSurfaceRects(v.ventana, rects, n);
+    p.completa = false;
+    return true;
+}
+
+// Shows what changed, at most once per display frame; a change drawn within a
+// frame already shown waits for the next one.
+void presenta() {
+    if (!v.ventana || !screen || guion.activo) return;
+    const long long cuadro = cuadroActual();
+    if (cuadro <= p.ultimoCuadro) {
+        p.pendiente = true;
+        return;
+    }
+    p.pendiente = false;
+    if (enviaCambios()) p.ultimoCuadro = cuadro;
+}
+
+int msHastaCuadro() {
+    const long long resto = (p.ultimoCuadro + 1) * PERIODO_RETRAZO_NS - ahoraNs();
+    return resto <= 0 ? 0 : static_cast<int>((resto + 999'999) / 1'000'000);
+}
+
+// ---------------------------------------------------------------- window
+SDL_Rect areaEscritorio() {
+    SDL_Rect r{0, 0, 0, 0};
+    const int pantalla = v.ventana ? SDL_GetWindowDisplayIndex(v.ventana) : 0;
+    if (SDL_GetDisplayUsableBounds(pantalla < 0 ? 0 : pantalla, &r) != 0)
+        SDL_GetDisplayBounds(pantalla < 0 ? 0 : pantalla, &r);
+    return r;
+}
+
+bool cabeEnEscritorio(int w, int h) {
+    SDL_Rect r{0, 0, 0, 0};
+    const int pantalla = v.ventana ? SDL_GetWindowDisplayIndex(v.ventana) : 0;
+    if (SDL_GetDisplayBounds(pantalla < 0 ? 0 : pantalla, &r) != 0) return true;
+    return w <= r.w && h <= r.h;
+}
+
+int escalaPara(int w, int h) {
+    if (v.escalaPedida > 0) return v.escalaPedida;
+    const SDL_Rect r = areaEscritorio();
+    return presentacion::escalaQueCabe(w, h, r.w - MARCO_ANCHO, r.h - MARCO_ALTO);
+}
+
+bool pantallaCompleta() {
+    return v.ventana && (SDL_GetWindowFlags(v.ventana) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void alternaPantallaCompleta() {
+    if (!v.ventana) return;
+    SDL_SetWindowFullscreen(v.ventana, pantallaCompleta() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    p.completa = true;
+}
+
+bool abreVentana(int w, int h) {
+    const int k = escalaPara(w, h);
+    Uint32 banderas = SDL_WINDOW_RESIZABLE;
+    if (v.completaAlEmpezar) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    v.ventana = SDL_CreateWindow(TITULO_VENTANA, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k,
+                                 banderas);
+    if (!v.ventana) return false;
+    SDL_SetWindowMinimumSize(v.ventana, w, h);
+    return true;
+}
+
+// A new mode in the open window: the scale rule for the new size, centred again.
+void ajustaVentana(int w, int h) {
+    if (pantallaCompleta()) {
+        SDL_SetWindowMinimumSize(v.ventana, w, h);
+        return;
+    }
+    const int k = escalaPara(w, h);
+    if (SDL_GetWindowFlags(v.ventana) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(v.ventana);
+    SDL_SetWindowMinimumSize(v.ventana, 1, 1);
+    SDL_SetWindowSize(v.ventana, w * k, h * k);
+    SDL_SetWindowMinimumSize(v.ventana, w, h);
+    SDL_SetWindowPosition(v.ventana, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// ---------------------------------------------------------------- mouse
+void limitaRaton() {
+    const int x2 = raton.confinado ? raton.cx2 : SCREEN_W - 1;
+    const int y2 = raton.confinado ? raton.cy2 : SCREEN_H - 1;
+    const int x1 = raton.confinado ? raton.cx1 : 0;
+    const int y1 = raton.confinado ? raton.cy1 : 0;
+    if (raton.x < x1) raton.x = x1;
+    if (raton.x > x2) raton.x = x2;
+    if (raton.y < y1) raton.y = y1;
+    if (raton.y > y2) raton.y = y2;
+}
+
+// A window point as a picture pixel, held on the picture (and in the confinement).
+void siguePuntero(int vx, int vy) {
+    const auto& e = p.encaje;
+    raton.x = (vx - e.x) >= 0 ? (vx - e.x) / e.escala : -1;
+    raton.y = (vy - e.y) >= 0 ? (vy - e.y) / e.escala : -1;
+    limitaRaton();
+}
+
+int bitBoton(Uint8 b) {
+    switch (b) {
+        case SDL_BUTTON_LEFT: return 1;
+        case SDL_BUTTON_RIGHT: return 2;
+        case SDL_BUTTON_MIDDLE: return 4;
+        default: return 0;
+    }
+}
+
+void alPulsar(const SDL_MouseButtonEvent& e) {
+    const int bit = bitBoton(e.button);
+    if (!bit) return;
+    int x, y;
+    // A press on the black margin around the picture is no press on the picture.
+    if (!presentacion::aImagen(p.encaje, SCREEN_W, SCREEN_H, e.x, e.y, &x, &y)) return;
+    siguePuntero(e.x, e.y);
+    raton.pulsacionX = raton.x;
+    raton.pulsacionY = raton.y;
+    raton.retenidos |= bit;
+    raton.abajo |= bit;
+}
+
+void alSoltar(const SDL_MouseButtonEvent& e) { raton.abajo &= ~bitBoton(e.button); }
+
+void aplicaConfinamiento() {
+    if (!v.ventana) return;
+    if (!raton.confinado) {
+        SDL_SetWindowMouseRect(v.ventana, nullptr);
+        return;
+    }
+    const auto& e = p.encaje;
+    const SDL_Rect r{e.x + raton.cx1 * e.escala, e.y + raton.cy1 * e.escala,
+                     (raton.cx2 - raton.cx1 + 1) * e.escala, (raton.cy2 - raton.cy1 + 1) * e.escala};
+    SDL_SetWindowMouseRect(v.ventana, &r);
+}
+
+// The picture's place for the window's current size; the pointer stays where it
+// is on the desktop, so its picture position follows.
+void actualizaEncaje() {
+    if (!v.ventana || !screen) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(v.ventana, &w, &h);
+    reencaja(w, h);
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    siguePuntero(x, y);
+    aplicaConfinamiento();
+}
+
+// ---------------------------------------------------------------- keyboard
+void guardaTecla(int c) {
+    if (teclado.size() < CAPACIDAD_TECLADO) teclado.push_back(c);
+}
+
+// The code a key with no text of its own puts in the buffer, or -1 for keys that
+// put nothing (modifiers, locks) or whose character comes as text.
+int codigoSinTexto(const SDL_Keysym& k) {
+    switch (k.scancode) {
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_RETURN2:
+        case SDL_SCANCODE_KP_ENTER: return 13;
+        case SDL_SCANCODE_BACKSPACE: return 8;
+        case SDL_SCANCODE_ESCAPE: return 27;
+        case SDL_SCANCODE_TAB: return 9;
+        case SDL_SCANCODE_DELETE: return 127;
+        case SDL_SCANCODE_LCTRL:
+        case SDL_SCANCODE_RCTRL:
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT:
+        case SDL_SCANCODE_LALT:
+        case SDL_SCANCODE_RALT:
+        case SDL_SCANCODE_LGUI:
+        case SDL_SCANCODE_RGUI:
+        case SDL_SCANCODE_MODE:
+        case SDL_SCANCODE_CAPSLOCK:
+        case SDL_SCANCODE_NUMLOCKCLEAR:
+        case SDL_SCANCODE_SCROLLLOCK: return -1;
+        default: break;
+    }
+    if (k.scancode >= SDL_SCANCODE_KP_DIVIDE && k.scancode <= SDL_SCANCODE_KP_PERIOD) return -1;
+    // Keys that type a character send it as text.
+    if (!(k.sym & SDLK_SCANCODE_MASK) && k.sym >= 32) return -1;
+    return 0;  // arrows, function keys...: a key without a character
+}
+
+void alTeclaAbajo(const SDL_KeyboardEvent& e) {
+    const SDL_Scancode s = e.keysym.scancode;
+    if (s == SDL_SCANCODE_LCTRL) controlIzq = true;
+    else if (s == SDL_SCANCODE_LSHIFT) mayusIzq = true;
+    else if (s == SDL_SCANCODE_T) teclaT = true;
+    else if (s == SDL_SCANCODE_ESCAPE) teclaEsc = true;
+    // T is looked at before Esc: with T held, Esc does not end the program.
+    if (!e.repeat && controlIzq && mayusIzq) {
+        if (s == SDL_SCANCODE_T) retenidaCaptura = true;
+        else if (s == SDL_SCANCODE_ESCAPE && !teclaT) retenidaSalida = true;
+    }
+    const bool intro = s == SDL_SCANCODE_RETURN || s == SDL_SCANCODE_KP_ENTER;
+    if ((s == SDL_SCANCODE_F11 || (intro && (e.keysym.mod & KMOD_ALT)))) {
+        if (!e.repeat) alternaPantallaCompleta();
+        return;
+    }
+    const int c = codigoSinTexto(e.keysym);
+    if (c >= 0) guardaTecla(c);
+}
+
+void alTeclaArriba(const SDL_KeyboardEvent& e) {
+    const SDL_Scancode s = e.keysym.scancode;
+    if (s == SDL_SCANCODE_LCTRL) controlIzq = false;
+    else if (s == SDL_SCANCODE_LSHIFT) mayusIzq = false;
+    else if (s == SDL_SCANCODE_T) teclaT = false;
+    else if (s == SDL_SCANCODE_ESCAPE) teclaEsc = false;
+}
+
+void alTexto(const char* utf8) {
+    for (std::size_t i = 0; utf8[i];) guardaTecla(cp437::desdeUnicode(cp437::decodificaUtf8(utf8, i)));
+}
+
+// ---------------------------------------------------------------- events
+void alEventoVentana(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: actualizaEncaje(); [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED:
+            p.completa = true;
+            p.ultimoCuadro = -1;  // the window needs its picture now
+            break;
+        case SDL_WINDOWEVENT_CLOSE: cierre = true; break;
+        default: break;
+    }
+}
+
+// Handles one event; true when it is one a waiting loop may be waiting for.
+bool trataEvento(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION: siguePuntero(e.motion.x, e.motion.y); return true;
+        case SDL_MOUSEBUTTONDOWN: alPulsar(e.button); return true;
+        case SDL_MOUSEBUTTONUP: alSoltar(e.button); return true;
+        case SDL_KEYDOWN: alTeclaAbajo(e.key); return true;
+        case SDL_KEYUP: alTeclaArriba(e.key); return true;
+        case SDL_TEXTINPUT: alTexto(e.text.text); return true;
+        case SDL_QUIT: cierre = true; return true;
+        case SDL_WINDOWEVENT:
+            alEventoVentana(e.window);
+            return e.window.event == SDL_WINDOWEVENT_CLOSE;
+        default: return e.type == v.eventoDespertar;
+    }
+}
+
+bool recogeEventos() {
+    bool hubo = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) hubo |= trataEvento(e);
+    return hubo;
+}
+
+void atiende() {
+    if (v.servicio && !v.sirviendo) {
+        v.sirviendo = true;
+        v.servicio();
+        v.sirviendo = false;
+    }
+}
+
+Uint32 alTic(Uint32 intervalo, void*) {
+    if (v.funcionTic) v.funcionTic();
+    return intervalo;
+}
+
+// A desktop window: native on Wayland when the session is Wayland, X11 otherwise;
+// a driver the user names in SDL_VIDEODRIVER wins. Without a desktop session there
+// is nothing to show the program on (SDL's console and off-screen drivers are no
+// place for it).
+bool iniciaVideo() {
+    if (std::getenv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    for (const auto& [driver, variable] : {std::pair{"wayland", "WAYLAND_DISPLAY"}, std::pair{"x11", "DISPLAY"}}) {
+        const char* valor = std::getenv(variable);
+        if (!valor || !*valor) continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return false;
 }
 
 }  // namespace
 
-// ------------------------------------------------------------------ start-up
+// ------------------------------------------------------------------ start-up and end
 
-bool PLAT_hayPantalla() {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return false;
-    XCloseDisplay(d);
+void PLAT_fijaPresentacion(int escala, bool completa) {
+    v.escalaPedida = escala;
+    v.completaAlEmpezar = completa;
+}
+
+bool PLAT_inicia() {
+    if (v.iniciada) return true;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Práctica 5 de ZOLT");
+    // The desktop finds the program's entry by this class (X11) or app id (Wayland).
+    setenv("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA, 0);
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
+    if (!iniciaVideo()) {
+        SDL_Quit();
+        return false;
+    }
+    // X11 takes the changed rows straight from the window's own surface; SDL would
+    // otherwise go through OpenGL and send the whole window for every frame.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    v.eventoDespertar = SDL_RegisterEvents(1);
+    SDL_StartTextInput();
+    sonido::inicia();
+    v.iniciada = true;
     return true;
 }
 
-void PLAT_enganchaEntrada() {
-    abreTuberia();
-    abreEscucha();
-    LOCK_FUNCTION(alRaton);
-    LOCK_FUNCTION(alTeclado);
-    mouse_callback = alRaton;
-    keyboard_lowlevel_callback = alTeclado;
-    keyboard_ucallback = alCaracter;
-    set_close_button_callback(alCerrar);
+void PLAT_termina() {
+    if (v.tic) SDL_RemoveTimer(v.tic);
+    v.tic = 0;
+    sonido::termina();
+    ponPantalla(nullptr);
+    if (v.ventana) SDL_DestroyWindow(v.ventana);
+    v.ventana = nullptr;
+    if (v.iniciada) SDL_Quit();
+    v.iniciada = false;
 }
 
-void PLAT_iniciaSonido() {
-    // ALSA reports every missing card on stderr; a machine without sound is normal
-    // for this program, so the library's start of sound runs with stderr muted.
-    std::fflush(stderr);
-    int copia = dup(STDERR_FILENO);
-    int nulo = open("/dev/null", O_WRONLY);
-    if (copia >= 0 && nulo >= 0) dup2(nulo, STDERR_FILENO);
-    int r = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
-    std::fflush(stderr);
-    if (copia >= 0) {
-        dup2(copia, STDERR_FILENO);
-        close(copia);
+void PLAT_iniciaTic(void (*tic)()) {
+    v.funcionTic = tic;
+    if (v.iniciada && !v.tic) v.tic = SDL_AddTimer(PERIODO_TIC_MS, alTic, nullptr);
+}
+
+void PLAT_fijaServicio(void (*s)()) { v.servicio = s; }
+
+void PLAT_despierta() {
+    if (!v.iniciada || v.eventoDespertar == 0 || v.eventoDespertar == static_cast<Uint32>(-1)) return;
+    SDL_Event e{};
+    e.type = v.eventoDespertar;
+    SDL_PushEvent(&e);
+}
+
+void PLAT_avisaError(const char* utf8) {
+    const char* donde = std::getenv("PRAC5_AVISOS");
+    if (!donde || std::strcmp(donde, "ventana") != 0) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, TITULO_VENTANA, utf8, v.ventana);
+}
+
+void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta) {
+    if (!v.ventana || !imagen) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, imagen->w, imagen->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    for (int y = 0; y < imagen->h; ++y) {
+        auto* fila = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < imagen->w; ++x) fila[x] = rgbVentana(s->format, paleta[getpixel(imagen, x, y)]);
     }
-    if (nulo >= 0) close(nulo);
-    sonidoListo = (r == 0 && digi_card != DIGI_NONE);
+    SDL_SetWindowIcon(v.ventana, s);
+    SDL_FreeSurface(s);
 }
-
-void PLAT_terminaSonido() {
-    PLAT_silencio();
-    if (muestraTono) {
-        destroy_sample(muestraTono);
-        muestraTono = nullptr;
-    }
-    if (sonidoListo) remove_sound();
-    sonidoListo = false;
-}
-
-void PLAT_fijaServicio(void (*s)()) { servicio = s; }
-void PLAT_despierta() { avisa(); }
 
 // ------------------------------------------------------------------ modes
 
 int PLAT_modoGrafico(int w, int h) {
-    // The X screen's size, through the connection the waits already hold.
-    Display* d = escucha ? escucha : XOpenDisplay(nullptr);
-    if (!d) return -1;
-    const int anchoX = DisplayWidth(d, DefaultScreen(d));
-    const int altoX = DisplayHeight(d, DefaultScreen(d));
-    if (d != escucha) XCloseDisplay(d);
-    if (w > anchoX || h > altoX) return -1;
-    int r = set_gfx_mode(GFX_AUTODETECT_WINDOWED, w, h, 0, 0);
-    if (r != 0) return r;
-    set_window_title(TITULO_VENTANA);
-    // The desktop's own pointer. With the library's drawn pointer the X11 driver
-    // reads the mouse as relative motion for a while after every mode or range
-    // change, warping the real pointer to the centre, so that an absolute device
-    // (a tablet, a remote desktop, synthetic events) puts the program's pointer
-    // somewhere else than the user's.
-    enable_hardware_cursor();
-    select_mouse_cursor(MOUSE_CURSOR_ARROW);
+    if (w <= 0 || h <= 0) return -1;
+    if (v.iniciada && !cabeEnEscritorio(w, h)) return -1;
+    BITMAP* b = create_bitmap_ex(8, w, h);
+    if (!b) return -1;
+    clear_to_color(b, 0);
+    if (v.iniciada) {
+        if (v.ventana) {
+            ajustaVentana(w, h);
+        } else if (!abreVentana(w, h)) {
+            destroy_bitmap(b);
+            return -1;
+        }
+    }
+    ponPantalla(b);
+    raton.confinado = false;
+    actualizaEncaje();
+    p.ultimoCuadro = -1;
     return 0;
 }
 
 // ------------------------------------------------------------------ waits
 
-// Something that the caller's next look will find: a press latched, a key waiting.
-static bool hayEntradaPendiente() { return botonesRetenidos.load() != 0 || keypressed(); }
-
-static void atiende() {
-    if (servicio && !sirviendo) {
-        sirviendo = true;
-        servicio();
-        sirviendo = false;
-    }
-}
-
 void PLAT_espera() {
     atiende();
-    if (guion) {
+    if (guion.activo) {
         guionAvanza();
         return;
     }
-    _xwin_handle_input();
-    if (!hayEntradaPendiente()) {
-        duerme(ESPERA_MAXIMA_MS);
-        _xwin_handle_input();
+    if (!v.iniciada) return;
+    presenta();
+    if (recogeEventos()) return;
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, p.pendiente ? msHastaCuadro() : ESPERA_MAXIMA_MS)) {
+        trataEvento(e);
+        recogeEventos();
     }
+    presenta();
 }
 
 void PLAT_retrazo() {
     atiende();
-    if (guion) {
+    if (guion.activo) {
         guionAvanza();
         return;
     }
     // What was drawn before the retrace is what the retrace shows.
-    _xwin_flush_buffers();
-    long long siguiente = ahoraNs() / PERIODO_RETRAZO_NS + 1;
+    presenta();
+    const long long siguiente = cuadroActual() + 1;
+    const long long fin = siguiente * PERIODO_RETRAZO_NS;
+    if (v.iniciada) {
+        // Events keep being read while the retrace is awaited.
+        for (long long resto = fin - ahoraNs(); resto > 1'000'000; resto = fin - ahoraNs()) {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, static_cast<int>(resto / 1'000'000))) {
+                trataEvento(e);
+                recogeEventos();
+            }
+        }
+    }
     timespec t{};
-    long long ns = siguiente * PERIODO_RETRAZO_NS;
-    t.tv_sec = static_cast<time_t>(ns / 1'000'000'000LL);
-    t.tv_nsec = static_cast<long>(ns % 1'000'000'000LL);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) != 0) {
+    t.tv_sec = static_cast<time_t>(fin / 1'000'000'000LL);
+    t.tv_nsec = static_cast<long>(fin % 1'000'000'000LL);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
     }
     ultimoRetrazo = siguiente;
 }
 
 void PLAT_ritmo() {
-    if (guion) return;
+    if (guion.activo) return;
     if (ultimoRetrazo <= retrazoRitmo) PLAT_retrazo();
     retrazoRitmo = ultimoRetrazo;
 }
@@ -326,89 +637,91 @@ void PLAT_ritmo() {
 // ------------------------------------------------------------------ mouse
 
 int PLAT_botones() {
-    if (guion) return actual.botones;
-    int vivos = botonesAbajo.load();
-    int retenidos = botonesRetenidos.exchange(0);
-    muestraX = muestraY = -1;
+    if (guion.activo) return guion.actual.botones;
+    const int vivos = raton.abajo;
+    const int retenidos = raton.retenidos;
+    raton.retenidos = 0;
+    raton.muestraX = raton.muestraY = -1;
     if (retenidos & ~vivos) {
         // A click that came and went between two polls: report it down once, at
         // the place it happened.
-        muestraX = pulsacionX;
-        muestraY = pulsacionY;
+        raton.muestraX = raton.pulsacionX;
+        raton.muestraY = raton.pulsacionY;
     }
     return vivos | retenidos;
 }
 
 int PLAT_ratonX() {
-    if (guion) return actual.x;
-    return muestraX >= 0 ? muestraX : mouse_x;
+    if (guion.activo) return guion.actual.x;
+    return raton.muestraX >= 0 ? raton.muestraX : raton.x;
 }
 
 int PLAT_ratonY() {
-    if (guion) return actual.y;
-    return muestraY >= 0 ? muestraY : mouse_y;
+    if (guion.activo) return guion.actual.y;
+    return raton.muestraY >= 0 ? raton.muestraY : raton.y;
+}
+
+void PLAT_confinaRaton(int x1, int y1, int x2, int y2) {
+    raton.confinado = true;
+    raton.cx1 = x1;
+    raton.cy1 = y1;
+    raton.cx2 = x2;
+    raton.cy2 = y2;
+    limitaRaton();
+    aplicaConfinamiento();
+}
+
+void PLAT_liberaRaton() {
+    raton.confinado = false;
+    aplicaConfinamiento();
+}
+
+void PLAT_ponRaton(BITMAP*) { raton.ocultaciones = 0; }
+void PLAT_escondeRaton() { ++raton.ocultaciones; }
+void PLAT_muestraRaton() {
+    if (raton.ocultaciones > 0) --raton.ocultaciones;
 }
 
 // ------------------------------------------------------------------ keyboard
 
 bool PLAT_hayTecla() {
-    if (guion) return !teclas.empty();
-    return keypressed();
+    if (guion.activo) return !guion.teclas.empty();
+    return !teclado.empty();
 }
 
 int PLAT_leeTecla() {
-    if (guion) {
-        if (teclas.empty()) return 0;
-        int c = teclas.front();
-        teclas.pop_front();
-        return c;
-    }
-    int u = ureadkey(nullptr);
-    if (u == 0) return 0;
-    return cp437::desdeUnicode(static_cast<char32_t>(u));
+    std::deque<int>& cola = guion.activo ? guion.teclas : teclado;
+    if (cola.empty()) return 0;
+    const int c = cola.front();
+    cola.pop_front();
+    return c;
 }
 
 bool PLAT_comboCaptura() {
-    bool retenida = retenidaCaptura.exchange(false);
-    return retenida || (key[KEY_LCONTROL] && key[KEY_LSHIFT] && key[KEY_T]);
+    const bool retenida = retenidaCaptura.exchange(false);
+    return retenida || (controlIzq && mayusIzq && teclaT);
 }
 
 bool PLAT_comboSalida() {
-    bool retenida = retenidaSalida.exchange(false);
-    return retenida || (key[KEY_LCONTROL] && key[KEY_LSHIFT] && key[KEY_ESC]);
+    const bool retenida = retenidaSalida.exchange(false);
+    return retenida || (controlIzq && mayusIzq && teclaEsc && !teclaT);
 }
 
 bool PLAT_cierrePedido() { return cierre.exchange(false); }
 
 // ------------------------------------------------------------------ sound
 
-void PLAT_tono(int hz) {
-    if (!sonidoListo || hz <= 0) return;
-    if (!muestraTono || frecuenciaTono != hz) {
-        if (muestraTono) destroy_sample(muestraTono);
-        // A whole number of periods, so the looped sample has no click.
-        const int tasa = hz * 16;
-        muestraTono = create_sample(8, 0, tasa, tasa / 10);
-        if (!muestraTono) return;
-        auto* datos = static_cast<unsigned char*>(muestraTono->data);
-        for (int i = 0; i < tasa / 10; ++i) datos[i] = (i % 16) < 8 ? 200 : 56;
-        frecuenciaTono = hz;
-    }
-    play_sample(muestraTono, 255, 128, 1000, 1);
-}
-
-void PLAT_silencio() {
-    if (sonidoListo && muestraTono) stop_sample(muestraTono);
-}
+void PLAT_tono(int hz) { sonido::tono(hz); }
+void PLAT_silencio() { sonido::silencio(); }
 
 // ------------------------------------------------------------------ texts
 
 std::string PLAT_utf8(const char* texto) {
     std::string s;
     if (!texto) return s;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(texto); *p; ++p) {
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(texto); *c; ++c) {
         char buf[4];
-        int n = cp437::codificaUtf8(*p < 0x80 ? *p : cp437::UNICODE_DE[*p], buf);
+        int n = cp437::codificaUtf8(*c < 0x80 ? *c : cp437::UNICODE_DE[*c], buf);
         s.append(buf, static_cast<std::size_t>(n));
     }
     return s;
@@ -417,15 +730,15 @@ std::string PLAT_utf8(const char* texto) {
 // ------------------------------------------------------------------ script
 
 void PLAT_guionActiva(bool activo) {
-    guion = activo;
-    pasos.clear();
-    teclas.clear();
-    actual = Estado{0, 0, 0};
+    guion.activo = activo;
+    guion.pasos.clear();
+    guion.teclas.clear();
+    guion.actual = Estado{0, 0, 0};
 }
-void PLAT_guionRaton(int x, int y, int b) { pasos.push_back(Estado{x, y, b}); }
-void PLAT_guionTecla(int c) { teclas.push_back(c); }
+void PLAT_guionRaton(int x, int y, int b) { guion.pasos.push_back(Estado{x, y, b}); }
+void PLAT_guionTecla(int c) { guion.teclas.push_back(c); }
 void PLAT_guionClic(int x, int y, int b) {
     PLAT_guionRaton(x, y, b);
     PLAT_guionRaton(x, y, 0);
 }
-bool PLAT_guionAgotado() { return pasos.empty() && teclas.empty(); }
+bool PLAT_guionAgotado() { return guion.pasos.empty() && guion.teclas.empty(); }

@@ -1,48 +1,87 @@
-// The layer between the toolkit and the machine: Allegro 4 under X11 standing in
-// for what the program once had from MS-DOS (VESA modes, the mouse driver, the
-// retrace, the PC speaker). Everything the toolkit waits on goes through here.
+// The layer between the toolkit and the machine. The program draws an exact 8-bit
+// picture into `screen` (a memory bitmap of the current mode's size, owned here);
+// this layer shows it in a window through the current palette, scaled by a whole
+// factor, and gives the program its mouse, keyboard, tick, retrace and tone. It
+// stands in for what the program once had from MS-DOS: VESA modes, the mouse
+// driver, the keyboard buffer, the retrace and the PC speaker.
 #pragma once
 #include <string>
 
 struct BITMAP;
+struct RGB;
 
-// Start-up. PLAT_hayPantalla tells whether an X display can be opened at all:
-// without one the library cannot even start.
-bool PLAT_hayPantalla();
-// Hooks the library's input callbacks (after install_keyboard and install_mouse)
-// and brings up the digital sound, quietly. Called once by GUI_inicializa.
-void PLAT_enganchaEntrada();
-void PLAT_iniciaSonido();
-// Releases what PLAT_iniciaSonido brought up (before allegro_exit).
-void PLAT_terminaSonido();
+// ------------------------------------------------------------------ start-up and end
 
-// The function that carries out what the periodic tick asked for (a capture, the
-// emergency exit). Every wait below runs it first, on the main flow.
+// How the picture is shown, set before the first mode: the whole scale factor (0:
+// the largest at which the window fits the desktop) and whether to start in
+// fullscreen.
+void PLAT_fijaPresentacion(int escala, bool pantallaCompleta);
+// Brings up the window system, input, timer and, quietly, sound. False when there
+// is no display to open (nothing else has been touched then).
+bool PLAT_inicia();
+// Releases everything PLAT_inicia and PLAT_modoGrafico brought up.
+void PLAT_termina();
+
+// The periodic tick: `tic` runs every PERIODO_TIC_MS on a thread of its own, so it
+// may only record requests (and wake the main flow with PLAT_despierta).
+inline constexpr int PERIODO_TIC_MS = 16;
+void PLAT_iniciaTic(void (*tic)());
+// The function that carries out what the tick asked for (a capture, the emergency
+// exit). Every wait below runs it first, on the main flow.
 void PLAT_fijaServicio(void (*servicio)());
-// Wakes a wait at once (used by the tick when it records a request).
+// Wakes a wait at once. Safe from any thread.
 void PLAT_despierta();
 
-// Sets an 8-bit windowed mode of w x h, titled with the program's title. Returns 0
-// on success, non-zero when refused; a mode larger than the X screen is refused,
-// as a monitor refuses a mode it cannot show.
+// A fatal message for a user without a terminal: when the program was started from
+// the desktop (the launcher says so with PRAC5_AVISOS=ventana), it is also shown in
+// a message box. Texts in UTF-8.
+void PLAT_avisaError(const char* utf8);
+
+// The window's icon: a picture through its palette.
+void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta);
+
+// ------------------------------------------------------------------ modes
+
+// Sets an 8-bit mode of w x h: `screen` becomes a new memory bitmap of that size,
+// cleared to 0, and the window takes the scale rule for it. Returns 0 on success,
+// non-zero when refused; a mode whose 1x size does not fit the desktop is refused,
+// as a monitor refuses a mode it cannot show, and leaves everything as it was.
+// Before PLAT_inicia (drawing in memory only) it just makes the bitmap.
 int PLAT_modoGrafico(int w, int h);
 
-// One poll of a wait loop: services pending requests, then gives the CPU back until
-// an input event arrives or a few milliseconds pass.
+// ------------------------------------------------------------------ waits
+
+// One poll of a wait loop: services pending requests, shows what was drawn, then
+// sleeps until an input event arrives or a while passes.
 void PLAT_espera();
-// Waits for the next display retrace (60 Hz): at most one display period.
+// Waits for the next display retrace (60 Hz): at most one display period. What was
+// drawn before it is what it shows.
 void PLAT_retrazo();
 // Paces a loop that redraws on every pass: waits for a retrace unless one was
 // already waited for since the previous call.
 void PLAT_ritmo();
 
-// Mouse buttons (bit 0 left, 1 right, 2 middle). A press is latched when it happens,
-// so a click shorter than a poll is still reported down exactly once.
+// ------------------------------------------------------------------ mouse
+
+// Buttons (bit 0 left, 1 right, 2 middle). A press is latched when it happens, so
+// a click shorter than a poll is still reported down exactly once.
 int PLAT_botones();
-// Pointer position; after PLAT_botones reported a latched click that is already
-// released, the position of that press.
+// Pointer position in the picture's pixels; after PLAT_botones reported a latched
+// click that is already released, the position of that press.
 int PLAT_ratonX();
 int PLAT_ratonY();
+// Keeps the pointer inside x1..x2, y1..y2 (inclusive, picture pixels) until
+// PLAT_liberaRaton; the desktop's own pointer is held there where the desktop
+// allows it.
+void PLAT_confinaRaton(int x1, int y1, int x2, int y2);
+void PLAT_liberaRaton();
+// The screen pointer: shown on a bitmap, and hidden around drawing. The pointer is
+// the desktop's own, which drawing can never disturb, so these only keep count.
+void PLAT_ponRaton(BITMAP* pantalla);
+void PLAT_escondeRaton();
+void PLAT_muestraRaton();
+
+// ------------------------------------------------------------------ keyboard
 
 // Keyboard buffer: PLAT_hayTecla tells whether a key is waiting; PLAT_leeTecla
 // takes it and gives its CP437 code (0 for keys without one).
@@ -51,25 +90,31 @@ int PLAT_leeTecla();
 
 // Hot keys: left Control + left Shift with T (capture) or Esc (end). A combination
 // is latched when its last key goes down, so a short press is seen exactly once;
-// each call also reports one while the three keys are held.
+// each call also reports one while the three keys are held. Safe from the tick.
 bool PLAT_comboCaptura();
 bool PLAT_comboSalida();
 
 // The window's close button: reported once per press.
 bool PLAT_cierrePedido();
 
-// Sound: a steady tone of the given frequency, or silence.
+// ------------------------------------------------------------------ sound
+
+// A steady tone of the given frequency, or silence. No sound device: silence.
 void PLAT_tono(int hz);
 void PLAT_silencio();
 
-// Texts: CP437 to UTF-8 for the terminal and for file names.
+// ------------------------------------------------------------------ texts
+
+// CP437 to UTF-8, for the terminal and for file names.
 std::string PLAT_utf8(const char* cp437);
 
-// Scripted input, for driving the toolkit's loops without a display (tests only;
-// the program never turns it on). While it is on, the mouse reads give the current
-// scripted state, each PLAT_espera or PLAT_retrazo moves to the next one (retrace
-// waits do not sleep), keys come from the scripted queue. A wait that outlives its script
-// ends the process with a message rather than hang.
+// ------------------------------------------------------------------ scripted input
+
+// For driving the toolkit's loops without a display (tests only; the program never
+// turns it on). While it is on, the mouse reads give the current scripted state,
+// each PLAT_espera or PLAT_retrazo moves to the next one (retrace waits do not
+// sleep), keys come from the scripted queue. A wait that outlives its script ends
+// the process with a message rather than hang.
 void PLAT_guionActiva(bool activo);
 void PLAT_guionRaton(int x, int y, int botones);
 void PLAT_guionTecla(int cp437);

@@ -5,7 +5,7 @@ set -euo pipefail
 
 paquetes=(
   cmake g++ make pkg-config
-  liballegro4-dev libx11-dev libxi-dev
+  liballegro4-dev libsdl2-dev
   unifont
   libgtest-dev libbenchmark-dev
   xvfb libxtst-dev x11-utils xdotool desktop-file-utils

@@ -99,13 +99,13 @@ void arrastraDeslizador(Barra b, int coordenada) {
         vistaY = (p - INICIO_PULGAR) * maximoY() / recorridoY();
         esperaRetrazo();
         redibujaCarril(Barra::vertical);
-        set_mouse_range(SCREEN_W - 55, 56, SCREEN_W - 40, SCREEN_H - 72);
+        PLAT_confinaRaton(SCREEN_W - 55, 56, SCREEN_W - 40, SCREEN_H - 72);
     } else {
         int p = coordenada < SCREEN_W - 88 ? coordenada : SCREEN_W - 88;
         vistaX = (p - INICIO_PULGAR) * maximoX() / recorridoX();
         esperaRetrazo();
         redibujaCarril(Barra::horizontal);
-        set_mouse_range(55, SCREEN_H - 55, SCREEN_W - 72, SCREEN_H - 40);
+        PLAT_confinaRaton(55, SCREEN_H - 55, SCREEN_W - 72, SCREEN_H - 40);
     }
     ratonConfinado = 1;
 }

@@ -144,7 +144,7 @@ void bucleMenu() {
         if (salir) return;
         if (!(PLAT_botones() & 7)) {
             if (ratonConfinado) {
-                set_mouse_range(0, 0, SCREEN_W, SCREEN_H);
+                PLAT_liberaRaton();
                 ratonConfinado = 0;
             }
             PLAT_espera();
@@ -209,7 +209,7 @@ void finDePasada() {
 }
 
 int ejecutaPrograma(const Opciones& opciones) {
-    (void)opciones;
+    PLAT_fijaPresentacion(opciones.escala, opciones.pantallaCompleta);
     GUI_inicializa();
     srandom(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);

@@ -13,6 +13,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -199,7 +200,8 @@ void Servidor::sincroniza() const {
 }
 
 void Servidor::mueve(int x, int y) {
-    XTestFakeMotionEvent(x_, 0, x, y, CurrentTime);
+    const auto [ox, oy] = origen();
+    XTestFakeMotionEvent(x_, 0, x + ox, y + oy, CurrentTime);
     sincroniza();
 }
 
@@ -308,7 +310,23 @@ void Servidor::escribe(const std::string& utf8) {
 }
 
 Imagen Servidor::pantalla(Rect r) const {
+    const auto [ox, oy] = origen();
+    return pantallaRaiz(Rect{r.x + ox, r.y + oy, r.w, r.h});
+}
+
+Imagen Servidor::pantalla() const {
+    if (auto t = tamanoVentana()) return pantalla({0, 0, t->first, t->second});
+    return pantallaRaiz({0, 0, ancho_, alto_});
+}
+
+Imagen Servidor::pantallaRaiz(Rect r) const {
     Imagen im;
+    // A rectangle reaching beyond the X screen is read as far as the screen goes.
+    if (r.x < 0) { r.w += r.x; r.x = 0; }
+    if (r.y < 0) { r.h += r.y; r.y = 0; }
+    r.w = std::min(r.w, ancho_ - r.x);
+    r.h = std::min(r.h, alto_ - r.y);
+    if (r.w <= 0 || r.h <= 0) return im;
     XImage* xi = XGetImage(x_, DefaultRootWindow(x_), r.x, r.y, static_cast<unsigned>(r.w),
                            static_cast<unsigned>(r.h), AllPlanes, ZPixmap);
     if (!xi) return im;
@@ -337,17 +355,32 @@ Rgb Servidor::pixel(int x, int y) const {
     return im.px.empty() ? Rgb{-1, -1, -1} : im.px[0];
 }
 
-std::optional<std::pair<int, int>> Servidor::tamanoVentana() const {
+namespace {
+// The program's top-level window: the largest viewable child of the root.
+std::optional<XWindowAttributes> ventanaPrograma(Display* x) {
     Window raiz, padre, *hijos = nullptr;
     unsigned n = 0;
-    if (!XQueryTree(x_, DefaultRootWindow(x_), &raiz, &padre, &hijos, &n)) return std::nullopt;
-    std::optional<std::pair<int, int>> r;
+    if (!XQueryTree(x, DefaultRootWindow(x), &raiz, &padre, &hijos, &n)) return std::nullopt;
+    std::optional<XWindowAttributes> r;
     for (unsigned i = 0; i < n; ++i) {
         XWindowAttributes a;
-        if (XGetWindowAttributes(x_, hijos[i], &a) && a.map_state == IsViewable) r = std::pair{a.width, a.height};
+        if (XGetWindowAttributes(x, hijos[i], &a) && a.map_state == IsViewable &&
+            (!r || a.width * a.height > r->width * r->height))
+            r = a;
     }
     if (hijos) XFree(hijos);
     return r;
+}
+}  // namespace
+
+std::optional<std::pair<int, int>> Servidor::tamanoVentana() const {
+    if (auto a = ventanaPrograma(x_)) return std::pair{a->width, a->height};
+    return std::nullopt;
+}
+
+std::pair<int, int> Servidor::origen() const {
+    if (auto a = ventanaPrograma(x_)) return {a->x, a->y};
+    return {0, 0};
 }
 
 bool Servidor::sincronizaPuntero(int ms) {
@@ -404,6 +437,10 @@ bool Programa::arranca(const std::vector<std::string>& argumentos) {
     // are safe in a child of a threaded process.
     std::string exe = ejecutable_.string();
     std::vector<std::string> cadenas{exe};
+    const bool conEscala = std::any_of(argumentos.begin(), argumentos.end(), [](const std::string& a) {
+        return a.rfind("--escala", 0) == 0 || a == "--pantalla-completa";
+    });
+    if (ejecutable_ == rutaPrograma() && !conEscala) cadenas.insert(cadenas.end(), {"--escala", "1"});
     cadenas.insert(cadenas.end(), argumentos.begin(), argumentos.end());
     std::vector<char*> argv;
     for (auto& s : cadenas) argv.push_back(s.data());

@@ -114,12 +114,19 @@ class Servidor {
     void escribe(const std::string& utf8);
     void escribeTeclas(const std::vector<KeySym>& teclas);
 
-    // The root window read back (the program's window sits at (0, 0)).
+    // Coordinates of the mouse and of the reads below are the program window's own:
+    // (0, 0) is the top-left pixel of its window, wherever the window sits.
+    // The screen read back; rectangles beyond the X screen are cut to it.
     Imagen pantalla(Rect r) const;
-    Imagen pantalla() const { return pantalla({0, 0, ancho_, alto_}); }
+    // The program's whole window (the whole X screen when there is none).
+    Imagen pantalla() const;
     Rgb pixel(int x, int y) const;
     // Size of the program's top-level window, or nullopt when there is none.
     std::optional<std::pair<int, int>> tamanoVentana() const;
+    // Where the program's window sits on the X screen ((0, 0) when there is none).
+    std::pair<int, int> origen() const;
+    // The root window read back, in the X screen's own coordinates.
+    Imagen pantallaRaiz(Rect r) const;
     // Waits until the program's window is up and its pointer follows X's. The
     // pointer ends at (3/4 w, 3/4 h) of the window.
     bool sincronizaPuntero(int ms);
@@ -142,7 +149,8 @@ class Servidor {
 // files outside that folder. Killed and removed by the destructor.
 class Programa {
    public:
-    // servidor null: the program starts with DISPLAY unset.
+    // servidor null: the program starts with DISPLAY unset. The program prac5 is
+    // started at scale 1 unless the arguments give a scale of their own.
     explicit Programa(const Servidor* servidor, std::filesystem::path ejecutable = {});
     ~Programa();
     Programa(const Programa&) = delete;

@@ -53,6 +53,7 @@ void fondo() {
 }
 
 void arranca() {
+    PLAT_fijaPresentacion(1, false);
     GUI_inicializa();
     srandom(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);

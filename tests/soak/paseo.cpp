@@ -293,6 +293,9 @@ void Paseo::punteroDentro() {
     int x, y, wx, wy;
     unsigned mascara;
     if (!XQueryPointer(s_.x(), DefaultRootWindow(s_.x()), &raiz, &hijo, &x, &y, &wx, &wy, &mascara)) return;
+    const auto [ox, oy] = s_.origen();
+    x -= ox;
+    y -= oy;
     if (x >= 0 && y >= 0 && x < vista_.ancho && y < vista_.alto) return;
     auto [nx, ny] = enVentana();
     anota("puntero a la ventana, (" + std::to_string(nx) + ", " + std::to_string(ny) + ")");

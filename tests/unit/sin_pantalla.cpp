@@ -7,27 +7,14 @@
 
 namespace prueba {
 
-namespace {
-GFX_DRIVER pantallaFalsa;
-BITMAP* pantallaMemoria = nullptr;
-}  // namespace
-
 void iniciaSinPantalla(int w, int h) {
     GUI_inicializaSinPantalla();
-    if (pantallaMemoria && pantallaMemoria->w == w && pantallaMemoria->h == h) {
-        clear_to_color(pantallaMemoria, 0);
+    // Without a window the platform's mode is just the screen bitmap, cleared to 0.
+    if (screen && SCREEN_W == w && SCREEN_H == h) {
+        clear_to_color(screen, 0);
         return;
     }
-    if (pantallaMemoria) destroy_bitmap(pantallaMemoria);
-    pantallaMemoria = create_bitmap(w, h);
-    clear_to_color(pantallaMemoria, 0);
-    std::memset(&pantallaFalsa, 0, sizeof pantallaFalsa);
-    pantallaFalsa.w = w;
-    pantallaFalsa.h = h;
-    pantallaFalsa.name = "pantalla en memoria";
-    pantallaFalsa.set_palette = [](const RGB*, int, int, int) {};
-    gfx_driver = &pantallaFalsa;
-    screen = pantallaMemoria;
+    ASSERT_EQ(PLAT_modoGrafico(w, h), 0);
 }
 
 void usaPaletaTrabajo() {
