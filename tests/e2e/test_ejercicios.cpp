@@ -184,6 +184,31 @@ TEST_F(Recorte, EsquinasIgualesSeRechazanHastaQueDifieranYLosValoresSeMuestranCo
     EXPECT_TRUE(esperaValores({"1000.0000", "7.00000", "123456792", "1234.5000"}));
 }
 
+// Only decimal numbers are read: "nan" holds none, so it is 0.0 like its partner
+// corner and is refused; a comma stands for the point; infinities and hexadecimal
+// give 0.0 ("0x10" its leading 0).
+TEST_F(Recorte, SoloSeLeenNumerosDecimalesYLaComaValeComoPunto) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    ASSERT_NO_FATAL_FAILURE(abreCampo(0, COL_X));
+    s.escribe("nan\n");
+    ASSERT_TRUE(esperaCaja("Datos Incorrectos"_437, "Las esquinas deben ser"_437, "opuestas."_437))
+        << "nan llega a la esquina";
+    pulsa(VALE_X, VALE_Y);
+    ASSERT_TRUE(esperaPixel(s, CAJA_X + 20, CAJA_Y + 10, enPantalla(GRIS_CARA), PLAZO_MS));
+    ASSERT_TRUE(esperaCursor(CX + CAMPO_X[COL_X], CY + FILA_ARRIBA[0] + 2)) << "el campo no se vuelve a abrir";
+    s.escribe("12,5\n");
+    ASSERT_TRUE(esperaPixel(s, CX + CAMPO_X[COL_X] - 2, CY + FILA_ARRIBA[0], enPantalla(NEGRO), PLAZO_MS))
+        << "12,5 no se acepta";
+    ASSERT_NO_FATAL_FAILURE(editaValor(1, COL_Y, "1,5e2"));
+    ASSERT_NO_FATAL_FAILURE(editaValor(2, COL_X, "inf"));
+    ASSERT_NO_FATAL_FAILURE(editaValor(2, COL_Y, "-infinity"));
+    ASSERT_NO_FATAL_FAILURE(editaValor(3, COL_X, "0x10"));
+    ASSERT_NO_FATAL_FAILURE(editaValor(3, COL_Y, "0x1p3"));
+    EXPECT_TRUE(esperaValores({"12.50000", "0.00000", "0.00000", "150.00000", "0.00000", "0.00000",
+                               "0.00000", "0.00000"}));
+}
+
 // ------------------------------------------------------------------ "2ª Parte"
 
 // A bow tie with bounds (10, 10)-(110, 60): two diagonals, the right edge, and the
