@@ -2,6 +2,8 @@
 // form with its values and refusals, the clipped segment, the drawing file prompt
 // and its failures, the mapping without and with deformation, the window shared by
 // both exercises, and the hot keys while a form or a field waits.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -307,7 +309,10 @@ TEST_F(Vision, LosArchivosQueNoSeCarganSeAvisanYDejanElLienzo) {
 
     p.escribeArchivo("corto.txt", "4\n10 10\n20 20\n30 30\n");
     p.escribeArchivo("coma.txt", "2\n10,10\n20 20\n");
-    for (const char* nombre : {"noexiste.txt", "corto.txt", "coma.txt"})
+    // A count beyond an int, and a FIFO (no regular file: nothing may wait for it).
+    p.escribeArchivo("enorme.txt", "2147483648\n10 10\n20 20\n");
+    ASSERT_EQ(mkfifo((p.carpeta() / "tuberia").c_str(), 0600), 0);
+    for (const char* nombre : {"noexiste.txt", "corto.txt", "coma.txt", "enorme.txt", "tuberia"})
         ASSERT_NO_FATAL_FAILURE(cargaFallida(nombre, antes));
 
     // A name with a Spanish letter, typed as the user types it.
