@@ -48,8 +48,9 @@ DisenoFormulario disenoVision(Ventana& v);
 // hidden on entry and on return.
 int abreFormulario(const DisenoFormulario& d);
 
-// A typed text as a value: the C library's decimal conversion (leading blanks,
-// sign, digits, point, exponent; no number gives 0), rounded to a 32-bit float.
+// A typed text as a value: leading blanks, sign, digits, point (or comma) and
+// decimals, exponent, the rest ignored; no number gives 0. Converted exactly to the
+// nearest double, then rounded to a 32-bit float. No infinity, NaN or hexadecimal.
 float valorDeTexto(const char* texto);
 
 // The value text of a field: "%3.5f" of the float, as drawn (at most 9 characters).

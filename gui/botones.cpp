@@ -1,9 +1,9 @@
 // Bevelled buttons and windows, and the click waits.
 //
-// A button is a face plus two rings. Each ring is drawn by the one bevel painter,
-// with a light colour for its top and left sides and a dark one for its bottom and
-// right sides: raised is white/dark grey outside and light/mid grey inside; pressed
-// is black outside and dark grey inside, the same colour on all four sides.
+// A button is a face plus two rings, drawn by the one bevel painter. Each ring has a
+// light colour for its top and left sides and a dark one for its bottom and right
+// sides: raised is white/dark grey outside and light/mid grey inside; pressed is
+// black outside and dark grey inside, the same colour on all four sides.
 #include <allegro.h>
 
 #include "gui.h"
@@ -13,14 +13,25 @@ namespace {
 
 int zonaAncho = 0, zonaAlto = 0;
 
-// One ring of a bevel. With corte 1 the top and left sides stop one pixel short of
-// the far corner and the bottom and right sides start one pixel in, so the corners
-// (x2, y1) and (x1, y2) keep the face colour; with corte 0 the ring is a full outline.
-void bisel(int x1, int y1, int x2, int y2, int luz, int sombra, int corte, BITMAP* b) {
-    hline(b, x1, y1, x2 - corte, luz);
-    vline(b, x1, y1, y2 - corte, luz);
-    hline(b, x1 + corte, y2, x2, sombra);
-    vline(b, x2, y1 + corte, y2, sombra);
+struct Anillo {
+    int luz, sombra;
+};
+
+// The rings of a bevel, the first on (x1, y1)-(x2, y2) and each next one a pixel
+// further in. The light sides of every ring are drawn before any dark side, so where
+// the rings overlap (a button two pixels wide or high) the dark sides show. With
+// corte 1 the top and left sides stop one pixel short of the far corner and the
+// bottom and right sides start one pixel in, so the corners (x2, y1) and (x1, y2)
+// keep the face colour; with corte 0 each ring is a full outline.
+void bisel(int x1, int y1, int x2, int y2, const Anillo* anillos, int n, int corte, BITMAP* b) {
+    for (int i = 0; i < n; ++i) {
+        hline(b, x1 + i, y1 + i, x2 - i - corte, anillos[i].luz);
+        vline(b, x1 + i, y1 + i, y2 - i - corte, anillos[i].luz);
+    }
+    for (int i = 0; i < n; ++i) {
+        hline(b, x1 + i + corte, y2 - i, x2 - i, anillos[i].sombra);
+        vline(b, x2 - i, y1 + i + corte, y2 - i, anillos[i].sombra);
+    }
 }
 
 void esperaClicDe(int mascara) {
@@ -33,13 +44,17 @@ void esperaClicDe(int mascara) {
 void GUI_boton(int x1, int y1, int x2, int y2, std::int16_t pulsado, const Fuente* fuente,
                const char* etiqueta, BITMAP* b) {
     if (!pulsado) {
+        const Anillo anillos[2] = {{GUI_color(BLANCO), GUI_color(GRIS_OSCURO)},
+                                   {GUI_color(GRIS_CLARO), GUI_color(GRIS_MEDIO)}};
         rectfill(b, x1, y1, x2, y2, GUI_color(GRIS_CARA));
-        bisel(x1, y1, x2, y2, GUI_color(BLANCO), GUI_color(GRIS_OSCURO), 1, b);
-        bisel(x1 + 1, y1 + 1, x2 - 1, y2 - 1, GUI_color(GRIS_CLARO), GUI_color(GRIS_MEDIO), 1, b);
+        bisel(x1, y1, x2, y2, anillos, 2, 1, b);
     } else {
+        // Two outlines, each drawn whole: the inner one covers the outer where they meet.
+        const Anillo negro{GUI_color(NEGRO), GUI_color(NEGRO)};
+        const Anillo oscuro{GUI_color(GRIS_OSCURO), GUI_color(GRIS_OSCURO)};
         rectfill(b, x1, y1, x2, y2, GUI_color(GRIS_MEDIO));
-        bisel(x1, y1, x2, y2, GUI_color(NEGRO), GUI_color(NEGRO), 0, b);
-        bisel(x1 + 1, y1 + 1, x2 - 1, y2 - 1, GUI_color(GRIS_OSCURO), GUI_color(GRIS_OSCURO), 0, b);
+        bisel(x1, y1, x2, y2, &negro, 1, 0, b);
+        bisel(x1 + 1, y1 + 1, x2 - 1, y2 - 1, &oscuro, 1, 0, b);
     }
     int n = GUI_longitud(etiqueta);
     if (n == 0) return;

@@ -65,12 +65,13 @@ void dibujaDialogo(const Fuente* fuente, int pulsada) {
     unscare_mouse();
 }
 
-// The choosable row under (mx, my), or SIN_FILA. A press in a gap, or one pixel
-// off a button's edge, belongs to no row.
+// The choosable row under (mx, my), or SIN_FILA. A row takes presses from its
+// button's top down to the first gap row under it (20 rows below the top); the rest
+// of a gap, and anything above the first button, belongs to no row.
 int filaEn(int mx, int my) {
     if (mx < BOTON_X1 || mx > BOTON_X2) return SIN_FILA;
     const int r = (my - PRIMERA_FILA) / PASO_FILA;  // rounds towards zero
-    if (my < filaY1(r) || my > filaY2(r)) return SIN_FILA;
+    if (my < filaY1(r) || my > filaY1(r) + ALTO_BOTON) return SIN_FILA;
     if (r < FILAS_GRISES || r >= NUM_FILAS) return SIN_FILA;
     return r;
 }

@@ -2,6 +2,8 @@
 // form with its values and refusals, the clipped segment, the drawing file prompt
 // and its failures, the mapping without and with deformation, the window shared by
 // both exercises, and the hot keys while a form or a field waits.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -184,6 +186,31 @@ TEST_F(Recorte, EsquinasIgualesSeRechazanHastaQueDifieranYLosValoresSeMuestranCo
     EXPECT_TRUE(esperaValores({"1000.0000", "7.00000", "123456792", "1234.5000"}));
 }
 
+// Only decimal numbers are read: "nan" holds none, so it is 0.0 like its partner
+// corner and is refused; a comma stands for the point; infinities and hexadecimal
+// give 0.0 ("0x10" its leading 0).
+TEST_F(Recorte, SoloSeLeenNumerosDecimalesYLaComaValeComoPunto) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    ASSERT_NO_FATAL_FAILURE(abreCampo(0, COL_X));
+    s.escribe("nan\n");
+    ASSERT_TRUE(esperaCaja("Datos Incorrectos"_437, "Las esquinas deben ser"_437, "opuestas."_437))
+        << "nan llega a la esquina";
+    pulsa(VALE_X, VALE_Y);
+    ASSERT_TRUE(esperaPixel(s, CAJA_X + 20, CAJA_Y + 10, enPantalla(GRIS_CARA), PLAZO_MS));
+    ASSERT_TRUE(esperaCursor(CX + CAMPO_X[COL_X], CY + FILA_ARRIBA[0] + 2)) << "el campo no se vuelve a abrir";
+    s.escribe("12,5\n");
+    ASSERT_TRUE(esperaPixel(s, CX + CAMPO_X[COL_X] - 2, CY + FILA_ARRIBA[0], enPantalla(NEGRO), PLAZO_MS))
+        << "12,5 no se acepta";
+    ASSERT_NO_FATAL_FAILURE(editaValor(1, COL_Y, "1,5e2"));
+    ASSERT_NO_FATAL_FAILURE(editaValor(2, COL_X, "inf"));
+    ASSERT_NO_FATAL_FAILURE(editaValor(2, COL_Y, "-infinity"));
+    ASSERT_NO_FATAL_FAILURE(editaValor(3, COL_X, "0x10"));
+    ASSERT_NO_FATAL_FAILURE(editaValor(3, COL_Y, "0x1p3"));
+    EXPECT_TRUE(esperaValores({"12.50000", "0.00000", "0.00000", "150.00000", "0.00000", "0.00000",
+                               "0.00000", "0.00000"}));
+}
+
 // ------------------------------------------------------------------ "2ª Parte"
 
 // A bow tie with bounds (10, 10)-(110, 60): two diagonals, the right edge, and the
@@ -282,7 +309,10 @@ TEST_F(Vision, LosArchivosQueNoSeCarganSeAvisanYDejanElLienzo) {
 
     p.escribeArchivo("corto.txt", "4\n10 10\n20 20\n30 30\n");
     p.escribeArchivo("coma.txt", "2\n10,10\n20 20\n");
-    for (const char* nombre : {"noexiste.txt", "corto.txt", "coma.txt"})
+    // A count beyond an int, and a FIFO (no regular file: nothing may wait for it).
+    p.escribeArchivo("enorme.txt", "2147483648\n10 10\n20 20\n");
+    ASSERT_EQ(mkfifo((p.carpeta() / "tuberia").c_str(), 0600), 0);
+    for (const char* nombre : {"noexiste.txt", "corto.txt", "coma.txt", "enorme.txt", "tuberia"})
         ASSERT_NO_FATAL_FAILURE(cargaFallida(nombre, antes));
 
     // A name with a Spanish letter, typed as the user types it.

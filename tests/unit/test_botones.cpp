@@ -62,6 +62,24 @@ TEST_F(Botones, RaisedButtonBevelLeavesTheFarCornersFaceGrey) {
     EXPECT_EQ(getpixel(lienzo, X2 + 1, Y2), FONDO);
 }
 
+// Two pixels wide, the rings overlap: the inner light and mid lines run one pixel
+// past either column (the library draws a line whose ends are swapped), and the
+// dark sides, drawn after both light ones, own the right column.
+TEST_F(Botones, NarrowRaisedButtonDrawsTheDarkSidesLast) {
+    constexpr int A = 30, B = 31, ARRIBA = 50, ABAJO = 60;
+    GUI_boton(A, ARRIBA, B, ABAJO, 0, &prueba::fuenteBloques(), "", lienzo);
+    for (int y = ARRIBA; y <= ABAJO; ++y) {
+        SCOPED_TRACE(y);
+        const ColorRGB izquierda = y == ARRIBA ? BLANCO
+                                   : y == ARRIBA + 1 ? GRIS_CLARO
+                                   : y == ABAJO ? GRIS_CARA
+                                                : GRIS_MEDIO;
+        const ColorRGB derecha = y == ARRIBA ? GRIS_CARA : y == ABAJO - 1 ? GRIS_MEDIO : GRIS_OSCURO;
+        EXPECT_EQ(getpixel(lienzo, A, y), indice(izquierda)) << "left column";
+        EXPECT_EQ(getpixel(lienzo, B, y), indice(derecha)) << "right column";
+    }
+}
+
 TEST_F(Botones, PressedButtonHasBlackAndDarkOutlines) {
     GUI_boton(X1, Y1, X2, Y2, 1, &prueba::fuenteBloques(), "", lienzo);
     compruebaPuntos({

@@ -2,10 +2,14 @@
 // cut, failures), the copy, the polyline, and the sample drawings shipped.
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -77,6 +81,22 @@ TEST_F(Cargador, CasosDeArchivo) {
         {"archivo vacio", "", 0, {}, {}},
         {"solo blancos", "  \n\t\n", 0, {}, {}},
         {"primer elemento no entero", "tres\n1 2\n", 0, {}, {}},
+        {"signo suelto", "1 - 5", 0, {}, {}},
+        {"cifras pegadas y 0x sin cifras", "3 12-5 09 0x 7", 1, {{12, -5}, {0, 9}, {0, 7}}, {0, -5, 12, 9}},
+        {"ceros a la izquierda", "1 000000000000000000012 0x000000000000000000001F", 1, {{10, 31}},
+         {10, 31, 10, 31}},
+        {"los extremos de int", "2\n2147483647 -2147483648\n-0x7fffffff 017777777777\n", 1,
+         {{2147483647, -2147483648}, {-2147483647, 2147483647}},
+         {-2147483648.0f, -2147483648.0f, 2147483648.0f, 2147483648.0f}},
+        {"lo que sigue tampoco se comprueba", "1 5 7 99999999999", 1, {{5, 7}}, {5, 7, 5, 7}},
+        // Numbers beyond an int fail the load instead of wrapping round.
+        {"cuenta fuera de int", "2147483648\n1 2\n", 0, {}, {}},
+        {"cuenta negativa fuera de int", "-2147483649\n", 0, {}, {}},
+        {"x fuera de int", "1\n99999999999 5\n", 0, {}, {}},
+        {"y fuera de int", "1\n5 -2147483649\n", 0, {}, {}},
+        {"hexadecimal fuera de int", "1\n0x80000000 0\n", 0, {}, {}},
+        {"octal fuera de int", "1\n0 037777777777\n", 0, {}, {}},
+        {"muchisimas cifras", "1\n1 " + std::string(400, '9') + "\n", 0, {}, {}},
     };
     int i = 0;
     for (const CasoCarga& c : casos) {
@@ -116,6 +136,24 @@ TEST_F(Cargador, ArchivoQueNoSeAbre) {
         EXPECT_EQ(limites.minX, 5000);
         EXPECT_EQ(limites.maxY, 0);
     }
+}
+
+// A name that is no regular file (a FIFO here, a device, a folder) fails at once
+// like a missing file: opening a FIFO for reading would wait for a writer for ever.
+// Should the load block, a writer is opened after a while to let it go, so the
+// test fails instead of hanging.
+TEST_F(Cargador, UnaFifoFallaSinEsperar) {
+    const std::string ruta = carpeta_ + "/fifo";
+    ASSERT_EQ(mkfifo(ruta.c_str(), 0600), 0);
+    auto carga = std::async(std::launch::async, [&] { return GEO_cargaDibujo(ruta.c_str()); });
+    const bool aTiempo = carga.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    if (!aTiempo) {
+        const int escritor = open(ruta.c_str(), O_WRONLY | O_NONBLOCK);
+        if (escritor >= 0) close(escritor);
+    }
+    EXPECT_TRUE(aTiempo) << "the load waited for a writer";
+    EXPECT_EQ(carga.get(), 0);
+    EXPECT_EQ(GEO_cargaDibujo("/dev/null"), 0);
 }
 
 // The name typed in the prompt is CP437 text (0xA4 is ñ); the file on disk is

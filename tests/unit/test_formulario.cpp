@@ -40,6 +40,30 @@ TEST(ValorDelFormulario, ConversionYTextoMostrado) {
     EXPECT_EQ(valorDeTexto("0.1"), valorDeTexto("0.100000001"));  // same float
 }
 
+// Only blanks, a sign, digits, a point (or a comma in its place) with decimals and an
+// exponent make a number: no infinities, no NaN, no hexadecimal.
+TEST(ValorDelFormulario, SoloNumerosDecimales) {
+    struct Caso {
+        const char* tecleado;
+        float valor;
+    } casos[] = {
+        {"inf", 0.0f},       {"-INF", 0.0f},      {"infinity", 0.0f},  {"nan", 0.0f},
+        {"NAN(1)", 0.0f},    {"-nan", 0.0f},      {"0x10", 0.0f},      {"0x1p3", 0.0f},
+        {"-0X1A", -0.0f},    {"12,5", 12.5f},     {"-12,5", -12.5f},   {",5", 0.5f},
+        {"1,5e2", 150.0f},   {"1,2,3", 1.2f},     {"1.5,3", 1.5f},     {"1,5.3", 1.5f},
+        {",", 0.0f},         {".", 0.0f},         {"-", 0.0f},         {"+.e5", 0.0f},
+        {".5", 0.5f},        {"5.", 5.0f},        {"+3", 3.0f},        {" \t-3", -3.0f},
+        {"1e", 1.0f},        {"1e+", 1.0f},       {"2E-1x", 0.2f},     {"2e+2", 200.0f},
+        {"7e1e1", 70.0f},    {"1 2", 1.0f},       {"- 1", 0.0f},       {"0.1", 0.1f},
+    };
+    for (const Caso& c : casos) {
+        const float v = valorDeTexto(c.tecleado);
+        EXPECT_EQ(v, c.valor) << '"' << c.tecleado << '"';
+        EXPECT_EQ(std::signbit(v), std::signbit(c.valor)) << '"' << c.tecleado << '"';
+    }
+    EXPECT_EQ(mostrado(valorDeTexto("12,5")), "12.50000");
+}
+
 struct Valores {
     Ventana v{0, 0, 0, 0};
     Segmento s{0, 0, 0, 0};

@@ -183,7 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Clic{300, 176, "row above the first button"},
                       Clic{300, 185, "row 0, greyed"}, Clic{300, 210, "row 1, greyed"},
                       Clic{440, 235, "right of row 2"}, Clic{199, 235, "left of row 2"},
-                      Clic{300, 247, "first gap row under row 2"},
+                      Clic{300, 197, "first gap row under row 0, greyed"},
+                      Clic{300, 222, "first gap row under row 1, greyed"},
+                      Clic{300, 248, "second gap row under row 2"},
+                      Clic{300, 251, "last gap row above row 3"},
+                      Clic{300, 323, "second row under the last button"},
                       Clic{300, 330, "below the last row"}),
     [](const auto& i) { return "caso" + std::to_string(i.index); });
 
@@ -208,7 +212,12 @@ INSTANTIATE_TEST_SUITE_P(Resolucion, ClicValido,
                                            ClicElegido{300, 246, 640, 480},
                                            ClicElegido{300, 252, 800, 600},
                                            ClicElegido{300, 296, 1024, 768},
-                                           ClicElegido{300, 302, 1280, 1024}));
+                                           ClicElegido{300, 302, 1280, 1024},
+                                           // the first gap row under a button is still its own
+                                           ClicElegido{300, 247, 640, 480},
+                                           ClicElegido{300, 272, 800, 600},
+                                           ClicElegido{300, 297, 1024, 768},
+                                           ClicElegido{300, 322, 1280, 1024}));
 
 TEST_F(Resolucion, RightButtonChoosesToo) {
     PLAT_guionClic(300, filaY(3) + 3, 2);
