@@ -47,6 +47,8 @@ struct TrazaRecorte {
 
 void GEO_ordenaVentana();
 int GEO_codigoRegion(float x, float y);
+// The first bit of a code in the order 8, 4, 2, 1 (the edge it chooses); 0 for 0.
+int GEO_primerBit(int codigo);
 // 1 with the visible part stored in the four values, 0 with them untouched. When
 // traza is given it receives every pass the loop took.
 int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, TrazaRecorte* traza = nullptr);

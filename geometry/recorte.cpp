@@ -25,13 +25,6 @@ constexpr int MAX_PASOS_RECORTE = 8;
 
 static_assert(MAX_PASOS_TRAZA == MAX_PASOS_RECORTE + 1, "the trace holds every pass");
 
-// The edge a code chooses: its first bit in the order 8, 4, 2, 1.
-int primerBit(int c) {
-    for (int bit : {IZQUIERDA, DERECHA, ARRIBA, ABAJO})
-        if (c & bit) return bit;
-    return 0;
-}
-
 // A computed intersection lies, in exact arithmetic, between the two current ends.
 // Rounding can push it a few ulps past one of them, and so past an edge both ends
 // already satisfy, which would set a cleared bit again and let the loop swing
@@ -149,6 +142,12 @@ int GEO_codigoRegion(float x, float y) {
     return c;
 }
 
+int GEO_primerBit(int codigo) {
+    for (int bit : {IZQUIERDA, DERECHA, ARRIBA, ABAJO})
+        if (codigo & bit) return bit;
+    return 0;
+}
+
 // ------------------------------------------------------------------ clipping
 
 // The steps hold for infinite coordinates too: a code is a comparison, and an
@@ -180,7 +179,7 @@ int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, TrazaRecorte
         float x, y;
         interseccion(c, e, x, y);
         if (anota) {
-            anota->borde = primerBit(c);
+            anota->borde = GEO_primerBit(c);
             anota->extremo = c == c1 ? 1 : 2;
             anota->x = x, anota->y = y;
         }
