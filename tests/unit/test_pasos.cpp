@@ -145,7 +145,9 @@ TEST(TrazaRecorte, EsElCaminoQueSigueElRecorte) {
         }
         ASSERT_EQ(t.pasos[t.n - 1].borde, 0);
         ASSERT_EQ(t.fin, ra ? FinRecorte::aceptado : FinRecorte::rechazado);
-        if (ra) ASSERT_EQ(std::memcmp(&actual, &a, sizeof a), 0);
+        if (ra) {
+            ASSERT_EQ(std::memcmp(&actual, &a, sizeof a), 0);
+        }
     }
 }
 
