@@ -3,6 +3,7 @@
 
 #include "ejercicios.h"
 #include "formulario.h"
+#include "pasos.h"
 #include "../shell/lienzo.h"
 #include "../shell/principal.h"
 
@@ -29,5 +30,6 @@ void ejercicioRecorte() {
     // form until the result is shown.
     redibujaLienzo();
     abreFormulario(disenoRecorte(ventana, segmento));
-    GEO_muestraRecorte(segmento);
+    if (modoPasos) dibujaLineaEstado(TEXTO_PRIMER_PASO, screen);
+    GEO_muestraRecorte(segmento, modoPasos ? muestraPasosRecorte : nullptr);
 }

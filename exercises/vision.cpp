@@ -3,6 +3,7 @@
 
 #include "ejercicios.h"
 #include "formulario.h"
+#include "pasos.h"
 #include "../shell/lienzo.h"
 #include "../shell/principal.h"
 
@@ -36,7 +37,9 @@ int ejercicioVision() {
     redibujaLienzo();
     Limites copiaLimites = limites;
     Dibujo copia = GEO_copiaDibujo();
-    int accion = abreFormulario(disenoVision(ventana));
-    GEO_muestraVision(copia, copiaLimites, accion == 0 ? Deformacion::sin : Deformacion::con);
+    const Deformacion modo = abreFormulario(disenoVision(ventana)) == 0 ? Deformacion::sin
+                                                                        : Deformacion::con;
+    if (modoPasos) dibujaLineaEstado(TEXTO_PRIMER_PASO, screen);
+    GEO_muestraVision(copia, copiaLimites, modo, modoPasos ? muestraPasosVision : nullptr);
     return 1;
 }

@@ -22,13 +22,44 @@ inline constexpr int DERECHA = 4;
 inline constexpr int ARRIBA = 2;
 inline constexpr int ABAJO = 1;
 
+// What one pass of the clipping loop saw and did: the ends it worked on with their
+// codes, and, unless the pass ended the loop, the edge it chose (a code bit) and
+// where the moved end went.
+struct PasoRecorte {
+    Segmento actual;
+    int c1, c2;
+    int borde;    // 0 on the pass that ends the loop
+    int extremo;  // 1 or 2: the end moved
+    float x, y;   // its new place
+};
+enum class FinRecorte {
+    aceptado,   // both codes 0
+    rechazado,  // a bit common to both codes
+    rehusado,   // a computed value would be NaN, or the loop would not end
+};
+// Every pass of the loop, in order, for the step-by-step display.
+inline constexpr int MAX_PASOS_TRAZA = 9;
+struct TrazaRecorte {
+    int n;
+    PasoRecorte pasos[MAX_PASOS_TRAZA];
+    FinRecorte fin;
+};
+
 void GEO_ordenaVentana();
 int GEO_codigoRegion(float x, float y);
-int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2);
+// The first bit of a code in the order 8, 4, 2, 1 (the edge it chooses); 0 for 0.
+int GEO_primerBit(int codigo);
+// 1 with the visible part stored in the four values, 0 with them untouched. When
+// traza is given it receives every pass the loop took.
+int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, TrazaRecorte* traza = nullptr);
+
+// Shows the passes of a clipping between the two pictures of the result display.
+using MuestraPasosRecorte = void (*)(const TrazaRecorte&);
 
 // Exercise 1 result display: the segment as entered under the window, a click,
 // then the clipped segment (or the window alone). Updates s on a successful clip.
-void GEO_muestraRecorte(Segmento& s);
+// With pasos, the clipper's passes are shown after the click, before the result.
+void GEO_muestraRecorte(Segmento& s, MuestraPasosRecorte pasos = nullptr);
 
 // A float world coordinate as a canvas pixel: truncated toward zero; NaN gives 0
 // and values beyond the drawable range are held at its ends.
@@ -87,10 +118,24 @@ void GEO_dibujaPoligonal(Dibujo d, int color, BITMAP* b);
 // ------------------------------------------------------------------ viewing mapping
 enum class Deformacion { sin, con };
 
+// The numbers the mapping is built from, for the step-by-step display.
+struct TrazaVision {
+    Limites limites;
+    Deformacion modo;
+    float sx, sy;          // the two factors as computed
+    float usadoX, usadoY;  // the factors the mode uses
+    float tx, ty;          // the translation
+    float px, py;          // the point the scaling is made about: the window's minimum corner
+};
+
 Matriz GEO_matrizVision(float minX, float minY, float maxX, float maxY, const Ventana& v,
-                        Deformacion modo);
+                        Deformacion modo, TrazaVision* traza = nullptr);
 void GEO_transformaDibujo(Dibujo& d, const Matriz& M);
+
+// Shows the numbers of a mapping between the two pictures of the result display.
+using MuestraPasosVision = void (*)(const TrazaVision&);
 
 // Exercise 2 result display: the drawing as loaded under the window, a click, then
 // the drawing mapped onto the window. d is overwritten with the mapped points.
-void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo);
+// With pasos, the mapping's numbers are shown after the click, before the result.
+void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVision pasos = nullptr);

@@ -23,7 +23,7 @@ constexpr int LIMITE_PIXEL = 16383;
 // bound is a guard twice that size, never the way the loop ends in practice.
 constexpr int MAX_PASOS_RECORTE = 8;
 
-bool finito(float v) { return std::isfinite(v); }
+static_assert(MAX_PASOS_TRAZA == MAX_PASOS_RECORTE + 1, "the trace holds every pass");
 
 // A computed intersection lies, in exact arithmetic, between the two current ends.
 // Rounding can push it a few ulps past one of them, and so past an edge both ends
@@ -142,25 +142,48 @@ int GEO_codigoRegion(float x, float y) {
     return c;
 }
 
+int GEO_primerBit(int codigo) {
+    for (int bit : {IZQUIERDA, DERECHA, ARRIBA, ABAJO})
+        if (codigo & bit) return bit;
+    return 0;
+}
+
 // ------------------------------------------------------------------ clipping
 
-// A segment with an infinite or NaN coordinate, or a window with a NaN edge, has no
-// visible part: the result is 0 and the four values are left as they came. For
-// finite values the loop ends within MAX_PASOS_RECORTE passes (see acotaEntre);
-// should it ever not, the segment is reported as not visible rather than guessed.
-int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2) {
-    if (!finito(x1) || !finito(y1) || !finito(x2) || !finito(y2) || !ventanaDefinida()) return 0;
+// The steps hold for infinite coordinates too: a code is a comparison, and an
+// intersection measured from a finite base point is finite. The clip is refused
+// (result 0, the four values as they came) only where it would lean on a NaN: a NaN
+// in the segment or the window, or an intersection that comes out NaN (0 times
+// infinity, infinity over infinity). For any other input the loop ends within
+// MAX_PASOS_RECORTE passes (see acotaEntre); should it ever not, the segment is
+// refused rather than guessed.
+int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, TrazaRecorte* traza) {
+    if (traza) traza->n = 0;
+    const auto termina = [traza](FinRecorte fin, int resultado) {
+        if (traza) traza->fin = fin;
+        return resultado;
+    };
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2) || !ventanaDefinida())
+        return termina(FinRecorte::rehusado, 0);
     Extremos e{x1, y1, x2, y2};
     int c1 = GEO_codigoRegion(e.x1, e.y1), c2 = GEO_codigoRegion(e.x2, e.y2);
     for (int paso = 0; paso <= MAX_PASOS_RECORTE; ++paso) {
+        PasoRecorte* anota = traza ? &traza->pasos[traza->n++] : nullptr;
+        if (anota) *anota = {{e.x1, e.y1, e.x2, e.y2}, c1, c2, 0, 0, 0.0f, 0.0f};
         if (!(c1 | c2)) {
             x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;
-            return 1;
+            return termina(FinRecorte::aceptado, 1);
         }
-        if (c1 & c2) return 0;
+        if (c1 & c2) return termina(FinRecorte::rechazado, 0);
         const int c = c1 ? c1 : c2;
         float x, y;
         interseccion(c, e, x, y);
+        if (anota) {
+            anota->borde = GEO_primerBit(c);
+            anota->extremo = c == c1 ? 1 : 2;
+            anota->x = x, anota->y = y;
+        }
+        if (std::isnan(x) || std::isnan(y)) return termina(FinRecorte::rehusado, 0);
         if (c == c1) {
             e.x1 = x, e.y1 = y;
             c1 = GEO_codigoRegion(x, y);
@@ -169,7 +192,7 @@ int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2) {
             c2 = GEO_codigoRegion(x, y);
         }
     }
-    return 0;
+    return termina(FinRecorte::rehusado, 0);
 }
 
 // ------------------------------------------------------------------ pixels
@@ -223,7 +246,8 @@ void dibujaSegmento(const Segmento& s) {
 
 // The segment as entered under the window goes on the screen; after a click the
 // canvas holds the clipped segment (or the window alone) for the menu loop to show.
-void GEO_muestraRecorte(Segmento& s) {
+// The passes, when asked for, come from the very clip whose result is drawn.
+void GEO_muestraRecorte(Segmento& s, MuestraPasosRecorte pasos) {
     redibujaLienzo();
     GEO_ordenaVentana();
     dibujaSegmento(s);
@@ -232,7 +256,10 @@ void GEO_muestraRecorte(Segmento& s) {
     unscare_mouse();
     GUI_esperaClic();
     scare_mouse();
+    TrazaRecorte traza;
+    const int visible = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, pasos ? &traza : nullptr);
+    if (pasos) pasos(traza);
     redibujaLienzo();
-    if (GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2)) dibujaSegmento(s);
+    if (visible) dibujaSegmento(s);
     dibujaVentana();
 }

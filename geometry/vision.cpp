@@ -52,13 +52,17 @@ void dibujaEscena(const Dibujo& d) {
 // translation by (tx, ty), then to the origin, scaled, and back. A and B are used
 // in turn because a composition never writes into its own input.
 Matriz GEO_matrizVision(float minX, float minY, float maxX, float maxY, const Ventana& v,
-                        Deformacion modo) {
+                        Deformacion modo, TrazaVision* traza) {
     const float tx = v.xMin - minX, ty = v.yMin - minY;
     Factores f = factores(maxX - minX, maxY - minY, v.xMax - v.xMin, v.yMax - v.yMin);
+    const Factores calculados = f;
     if (modo == Deformacion::sin) {
         if (f.sx < f.sy) f.sy = f.sx;
         else f.sx = f.sy;
     }
+    if (traza)
+        *traza = {{minX, minY, maxX, maxY}, modo, calculados.sx, calculados.sy, f.sx, f.sy,
+                  tx, ty, v.xMin, v.yMin};
     Matriz A, B;
     GEO_traslacion(tx, ty, A);
     GEO_traslada(A, -v.xMin, -v.yMin, B);
@@ -82,7 +86,8 @@ void GEO_transformaDibujo(Dibujo& d, const Matriz& M) {
 
 // The drawing as loaded under the window goes on the screen; after a click the
 // canvas holds the mapped drawing and the window for the menu loop to show.
-void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo) {
+// The numbers, when asked for, come from the very matrix that maps the drawing.
+void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVision pasos) {
     GEO_ordenaVentana();
     redibujaLienzo();
     dibujaEscena(d);
@@ -90,7 +95,11 @@ void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo) {
     unscare_mouse();
     GUI_esperaClic();
     scare_mouse();
+    TrazaVision traza;
+    const Matriz M =
+        GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, ventana, modo, pasos ? &traza : nullptr);
+    if (pasos) pasos(traza);
     redibujaLienzo();
-    GEO_transformaDibujo(d, GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, ventana, modo));
+    GEO_transformaDibujo(d, M);
     dibujaEscena(d);
 }

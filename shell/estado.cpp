@@ -4,3 +4,4 @@
 Fuente fuente;
 std::int16_t ratonConfinado = 0;
 Segmento segmento{0.0f, 0.0f, 0.0f, 0.0f};
+bool modoPasos = false;

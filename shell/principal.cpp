@@ -35,6 +35,16 @@ Rect botonParte2() { return {84, SCREEN_H - 32, 156, SCREEN_H - 12}; }
 Rect botonSalir() { return {160, SCREEN_H - 32, 208, SCREEN_H - 12}; }
 Rect botonAutores() { return {SCREEN_W - 72, SCREEN_H - 32, SCREEN_W - 8, SCREEN_H - 12}; }
 
+// The status line of the step mode fills the bar between "Salir" and "Autores",
+// a button's gap away from each; its text starts a margin inside it.
+constexpr int SEPARACION_ESTADO = 4;
+constexpr int MARGEN_ESTADO = 4;
+constexpr int BAJA_TEXTO_ESTADO = 2;  // the 16 rows of text in the 21 of the bar
+Rect lineaEstado() {
+    return {botonSalir().x2 + SEPARACION_ESTADO, SCREEN_H - 32,
+            botonAutores().x1 - SEPARACION_ESTADO, SCREEN_H - 12};
+}
+
 const char* const ETIQUETA_PARTE1 = "1ª Parte"_437;
 const char* const ETIQUETA_PARTE2 = "2ª Parte"_437;
 const char* const ETIQUETA_SALIR = "Salir"_437;
@@ -193,7 +203,16 @@ void dibujaPantallaPrincipal() {
     dibujaBoton(botonParte1(), 0, ETIQUETA_PARTE1);
     dibujaBoton(botonParte2(), 0, ETIQUETA_PARTE2);
     dibujaBoton(botonSalir(), 0, ETIQUETA_SALIR);
+    if (modoPasos) dibujaLineaEstado("Modo paso a paso."_437, screen);
     unscare_mouse();
+}
+
+void dibujaLineaEstado(const char* texto, BITMAP* destino) {
+    const Rect r = lineaEstado();
+    const int caben = (r.x2 - r.x1 + 1 - 2 * MARGEN_ESTADO) / ANCHO_CARACTER;
+    rectfill(destino, r.x1, r.y1, r.x2, r.y2, GUI_color(GRIS_CARA));
+    GUI_textoN(r.x1 + MARGEN_ESTADO, r.y1 + BAJA_TEXTO_ESTADO, GUI_color(NEGRO), &fuente, texto,
+               caben, destino);
 }
 
 void finDePasada() {
@@ -210,6 +229,7 @@ void finDePasada() {
 
 int ejecutaPrograma(const Opciones& opciones) {
     PLAT_fijaPresentacion(opciones.escala, opciones.pantallaCompleta);
+    modoPasos = opciones.pasos;
     GUI_inicializa();
     srandom(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);

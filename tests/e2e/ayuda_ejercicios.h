@@ -127,8 +127,9 @@ class ConEjercicios : public ConPrograma {
    protected:
     // Start-up, the click on the title, "640 x 480" in the resolution dialog, and
     // the finished main screen, pointer parked.
-    void aPantallaPrincipal() {
-        ASSERT_NO_FATAL_FAILURE(arrancaHastaTitulo());
+    void aPantallaPrincipal() { aPantallaPrincipal(p, {}); }
+    void aPantallaPrincipal(Programa& prog, const std::vector<std::string>& argumentos) {
+        ASSERT_NO_FATAL_FAILURE(arrancaHastaTitulo(prog, argumentos));
         const Paleta& titulo = paletaTitulo();
         s.clic(CX, CY);
         aparcaPuntero(s);

@@ -48,11 +48,13 @@ class ConPrograma : public ::testing::Test {
     explicit ConPrograma(int ancho = 1600, int alto = 1200, std::filesystem::path programa = {})
         : s(ancho, alto), p(&s, std::move(programa)) {}
     void SetUp() override { ASSERT_TRUE(s.listo()) << "no arranca Xvfb"; }
-    // Starts the program and waits for its title screen.
-    void arrancaHastaTitulo() {
+    // Starts the program (or another run on the same server, with its options) and
+    // waits for its title screen.
+    void arrancaHastaTitulo() { arrancaHastaTitulo(p, {}); }
+    void arrancaHastaTitulo(Programa& prog, const std::vector<std::string>& argumentos) {
         ASSERT_FALSE(imagenTitulo().px.empty()) << "falta prac5.pcx en " << carpetaRecursos();
-        ASSERT_TRUE(p.arranca());
-        ASSERT_TRUE(esperaTitulo(s)) << "el título no aparece; salida: " << p.salida() << p.errores();
+        ASSERT_TRUE(prog.arranca(argumentos));
+        ASSERT_TRUE(esperaTitulo(s)) << "el título no aparece; salida: " << prog.salida() << prog.errores();
     }
     void salidaDeEmergencia() { s.combinacion({XK_Control_L, XK_Shift_L, XK_Escape}); }
     // Clicks the title away and waits until what follows it (the resolution

@@ -149,6 +149,28 @@ TEST_F(Recorte, UnSegmentoEnParteDentroQuedaRecortadoYElFormularioLoMuestra) {
                                "78.94736", "264.28571", "200.00000"}));
 }
 
+// 1e39 is beyond the floats: the form keeps +inf, shows "inf", and the clip still
+// finds the visible part, cut at the right edge.
+TEST_F(Recorte, UnExtremoInfinitoSeRecortaComoLosDemas) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    const std::vector<std::string> tecleados{"100", "50", "300", "200", "150", "100", "1e39", "150"};
+    for (std::size_t i = 0; i < tecleados.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), tecleados[i]));
+    ASSERT_TRUE(esperaValores({"100.00000", "50.00000", "300.00000", "200.00000", "150.00000",
+                               "100.00000", "inf", "150.00000"}));
+    ASSERT_NO_FATAL_FAILURE(acepta({200, 50}, VERDE));
+    ASSERT_NO_FATAL_FAILURE(sigue());
+    const Imagen despues = vista();
+    EXPECT_EQ(rojosFuera(despues, 100, 50, 300, 200), 0);
+    for (int x : {151, 200, 299}) EXPECT_EQ(despues.en(x, 100), enPantalla(ROJO)) << x;
+    EXPECT_EQ(despues.en(149, 100), enPantalla(GRIS_OSCURO)) << "la rejilla, antes del extremo 1";
+    EXPECT_EQ(despues.en(300, 100), enPantalla(VERDE));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    EXPECT_TRUE(esperaValores({"100.00000", "50.00000", "300.00000", "200.00000", "150.00000",
+                               "100.00000", "300.00000", "100.00000"}));
+}
+
 TEST_F(Recorte, EsquinasIgualesSeRechazanHastaQueDifieranYLosValoresSeMuestranCortados) {
     ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal());
     ASSERT_NO_FATAL_FAILURE(abreRecorte());

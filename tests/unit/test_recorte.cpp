@@ -154,7 +154,8 @@ TEST(RecortaSegmento, ValoresExtremos) {
         {"muy lejos, horizontal", VENTANA, {-1e30f, 100, 1e30f, 100}, 1, {100, 100, 300, 100}},
         {"muy lejos, vertical", VENTANA, {150, 3e38f, 150, -3e38f}, 1, {150, 200, 150, 50}},
         {"extremos opuestos del rango", VENTANA, {-3.4e38f, -3.4e38f, 3.4e38f, -3.4e38f}, 0, {}},
-        {"infinito", VENTANA, {-INF, 100, 200, 100}, 0, {}},
+        // Measured from the finite end, the cut with the left edge is finite.
+        {"infinito", VENTANA, {-INF, 100, 200, 100}, 1, {100, 100, 200, 100}},
         {"NaN", VENTANA, {NAN_F, 100, 200, 100}, 0, {}},
         {"NaN dentro", VENTANA, {150, 100, 200, NAN_F}, 0, {}},
         {"ventana con NaN", {NAN_F, 50, 300, 200}, {150, 100, 200, 100}, 0, {}},
@@ -171,6 +172,31 @@ TEST(RecortaSegmento, ValoresExtremos) {
     }
 }
 
+// An infinite coordinate (1e39 typed into the form) goes through the same steps:
+// a code is a comparison, and a cut measured from a finite end is finite. Only a
+// cut that comes out NaN (0 times infinity, infinity over infinity) is refused.
+TEST(RecortaSegmento, ConInfinitosSiguenLosMismosPasos) {
+    const CasoRecorte casos[] = {
+        {"hasta +inf a la derecha", VENTANA, {150, 100, INF, 150}, 1, {150, 100, 300, 100}},
+        {"desde -inf a la izquierda", VENTANA, {-INF, 100, 200, 150}, 1, {100, 150, 200, 150}},
+        {"vertical hasta -inf", VENTANA, {200, 100, 200, -INF}, 1, {200, 100, 200, 50}},
+        {"ambos en +inf", VENTANA, {INF, 100, INF, 150}, 0, {}},
+        {"ambos abajo, uno en +inf", VENTANA, {150, 250, 250, INF}, 0, {}},
+        // 0 times infinity over infinity: the cut is NaN.
+        {"horizontal de -inf a +inf", VENTANA, {-INF, 100, INF, 100}, 0, {}},
+        {"vertical de -inf a +inf", VENTANA, {200, -INF, 200, INF}, 0, {}},
+        // Infinity over infinity.
+        {"de una esquina infinita a otra", VENTANA, {-INF, -INF, INF, INF}, 0, {}},
+        {"dentro hasta una esquina infinita", VENTANA, {150, 100, INF, INF}, 0, {}},
+    };
+    for (const CasoRecorte& c : casos) compruebaRecorte(c);
+}
+
+// Random windows and segments as below, with one to four coordinates infinite.
+// Nothing NaN is ever stored; an accepted part lies in the closed window, each of
+// its ends either the original end (when that was inside) or a point on the
+// window's border; a refused segment comes back untouched. A good share of such
+// segments has a finite visible part.
 // ------------------------------------------------------------------ property test
 
 // The exact part of the segment inside the window grown by margen on every side
@@ -321,6 +347,57 @@ TEST(RecortaSegmento, PropiedadesSobreSegmentosAleatorios) {
     // Both outcomes must be well represented for the checks to mean anything.
     EXPECT_GT(aceptados, CASOS / 10);
     EXPECT_LT(aceptados, CASOS - CASOS / 10);
+}
+
+// Random windows and segments as above, with one to four coordinates infinite.
+// Nothing NaN is ever stored; an accepted part lies in the closed window, each of
+// its ends either the original end (when that was inside) or a point on the
+// window's border; a rejected or refused segment comes back untouched. A good share
+// of such segments has a visible part.
+bool enBorde(float x, float y, const Ventana& v) {
+    return ((x == v.xMin || x == v.xMax) && y >= v.yMin && y <= v.yMax) ||
+           ((y == v.yMin || y == v.yMax) && x >= v.xMin && x <= v.xMax);
+}
+
+TEST(RecortaSegmento, PropiedadesConInfinitos) {
+    constexpr int CASOS = 100000;
+    Generador gen(20240917u);
+    std::mt19937 azar(7u);
+    int aceptados = 0, fallos = 0;
+    for (int i = 0; i < CASOS && fallos < 10; ++i) {
+        ventana = gen.ventana();
+        GEO_ordenaVentana();
+        const Ventana v = ventana;
+        Segmento orig{gen.coordenada(v.xMin, v.xMax), gen.coordenada(v.yMin, v.yMax),
+                      gen.coordenada(v.xMin, v.xMax), gen.coordenada(v.yMin, v.yMax)};
+        float* c[4] = {&orig.x1, &orig.y1, &orig.x2, &orig.y2};
+        const unsigned mascara = 1 + azar() % 15;  // which coordinates are infinite
+        for (int k = 0; k < 4; ++k)
+            if (mascara & (1u << k)) *c[k] = (azar() & 1) ? INF : -INF;
+        Segmento s = orig;
+        const int r = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2);
+        aceptados += r;
+        bool bien;
+        if (!r) {
+            bien = std::memcmp(&s, &orig, sizeof s) == 0;
+        } else {
+            const auto extremoBien = [&](float x, float y, float ox, float oy) {
+                if (std::isnan(x) || std::isnan(y) || GEO_codigoRegion(x, y) != 0) return false;
+                if (GEO_codigoRegion(ox, oy) == 0) return x == ox && y == oy;
+                return enBorde(x, y, v);
+            };
+            bien = extremoBien(s.x1, s.y1, orig.x1, orig.y1) && extremoBien(s.x2, s.y2, orig.x2, orig.y2);
+        }
+        if (bien) continue;
+        ++fallos;
+        ADD_FAILURE() << "caso " << i << ": ventana (" << v.xMin << ", " << v.yMin << ")-(" << v.xMax
+                      << ", " << v.yMax << "), segmento (" << orig.x1 << ", " << orig.y1 << ")-("
+                      << orig.x2 << ", " << orig.y2 << ") -> " << r << " (" << s.x1 << ", " << s.y1
+                      << ")-(" << s.x2 << ", " << s.y2 << ")";
+    }
+    RecordProperty("aceptados", aceptados);
+    EXPECT_EQ(fallos, 0);
+    EXPECT_GT(aceptados, CASOS / 20);
 }
 
 // Segments on which a plain single-precision clipper swings between two edges for
