@@ -99,16 +99,16 @@ void editaCampo(const FilaFormulario& f, int columna) {
     float* valor = valorDe(f, columna);
     const float* pareja = parejaDe(f, columna);
     for (;;) {
-        unscare_mouse();
+        PLAT_muestraRaton();
         Cadena c = GUI_editaCadena(cx() + COLUMNAS[columna].campoX, T + 2, LIMITE_CAMPO, &fuente,
                                    screen);
-        scare_mouse();
+        PLAT_escondeRaton();
         *valor = valorDeTexto(c.texto);
         if (!pareja || *valor != *pareja) return;
-        unscare_mouse();
+        PLAT_muestraRaton();
         GUI_mensaje(cx() - 100, cy() - 50, 200, &fuente, "Datos Incorrectos"_437,
                     "Las esquinas deben ser opuestas."_437, screen);
-        scare_mouse();
+        PLAT_escondeRaton();
     }
 }
 
@@ -195,9 +195,9 @@ int abreFormulario(const DisenoFormulario& d) {
     dibujaParteFija(d);
     for (;;) {
         dibujaParteViva(d);
-        unscare_mouse();
+        PLAT_muestraRaton();
         GUI_esperaClic();
-        scare_mouse();
+        PLAT_escondeRaton();
         int accion = atiendeClic(d, PLAT_ratonX(), PLAT_ratonY());
         if (accion >= 0) return accion;
     }

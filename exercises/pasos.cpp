@@ -11,6 +11,7 @@
 #include "formulario.h"
 #include "../shell/lienzo.h"
 #include "../shell/principal.h"
+#include "platform/plataforma.h"
 
 const char* const TEXTO_PRIMER_PASO = "Como se ha introducido. Clic: paso 1."_437;
 const char* const TEXTO_FIN_RECORTE = "Resultado del recorte."_437;
@@ -60,9 +61,9 @@ const char* lado(int bit) {
 }
 void esperaPaso(const char* texto) {
     dibujaLineaEstado(texto, screen);
-    unscare_mouse();
+    PLAT_muestraRaton();
     GUI_esperaClic();
-    scare_mouse();
+    PLAT_escondeRaton();
 }
 
 void marcaExtremo(float x, float y, int color) {

@@ -8,6 +8,7 @@
 #include "geo.h"
 #include "../gui/gui.h"
 #include "../shell/lienzo.h"
+#include "platform/plataforma.h"
 
 Ventana ventana{0.0f, 0.0f, 0.0f, 0.0f};
 
@@ -253,9 +254,9 @@ void GEO_muestraRecorte(Segmento& s, MuestraPasosRecorte pasos) {
     dibujaSegmento(s);
     dibujaVentana();
     muestraVista();
-    unscare_mouse();
+    PLAT_muestraRaton();
     GUI_esperaClic();
-    scare_mouse();
+    PLAT_escondeRaton();
     TrazaRecorte traza;
     const int visible = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, pasos ? &traza : nullptr);
     if (pasos) pasos(traza);

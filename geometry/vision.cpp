@@ -10,6 +10,7 @@
 #include "geo.h"
 #include "../gui/gui.h"
 #include "../shell/lienzo.h"
+#include "platform/plataforma.h"
 
 namespace {
 
@@ -92,9 +93,9 @@ void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVisio
     redibujaLienzo();
     dibujaEscena(d);
     muestraVista();
-    unscare_mouse();
+    PLAT_muestraRaton();
     GUI_esperaClic();
-    scare_mouse();
+    PLAT_escondeRaton();
     TrazaVision traza;
     const Matriz M =
         GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, ventana, modo, pasos ? &traza : nullptr);

@@ -67,7 +67,7 @@ void GUI_ventana(int x, int y, int w, int h, const Fuente* fuente, const char* t
     const int negro = GUI_color(NEGRO), oscuro = GUI_color(GRIS_OSCURO),
               medio = GUI_color(GRIS_MEDIO), cara = GUI_color(GRIS_CARA),
               claro = GUI_color(GRIS_CLARO), blanco = GUI_color(BLANCO);
-    scare_mouse();
+    PLAT_escondeRaton();
     rectfill(b, x, y, X2, Y2, cara);
     rect(b, x, y, X2, Y2, oscuro);
     rect(b, x + 4, y + 4, X2 - 4, Y2 - 4, oscuro);
@@ -91,7 +91,7 @@ void GUI_ventana(int x, int y, int w, int h, const Fuente* fuente, const char* t
         vline(b, X2 - 5 - i, y + 5 + i, y + 26 - i, columnas[i]);
     }
     GUI_texto(GUI_inicioCentrado(x + (w >> 1), GUI_longitud(titulo)), y + 9, negro, fuente, titulo, b);
-    unscare_mouse();
+    PLAT_muestraRaton();
 }
 
 void GUI_esperaClic() { esperaClicDe(3); }

@@ -69,7 +69,7 @@ struct BotonCaja {
 // Steps 1 to 4: measure, keep the covered area, frame and text.
 Caja abreCaja(int x, int y, int w, const Fuente* fuente, const char* titulo, const char* mensaje,
               BITMAP* destino) {
-    scare_mouse();
+    PLAT_escondeRaton();
     const int Y2 = GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::ANTES, nullptr, nullptr) +
                    PIE_CON_BOTONES;
     Caja c{x, y, w, Y2, x + (w >> 1), GUI_guardaArea(x, y, x + w, Y2, destino)};
@@ -88,7 +88,7 @@ void dibujaBoton(const Caja& c, const BotonCaja& b, std::int16_t pulsado, const 
 void muestraCaja(const Caja& c, const BotonCaja* botones, int n, const Fuente* fuente) {
     for (int i = 0; i < n; ++i) dibujaBoton(c, botones[i], 0, fuente, c.area.dibujo);
     if (c.area.dibujo != screen) blit(c.area.dibujo, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    unscare_mouse();
+    PLAT_muestraRaton();
 }
 
 void esperaArriba() {
@@ -111,18 +111,18 @@ int eligeBoton(const Caja& c, const BotonCaja* botones, int n, const Fuente* fue
     esperaArriba();
     int elegido;
     while ((elegido = botonPulsado(c, botones, n)) < 0) PLAT_espera();
-    scare_mouse();
+    PLAT_escondeRaton();
     dibujaBoton(c, botones[elegido], 1, fuente, screen);
-    unscare_mouse();
+    PLAT_muestraRaton();
     esperaArriba();
     return elegido;
 }
 
 // Step 12.
 void cierraCaja(const Caja& c) {
-    scare_mouse();
+    PLAT_escondeRaton();
     GUI_restauraArea(c.area);
-    unscare_mouse();
+    PLAT_muestraRaton();
 }
 
 }  // namespace
@@ -192,10 +192,10 @@ std::int16_t GUI_pregunta(int x, int y, int w, const Fuente* fuente, const char*
 
 void GUI_ventanaTexto(int x, int y, int w, const Fuente* fuente, const char* titulo,
                       const char* mensaje, BITMAP* destino) {
-    scare_mouse();
+    PLAT_escondeRaton();
     const int Y2 = GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::DESPUES, nullptr, nullptr) +
                    PIE_SIN_BOTONES;
     GUI_ventana(x, y, w, Y2 - y, fuente, titulo, destino);
     GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::DESPUES, fuente, destino);
-    unscare_mouse();
+    PLAT_muestraRaton();
 }

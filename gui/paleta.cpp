@@ -51,9 +51,9 @@ void dibujaMuestras(int cx, int cy) {
 // One click: the colour of the screen pixel under it, or NO_ELEGIDO outside the
 // grid. The pointer is shown only while waiting, so it is not the pixel read.
 int colorDelClic(int cx, int cy) {
-    unscare_mouse();
+    PLAT_muestraRaton();
     GUI_esperaClic();
-    scare_mouse();
+    PLAT_escondeRaton();
     const int mx = PLAT_ratonX(), my = PLAT_ratonY();
     if (mx < cx - MUESTRAS_IZQ || mx > cx + MUESTRAS_DER) return NO_ELEGIDO;
     if (my < cy - MUESTRAS_ARRIBA || my > cy + MUESTRAS_ABAJO) return NO_ELEGIDO;

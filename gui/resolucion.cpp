@@ -55,14 +55,14 @@ void dibujaFila(int r, std::int16_t pulsado, const Fuente* fuente) {
 // Steps 1 and 2, with the pointer hidden; `pulsada` is a row to show pressed (the
 // redraw after a lost screen), or SIN_FILA.
 void dibujaDialogo(const Fuente* fuente, int pulsada) {
-    scare_mouse();
+    PLAT_escondeRaton();
     GUI_ventana(VENTANA_X, VENTANA_Y, VENTANA_W, VENTANA_H, fuente,
                 "Elección de resolución gráfica"_437, screen);
     for (int r = 0; r < FILAS_GRISES; ++r) dibujaFila(r, 0, fuente);
     for (int r = 0; r < FILAS_GRISES; ++r)
         GUI_desactivaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r));
     for (int r = FILAS_GRISES; r < NUM_FILAS; ++r) dibujaFila(r, r == pulsada, fuente);
-    unscare_mouse();
+    PLAT_muestraRaton();
 }
 
 // The choosable row under (mx, my), or SIN_FILA. A row takes presses from its
@@ -80,7 +80,7 @@ int filaEn(int mx, int my) {
 int esperaFila() {
     GUI_esperaClic();
     const int mx = PLAT_ratonX(), my = PLAT_ratonY();
-    scare_mouse();
+    PLAT_escondeRaton();
     return filaEn(mx, my);
 }
 
@@ -92,7 +92,7 @@ void recuperaPantalla(const PALETTE paleta, int fila, const Fuente* fuente) {
     if (cambioModo(ANCHO_INICIAL, ALTO_INICIAL) != 0 || !screen)
         GUI_error("No se pudo volver al modo 640 x 480 x 8 bpp tras un cambio de modo fallido.");
     set_palette(paleta);
-    show_mouse(screen);
+    PLAT_ponRaton(screen);
     dibujaDialogo(fuente, fila);
 }
 
@@ -101,10 +101,10 @@ void recuperaPantalla(const PALETTE paleta, int fila, const Fuente* fuente) {
 bool pruebaFila(int r, const PALETTE paleta, const Fuente* fuente) {
     dibujaFila(r, 1, fuente);
     GUI_esperaSoltar();
-    unscare_mouse();
+    PLAT_muestraRaton();
     if (cambioModo(FILAS[r].w, FILAS[r].h) == 0 && screen) {
         set_palette(paleta);  // a new mode may start with a palette of its own
-        show_mouse(screen);
+        PLAT_ponRaton(screen);
         return true;
     }
     recuperaPantalla(paleta, r, fuente);
@@ -141,7 +141,7 @@ void GUI_eligeResolucion(const Fuente* fuente) {
     for (;;) {
         const int r = esperaFila();
         if (r == SIN_FILA) {
-            unscare_mouse();  // step 9: the press did nothing
+            PLAT_muestraRaton();  // step 9: the press did nothing
             continue;
         }
         if (pruebaFila(r, paleta, fuente)) return;

@@ -27,9 +27,9 @@ int recorridoX() { return SCREEN_W - 144; }
 int recorridoY() { return SCREEN_H - 144; }
 
 void esperaRetrazo() {
-    unscare_mouse();
+    PLAT_muestraRaton();
     PLAT_retrazo();
-    scare_mouse();
+    PLAT_escondeRaton();
 }
 
 }  // namespace

@@ -81,15 +81,15 @@ void cargaIconos() {
 void muestraTitulo() {
     imagenTitulo = cargaImagen("prac5.pcx");
     set_palette(paleta);
-    scare_mouse();
+    PLAT_escondeRaton();
     blit(imagenTitulo, screen, 0, 0, 0, 0, ANCHO_INICIAL, ALTO_INICIAL);
-    unscare_mouse();
+    PLAT_muestraRaton();
 }
 
 void limpiaPantalla() {
-    scare_mouse();
+    PLAT_escondeRaton();
     clear_to_color(screen, 0);
-    unscare_mouse();
+    PLAT_muestraRaton();
 }
 
 void preparaPaletaTrabajo() {
@@ -109,20 +109,20 @@ void accionParte2() {
     dibujaBoton(botonParte2(), 1, ETIQUETA_PARTE2);
     GUI_esperaSoltar();
     if (!ejercicioVision()) {
-        unscare_mouse();
+        PLAT_muestraRaton();
         GUI_mensaje(SCREEN_W / 2 - 100, SCREEN_H / 2 - 50, 200, &fuente, "Error"_437,
                     "No se encuentra el archivo."_437, screen);
-        scare_mouse();
+        PLAT_escondeRaton();
     }
 }
 
 void accionSalir() {
     dibujaBoton(botonSalir(), 1, ETIQUETA_SALIR);
     GUI_esperaSoltar();
-    unscare_mouse();
+    PLAT_muestraRaton();
     salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &fuente, "Salir"_437,
                          "¿Está seguro?"_437, screen);
-    scare_mouse();
+    PLAT_escondeRaton();
 }
 
 void accionAutores() {
@@ -160,7 +160,7 @@ void bucleMenu() {
             PLAT_espera();
             continue;
         }
-        scare_mouse();
+        PLAT_escondeRaton();
         muestraX = static_cast<std::int16_t>(PLAT_ratonX());
         muestraY = static_cast<std::int16_t>(PLAT_ratonY());
         atiendeMuestra(muestraX, muestraY);
@@ -184,7 +184,7 @@ void dibujaPantallaPrincipal() {
     GUI_ventana(0, 0, W - 1, H - 1, &fuente, "Práctica 5 de ZOLT"_437, screen);
     // The pointer is kept hidden for the tracks and arrows too, so that drawing
     // under it leaves no trace.
-    scare_mouse();
+    PLAT_escondeRaton();
     rectfill(screen, W - 55, 40, W - 40, H - 56, GUI_color(GRIS_OSCURO));
     rect(screen, W - 55, 40, W - 40, H - 56, GUI_color(NEGRO));
     rectfill(screen, 40, H - 55, W - 56, H - 40, GUI_color(GRIS_OSCURO));
@@ -204,7 +204,7 @@ void dibujaPantallaPrincipal() {
     dibujaBoton(botonParte2(), 0, ETIQUETA_PARTE2);
     dibujaBoton(botonSalir(), 0, ETIQUETA_SALIR);
     if (modoPasos) dibujaLineaEstado("Modo paso a paso."_437, screen);
-    unscare_mouse();
+    PLAT_muestraRaton();
 }
 
 void dibujaLineaEstado(const char* texto, BITMAP* destino) {
@@ -224,7 +224,7 @@ void finDePasada() {
     ajustaVista();
     muestraVista();
     dibujaDeslizadores();
-    unscare_mouse();
+    PLAT_muestraRaton();
 }
 
 int ejecutaPrograma(const Opciones& opciones) {
@@ -240,7 +240,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     }
     cargaIconos();
     GUI_cargaFuente("MAC_OS.fnt", &fuente);
-    show_mouse(screen);
+    PLAT_ponRaton(screen);
     muestraTitulo();
     GUI_esperaClic();
     GUI_eligeResolucion(&fuente);
@@ -250,7 +250,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     redibujaLienzo();
     set_palette(paleta);
     limpiaPantalla();
-    show_mouse(screen);
+    PLAT_ponRaton(screen);
     dibujaPantallaPrincipal();
     bucleMenu();
     terminaPrograma();

@@ -44,12 +44,12 @@ long long ahoraNs() {
 void fondo() {
     const ColorRGB colores[] = {ROJO, VERDE, GRIS_OSCURO, BLANCO, GRIS_MEDIO, NEGRO, GRIS_CLARO};
     const int n = sizeof colores / sizeof colores[0];
-    scare_mouse();
+    PLAT_escondeRaton();
     for (int y = 0; y < SCREEN_H; y += LADO_FRANJA)
         for (int x = 0; x < SCREEN_W; x += LADO_FRANJA)
             rectfill(screen, x, y, x + LADO_FRANJA - 1, y + LADO_FRANJA - 1,
                      GUI_color(colores[(x / LADO_FRANJA + 2 * (y / LADO_FRANJA)) % n]));
-    unscare_mouse();
+    PLAT_muestraRaton();
 }
 
 void arranca() {
@@ -66,7 +66,7 @@ void arranca() {
     generate_332_palette(paleta);
     paleta[0].r = paleta[0].g = paleta[0].b = 0;
     set_palette(paleta);
-    show_mouse(screen);
+    PLAT_ponRaton(screen);
     fondo();
 }
 
@@ -173,23 +173,23 @@ int main(int argc, char** argv) {
         // The dialog runs over the title picture's place; here over the background.
         listoYEspera();
         GUI_eligeResolucion(&fuente);
-        scare_mouse();
+        PLAT_escondeRaton();
         clear_to_color(screen, GUI_color(BLANCO));
-        unscare_mouse();
+        PLAT_muestraRaton();
         di("modo " + std::to_string(SCREEN_W) + " x " + std::to_string(SCREEN_H));
 #endif
 #ifdef BANCO_PALETA
     } else if (modo == "paleta") {
         listoYEspera();
-        scare_mouse();
+        PLAT_escondeRaton();
         int i = GUI_paleta(&fuente);
-        unscare_mouse();
+        PLAT_muestraRaton();
         di("indice " + std::to_string(i));
     } else if (modo == "autores") {
         listoYEspera();
-        scare_mouse();
+        PLAT_escondeRaton();
         GUI_autores(&fuente);
-        unscare_mouse();
+        PLAT_muestraRaton();
         di("cerrado");
 #endif
     } else {
