@@ -4,7 +4,7 @@
 # end-to-end (under a private Xvfb), the package, and short soak and fuzzing runs.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/dependencias.sh
+scripts/dependencias.sh --pruebas
 n=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
