@@ -212,6 +212,7 @@ void GUI_capturaPantalla() {
     if (!screen) return;
     imagenCaptura = create_bitmap(SCREEN_W, SCREEN_H);
     if (!imagenCaptura) return;
+    // The screen is copied at once: the tone comes after the files are written.
     get_palette(paletaCaptura);
     blit(screen, imagenCaptura, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     switch (reservaNombres()) {
