@@ -4,11 +4,13 @@
 // and the font right before their texts. On-screen texts are CP437 codes.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 
 #include "colores.h"
 #include "../platform/cp437.h"
 
 struct BITMAP;
+struct RGB;
 
 // ------------------------------------------------------------------ runtime
 inline constexpr int SALIDA_NORMAL = 0;
@@ -26,7 +28,13 @@ bool GUI_inicializado();
 void GUI_inicializaSinPantalla();
 
 // ------------------------------------------------------------------ capture
+// Saves the screen as the next free captNNNN.pcx with its twin captNNNN.png; a
+// capture that cannot be saved says so on standard error and gives no tone.
 void GUI_capturaPantalla();
+// Writes an 8-bit bitmap to an open file as a PNG with the bitmap's palette
+// (6-bit entries widened to 8 bits, the colours the window shows). False when
+// the picture could not be written whole.
+bool GUI_escribePng(std::FILE* archivo, BITMAP* imagen, const RGB* paleta);
 
 // ------------------------------------------------------------------ text value
 struct Cadena {

@@ -1,29 +1,57 @@
 #!/usr/bin/env bash
-# Installs, on a Debian machine, whatever the build and the tests need and is not
-# there yet. Needs root (or sudo) only when something is missing.
+# Installs, on a Debian machine, what is missing:
+#   scripts/dependencias.sh            what building, packaging and running need
+#   scripts/dependencias.sh --pruebas  that, and what the tests need as well
+# Add --lista to print the packages instead of installing them. Installing needs
+# root, or a user who may use sudo, and only when something is missing.
 set -euo pipefail
 
-paquetes=(
+programa=(
   cmake g++ make pkg-config
-  liballegro4-dev libsdl2-dev
+  liballegro4-dev libsdl2-dev libpng-dev
   unifont
-  libgtest-dev libbenchmark-dev
-  xvfb libxtst-dev x11-utils xdotool desktop-file-utils
-  clang libclang-rt-14-dev
+  dpkg-dev
 )
+pruebas=(
+  clang libclang-rt-14-dev
+  libgtest-dev libbenchmark-dev
+  xvfb libx11-dev libxtst-dev x11-utils xdotool desktop-file-utils openbox weston
+)
+
+conPruebas=0
+soloLista=0
+for a in "$@"; do
+  case "$a" in
+    --pruebas) conPruebas=1 ;;
+    --lista) soloLista=1 ;;
+    *) echo "Uso: $0 [--pruebas] [--lista]" >&2; exit 2 ;;
+  esac
+done
+
+paquetes=("${programa[@]}")
+[ "$conPruebas" -eq 1 ] && paquetes+=("${pruebas[@]}")
+
+if [ "$soloLista" -eq 1 ]; then
+  printf '%s\n' "${paquetes[@]}"
+  exit 0
+fi
 
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
 done
+[ ${#faltan[@]} -eq 0 ] && exit 0
 
-if [ ${#faltan[@]} -eq 0 ]; then
-  exit 0
+como=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Faltan paquetes (${faltan[*]}) y no hay sudo: instálalos como root con" >&2
+    echo "  apt-get install ${faltan[*]}" >&2
+    exit 1
+  fi
+  como=(sudo)
 fi
-
 echo "Instalando: ${faltan[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+"${como[@]}" apt-get update -qq
+"${como[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"

@@ -1,5 +1,10 @@
 // Screen captures taken with left Control + left Shift + T: names, format and
 // content.
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <fstream>
 
 #include "sesion.h"
@@ -7,8 +12,30 @@
 namespace e2e {
 namespace {
 
+// A PNG read back as 8-bit RGB.
+Imagen leePng(const std::filesystem::path& ruta) {
+    Imagen im;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, ruta.c_str())) return im;
+    png.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr)) return im;
+    im.ancho = static_cast<int>(png.width);
+    im.alto = static_cast<int>(png.height);
+    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) im.px.push_back({rgb[i], rgb[i + 1], rgb[i + 2]});
+    return im;
+}
+
+std::string contenido(const std::filesystem::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
 class Captura : public ConPrograma {
    protected:
+    explicit Captura(std::filesystem::path programa = {}) : ConPrograma(1600, 1200, std::move(programa)) {}
     void captura() { s.combinacion({XK_Control_L, XK_Shift_L, XK_t}); }
     // The capture as the server would show it equals the screen, pointer aside.
     void compruebaArchivo(const std::string& nombre) {
@@ -56,6 +83,67 @@ TEST_F(Captura, EnElDialogoDeResolucionEsDe640x480ConLaPaletaDelTitulo) {
     compruebaArchivo("capt0000.pcx");
     EXPECT_GT(diferencias(leePcx(p.carpeta() / "capt0000.pcx").comoPantalla(), imagenTitulo()), 1000)
         << "la captura no muestra el diálogo";
+}
+
+// Nothing under a name is overwritten or followed: a file only its owner may write
+// and a link that points nowhere are both passed over, and the capture lands
+// beside them as a PCX and its PNG twin, the same picture in colour.
+TEST_F(Captura, NoSobrescribeNiSigueEnlacesYGuardaElPngGemelo) {
+    p.escribeArchivo("capt0000.pcx", "ocupado");
+    std::filesystem::permissions(p.carpeta() / "capt0000.pcx", std::filesystem::perms::owner_write);
+    const auto destino = p.carpeta() / "destino.pcx";
+    std::filesystem::create_symlink(destino, p.carpeta() / "capt0001.pcx");
+    arrancaHastaTitulo();
+
+    captura();
+    compruebaArchivo("capt0002.pcx");
+    ASSERT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0002.png", PLAZO_MS));
+    const Imagen png = leePng(p.carpeta() / "capt0002.png");
+    ASSERT_EQ(png.ancho, 640);
+    ASSERT_EQ(png.alto, 480);
+    EXPECT_EQ(diferencias(png, leePcx(p.carpeta() / "capt0002.pcx").comoPantalla()), 0);
+
+    EXPECT_FALSE(std::filesystem::exists(destino)) << "la captura siguió el enlace";
+    EXPECT_TRUE(std::filesystem::is_symlink(p.carpeta() / "capt0001.pcx"));
+    std::filesystem::permissions(p.carpeta() / "capt0000.pcx", std::filesystem::perms::owner_read);
+    EXPECT_EQ(contenido(p.carpeta() / "capt0000.pcx"), "ocupado");
+    EXPECT_FALSE(p.existe("capt0000.png"));
+    EXPECT_FALSE(p.existe("capt0001.png"));
+    EXPECT_TRUE(p.errores().empty()) << p.errores();
+}
+
+// Root writes into a read-only folder anyway, so as root the program runs without
+// that privilege.
+class CapturaSinPermiso : public Captura {
+   protected:
+    CapturaSinPermiso() : Captura(geteuid() == 0 ? "/usr/bin/setpriv" : "") {}
+    void arrancaSinPrivilegio() {
+        std::vector<std::string> argumentos;
+        if (geteuid() == 0)
+            argumentos = {"--bounding-set=-dac_override,-dac_read_search", rutaPrograma().string()};
+        ASSERT_TRUE(p.arranca(argumentos));
+        ASSERT_TRUE(esperaTitulo(s)) << p.salida() << p.errores();
+    }
+    void TearDown() override { std::filesystem::permissions(p.carpeta(), std::filesystem::perms::owner_all); }
+};
+
+TEST_F(CapturaSinPermiso, EnUnaCarpetaDeSoloLecturaFallaSinDejarArchivoYLoDice) {
+    arrancaSinPrivilegio();
+    std::filesystem::permissions(p.carpeta(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    captura();
+    ASSERT_TRUE(esperaQue([&] { return !p.errores().empty(); }, PLAZO_MS)) << "la captura fallida no dice nada";
+    EXPECT_EQ(p.errores(), std::string("No se pudo guardar la captura capt0000.pcx: ") + std::strerror(EACCES) + "\n");
+    EXPECT_FALSE(p.existe("capt0000.pcx"));
+    EXPECT_FALSE(p.existe("capt0000.png"));
+    EXPECT_TRUE(p.vivo());
+
+    // With the folder writable again the next capture goes through, under the next
+    // number: the failed one used its own.
+    std::filesystem::permissions(p.carpeta(), std::filesystem::perms::owner_all);
+    captura();
+    compruebaArchivo("capt0001.pcx");
+    EXPECT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0001.png", PLAZO_MS));
+    EXPECT_FALSE(p.existe("capt0000.pcx"));
 }
 
 }  // namespace

@@ -17,23 +17,86 @@ falla() { echo "FALLO: $*" >&2; exit 1; }
 
 cd "$build"
 rm -f prac5_*.deb
-cpack -G DEB >/dev/null
+empaquetado=$(cpack -G DEB 2>&1) || falla "cpack no hace el paquete: $empaquetado"
 deb=$(ls prac5_*.deb)
 contenido=$(dpkg-deb -c "$deb" | awk '{print $6}')
+iconos=""
+for t in 16 24 32 48 64 128 256; do iconos+=" ./usr/share/icons/hicolor/${t}x${t}/apps/prac5.png"; done
 for f in ./usr/bin/prac5 ./usr/libexec/prac5/prac5 ./usr/share/prac5/MAC_OS.fnt \
          ./usr/share/prac5/iconos.pcx ./usr/share/prac5/prac5.pcx \
          ./usr/share/prac5/dibujos/casa.txt ./usr/share/applications/prac5.desktop \
-         ./usr/share/icons/hicolor/48x48/apps/prac5.png; do
+         ./usr/share/doc/prac5/copyright ./usr/share/doc/prac5/changelog.Debian.gz $iconos; do
   grep -qxF "$f" <<<"$contenido" || falla "el paquete no lleva $f"
 done
-dpkg-deb -f "$deb" Depends | grep -q "liballegro4.4" || falla "falta la dependencia de Allegro"
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$build/../resources/escritorio/prac5.desktop" 2>/dev/null ||
-    desktop-file-validate "$(dirname "$0")/../../resources/escritorio/prac5.desktop"
-fi
-
 dpkg-deb -x "$deb" "$raiz/sistema"
+sistema="$raiz/sistema"
+
+# Depends names the package of every library the installed program needs.
+depends=$(dpkg-deb -f "$deb" Depends)
+nombres=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/[[:space:]]//g' | grep -v '^$')
+binario="$sistema/usr/libexec/prac5/prac5"
+necesarias=$(readelf -d "$binario" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+[ -n "$necesarias" ] || falla "readelf no ve las bibliotecas del programa"
+resueltas=$(ldd "$binario")
+for lib in $necesarias; do
+  ruta=$(awk -v l="$lib" '$1 == l && $2 == "=>" {print $3}' <<<"$resueltas")
+  [ -n "$ruta" ] || falla "no se encuentra $lib en esta máquina"
+  paquete=""
+  # With the merged /usr a library may be known to dpkg under either path.
+  for r in "$ruta" "$(readlink -f "$ruta")" "/usr$ruta" "${ruta#/usr}"; do
+    paquete=$(dpkg -S "$r" 2>/dev/null | head -1 | cut -d: -f1) && [ -n "$paquete" ] && break
+  done
+  [ -n "$paquete" ] || falla "ningún paquete instalado da $ruta ($lib)"
+  grep -qxF "$paquete" <<<"$nombres" || falla "Depends no lleva $paquete, que da $lib: $depends"
+done
+
+# The program is stripped; the documentation is Debian's.
+readelf -S "$binario" | grep -q '\.symtab' && falla "el programa instalado no está despojado de símbolos"
+head -1 "$sistema/usr/share/doc/prac5/copyright" |
+  grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+  falla "copyright no está en el formato de Debian"
+cambios="$sistema/usr/share/doc/prac5/changelog.Debian.gz"
+gzip -t "$cambios" || falla "changelog.Debian.gz no es gzip"
+# gzip -9n: no time stamp in the header (bytes 4 to 7), best compression (byte 8 = 2).
+[ "$(od -An -tx1 -j4 -N5 "$cambios" | tr -d ' ')" = "0000000002" ] ||
+  falla "changelog.Debian.gz no está hecho con gzip -9n"
+zcat "$cambios" | head -1 | grep -q "^prac5 (" || falla "changelog.Debian.gz no empieza por prac5"
+
+# Every icon is a PNG of its own size.
+for t in 16 24 32 48 64 128 256; do
+  icono="$sistema/usr/share/icons/hicolor/${t}x${t}/apps/prac5.png"
+  cabeza=$(od -An -tx1 -N24 "$icono" | tr -d ' \n')
+  esperada=$(printf '89504e470d0a1a0a0000000d49484452%08x%08x' "$t" "$t")
+  [ "$cabeza" = "$esperada" ] || falla "el icono de ${t}x${t} no es un PNG de ese tamaño"
+done
+
+# The desktop entry validates without a word, names the window's class and
+# offers the step-by-step mode.
+command -v desktop-file-validate >/dev/null || falla "falta desktop-file-validate (paquete desktop-file-utils)"
+entrada="$sistema/usr/share/applications/prac5.desktop"
+aviso=$(desktop-file-validate "$entrada" 2>&1) || falla "la entrada de escritorio no es válida: $aviso"
+[ -z "$aviso" ] || falla "desktop-file-validate avisa: $aviso"
+grep -qxF "StartupWMClass=prac5" "$entrada" || falla "la entrada no lleva StartupWMClass=prac5"
+grep -qxF "Exec=prac5 --pasos" "$entrada" || falla "la entrada no ofrece el paso a paso"
+
+# The start command installs only what building and running need.
+fuente=$(cd "$(dirname "$0")/../.." && pwd)
+orden=$(grep -o 'scripts/dependencias\.sh[^;&|]*' "$fuente/run.sh" | head -1)
+[ -n "$orden" ] || falla "run.sh no instala sus dependencias con scripts/dependencias.sh"
+lista=$(cd "$fuente" && eval "$orden --lista")
+for p in clang libclang-rt-14-dev libgtest-dev libbenchmark-dev xvfb libxtst-dev x11-utils xdotool \
+         desktop-file-utils openbox weston imagemagick; do
+  grep -qxF "$p" <<<"$lista" && falla "la orden de arranque instala $p, que solo piden las pruebas"
+done
+for p in cmake g++ liballegro4-dev libpng-dev unifont dpkg-dev; do
+  grep -qxF "$p" <<<"$lista" || falla "la orden de arranque no instala $p"
+done
+
 mkdir -p "$raiz/casa"
+
+# The launcher passes its arguments on to the program.
+version=$(HOME="$raiz/casa" DISPLAY= "$sistema/usr/bin/prac5" --version) || falla "prac5 --version falla"
+grep -q "^prac5 " <<<"$version" || falla "el lanzador no pasa los argumentos: $version"
 
 # A free display number for a private server.
 for n in $(seq 300 399); do

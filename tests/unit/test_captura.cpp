@@ -1,0 +1,185 @@
+// Screen captures taken headless: the screen is a memory bitmap, the folder a
+// fresh one of the test's own. The tone's wait is twelve retraces, each of which
+// takes one scripted step, so a script of exactly that length is used up by a
+// capture that signals success and left whole by one that does not.
+#include <png.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "sin_pantalla.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int RETRAZOS_SENAL = 12;
+
+std::string nombre(int n, const char* extension) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "capt%04d.%s", n, extension);
+    return texto;
+}
+
+std::string contenido(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+std::vector<std::string> archivos(const fs::path& carpeta) {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(carpeta)) v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+struct Png {
+    bool valido = false;
+    int ancho = 0, alto = 0;
+    std::vector<png_byte> rgb;
+};
+
+Png leePng(const fs::path& ruta) {
+    Png p;
+    png_image im;
+    std::memset(&im, 0, sizeof im);
+    im.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&im, ruta.c_str())) return p;
+    im.format = PNG_FORMAT_RGB;
+    p.rgb.resize(PNG_IMAGE_SIZE(im));
+    p.valido = png_image_finish_read(&im, nullptr, p.rgb.data(), 0, nullptr) != 0;
+    p.ancho = static_cast<int>(im.width);
+    p.alto = static_cast<int>(im.height);
+    return p;
+}
+
+class CapturaEnMemoria : public prueba::SinPantalla {
+   protected:
+    void SetUp() override {
+        SinPantalla::SetUp();
+        char plantilla[] = "/tmp/prac5-captura.XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        carpeta = plantilla;
+        anterior = fs::current_path();
+        fs::current_path(carpeta);
+        // Every index somewhere, and a palette that is not the working one.
+        for (int y = 0; y < SCREEN_H; ++y)
+            for (int x = 0; x < SCREEN_W; ++x) putpixel(screen, x, y, (x + 3 * y) & 0xFF);
+        for (int i = 0; i < PAL_SIZE; ++i)
+            paleta[i] = {static_cast<unsigned char>(i % 64), static_cast<unsigned char>((i / 4) % 64),
+                         static_cast<unsigned char>(63 - i % 64), 0};
+        set_palette(paleta);
+        for (int i = 0; i < RETRAZOS_SENAL; ++i) PLAT_guionRaton(0, 0, 0);
+    }
+    void TearDown() override {
+        fs::current_path(anterior);
+        fs::permissions(carpeta, fs::perms::owner_all);
+        fs::remove_all(carpeta);
+        SinPantalla::TearDown();
+    }
+    // The number the next capture tries first: one capture into an empty folder.
+    int siguienteNumero() {
+        GUI_capturaPantalla();
+        const auto v = archivos(carpeta);
+        EXPECT_EQ(v.size(), 2u);
+        const int n = v.empty() ? 0 : std::stoi(v[0].substr(4, 4));
+        for (const auto& a : v) fs::remove(carpeta / a);
+        for (int i = 0; i < RETRAZOS_SENAL; ++i) PLAT_guionRaton(0, 0, 0);
+        return n + 1;
+    }
+    bool senalada() { return PLAT_guionAgotado(); }
+
+    fs::path carpeta, anterior;
+    PALETTE paleta;
+};
+
+TEST_F(CapturaEnMemoria, SaltaTodoLoQueYaExisteSinTocarloYNoSigueEnlaces) {
+    const int n = siguienteNumero();
+    {
+        std::ofstream(carpeta / nombre(n, "pcx")) << "solo escritura";
+        fs::permissions(carpeta / nombre(n, "pcx"), fs::perms::owner_write);
+    }
+    fs::create_symlink(carpeta / "destino.pcx", carpeta / nombre(n + 1, "pcx"));  // dangling
+    fs::create_directory(carpeta / nombre(n + 2, "pcx"));
+    std::ofstream(carpeta / nombre(n + 3, "png")) << "solo el png";
+    fs::create_symlink("/nonexistent/x.png", carpeta / nombre(n + 4, "png"));
+
+    GUI_capturaPantalla();
+
+    EXPECT_TRUE(senalada());
+    EXPECT_EQ(archivos(carpeta),
+              (std::vector<std::string>{nombre(n, "pcx"), nombre(n + 1, "pcx"), nombre(n + 2, "pcx"),
+                                        nombre(n + 3, "png"), nombre(n + 4, "png"), nombre(n + 5, "pcx"),
+                                        nombre(n + 5, "png")}));
+    fs::permissions(carpeta / nombre(n, "pcx"), fs::perms::owner_read);
+    EXPECT_EQ(contenido(carpeta / nombre(n, "pcx")), "solo escritura");
+    EXPECT_FALSE(fs::exists(carpeta / "destino.pcx")) << "the capture followed the dangling link";
+    EXPECT_EQ(contenido(carpeta / nombre(n + 3, "png")), "solo el png");
+}
+
+// The PCX is what the library's own writer makes of the screen; the PNG is the
+// same picture through the palette, widened as the window shows it.
+TEST_F(CapturaEnMemoria, ElPcxEsElDeLaBibliotecaYElPngLaMismaImagenEnColor) {
+    const int n = siguienteNumero();
+    GUI_capturaPantalla();
+    ASSERT_TRUE(senalada());
+    save_pcx((carpeta / "referencia.pcx").c_str(), screen, paleta);
+    EXPECT_EQ(contenido(carpeta / nombre(n, "pcx")), contenido(carpeta / "referencia.pcx"));
+
+    Png p = leePng(carpeta / nombre(n, "png"));
+    ASSERT_TRUE(p.valido);
+    ASSERT_EQ(p.ancho, SCREEN_W);
+    ASSERT_EQ(p.alto, SCREEN_H);
+    int distintos = 0;
+    for (int y = 0; y < SCREEN_H; ++y)
+        for (int x = 0; x < SCREEN_W; ++x) {
+            const RGB& c = paleta[getpixel(screen, x, y)];
+            const png_byte* q = &p.rgb[(static_cast<std::size_t>(y) * SCREEN_W + x) * 3];
+            distintos += q[0] != ((c.r << 2) | (c.r >> 4)) || q[1] != ((c.g << 2) | (c.g >> 4)) ||
+                         q[2] != ((c.b << 2) | (c.b >> 4));
+        }
+    EXPECT_EQ(distintos, 0);
+}
+
+// A write that fails part way (here: the file size limit, as a full disk would)
+// leaves neither file, gives no tone and says why on standard error.
+TEST_F(CapturaEnMemoria, UnaEscrituraFallidaNoDejaArchivosNiSuenaYLoDice) {
+    const int n = siguienteNumero();
+    rlimit antes{};
+    getrlimit(RLIMIT_FSIZE, &antes);
+    rlimit limite = antes;
+    limite.rlim_cur = 100;
+    auto senalAntes = signal(SIGXFSZ, SIG_IGN);
+    testing::internal::CaptureStderr();
+    setrlimit(RLIMIT_FSIZE, &limite);
+    GUI_capturaPantalla();
+    setrlimit(RLIMIT_FSIZE, &antes);
+    const std::string errores = testing::internal::GetCapturedStderr();
+    signal(SIGXFSZ, senalAntes);
+
+    EXPECT_FALSE(senalada()) << "the tone sounded for a capture that was not saved";
+    EXPECT_EQ(archivos(carpeta), std::vector<std::string>{});
+    EXPECT_EQ(errores, "No se pudo guardar la captura " + nombre(n, "pcx") + ": " + std::strerror(EFBIG) + "\n");
+}
+
+// The PNG writer reports a file that did not take the whole picture.
+TEST_F(CapturaEnMemoria, ElPngEnUnDiscoLlenoEsUnFallo) {
+    std::FILE* lleno = std::fopen("/dev/full", "wb");
+    ASSERT_NE(lleno, nullptr);
+    EXPECT_FALSE(GUI_escribePng(lleno, screen, paleta));
+    std::fclose(lleno);
+    std::FILE* bueno = std::fopen((carpeta / "bueno.png").c_str(), "wb");
+    EXPECT_TRUE(GUI_escribePng(bueno, screen, paleta));
+    EXPECT_EQ(std::fclose(bueno), 0);
+    EXPECT_TRUE(leePng(carpeta / "bueno.png").valido);
+}
+
+}  // namespace
