@@ -187,12 +187,12 @@ bool guardaArchivos() {
     return false;
 }
 
+// The tone for twelve retraces. (The keyboard's Scroll Lock light that once lit
+// with it belongs to the whole desktop, not to a window, so it is left alone.)
 void senal() {
     PLAT_tono(TONO_SENAL_HZ);
-    set_leds(KB_SCROLOCK_FLAG);
     for (int i = 0; i < RETRAZOS_SENAL; ++i) PLAT_retrazo();
     PLAT_silencio();
-    set_leds(-1);
 }
 
 void informaFallo() {

@@ -356,25 +356,45 @@ Rgb Servidor::pixel(int x, int y) const {
 }
 
 namespace {
-// The program's top-level window: the largest viewable child of the root.
-std::optional<XWindowAttributes> ventanaPrograma(Display* x) {
+struct VentanaCliente {
+    int x, y, ancho, alto;  // on the X screen
+};
+
+// The program's window: the largest viewable window that carries a class (a window
+// manager's frames carry none), looked for down to a frame's child.
+void buscaCliente(Display* x, Window w, int nivel, std::optional<VentanaCliente>& mejor) {
     Window raiz, padre, *hijos = nullptr;
     unsigned n = 0;
-    if (!XQueryTree(x, DefaultRootWindow(x), &raiz, &padre, &hijos, &n)) return std::nullopt;
-    std::optional<XWindowAttributes> r;
+    if (!XQueryTree(x, w, &raiz, &padre, &hijos, &n)) return;
     for (unsigned i = 0; i < n; ++i) {
         XWindowAttributes a;
-        if (XGetWindowAttributes(x, hijos[i], &a) && a.map_state == IsViewable &&
-            (!r || a.width * a.height > r->width * r->height))
-            r = a;
+        if (!XGetWindowAttributes(x, hijos[i], &a) || a.map_state != IsViewable) continue;
+        XClassHint clase{};
+        if (XGetClassHint(x, hijos[i], &clase)) {
+            XFree(clase.res_name);
+            XFree(clase.res_class);
+            if (!mejor || a.width * a.height > mejor->ancho * mejor->alto) {
+                int rx = 0, ry = 0;
+                Window hijo;
+                XTranslateCoordinates(x, hijos[i], DefaultRootWindow(x), 0, 0, &rx, &ry, &hijo);
+                mejor = VentanaCliente{rx, ry, a.width, a.height};
+            }
+        } else if (nivel < 3) {
+            buscaCliente(x, hijos[i], nivel + 1, mejor);
+        }
     }
     if (hijos) XFree(hijos);
+}
+
+std::optional<VentanaCliente> ventanaPrograma(Display* x) {
+    std::optional<VentanaCliente> r;
+    buscaCliente(x, DefaultRootWindow(x), 0, r);
     return r;
 }
 }  // namespace
 
 std::optional<std::pair<int, int>> Servidor::tamanoVentana() const {
-    if (auto a = ventanaPrograma(x_)) return std::pair{a->width, a->height};
+    if (auto a = ventanaPrograma(x_)) return std::pair{a->ancho, a->alto};
     return std::nullopt;
 }
 

@@ -120,7 +120,7 @@ class CapturaSinPermiso : public Captura {
     void arrancaSinPrivilegio() {
         std::vector<std::string> argumentos;
         if (geteuid() == 0)
-            argumentos = {"--bounding-set=-dac_override,-dac_read_search", rutaPrograma().string()};
+            argumentos = {"--bounding-set=-dac_override,-dac_read_search", rutaPrograma().string(), "--escala", "1"};
         ASSERT_TRUE(p.arranca(argumentos));
         ASSERT_TRUE(esperaTitulo(s)) << p.salida() << p.errores();
     }

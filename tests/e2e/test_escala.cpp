@@ -1,6 +1,7 @@
 // The picture at a whole scale factor: every picture pixel an exact k x k block of
 // the 1x picture, presses mapped back to picture pixels, the window resized and
 // made fullscreen, the command line's refusals, and waits that stay asleep.
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,6 +140,7 @@ TEST(EscalaPulsaciones, ElBordeDeUnBotonA2xEsDelBotonYElPixelDeAlLadoNo) {
 
 // ------------------------------------------------------------------ resizing
 
+// Without a window manager the program's window is a child of the root.
 Window ventanaDelPrograma(Display* x) {
     Window raiz, padre, *hijos = nullptr, r = 0;
     unsigned n = 0;
@@ -165,7 +167,7 @@ TEST(EscalaVentana, AlCambiarDeTamanoReescalaYCentra) {
     ASSERT_TRUE(esperaTitulo(s));
     const Window w = ventanaDelPrograma(s.x());
     ASSERT_NE(w, 0u);
-    XResizeWindow(s.x(), w, 1400, 1000);
+    XMoveResizeWindow(s.x(), w, 0, 0, 1400, 1000);
     XSync(s.x(), False);
     ASSERT_TRUE(esperaQue([&] { return s.tamanoVentana() == std::pair(1400, 1000); }, PLAZO_MS));
     punteroFuera(s);
