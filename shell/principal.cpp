@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "lienzo.h"
+#include "shell/icono.h"
 #include "opciones.h"
 #include "../exercises/ejercicios.h"
 #include "../platform/plataforma.h"
@@ -78,9 +79,19 @@ void cargaIconos() {
     destroy_bitmap(hoja);
 }
 
+// The window's icon, in the title's palette (which holds the toolkit's exact greys).
+void ponIcono() {
+    BITMAP* icono = create_bitmap(LADO_ICONO_VENTANA, LADO_ICONO_VENTANA);
+    if (!icono) return;  // the window simply keeps the desktop's default icon
+    dibujaIcono(LADO_ICONO_VENTANA, icono);
+    PLAT_fijaIcono(icono, paleta);
+    destroy_bitmap(icono);
+}
+
 void muestraTitulo() {
     imagenTitulo = cargaImagen("prac5.pcx");
     set_palette(paleta);
+    ponIcono();
     PLAT_escondeRaton();
     blit(imagenTitulo, screen, 0, 0, 0, 0, ANCHO_INICIAL, ALTO_INICIAL);
     PLAT_muestraRaton();

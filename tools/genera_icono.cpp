@@ -1,7 +1,6 @@
-// Builds the desktop icons prac5-16.png ... prac5-256.png: a raised grey tile with
-// a green window and a red segment clipped by it, in the program's own look. Each
-// size is a small design drawn pixel by pixel and enlarged by a whole factor, so
-// the icons stay crisp pixel art at every size.
+// Builds the desktop icons prac5-16.png ... prac5-256.png from the program's icon
+// design. Each size is a small design drawn pixel by pixel and enlarged by a whole
+// factor, so the icons stay crisp pixel art at every size.
 //
 //   genera_icono <carpeta>
 #include <allegro.h>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "gui/gui.h"
+#include "shell/icono.h"
 #include "paleta_titulo.h"
 
 namespace {
@@ -19,32 +19,6 @@ struct Tamano {
     int lado, diseno;
 };
 constexpr Tamano TAMANOS[] = {{16, 16}, {24, 24}, {32, 32}, {48, 24}, {64, 32}, {128, 32}, {256, 32}};
-
-// The window of the design being drawn: the segment's pixels inside it are red,
-// the others dim grey (the line routine passes only an int to its callback).
-struct Ventana {
-    int x1, y1, x2, y2;
-};
-Ventana ventana;
-
-void puntoSegmento(BITMAP* b, int x, int y, int) {
-    const bool dentro = x > ventana.x1 && x < ventana.x2 && y > ventana.y1 && y < ventana.y2;
-    putpixel(b, x, y, GUI_color(dentro ? ROJO : GRIS_MEDIO));
-}
-
-// The design at side n (16, 24 or 32): a bevelled tile, a black field, a green
-// window and a segment that is red inside it and dim grey where it is cut away.
-void dibujaDiseno(int n, BITMAP* b) {
-    static Fuente vacia{};
-    const int margen = n / 8;
-    GUI_boton(0, 0, n - 1, n - 1, 0, &vacia, "", b);
-    rectfill(b, margen, margen, n - 1 - margen, n - 1 - margen, GUI_color(NEGRO));
-    ventana = {n * 5 / 16, n * 6 / 16, n * 11 / 16, n * 11 / 16};
-    do_line(b, margen + 1, margen + 1, n - 2 - margen, n - 3 - margen, 0, puntoSegmento);
-    // From 24 pixels on the segment is two pixels thick, to read at a glance.
-    if (n >= 24) do_line(b, margen + 2, margen + 1, n - 1 - margen, n - 3 - margen, 0, puntoSegmento);
-    rect(b, ventana.x1, ventana.y1, ventana.x2, ventana.y2, GUI_color(VERDE));
-}
 
 // The design enlarged by a whole factor: every pixel becomes a k x k block.
 BITMAP* amplia(BITMAP* diseno, int lado) {
@@ -76,7 +50,7 @@ int main(int argc, char** argv) {
     int codigo = 0;
     for (const Tamano& t : TAMANOS) {
         BITMAP* diseno = create_bitmap(t.diseno, t.diseno);
-        dibujaDiseno(t.diseno, diseno);
+        dibujaIcono(t.diseno, diseno);
         BITMAP* icono = amplia(diseno, t.lado);
         const std::string ruta = std::string(argv[1]) + "/prac5-" + std::to_string(t.lado) + ".png";
         if (!escribeIcono(ruta, icono, paleta)) {

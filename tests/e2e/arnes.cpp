@@ -470,6 +470,7 @@ bool Programa::arranca(const std::vector<std::string>& argumentos) {
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "DISPLAY=", 8) != 0) entorno.emplace_back(*e);
     if (display_) entorno.push_back("DISPLAY=" + *display_);
+    entorno.insert(entorno.end(), entornoExtra_.begin(), entornoExtra_.end());
     std::vector<char*> envp;
     for (auto& s : entorno) envp.push_back(s.data());
     envp.push_back(nullptr);

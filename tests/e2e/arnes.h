@@ -162,6 +162,8 @@ class Programa {
     bool existe(const std::string& archivo) const;
     // Overrides DISPLAY (e.g. a display where no server listens).
     void fijaPantalla(const std::string& display) { display_ = display; }
+    // Sets a variable of the program's environment ("NAME=value").
+    void fijaEntorno(const std::string& asignacion) { entornoExtra_.push_back(asignacion); }
 
     bool arranca(const std::vector<std::string>& argumentos = {});
     pid_t pid() const { return pid_; }
@@ -181,6 +183,7 @@ class Programa {
    private:
     std::filesystem::path raiz_, carpeta_, ejecutable_;
     std::optional<std::string> display_;
+    std::vector<std::string> entornoExtra_;
     pid_t pid_ = -1;
     std::optional<int> codigo_;
 };

@@ -1,0 +1,103 @@
+// The program's window as the desktop sees it: its title, class and icon, and the
+// message box of a fatal error for a user without a terminal.
+#include "sesion.h"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace e2e {
+namespace {
+
+// The property of the window with that title, as 32-bit items (or nothing).
+std::vector<unsigned long> propiedad(Display* x, Window w, const char* nombre) {
+    Atom tipo;
+    int formato;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    std::vector<unsigned long> r;
+    if (XGetWindowProperty(x, w, XInternAtom(x, nombre, False), 0, 1 << 20, False, AnyPropertyType, &tipo,
+                           &formato, &n, &resto, &datos) == Success &&
+        datos && formato == 32) {
+        auto* v = reinterpret_cast<unsigned long*>(datos);
+        r.assign(v, v + n);
+    }
+    if (datos) XFree(datos);
+    return r;
+}
+
+// The viewable top-level windows with their titles (no window manager here).
+std::vector<std::pair<Window, std::string>> ventanas(Display* x) {
+    std::vector<std::pair<Window, std::string>> r;
+    Window raiz, padre, *hijos = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(x, DefaultRootWindow(x), &raiz, &padre, &hijos, &n)) return r;
+    for (unsigned i = 0; i < n; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(x, hijos[i], &a) || a.map_state != IsViewable) continue;
+        XTextProperty t{};
+        std::string titulo;
+        if (XGetTextProperty(x, hijos[i], &t, XInternAtom(x, "_NET_WM_NAME", False)) && t.value) {
+            titulo.assign(reinterpret_cast<char*>(t.value), t.nitems);
+            XFree(t.value);
+        }
+        r.emplace_back(hijos[i], titulo);
+    }
+    if (hijos) XFree(hijos);
+    return r;
+}
+
+class Ventana : public ConPrograma {};
+
+TEST_F(Ventana, SeLlamaComoElProgramaConSuClaseYSuIcono) {
+    arrancaHastaTitulo();
+    auto vs = ventanas(s.x());
+    ASSERT_EQ(vs.size(), 1u);
+    EXPECT_EQ(vs[0].second, "Práctica 5 de ZOLT");
+    XClassHint clase{};
+    ASSERT_TRUE(XGetClassHint(s.x(), vs[0].first, &clase));
+    EXPECT_STREQ(clase.res_class, "prac5");
+    XFree(clase.res_name);
+    XFree(clase.res_class);
+    // _NET_WM_ICON: width, height, then the pixels as ARGB.
+    const auto icono = propiedad(s.x(), vs[0].first, "_NET_WM_ICON");
+    ASSERT_GE(icono.size(), 2u);
+    EXPECT_EQ(icono[0], 32u);
+    EXPECT_EQ(icono[1], 32u);
+    EXPECT_EQ(icono.size(), 2u + 32 * 32);
+}
+
+// Started from the desktop (the launcher says so), a fatal error is also shown in a
+// message box; the program ends with its code once the box is closed.
+TEST_F(Ventana, UnErrorFatalSinTerminalSeMuestraEnUnaCaja) {
+    p.quita("MAC_OS.fnt");
+    p.fijaEntorno("PRAC5_AVISOS=ventana");
+    ASSERT_TRUE(p.arranca());
+    Window caja = 0;
+    ASSERT_TRUE(esperaQue(
+        [&] {
+            for (auto& [w, titulo] : ventanas(s.x()))
+                if (titulo == "Práctica 5 de ZOLT") {
+                    XWindowAttributes a;
+                    XGetWindowAttributes(s.x(), w, &a);
+                    if (a.width < 640) caja = w;  // not the program's own window
+                }
+            return caja != 0;
+        },
+        PLAZO_MS))
+        << "no aparece la caja; salida: " << p.salida();
+    EXPECT_TRUE(p.vivo()) << "el programa no espera a que se cierre la caja";
+    EXPECT_EQ(p.salida(), "\nOcurrió un error: Error cargando archivo de fuente MAC_OS.fnt\n\n");
+    // Its one button, "OK", sits centred near the bottom of the box.
+    XWindowAttributes a;
+    XGetWindowAttributes(s.x(), caja, &a);
+    XTestFakeMotionEvent(s.x(), 0, a.x + a.width / 2, a.y + a.height - 42, CurrentTime);
+    XSync(s.x(), False);
+    esperaQue([] { return false; }, 100);
+    s.pulsa(1);
+    esperaQue([] { return false; }, 50);
+    s.suelta(1);
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 127);
+}
+
+}  // namespace
+}  // namespace e2e
