@@ -201,7 +201,8 @@ void Servidor::sincroniza() const {
 
 void Servidor::mueve(int x, int y) {
     const auto [ox, oy] = origen();
-    XTestFakeMotionEvent(x_, 0, x + ox, y + oy, CurrentTime);
+    const int k = escala_;
+    XTestFakeMotionEvent(x_, 0, x * k + k / 2 + ox, y * k + k / 2 + oy, CurrentTime);
     sincroniza();
 }
 
@@ -311,11 +312,19 @@ void Servidor::escribe(const std::string& utf8) {
 
 Imagen Servidor::pantalla(Rect r) const {
     const auto [ox, oy] = origen();
-    return pantallaRaiz(Rect{r.x + ox, r.y + oy, r.w, r.h});
+    const int k = escala_;
+    Imagen leida = pantallaRaiz(Rect{r.x * k + ox, r.y * k + oy, r.w * k, r.h * k});
+    if (k == 1 || leida.px.empty()) return leida;
+    Imagen im;
+    im.ancho = leida.ancho / k;
+    im.alto = leida.alto / k;
+    for (int y = 0; y < im.alto; ++y)
+        for (int x = 0; x < im.ancho; ++x) im.px.push_back(leida.en(x * k, y * k));
+    return im;
 }
 
 Imagen Servidor::pantalla() const {
-    if (auto t = tamanoVentana()) return pantalla({0, 0, t->first, t->second});
+    if (auto t = tamanoVentana()) return pantalla({0, 0, t->first / escala_, t->second / escala_});
     return pantallaRaiz({0, 0, ancho_, alto_});
 }
 
@@ -408,7 +417,7 @@ bool Servidor::sincronizaPuntero(int ms) {
     // absolute terms once its window is up; a short pause lets the mode change's
     // own pointer placement pass.
     if (!esperaQue([&] { return tamanoVentana().has_value(); }, ms)) return false;
-    const auto [w, h] = *tamanoVentana();
+    const int w = tamanoVentana()->first / escala_, h = tamanoVentana()->second / escala_;
     duerme(50);
     mueve(3 * w / 4 - 1, 3 * h / 4 - 1);
     mueve(3 * w / 4, 3 * h / 4);

@@ -125,6 +125,11 @@ class Servidor {
     std::optional<std::pair<int, int>> tamanoVentana() const;
     // Where the program's window sits on the X screen ((0, 0) when there is none).
     std::pair<int, int> origen() const;
+    // For a program shown at a whole scale factor k: from then on the mouse and the
+    // reads above speak in picture pixels (a move goes to the middle of the pixel's
+    // block, a read gives each block's top-left pixel). 1 puts window pixels back.
+    void fijaEscala(int k) { escala_ = k < 1 ? 1 : k; }
+    int escala() const { return escala_; }
     // The root window read back, in the X screen's own coordinates.
     Imagen pantallaRaiz(Rect r) const;
     // Waits until the program's window is up and its pointer follows X's. The
@@ -138,6 +143,7 @@ class Servidor {
     pid_t pid_ = -1;
     int numero_ = -1;
     int ancho_, alto_;
+    int escala_ = 1;
     Display* x_ = nullptr;
 };
 

@@ -52,8 +52,8 @@ void fondo() {
     PLAT_muestraRaton();
 }
 
-void arranca() {
-    PLAT_fijaPresentacion(1, false);
+void arranca(int escala) {
+    PLAT_fijaPresentacion(escala, false);
     GUI_inicializa();
     srandom(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
@@ -124,6 +124,43 @@ void retrazo() {
        std::to_string(t.front()) + " " + std::to_string(t.back()));
 }
 
+// CPU time of the process, in ns.
+long long cpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+// CPU per frame of 120 retraces whose frames change as `cambia` makes them, in us.
+template <typename F>
+double cpuPorCuadro(F cambia) {
+    constexpr int CUADROS = 120;
+    PLAT_retrazo();
+    const long long t0 = cpuNs();
+    for (int i = 0; i < CUADROS; ++i) {
+        cambia(i);
+        PLAT_retrazo();
+    }
+    return static_cast<double>(cpuNs() - t0) / CUADROS / 1000.0;
+}
+
+// The presentation's cost per frame: the whole screen changed, then one button
+// pressed and raised, each above the cost of frames where nothing changed.
+void presentacion() {
+    const double quieto = cpuPorCuadro([](int) {});
+    const double completo = cpuPorCuadro([](int i) { clear_to_color(screen, GUI_color(i % 2 ? BLANCO : NEGRO)); });
+    fondo();
+    const double banda = cpuPorCuadro(
+        [](int i) { GUI_boton(8, SCREEN_H - 32, 80, SCREEN_H - 12, static_cast<std::int16_t>(i % 2), &fuente, "1ª Parte"_437, screen); });
+    char linea[160];
+    std::snprintf(linea, sizeof linea, "presentacion quieto %.1f us por cuadro", quieto);
+    di(linea);
+    std::snprintf(linea, sizeof linea, "presentacion completo %.1f us por cuadro", completo - quieto);
+    di(linea);
+    std::snprintf(linea, sizeof linea, "presentacion banda %.1f us por cuadro", banda - quieto);
+    di(linea);
+}
+
 // Counts the clicks GUI_esperaClic returns on, one line each.
 void clics() {
     di("listo");
@@ -138,13 +175,15 @@ void clics() {
 int main(int argc, char** argv) {
     std::string modo = argc > 1 ? argv[1] : "";
     int arg = argc > 2 ? std::atoi(argv[2]) : 0;
-    arranca();
+    arranca(modo == "presentacion" && arg > 0 ? arg : 1);
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
 
     if (modo == "latencia") {
         latencia(arg > 0 ? arg : 50);
     } else if (modo == "retrazo") {
         retrazo();
+    } else if (modo == "presentacion") {
+        presentacion();
     } else if (modo == "clics") {
         clics();
     } else if (modo == "reposo") {

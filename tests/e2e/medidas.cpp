@@ -124,8 +124,9 @@ bool esperaTitulo(Servidor& s) {
 
 // Start-up, the title clicked away, "640 x 480" chosen, the main screen drawn with
 // "Salir" raised; the pointer ends below the menu row, clear of every zone.
-bool aPantallaPrincipal(Servidor& s, Programa& p) {
-    if (!s.listo() || !p.arranca() || !esperaTitulo(s)) return false;
+bool aPantallaPrincipal(Servidor& s, Programa& p, int k = 1) {
+    s.fijaEscala(k);
+    if (!s.listo() || !p.arranca({"--escala", std::to_string(k)}) || !esperaTitulo(s)) return false;
     duerme(ASIENTO_MS);
     s.clic(320, 240);
     aparca(s);
@@ -141,10 +142,19 @@ bool aPantallaPrincipal(Servidor& s, Programa& p) {
 
 // ------------------------------------------------------------------ CPU
 
+// The program's idle cost on four screens beside the platform's own floor, then
+// again after a stray key (a letter no screen reads) and a capture on each.
 void midoCpu() {
-    Servidor s1(640, 480), s2(640, 480), s3(640, 480), s4(640, 480);
-    Programa enTitulo(&s1), suelo(&s2, PRAC5_SUELO), enMenu(&s3), enFormulario(&s4);
+    Servidor s1(640, 480), s2(640, 480), s3(640, 480), s4(640, 480), s5(640, 480);
+    Programa enTitulo(&s1), suelo(&s2, PRAC5_SUELO), enMenu(&s3), enFormulario(&s4), enDialogo(&s5);
     bool ok = enTitulo.arranca() && esperaTitulo(s1) && suelo.arranca() && suelo.esperaSalida("listo", PLAZO_MS);
+    bool dialogo = ok && s5.listo() && enDialogo.arranca() && esperaTitulo(s5);
+    if (dialogo) {
+        duerme(ASIENTO_MS);
+        s5.clic(320, 240);
+        aparca(s5);
+        dialogo = esperaPixel(s5, 439, 321, rgbColor(51, 51, 51, paletaTitulo()), PLAZO_MS);
+    }
     bool menu = ok && aPantallaPrincipal(s3, enMenu);
     bool formulario = ok && aPantallaPrincipal(s4, enFormulario);
     if (formulario) {
@@ -153,29 +163,43 @@ void midoCpu() {
         s4.mueve(W / 2, H - 6);
         formulario = esperaQue([&] { return s4.pixel(160, 120) == gris(51) && s4.pixel(260, 135) == gris(255); },
                                PLAZO_MS);
-        if (!formulario) guardaPpm(s4.pantalla({0, 0, 640, 480}), "/tmp/medidas_formulario.ppm");
     }
-    if (!ok || !menu || !formulario) {
-        std::printf("CPU: no arranca (título/suelo %d, menú %d, formulario %d) %s%s\n", ok, menu, formulario,
-                    enTitulo.errores().c_str(), suelo.errores().c_str());
+    if (!ok || !menu || !formulario || !dialogo) {
+        std::printf("CPU: no arranca (título/suelo %d, diálogo %d, menú %d, formulario %d) %s%s\n", ok, dialogo, menu,
+                    formulario, enTitulo.errores().c_str(), suelo.errores().c_str());
         return;
     }
     duerme(500);
 
     struct Medida {
         const char* que;
+        Servidor* s;
         Programa* p;
-        double cpu = 0;
-    } medidas[] = {{"prac5 en el título", &enTitulo},
-                   {"prac5 en el menú principal", &enMenu},
-                   {"prac5 en el formulario de 1ª Parte", &enFormulario},
-                   {"suelo de la biblioteca", &suelo}};
+        double antes = 0, despues = 0;
+    } medidas[] = {{"prac5 en el título", &s1, &enTitulo},
+                   {"prac5 en el diálogo de resolución", &s5, &enDialogo},
+                   {"prac5 en el menú principal", &s3, &enMenu},
+                   {"prac5 en el formulario de 1ª Parte", &s4, &enFormulario},
+                   {"suelo de la plataforma", &s2, &suelo}};
     std::vector<std::thread> hilos;
-    for (Medida& m : medidas) hilos.emplace_back([&m] { m.cpu = cpu(m.p->pid(), SEGUNDOS_CPU); });
+    for (Medida& m : medidas) hilos.emplace_back([&m] { m.antes = cpu(m.p->pid(), SEGUNDOS_CPU); });
     for (std::thread& h : hilos) h.join();
-    std::printf("CPU en reposo durante %d s (%% de un núcleo):\n", SEGUNDOS_CPU);
+    hilos.clear();
+    for (Medida& m : medidas) {
+        if (m.p == &suelo) continue;
+        m.s->mueve(600, 20);
+        m.s->tecla(XK_a);
+        m.s->combinacion({XK_Control_L, XK_Shift_L, XK_t});
+        esperaArchivoCompleto(m.p->carpeta() / "capt0000.pcx", PLAZO_MS);
+    }
+    duerme(500);
+    for (Medida& m : medidas) hilos.emplace_back([&m] { m.despues = cpu(m.p->pid(), SEGUNDOS_CPU); });
+    for (std::thread& h : hilos) h.join();
+    std::printf("CPU en reposo durante %d s (%% de un núcleo), antes y después de una tecla suelta y una captura:\n",
+                SEGUNDOS_CPU);
     for (const Medida& m : medidas)
-        std::printf("  %-36s %6.2f %%%s\n", m.que, m.cpu, m.p->vivo() ? "" : "  (el programa ya no corre)");
+        std::printf("  %-36s %6.2f %%  %6.2f %%%s\n", m.que, m.antes, m.despues,
+                    m.p->vivo() ? "" : "  (el programa ya no corre)");
 }
 
 // ------------------------------------------------------------------ banco
@@ -286,10 +310,10 @@ void midoArranque() {
 
 // "Salir" pressed in the main menu until its pressed look (black top-left pixel) is
 // on the screen; "No" in the box that follows brings the menu back for the next.
-void midoPulsacionPrograma() {
-    Servidor s(640, 480);
+void midoPulsacionPrograma(int k) {
+    Servidor s(640 * k, 480 * k);
     Programa p(&s);
-    if (!aPantallaPrincipal(s, p)) {
+    if (!aPantallaPrincipal(s, p, k)) {
         std::printf("Pulsación en el programa: no llega al menú\n");
         return;
     }
@@ -312,9 +336,9 @@ void midoPulsacionPrograma() {
         s.mueve(W / 2, H - 6);
         if (!esperaPixel(s, 160, H - 32, gris(255), PLAZO_MS)) break;
     }
-    std::printf("Pulsación en \"Salir\" hasta verla pulsada en pantalla, %zu pulsaciones: mediana %.2f ms, p95 %.2f ms, "
-                "máx %.2f ms\n",
-                ms.size(), percentil(ms, 0.5), percentil(ms, 0.95), percentil(ms, 1.0));
+    std::printf("Pulsación en \"Salir\" hasta verla pulsada en pantalla, a %dx, %zu pulsaciones: mediana %.2f ms, "
+                "p95 %.2f ms, máx %.2f ms\n",
+                k, ms.size(), percentil(ms, 0.5), percentil(ms, 0.95), percentil(ms, 1.0));
 }
 
 // ------------------------------------------------------------------ scrolling
@@ -329,10 +353,10 @@ int pulgarVertical(const Servidor& s) {
 
 // The down arrow held from the top until the thumb reaches its end (208 steps of
 // 8 pixels), then the up arrow back to the top: each way timed from the press.
-void midoDesplazamiento() {
-    Servidor s(640, 480);
+void midoDesplazamiento(int k) {
+    Servidor s(640 * k, 480 * k);
     Programa p(&s);
-    if (!aPantallaPrincipal(s, p)) {
+    if (!aPantallaPrincipal(s, p, k)) {
         std::printf("Desplazamiento: no llega al menú\n");
         return;
     }
@@ -356,7 +380,8 @@ void midoDesplazamiento() {
             pasosPorSegundo.push_back(PASOS / segundos);
             duerme(ASIENTO_MS);
         }
-    std::printf("Desplazamiento con la flecha mantenida, 640 x 480, %d pasos (abajo, arriba, abajo, arriba): ", PASOS);
+    std::printf("Desplazamiento con la flecha mantenida, 640 x 480 a %dx, %d pasos (abajo, arriba, abajo, arriba): ", k,
+                PASOS);
     for (double v : pasosPorSegundo) std::printf("%.1f ", v);
     std::printf("pasos/s; mediana %.1f pasos/s\n", percentil(pasosPorSegundo, 0.5));
 }
@@ -370,7 +395,7 @@ void midoDesplazamiento() {
 // when the server handles input, so it says nothing about an idle stretch.
 class Repintados {
    public:
-    explicit Repintados(const Servidor& s) {
+    explicit Repintados(const Servidor& s) : k_(s.escala()) {
         control_ = XOpenDisplay(s.nombre().c_str());
         datos_ = XOpenDisplay(s.nombre().c_str());
         int mayor = 0, menor = 0;
@@ -437,11 +462,12 @@ class Repintados {
         } else {
             return;
         }
-        if (x > 40 || x + w < 40 + 544 || y > 40 || y + h <= 40) return;
+        if (x > 40 * k_ || x + w < (40 + 544) * k_ || y > 40 * k_ || y + h <= 40 * k_) return;
         std::lock_guard<std::mutex> l(m_);
         if (contando_) tiempos_.push_back(tiempo);
     }
 
+    const int k_;
     Display* control_ = nullptr;
     Display* datos_ = nullptr;
     XRecordContext contexto_ = 0;
@@ -453,10 +479,10 @@ class Repintados {
     std::vector<long long> tiempos_;
 };
 
-void midoPulsadoEnVista() {
-    Servidor s(640, 480);
+void midoPulsadoEnVista(int k) {
+    Servidor s(640 * k, 480 * k);
     Programa p(&s);
-    if (!aPantallaPrincipal(s, p)) {
+    if (!aPantallaPrincipal(s, p, k)) {
         std::printf("Botón mantenido en la vista: no llega al menú\n");
         return;
     }
@@ -470,7 +496,7 @@ void midoPulsadoEnVista() {
     const double c = cpu(p.pid(), SEGUNDOS_PULSADO);
     std::vector<long long> t = repintados.termina();
     s.suelta(1);
-    std::printf("Botón izquierdo mantenido en la vista (300, 200) durante %d s: CPU %.2f %% de un núcleo%s\n",
+    std::printf("Botón izquierdo mantenido en la vista (300, 200) a %dx durante %d s: CPU %.2f %% de un núcleo%s\n", k,
                 SEGUNDOS_PULSADO, c, p.vivo() ? "" : "  (el programa ya no corre)");
     if (t.size() < 2) {
         std::printf("  repintados de la vista: %zu\n", t.size());
@@ -485,6 +511,22 @@ void midoPulsadoEnVista() {
                 percentil(huecos, 0.05), percentil(huecos, 0.95), percentil(huecos, 1.0));
 }
 
+// ------------------------------------------------------------------ presentation
+
+// The driver changes the whole screen, then one button's band, on every retrace;
+// it prints its own CPU per frame above that of frames where nothing changed.
+void midoPresentacion(int k) {
+    Servidor s(640 * k, 480 * k);
+    Programa p(&s, rutaBanco());
+    if (!s.listo() || !p.arranca({"presentacion", std::to_string(k)}) ||
+        !p.esperaSalida("presentacion banda", 60'000)) {
+        std::printf("Presentación a %dx: no termina %s\n", k, p.errores().c_str());
+        return;
+    }
+    for (const std::string& l : p.lineas())
+        if (l.rfind("presentacion ", 0) == 0) std::printf("Presentación a %dx: %s\n", k, l.c_str() + 13);
+}
+
 }  // namespace
 
 int main() {
@@ -497,7 +539,10 @@ int main() {
     for (int pausa : {20, 5, 1}) midoClicsCortos(pausa);
     cpuHilo.join();
     midoArranque();
-    midoPulsacionPrograma();
-    midoDesplazamiento();
-    midoPulsadoEnVista();
+    for (int k : {1, 3}) {
+        midoPulsacionPrograma(k);
+        midoDesplazamiento(k);
+        midoPulsadoEnVista(k);
+    }
+    for (int k : {1, 2, 3}) midoPresentacion(k);
 }
