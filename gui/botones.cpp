@@ -6,8 +6,8 @@
 // black outside and dark grey inside, the same colour on all four sides.
 #include <allegro.h>
 
-#include "gui.h"
-#include "../platform/plataforma.h"
+#include "gui/gui.h"
+#include "platform/plataforma.h"
 
 namespace {
 

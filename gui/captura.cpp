@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "gui.h"
-#include "../platform/plataforma.h"
+#include "gui/gui.h"
+#include "platform/plataforma.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-#include "colores.h"
-#include "../platform/cp437.h"
+#include "gui/colores.h"
+#include "platform/cp437.h"
 
 struct BITMAP;
 

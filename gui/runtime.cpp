@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "gui.h"
+#include "gui/gui.h"
 #include "platform/plataforma.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Entry point: start-up, the main screen and the menu loop.
-#include "principal.h"
+#include "shell/principal.h"
 
 #include <allegro.h>
 
@@ -7,10 +7,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "lienzo.h"
-#include "opciones.h"
-#include "../exercises/ejercicios.h"
-#include "../platform/plataforma.h"
+#include "exercises/ejercicios.h"
+#include "platform/plataforma.h"
+#include "shell/lienzo.h"
+#include "shell/opciones.h"
+#include "shell/pantalla.h"
 
 namespace {
 
@@ -26,25 +27,6 @@ constexpr int ALTO_INICIAL = 480;
 constexpr int LADO_ICONO = 16;
 
 // ------------------------------------------------------------------ menu buttons
-struct Rect {
-    int x1, y1, x2, y2;
-};
-// Bottom-row buttons; y is measured from the bottom of the screen.
-Rect botonParte1() { return {8, SCREEN_H - 32, 80, SCREEN_H - 12}; }
-Rect botonParte2() { return {84, SCREEN_H - 32, 156, SCREEN_H - 12}; }
-Rect botonSalir() { return {160, SCREEN_H - 32, 208, SCREEN_H - 12}; }
-Rect botonAutores() { return {SCREEN_W - 72, SCREEN_H - 32, SCREEN_W - 8, SCREEN_H - 12}; }
-
-// The status line of the step mode fills the bar between "Salir" and "Autores",
-// a button's gap away from each; its text starts a margin inside it.
-constexpr int SEPARACION_ESTADO = 4;
-constexpr int MARGEN_ESTADO = 4;
-constexpr int BAJA_TEXTO_ESTADO = 2;  // the 16 rows of text in the 21 of the bar
-Rect lineaEstado() {
-    return {botonSalir().x2 + SEPARACION_ESTADO, SCREEN_H - 32,
-            botonAutores().x1 - SEPARACION_ESTADO, SCREEN_H - 12};
-}
-
 const char* const ETIQUETA_PARTE1 = "1ª Parte"_437;
 const char* const ETIQUETA_PARTE2 = "2ª Parte"_437;
 const char* const ETIQUETA_SALIR = "Salir"_437;
@@ -53,8 +35,6 @@ const char* const ETIQUETA_AUTORES = "Autores"_437;
 void dibujaBoton(Rect r, std::int16_t pulsado, const char* etiqueta) {
     GUI_boton(r.x1, r.y1, r.x2, r.y2, pulsado, &fuente, etiqueta, screen);
 }
-
-bool dentro(Rect r, int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; }
 
 // ------------------------------------------------------------------ start-up
 BITMAP* cargaImagen(const char* archivo) {
@@ -205,14 +185,6 @@ void dibujaPantallaPrincipal() {
     dibujaBoton(botonSalir(), 0, ETIQUETA_SALIR);
     if (modoPasos) dibujaLineaEstado("Modo paso a paso."_437, screen);
     PLAT_muestraRaton();
-}
-
-void dibujaLineaEstado(const char* texto, BITMAP* destino) {
-    const Rect r = lineaEstado();
-    const int caben = (r.x2 - r.x1 + 1 - 2 * MARGEN_ESTADO) / ANCHO_CARACTER;
-    rectfill(destino, r.x1, r.y1, r.x2, r.y2, GUI_color(GRIS_CARA));
-    GUI_textoN(r.x1 + MARGEN_ESTADO, r.y1 + BAJA_TEXTO_ESTADO, GUI_color(NEGRO), &fuente, texto,
-               caben, destino);
 }
 
 void finDePasada() {
