@@ -43,6 +43,11 @@ void atiendeTic() {
 
 int GUI_color(ColorRGB c) { return makecol(c.r, c.g, c.b); }
 
+void GUI_paletaTrabajo(RGB* p) {
+    generate_332_palette(p);
+    p[0].r = p[0].g = p[0].b = 0;
+}
+
 bool GUI_inicializado() { return inicializado; }
 
 void GUI_inicializa() {

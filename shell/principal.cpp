@@ -73,8 +73,7 @@ void limpiaPantalla() {
 }
 
 void preparaPaletaTrabajo() {
-    generate_332_palette(paleta);
-    paleta[0].r = paleta[0].g = paleta[0].b = 0;
+    GUI_paletaTrabajo(paleta);
     set_palette(paleta);
 }
 
