@@ -102,6 +102,12 @@ void GUI_esperaSoltar() {
     while (PLAT_botones()) PLAT_espera();
 }
 
+void GUI_pulsaBoton(int x1, int y1, int x2, int y2, const Fuente* fuente, const char* etiqueta,
+                    BITMAP* destino) {
+    GUI_boton(x1, y1, x2, y2, 1, fuente, etiqueta, destino);
+    GUI_esperaSoltar();
+}
+
 void GUI_zonaRaton(int ancho, int alto) {
     zonaAncho = ancho;
     zonaAlto = alto;

@@ -87,6 +87,10 @@ void GUI_zonaRaton(int ancho, int alto);
 int GUI_ratonEn(int x, int y);
 // Waits until no mouse button at all is held.
 void GUI_esperaSoltar();
+// A click's answer at the press: the button drawn pressed, then the wait until no
+// mouse button is held; the caller acts after it returns. Does not touch the pointer.
+void GUI_pulsaBoton(int x1, int y1, int x2, int y2, const Fuente* fuente, const char* etiqueta,
+                    BITMAP* destino);
 
 // ------------------------------------------------------------------ message boxes
 // The box is w wide and as tall as its wrapped text; the covered area is put

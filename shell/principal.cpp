@@ -78,15 +78,7 @@ void preparaPaletaTrabajo() {
 }
 
 // ------------------------------------------------------------------ menu actions
-void accionParte1() {
-    dibujaBoton(botonParte1(), 1, ETIQUETA_PARTE1);
-    GUI_esperaSoltar();
-    ejercicioRecorte();
-}
-
-void accionParte2() {
-    dibujaBoton(botonParte2(), 1, ETIQUETA_PARTE2);
-    GUI_esperaSoltar();
+void parte2() {
     if (!ejercicioVision()) {
         PLAT_muestraRaton();
         GUI_mensaje(SCREEN_W / 2 - 100, SCREEN_H / 2 - 50, 200, &fuente, "Error"_437,
@@ -95,20 +87,44 @@ void accionParte2() {
     }
 }
 
-void accionSalir() {
-    dibujaBoton(botonSalir(), 1, ETIQUETA_SALIR);
-    GUI_esperaSoltar();
+void confirmaSalida() {
     PLAT_muestraRaton();
     salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &fuente, "Salir"_437,
                          "¿Está seguro?"_437, screen);
     PLAT_escondeRaton();
 }
 
-void accionAutores() {
-    dibujaBoton(botonAutores(), 1, ETIQUETA_AUTORES);
-    GUI_esperaSoltar();
+void autores() {
     GUI_autores(&fuente);
     GUI_esperaSoltar();
+}
+
+// The menu's four buttons, in the order they are hit-tested.
+struct BotonMenu {
+    Rect (*rect)();
+    const char* etiqueta;
+    void (*accion)();
+};
+const BotonMenu BOTONES_MENU[] = {
+    {botonParte1, ETIQUETA_PARTE1, ejercicioRecorte},
+    {botonParte2, ETIQUETA_PARTE2, parte2},
+    {botonSalir, ETIQUETA_SALIR, confirmaSalida},
+    {botonAutores, ETIQUETA_AUTORES, autores},
+};
+enum { PARTE1, PARTE2, SALIR, AUTORES };
+
+void dibujaMenu(const BotonMenu& m) { dibujaBoton(m.rect(), 0, m.etiqueta); }
+
+// The press answered: the button pressed until the release, then its action.
+bool atiendeMenu(int x, int y) {
+    for (const BotonMenu& m : BOTONES_MENU) {
+        const Rect r = m.rect();
+        if (!dentro(r, x, y)) continue;
+        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &fuente, m.etiqueta, screen);
+        m.accion();
+        return true;
+    }
+    return false;
 }
 
 // Runs what the pass's sample hits, tested in this order; inclusive bounds.
@@ -122,10 +138,7 @@ void atiendeMuestra(int x, int y) {
     else if (barraH && x >= 40 && x <= 55) desplazaVista(Direccion::izquierda);
     else if (barraH && x >= W - 72 && x <= W - 56) desplazaVista(Direccion::derecha);
     else if (barraH && x >= 56 && x <= W - 73) arrastraDeslizador(Barra::horizontal, x);
-    else if (dentro(botonParte1(), x, y)) accionParte1();
-    else if (dentro(botonParte2(), x, y)) accionParte2();
-    else if (dentro(botonSalir(), x, y)) accionSalir();
-    else if (dentro(botonAutores(), x, y)) accionAutores();
+    else atiendeMenu(x, y);
 }
 
 void bucleMenu() {
@@ -176,22 +189,19 @@ void dibujaPantallaPrincipal() {
     draw_sprite(screen, iconos[FLECHA_DERECHA], W - 72, H - 55);
     draw_sprite(screen, iconos[FLECHA_ARRIBA], W - 55, 40);
     draw_sprite(screen, iconos[FLECHA_ABAJO], W - 55, H - 72);
-    dibujaBoton(botonAutores(), 0, ETIQUETA_AUTORES);
+    dibujaMenu(BOTONES_MENU[AUTORES]);
     muestraVista();
     dibujaDeslizadores();
-    dibujaBoton(botonParte1(), 0, ETIQUETA_PARTE1);
-    dibujaBoton(botonParte2(), 0, ETIQUETA_PARTE2);
-    dibujaBoton(botonSalir(), 0, ETIQUETA_SALIR);
+    dibujaMenu(BOTONES_MENU[PARTE1]);
+    dibujaMenu(BOTONES_MENU[PARTE2]);
+    dibujaMenu(BOTONES_MENU[SALIR]);
     if (modoPasos) dibujaLineaEstado("Modo paso a paso."_437, screen);
     PLAT_muestraRaton();
 }
 
 void finDePasada() {
     if (muestraX == 0 && muestraY == 0) salir = 1;  // the top-left pixel ends at once
-    dibujaBoton(botonParte1(), 0, ETIQUETA_PARTE1);
-    dibujaBoton(botonParte2(), 0, ETIQUETA_PARTE2);
-    dibujaBoton(botonSalir(), 0, ETIQUETA_SALIR);
-    dibujaBoton(botonAutores(), 0, ETIQUETA_AUTORES);
+    for (const BotonMenu& m : BOTONES_MENU) dibujaMenu(m);
     ajustaVista();
     muestraVista();
     dibujaDeslizadores();
