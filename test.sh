@@ -7,12 +7,12 @@ cd "$(dirname "$0")"
 scripts/dependencias.sh --pruebas
 n=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAC5_PRUEBAS=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAC5_PRUEBAS=ON -DPRAC5_ERRORES=ON >/dev/null
 cmake --build build -j"$n"
 
 # The sanitizer build runs the unit, render and fuzzing tests, and the short soak
 # run of the real program (the other end-to-end tests run against the plain build).
-cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DPRAC5_PRUEBAS=ON -DPRAC5_SANEAR=ON -DPRAC5_E2E=OFF \
+cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DPRAC5_SANEAR=ON -DPRAC5_PRUEBAS=ON -DPRAC5_ERRORES=ON -DPRAC5_E2E=OFF \
   -DPRAC5_BENCH=OFF -DPRAC5_SOAK=ON >/dev/null
 cmake --build build-sanitizers -j"$n"
 

@@ -3,7 +3,7 @@
 // The fixed part (frame, group frame, captions, row labels) is drawn once per
 // opening; every cycle of the click loop repaints the live part (buttons, value
 // boxes and values), which also wipes whatever a text field or message drew.
-#include "formulario.h"
+#include "exercises/formulario.h"
 
 #include <allegro.h>
 
@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "../platform/plataforma.h"
-#include "../shell/principal.h"
+#include "platform/plataforma.h"
+#include "shell/lienzo.h"
 
 namespace {
 

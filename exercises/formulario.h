@@ -3,7 +3,7 @@
 // layout as data.
 #pragma once
 
-#include "../geometry/geo.h"
+#include "geometry/geo.h"
 
 // A point of the form: the two floats it edits and, for window corners, the
 // partners they must differ from (nullptr: any value goes).

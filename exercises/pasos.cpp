@@ -1,16 +1,16 @@
 // The step mode: what the clipper and the mapping did, shown one step per click.
 // The numbers come from the traces the geometry fills while it works, and are
 // written in the form's number format.
-#include "pasos.h"
+#include "exercises/pasos.h"
 
 #include <allegro.h>
 
 #include <cmath>
 #include <cstdio>
 
-#include "formulario.h"
-#include "../shell/lienzo.h"
-#include "../shell/principal.h"
+#include "exercises/formulario.h"
+#include "shell/lienzo.h"
+#include "shell/pantalla.h"
 #include "platform/plataforma.h"
 
 const char* const TEXTO_PRIMER_PASO = "Como se ha introducido. Clic: paso 1."_437;

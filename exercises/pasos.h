@@ -2,7 +2,7 @@
 // the viewing mapping, one per click, on the main screen's status line.
 #pragma once
 
-#include "../geometry/geo.h"
+#include "geometry/geo.h"
 
 // Texts of the status line, CP437.
 extern const char* const TEXTO_PRIMER_PASO;     // over the first picture of either exercise

@@ -1,11 +1,15 @@
 // "1ª Parte": the segment clipping exercise.
 #include <allegro.h>
 
-#include "ejercicios.h"
-#include "formulario.h"
-#include "pasos.h"
-#include "../shell/lienzo.h"
-#include "../shell/principal.h"
+#include "exercises/ejercicios.h"
+#include "exercises/formulario.h"
+#include "exercises/pasos.h"
+#include "platform/plataforma.h"
+#include "shell/lienzo.h"
+#include "shell/pantalla.h"
+
+EstadoEjercicios ejercicios{{0.0f, 0.0f, 0.0f, 0.0f}, false};
+
 
 DisenoFormulario disenoRecorte(Ventana& v, Segmento& s) {
     DisenoFormulario d{};
@@ -32,4 +36,37 @@ void ejercicioRecorte() {
     abreFormulario(disenoRecorte(ventana, segmento));
     if (modoPasos) dibujaLineaEstado(TEXTO_PRIMER_PASO, screen);
     GEO_muestraRecorte(segmento, modoPasos ? muestraPasosRecorte : nullptr);
+}
+
+namespace {
+
+void dibujaVentana() {
+    GEO_rectangulo(lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax,
+                   GUI_color(VERDE));
+}
+
+void dibujaSegmento(const Segmento& s) {
+    GEO_linea(lienzo, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
+}
+
+}  // namespace
+
+// The segment as entered under the window goes on the screen; after a click the
+// canvas holds the clipped segment (or the window alone) for the menu loop to show.
+// The passes, when asked for, come from the very clip whose result is drawn.
+void GEO_muestraRecorte(Segmento& s, MuestraPasosRecorte pasos) {
+    redibujaLienzo();
+    GEO_ordenaVentana();
+    dibujaSegmento(s);
+    dibujaVentana();
+    muestraVista();
+    PLAT_muestraRaton();
+    GUI_esperaClic();
+    PLAT_escondeRaton();
+    TrazaRecorte traza;
+    const int visible = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, pasos ? &traza : nullptr);
+    if (pasos) pasos(traza);
+    redibujaLienzo();
+    if (visible) dibujaSegmento(s);
+    dibujaVentana();
 }

@@ -1,15 +1,22 @@
 // "2ª Parte": the viewing transformation exercise.
 #include <allegro.h>
 
-#include "ejercicios.h"
-#include "formulario.h"
-#include "pasos.h"
-#include "../shell/lienzo.h"
-#include "../shell/principal.h"
+#include "exercises/ejercicios.h"
+#include "exercises/formulario.h"
+#include "exercises/pasos.h"
+#include "platform/plataforma.h"
+#include "shell/lienzo.h"
+#include "shell/pantalla.h"
 
 namespace {
 
 constexpr int ANCHO_PETICION = 400;
+
+void dibujaEscena(const Dibujo& d) {
+    GEO_dibujaPoligonal(d, GUI_color(ROJO), lienzo);
+    GEO_rectangulo(lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax,
+                   GUI_color(VERDE));
+}
 
 }  // namespace
 
@@ -42,4 +49,24 @@ int ejercicioVision() {
     if (modoPasos) dibujaLineaEstado(TEXTO_PRIMER_PASO, screen);
     GEO_muestraVision(copia, copiaLimites, modo, modoPasos ? muestraPasosVision : nullptr);
     return 1;
+}
+
+// The drawing as loaded under the window goes on the screen; after a click the
+// canvas holds the mapped drawing and the window for the menu loop to show.
+// The numbers, when asked for, come from the very matrix that maps the drawing.
+void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVision pasos) {
+    GEO_ordenaVentana();
+    redibujaLienzo();
+    dibujaEscena(d);
+    muestraVista();
+    PLAT_muestraRaton();
+    GUI_esperaClic();
+    PLAT_escondeRaton();
+    TrazaVision traza;
+    const Matriz M =
+        GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, ventana, modo, pasos ? &traza : nullptr);
+    if (pasos) pasos(traza);
+    redibujaLienzo();
+    GEO_transformaDibujo(d, M);
+    dibujaEscena(d);
 }

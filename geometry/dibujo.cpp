@@ -2,7 +2,6 @@
 // any layout of whitespace, each read as by "%i" (so 010 is 8 and 0x10 is 16) and
 // each within the range of an int. The loader keeps the last drawing and its
 // bounds; the exercise works on a copy.
-#include <allegro.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,16 +10,10 @@
 #include <cstdio>
 #include <string>
 
-#include "geo.h"
-#include "../platform/plataforma.h"
-
-Limites limites{5000.0f, 5000.0f, 0.0f, 0.0f};
+#include "geometry/geo.h"
+#include "platform/plataforma.h"
 
 namespace {
-
-// The bounds start here on every load, so for drawings within 0..5000 on both axes
-// they are the bounding box, and otherwise they still take in these values.
-constexpr Limites LIMITES_INICIALES{5000.0f, 5000.0f, 0.0f, 0.0f};
 
 Dibujo cargado{};
 
@@ -138,12 +131,4 @@ Dibujo GEO_copiaDibujo() {
         d.y[i] = cargado.y[i];
     }
     return d;
-}
-
-// Consecutive points are joined, the last is not joined back to the first. Lines of
-// any length are safe: GEO_linea cuts those the library could not clip itself. A
-// count outside 0..MAX_PUNTOS draws no more than the record holds.
-void GEO_dibujaPoligonal(Dibujo d, int color, BITMAP* b) {
-    const int n = d.n < MAX_PUNTOS ? d.n : MAX_PUNTOS;
-    for (int i = 1; i < n; ++i) GEO_linea(b, d.x[i - 1], d.y[i - 1], d.x[i], d.y[i], color);
 }

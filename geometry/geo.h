@@ -1,17 +1,13 @@
 // Geometry: Cohen-Sutherland clipping against the shared window, 3 x 3 homogeneous
-// matrices, the drawing file and its loader, the window-to-viewport mapping, and
-// the two result displays on the world canvas.
+// matrices, the drawing file and its loader, the window-to-viewport mapping.
+// Computation only: nothing here draws or knows the canvas.
 #pragma once
 #include <cstdint>
-
-struct BITMAP;
 
 // ------------------------------------------------------------------ clipping
 struct Ventana {
     float xMin, yMin, xMax, yMax;
 };
-// The one window of the application, shared by both exercises; 0.0 at start.
-extern Ventana ventana;
 
 struct Segmento {
     float x1, y1, x2, y2;
@@ -53,20 +49,9 @@ int GEO_primerBit(int codigo);
 // traza is given it receives every pass the loop took.
 int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, TrazaRecorte* traza = nullptr);
 
-// Shows the passes of a clipping between the two pictures of the result display.
-using MuestraPasosRecorte = void (*)(const TrazaRecorte&);
-
-// Exercise 1 result display: the segment as entered under the window, a click,
-// then the clipped segment (or the window alone). Updates s on a successful clip.
-// With pasos, the clipper's passes are shown after the click, before the result.
-void GEO_muestraRecorte(Segmento& s, MuestraPasosRecorte pasos = nullptr);
-
-// A float world coordinate as a canvas pixel: truncated toward zero; NaN gives 0
-// and values beyond the drawable range are held at its ends.
-int GEO_aPixel(float v);
-// The library's line and rectangle from float or int ends, safe for any value.
-void GEO_linea(BITMAP* b, double x1, double y1, double x2, double y2, int color);
-void GEO_rectangulo(BITMAP* b, float x1, float y1, float x2, float y2, int color);
+// v held between a and b, in either order. The clipper keeps each computed
+// intersection between the two ends it was computed from with it.
+double GEO_acotaEntre(double v, double a, double b);
 
 // ------------------------------------------------------------------ matrices
 struct Matriz {
@@ -107,13 +92,12 @@ struct Dibujo {
 struct Limites {
     float minX, minY, maxX, maxY;
 };
-// The bounds of the last drawing loaded.
-extern Limites limites;
-
+// The bounds start here on every load, so for drawings within 0..5000 on both axes
+// they are the bounding box, and otherwise they still take in these values.
+inline constexpr Limites LIMITES_INICIALES{5000.0f, 5000.0f, 0.0f, 0.0f};
 // Loads the drawing file named (CP437 text, opened by its UTF-8 name). 1 or 0.
 int GEO_cargaDibujo(const char* nombre);
 Dibujo GEO_copiaDibujo();
-void GEO_dibujaPoligonal(Dibujo d, int color, BITMAP* b);
 
 // ------------------------------------------------------------------ viewing mapping
 enum class Deformacion { sin, con };
@@ -132,10 +116,13 @@ Matriz GEO_matrizVision(float minX, float minY, float maxX, float maxY, const Ve
                         Deformacion modo, TrazaVision* traza = nullptr);
 void GEO_transformaDibujo(Dibujo& d, const Matriz& M);
 
-// Shows the numbers of a mapping between the two pictures of the result display.
-using MuestraPasosVision = void (*)(const TrazaVision&);
-
-// Exercise 2 result display: the drawing as loaded under the window, a click, then
-// the drawing mapped onto the window. d is overwritten with the mapped points.
-// With pasos, the mapping's numbers are shown after the click, before the result.
-void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVision pasos = nullptr);
+// ------------------------------------------------------------------ state
+// What the geometry keeps for the whole run.
+struct EstadoGeometria {
+    Ventana ventana;  // the one window, shared by both exercises; 0.0 at start
+    Limites limites;  // the bounds of the last drawing loaded
+};
+extern EstadoGeometria geometria;
+// The names the program uses for them.
+inline Ventana& ventana = geometria.ventana;
+inline Limites& limites = geometria.limites;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "geo.h"
+#include "geometry/geo.h"
 
 namespace {
 

@@ -2,15 +2,10 @@
 // the shared window, anchored at its minimum (top-left) corner, with one scale
 // factor for both axes or one per axis. There is no centring and no reflection of
 // y: the drawing file and the canvas both have y growing downward.
-#include <allegro.h>
-
 #include <cmath>
 #include <cstdint>
 
-#include "geo.h"
-#include "../gui/gui.h"
-#include "../shell/lienzo.h"
-#include "platform/plataforma.h"
+#include "geometry/geo.h"
 
 namespace {
 
@@ -39,12 +34,6 @@ std::int32_t aEntero(float v) {
     if (v >= 2147483648.0f) return INT32_MAX;
     if (v <= -2147483648.0f) return INT32_MIN;
     return static_cast<std::int32_t>(v);
-}
-
-void dibujaEscena(const Dibujo& d) {
-    GEO_dibujaPoligonal(d, GUI_color(ROJO), lienzo);
-    GEO_rectangulo(lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax,
-                   GUI_color(VERDE));
 }
 
 }  // namespace
@@ -81,26 +70,4 @@ void GEO_transformaDibujo(Dibujo& d, const Matriz& M) {
         d.x[i] = aEntero(q.x);
         d.y[i] = aEntero(q.y);
     }
-}
-
-// ------------------------------------------------------------------ Exercise 2 result
-
-// The drawing as loaded under the window goes on the screen; after a click the
-// canvas holds the mapped drawing and the window for the menu loop to show.
-// The numbers, when asked for, come from the very matrix that maps the drawing.
-void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVision pasos) {
-    GEO_ordenaVentana();
-    redibujaLienzo();
-    dibujaEscena(d);
-    muestraVista();
-    PLAT_muestraRaton();
-    GUI_esperaClic();
-    PLAT_escondeRaton();
-    TrazaVision traza;
-    const Matriz M =
-        GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, ventana, modo, pasos ? &traza : nullptr);
-    if (pasos) pasos(traza);
-    redibujaLienzo();
-    GEO_transformaDibujo(d, M);
-    dibujaEscena(d);
 }

@@ -6,8 +6,8 @@
 // black outside and dark grey inside, the same colour on all four sides.
 #include <allegro.h>
 
-#include "gui.h"
-#include "../platform/plataforma.h"
+#include "gui/gui.h"
+#include "platform/plataforma.h"
 
 namespace {
 
@@ -100,6 +100,12 @@ void GUI_esperaClicDerecho() { esperaClicDe(2); }
 
 void GUI_esperaSoltar() {
     while (PLAT_botones()) PLAT_espera();
+}
+
+void GUI_pulsaBoton(int x1, int y1, int x2, int y2, const Fuente* fuente, const char* etiqueta,
+                    BITMAP* destino) {
+    GUI_boton(x1, y1, x2, y2, 1, fuente, etiqueta, destino);
+    GUI_esperaSoltar();
 }
 
 void GUI_zonaRaton(int ancho, int alto) {

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "gui.h"
+#include "gui/gui.h"
 
 namespace {
 constexpr int MAXIMO_CADENA = 99;   // characters a value made from a text may hold

@@ -16,8 +16,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gui.h"
-#include "../platform/plataforma.h"
+#include "gui/gui.h"
+#include "platform/plataforma.h"
 
 namespace {
 

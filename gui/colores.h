@@ -18,6 +18,11 @@ inline constexpr ColorRGB VERDE{0, 255, 0};
 
 int GUI_color(ColorRGB c);
 
+struct RGB;
+// The working palette into p (256 entries): the library's 3-3-2 palette with entry
+// 0 black. Only fills it in; the caller makes it current.
+void GUI_paletaTrabajo(RGB* p);
+
 // Font cell.
 inline constexpr int ANCHO_CARACTER = 8;
 inline constexpr int ALTO_CARACTER = 16;

@@ -7,9 +7,9 @@
 // is therefore always exactly the value returned.
 #include <allegro.h>
 
-#include "ajuste.h"
-#include "gui.h"
-#include "../platform/plataforma.h"
+#include "gui/ajuste.h"
+#include "gui/gui.h"
+#include "platform/plataforma.h"
 
 namespace {
 

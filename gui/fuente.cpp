@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "gui.h"
-#include "../platform/plataforma.h"
+#include "gui/gui.h"
+#include "platform/plataforma.h"
 
 namespace {
 int anchoCentrado = 0;

@@ -2,12 +2,18 @@
 // buttons and windows, message boxes, text entry, resolution dialog, palette
 // viewer and authors box. Drawing functions take their destination bitmap last
 // and the font right before their texts. On-screen texts are CP437 codes.
+//
+// Rectangles are inclusive corner pairs; where a call takes a width and a height
+// they are inclusive too: a box at x with width w covers columns x to x + w.
+// The pointer: PLAT_escondeRaton and PLAT_muestraRaton nest like brackets. Every
+// call here leaves the pointer as it found it; a call that waits for the user
+// expects it shown on entry (it hides it only while it draws).
 #pragma once
 #include <cstdint>
 #include <cstdio>
 
-#include "colores.h"
-#include "../platform/cp437.h"
+#include "gui/colores.h"
+#include "platform/cp437.h"
 
 struct BITMAP;
 struct RGB;
@@ -60,26 +66,44 @@ struct Fuente {
 void GUI_cargaFuente(const char* archivo, Fuente* fuente);
 void GUI_texto(int x, int y, int color, const Fuente* fuente, const char* texto, BITMAP* destino);
 void GUI_textoN(int x, int y, int color, const Fuente* fuente, const char* texto, int n, BITMAP* destino);
+// Centred on the width last given to GUI_anchoCentrado (hidden state of the
+// toolkit, 0 at start), not on the destination's width.
 void GUI_textoCentrado(int y, int color, const Fuente* fuente, const char* texto, BITMAP* destino);
+// Sets the width GUI_textoCentrado centres on, for every later call.
 void GUI_anchoCentrado(int ancho);
 // Left edge of a text of n characters centred on column c.
 inline int GUI_inicioCentrado(int c, int n) { return c - 4 * n; }
 int GUI_longitud(const char* texto);
 
 // ------------------------------------------------------------------ buttons and windows
+// Raised (pulsado 0) or pressed (1), the label centred; does not touch the pointer.
 void GUI_boton(int x1, int y1, int x2, int y2, std::int16_t pulsado, const Fuente* fuente,
                const char* etiqueta, BITMAP* destino);
+// Frame, title bar and face over columns x..x+w and rows y..y+h; hides the
+// pointer while it draws.
 void GUI_ventana(int x, int y, int w, int h, const Fuente* fuente, const char* titulo,
                  BITMAP* destino);
+// Wait for every button to be released, then for a press (either button, the
+// left, the right); they return at the press.
 void GUI_esperaClic();
 void GUI_esperaClicIzquierdo();
 void GUI_esperaClicDerecho();
+// Sets the size of the zone GUI_ratonEn tests (hidden state of the toolkit, 0 x 0
+// at start), for every later call.
 void GUI_zonaRaton(int ancho, int alto);
+// 1 when the pointer is within x..x+ancho, y..y+alto of the last GUI_zonaRaton.
 int GUI_ratonEn(int x, int y);
 // Waits until no mouse button at all is held.
 void GUI_esperaSoltar();
+// A click's answer at the press: the button drawn pressed, then the wait until no
+// mouse button is held; the caller acts after it returns. Does not touch the pointer.
+void GUI_pulsaBoton(int x1, int y1, int x2, int y2, const Fuente* fuente, const char* etiqueta,
+                    BITMAP* destino);
 
 // ------------------------------------------------------------------ message boxes
+// The box is w wide and as tall as its wrapped text; the covered area is put
+// back when it closes. GUI_mensaje waits for "Vale"; GUI_pregunta returns 1 for
+// "Sí", 0 for "No"; GUI_ventanaTexto draws and returns at once, without buttons.
 void GUI_mensaje(int x, int y, int w, const Fuente* fuente, const char* titulo, const char* mensaje,
                  BITMAP* destino);
 std::int16_t GUI_pregunta(int x, int y, int w, const Fuente* fuente, const char* titulo,
@@ -88,11 +112,17 @@ void GUI_ventanaTexto(int x, int y, int w, const Fuente* fuente, const char* tit
                       const char* mensaje, BITMAP* destino);
 
 // ------------------------------------------------------------------ text entry
+// Up to limite characters typed at (x, y) until Enter; returns the text. origen
+// is shown on the screen first when it is not the screen. The pointer is hidden
+// while it runs.
 Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* origen);
+// A box with the text and a field as wide as the box allows; returns what was
+// typed, the covered area put back.
 Cadena GUI_pideCadena(int x, int y, int w, const Fuente* fuente, const char* titulo,
                       const char* texto, BITMAP* destino);
 
 // ------------------------------------------------------------------ resolution dialog
+// Offers the four modes and sets the one chosen; returns when a mode is set.
 void GUI_eligeResolucion(const Fuente* fuente);
 void GUI_desactivaBoton(int x1, int y1, int x2, int y2);
 // How the dialog asks for a mode (8-bit, w x h; 0 when set): PLAT_modoGrafico

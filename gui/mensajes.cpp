@@ -6,9 +6,9 @@
 
 #include <climits>
 
-#include "ajuste.h"
-#include "gui.h"
-#include "../platform/plataforma.h"
+#include "gui/ajuste.h"
+#include "gui/gui.h"
+#include "platform/plataforma.h"
 
 namespace {
 

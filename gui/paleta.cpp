@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "ajuste.h"
-#include "autores.h"
-#include "gui.h"
-#include "../platform/plataforma.h"
+#include "gui/ajuste.h"
+#include "gui/autores.h"
+#include "gui/gui.h"
+#include "platform/plataforma.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 // mode is asked for, and put on the new screen afterwards.
 #include <allegro.h>
 
-#include "gui.h"
-#include "../platform/plataforma.h"
+#include "gui/gui.h"
+#include "platform/plataforma.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "gui.h"
+#include "gui/gui.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -42,6 +42,11 @@ void atiendeTic() {
 }  // namespace
 
 int GUI_color(ColorRGB c) { return makecol(c.r, c.g, c.b); }
+
+void GUI_paletaTrabajo(RGB* p) {
+    generate_332_palette(p);
+    p[0].r = p[0].g = p[0].b = 0;
+}
 
 bool GUI_inicializado() { return inicializado; }
 

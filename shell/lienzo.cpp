@@ -1,14 +1,12 @@
 // World canvas and scrolled view. All layout follows the current mode's size; the
 // integer arithmetic multiplies before it divides and truncates.
-#include "lienzo.h"
+#include "shell/lienzo.h"
 
 #include <allegro.h>
 
-#include "principal.h"
-#include "../platform/plataforma.h"
+#include "platform/plataforma.h"
 
-BITMAP* lienzo = nullptr;
-int vistaX = 0, vistaY = 0;
+EstadoVista vista{{}, nullptr, 0, 0, 0};
 
 namespace {
 

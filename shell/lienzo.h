@@ -1,5 +1,9 @@
 // The world canvas (2048 x 2048, labelled grid) and the scrolled view onto it.
 #pragma once
+#include <cstdint>
+
+#include "gui/gui.h"
+#include "shell/trazos.h"
 
 struct BITMAP;
 
@@ -7,8 +11,20 @@ inline constexpr int TAMANO_LIENZO = 2048;
 // Canvas size plus the 96 pixels the view is smaller than the screen.
 inline constexpr int LIMITE_VISTA = TAMANO_LIENZO + 96;
 
-extern BITMAP* lienzo;
-extern int vistaX, vistaY;
+// What the main screen keeps for the whole run.
+struct EstadoVista {
+    Fuente fuente;                // the program's font, loaded at start-up; every text is written in it
+    BITMAP* lienzo;               // the world canvas
+    int vistaX, vistaY;           // the view's offsets on the canvas; 0 at start
+    std::int16_t ratonConfinado;  // 1 while a thumb drag holds the pointer in its track
+};
+extern EstadoVista vista;
+// The names the program uses for them.
+inline Fuente& fuente = vista.fuente;
+inline BITMAP*& lienzo = vista.lienzo;
+inline int& vistaX = vista.vistaX;
+inline int& vistaY = vista.vistaY;
+inline std::int16_t& ratonConfinado = vista.ratonConfinado;
 
 enum class Direccion { arriba, abajo, izquierda, derecha };
 enum class Barra { vertical, horizontal };

@@ -5,10 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifndef PRAC5_VERSION
-#define PRAC5_VERSION "desconocida"
-#endif
-
 namespace {
 
 const char* const AYUDA =

@@ -1,5 +1,5 @@
 // Entry point: start-up, the main screen and the menu loop.
-#include "principal.h"
+#include "shell/principal.h"
 
 #include <allegro.h>
 
@@ -7,11 +7,12 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "lienzo.h"
+#include "exercises/ejercicios.h"
+#include "platform/plataforma.h"
+#include "shell/lienzo.h"
 #include "shell/icono.h"
-#include "opciones.h"
-#include "../exercises/ejercicios.h"
-#include "../platform/plataforma.h"
+#include "shell/opciones.h"
+#include "shell/pantalla.h"
 
 namespace {
 
@@ -27,25 +28,6 @@ constexpr int ALTO_INICIAL = 480;
 constexpr int LADO_ICONO = 16;
 
 // ------------------------------------------------------------------ menu buttons
-struct Rect {
-    int x1, y1, x2, y2;
-};
-// Bottom-row buttons; y is measured from the bottom of the screen.
-Rect botonParte1() { return {8, SCREEN_H - 32, 80, SCREEN_H - 12}; }
-Rect botonParte2() { return {84, SCREEN_H - 32, 156, SCREEN_H - 12}; }
-Rect botonSalir() { return {160, SCREEN_H - 32, 208, SCREEN_H - 12}; }
-Rect botonAutores() { return {SCREEN_W - 72, SCREEN_H - 32, SCREEN_W - 8, SCREEN_H - 12}; }
-
-// The status line of the step mode fills the bar between "Salir" and "Autores",
-// a button's gap away from each; its text starts a margin inside it.
-constexpr int SEPARACION_ESTADO = 4;
-constexpr int MARGEN_ESTADO = 4;
-constexpr int BAJA_TEXTO_ESTADO = 2;  // the 16 rows of text in the 21 of the bar
-Rect lineaEstado() {
-    return {botonSalir().x2 + SEPARACION_ESTADO, SCREEN_H - 32,
-            botonAutores().x1 - SEPARACION_ESTADO, SCREEN_H - 12};
-}
-
 const char* const ETIQUETA_PARTE1 = "1ª Parte"_437;
 const char* const ETIQUETA_PARTE2 = "2ª Parte"_437;
 const char* const ETIQUETA_SALIR = "Salir"_437;
@@ -54,8 +36,6 @@ const char* const ETIQUETA_AUTORES = "Autores"_437;
 void dibujaBoton(Rect r, std::int16_t pulsado, const char* etiqueta) {
     GUI_boton(r.x1, r.y1, r.x2, r.y2, pulsado, &fuente, etiqueta, screen);
 }
-
-bool dentro(Rect r, int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; }
 
 // ------------------------------------------------------------------ start-up
 BITMAP* cargaImagen(const char* archivo) {
@@ -104,21 +84,12 @@ void limpiaPantalla() {
 }
 
 void preparaPaletaTrabajo() {
-    generate_332_palette(paleta);
-    paleta[0].r = paleta[0].g = paleta[0].b = 0;
+    GUI_paletaTrabajo(paleta);
     set_palette(paleta);
 }
 
 // ------------------------------------------------------------------ menu actions
-void accionParte1() {
-    dibujaBoton(botonParte1(), 1, ETIQUETA_PARTE1);
-    GUI_esperaSoltar();
-    ejercicioRecorte();
-}
-
-void accionParte2() {
-    dibujaBoton(botonParte2(), 1, ETIQUETA_PARTE2);
-    GUI_esperaSoltar();
+void parte2() {
     if (!ejercicioVision()) {
         PLAT_muestraRaton();
         GUI_mensaje(SCREEN_W / 2 - 100, SCREEN_H / 2 - 50, 200, &fuente, "Error"_437,
@@ -127,20 +98,44 @@ void accionParte2() {
     }
 }
 
-void accionSalir() {
-    dibujaBoton(botonSalir(), 1, ETIQUETA_SALIR);
-    GUI_esperaSoltar();
+void confirmaSalida() {
     PLAT_muestraRaton();
     salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &fuente, "Salir"_437,
                          "¿Está seguro?"_437, screen);
     PLAT_escondeRaton();
 }
 
-void accionAutores() {
-    dibujaBoton(botonAutores(), 1, ETIQUETA_AUTORES);
-    GUI_esperaSoltar();
+void autores() {
     GUI_autores(&fuente);
     GUI_esperaSoltar();
+}
+
+// The menu's four buttons, in the order they are hit-tested.
+struct BotonMenu {
+    Rect (*rect)();
+    const char* etiqueta;
+    void (*accion)();
+};
+const BotonMenu BOTONES_MENU[] = {
+    {botonParte1, ETIQUETA_PARTE1, ejercicioRecorte},
+    {botonParte2, ETIQUETA_PARTE2, parte2},
+    {botonSalir, ETIQUETA_SALIR, confirmaSalida},
+    {botonAutores, ETIQUETA_AUTORES, autores},
+};
+enum { PARTE1, PARTE2, SALIR, AUTORES };
+
+void dibujaMenu(const BotonMenu& m) { dibujaBoton(m.rect(), 0, m.etiqueta); }
+
+// The press answered: the button pressed until the release, then its action.
+bool atiendeMenu(int x, int y) {
+    for (const BotonMenu& m : BOTONES_MENU) {
+        const Rect r = m.rect();
+        if (!dentro(r, x, y)) continue;
+        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &fuente, m.etiqueta, screen);
+        m.accion();
+        return true;
+    }
+    return false;
 }
 
 // Runs what the pass's sample hits, tested in this order; inclusive bounds.
@@ -154,10 +149,7 @@ void atiendeMuestra(int x, int y) {
     else if (barraH && x >= 40 && x <= 55) desplazaVista(Direccion::izquierda);
     else if (barraH && x >= W - 72 && x <= W - 56) desplazaVista(Direccion::derecha);
     else if (barraH && x >= 56 && x <= W - 73) arrastraDeslizador(Barra::horizontal, x);
-    else if (dentro(botonParte1(), x, y)) accionParte1();
-    else if (dentro(botonParte2(), x, y)) accionParte2();
-    else if (dentro(botonSalir(), x, y)) accionSalir();
-    else if (dentro(botonAutores(), x, y)) accionAutores();
+    else atiendeMenu(x, y);
 }
 
 void bucleMenu() {
@@ -208,30 +200,19 @@ void dibujaPantallaPrincipal() {
     draw_sprite(screen, iconos[FLECHA_DERECHA], W - 72, H - 55);
     draw_sprite(screen, iconos[FLECHA_ARRIBA], W - 55, 40);
     draw_sprite(screen, iconos[FLECHA_ABAJO], W - 55, H - 72);
-    dibujaBoton(botonAutores(), 0, ETIQUETA_AUTORES);
+    dibujaMenu(BOTONES_MENU[AUTORES]);
     muestraVista();
     dibujaDeslizadores();
-    dibujaBoton(botonParte1(), 0, ETIQUETA_PARTE1);
-    dibujaBoton(botonParte2(), 0, ETIQUETA_PARTE2);
-    dibujaBoton(botonSalir(), 0, ETIQUETA_SALIR);
+    dibujaMenu(BOTONES_MENU[PARTE1]);
+    dibujaMenu(BOTONES_MENU[PARTE2]);
+    dibujaMenu(BOTONES_MENU[SALIR]);
     if (modoPasos) dibujaLineaEstado("Modo paso a paso."_437, screen);
     PLAT_muestraRaton();
 }
 
-void dibujaLineaEstado(const char* texto, BITMAP* destino) {
-    const Rect r = lineaEstado();
-    const int caben = (r.x2 - r.x1 + 1 - 2 * MARGEN_ESTADO) / ANCHO_CARACTER;
-    rectfill(destino, r.x1, r.y1, r.x2, r.y2, GUI_color(GRIS_CARA));
-    GUI_textoN(r.x1 + MARGEN_ESTADO, r.y1 + BAJA_TEXTO_ESTADO, GUI_color(NEGRO), &fuente, texto,
-               caben, destino);
-}
-
 void finDePasada() {
     if (muestraX == 0 && muestraY == 0) salir = 1;  // the top-left pixel ends at once
-    dibujaBoton(botonParte1(), 0, ETIQUETA_PARTE1);
-    dibujaBoton(botonParte2(), 0, ETIQUETA_PARTE2);
-    dibujaBoton(botonSalir(), 0, ETIQUETA_SALIR);
-    dibujaBoton(botonAutores(), 0, ETIQUETA_AUTORES);
+    for (const BotonMenu& m : BOTONES_MENU) dibujaMenu(m);
     ajustaVista();
     muestraVista();
     dibujaDeslizadores();

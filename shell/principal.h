@@ -1,24 +1,14 @@
-// The program's entry point and application state.
+// The program's entry point: start-up, the main screen and the menu loop. Its
+// header brings the state of the layers below (the font, the canvas and view, the
+// window, the segment) for the tests that drive the program's parts.
 #pragma once
-#include <cstdint>
 
-#include "../geometry/geo.h"
-#include "../gui/gui.h"
-
-struct BITMAP;
-
-extern Fuente fuente;
-extern std::int16_t ratonConfinado;
-extern Segmento segmento;
-// The step mode (--pasos): the exercises show their steps on the status line.
-extern bool modoPasos;
+#include "exercises/ejercicios.h"
+#include "shell/lienzo.h"
+#include "shell/pantalla.h"
 
 struct Opciones;
 
 int ejecutaPrograma(const Opciones& opciones);
 void dibujaPantallaPrincipal();
 void finDePasada();
-// The step mode's one-line status area in the main screen's bottom bar, between
-// "Salir" and "Autores": face grey, the text in black, cut to the room there is.
-// Drawn only in the step mode.
-void dibujaLineaEstado(const char* texto, BITMAP* destino);

@@ -22,8 +22,7 @@ inline RGB seisBits(ColorRGB c) {
 }
 
 inline void construyePaleta(PALETTE p) {
-    generate_332_palette(p);
-    p[0] = seisBits(NEGRO);
+    GUI_paletaTrabajo(p);
     for (ColorRGB gris : {GRIS_OSCURO, GRIS_MEDIO, GRIS_CARA, GRIS_CLARO}) {
         const RGB e = seisBits(gris);
         p[bestfit_color(p, e.r, e.g, e.b)] = e;

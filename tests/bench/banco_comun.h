@@ -12,8 +12,7 @@ inline void preparaBiblioteca() {
     if (hecho) return;
     GUI_inicializaSinPantalla();
     PALETTE p;
-    generate_332_palette(p);
-    p[0].r = p[0].g = p[0].b = 0;
+    GUI_paletaTrabajo(p);
     set_palette(p);
     GUI_cargaFuente(PRAC5_CARPETA "/MAC_OS.fnt", &fuente);
     hecho = true;

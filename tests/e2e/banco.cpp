@@ -63,8 +63,7 @@ void arranca(int escala) {
     }
     GUI_cargaFuente("MAC_OS.fnt", &fuente);
     PALETTE paleta;
-    generate_332_palette(paleta);
-    paleta[0].r = paleta[0].g = paleta[0].b = 0;
+    GUI_paletaTrabajo(paleta);
     set_palette(paleta);
     PLAT_ponRaton(screen);
     fondo();

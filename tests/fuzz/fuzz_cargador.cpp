@@ -10,6 +10,7 @@
 #include <string>
 
 #include "geometry/geo.h"
+#include "shell/trazos.h"
 
 namespace {
 

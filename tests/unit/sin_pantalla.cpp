@@ -19,8 +19,7 @@ void iniciaSinPantalla(int w, int h) {
 
 void usaPaletaTrabajo() {
     static PALETTE paleta;
-    generate_332_palette(paleta);
-    paleta[0].r = paleta[0].g = paleta[0].b = 0;
+    GUI_paletaTrabajo(paleta);
     set_palette(paleta);
 }
 

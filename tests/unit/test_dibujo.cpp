@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "geometry/geo.h"
+#include "shell/trazos.h"
 #include "sin_pantalla.h"
 
 namespace fs = std::filesystem;

@@ -25,8 +25,7 @@ std::vector<unsigned char> leeArchivo(const std::string& ruta) {
 
 // The working palette: 3-3-2 with entry 0 black.
 void paletaTrabajo(PALETTE p) {
-    generate_332_palette(p);
-    p[0].r = p[0].g = p[0].b = 0;
+    GUI_paletaTrabajo(p);
 }
 
 bool esNegro(const RGB& e) { return e.r == 0 && e.g == 0 && e.b == 0; }

@@ -1,0 +1,104 @@
+# The program's layers. Each layer is a static library linked to the layers below
+# it only, and each sees only its own headers and those below: the headers of a
+# layer are linked into an include tree of its own (<build>/capas/<layer>), so that
+# an include of a higher layer's header is "file not found" at compile time.
+#
+#   prac5_plataforma  platform/          window, input, tick, tone (SDL2)
+#   prac5_gui         gui/               the toolkit
+#   prac5_geometria   geometry/          clipping, matrices, drawing file, mapping: computation only
+#   prac5_lienzo      shell/lienzo, shell/pantalla, shell/trazos
+#                                        the world canvas, the main screen's layout and view, safe pixels
+#   prac5_ejercicios  exercises/         the coordinate form, the two exercises and their result displays
+#   prac5_menu        shell/principal, shell/opciones, shell/icono
+#                                        start-up, the main screen and the menu loop
+#
+# Included by the main build and by the fuzz sub-build. Expects PRAC5_RAIZ (the
+# source tree), PRAC5_SANEAR and PRAC5_ERRORES, and optionally
+# PRAC5_OPCIONES_EXTRA (compile options for every layer, e.g. the fuzzer's
+# instrumentation).
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ALLEGRO REQUIRED IMPORTED_TARGET allegro)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
+find_package(Threads REQUIRED)
+
+# Sanitizers: on every target of a sanitizer build, program and tests alike, since
+# both are linked together.
+add_library(prac5_saneado INTERFACE)
+if(PRAC5_SANEAR)
+  target_compile_options(prac5_saneado INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(prac5_saneado INTERFACE -fsanitize=address,undefined)
+endif()
+
+# The program's own code: every warning below, errors with PRAC5_ERRORES.
+add_library(prac5_opciones INTERFACE)
+# clang's -Wconversion takes in -Wsign-conversion, GCC's does not: both compilers
+# are held to GCC's meaning.
+target_compile_options(prac5_opciones INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+  $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion> ${PRAC5_OPCIONES_EXTRA})
+if(PRAC5_ERRORES)
+  target_compile_options(prac5_opciones INTERFACE -Werror)
+endif()
+target_link_libraries(prac5_opciones INTERFACE prac5_saneado)
+
+# The tests, the test drivers and the resource generators: the common warnings,
+# never as errors.
+add_library(prac5_opciones_pruebas INTERFACE)
+target_compile_options(prac5_opciones_pruebas INTERFACE -Wall -Wextra)
+target_link_libraries(prac5_opciones_pruebas INTERFACE prac5_saneado)
+
+# prac5_capa(<name> SOURCES <files...> HEADERS <files...> LINKS <targets...>)
+# Files are relative to PRAC5_RAIZ.
+function(prac5_capa nombre)
+  cmake_parse_arguments(C "" "" "SOURCES;HEADERS;LINKS" ${ARGN})
+  set(arbol "${CMAKE_BINARY_DIR}/capas/${nombre}")
+  file(REMOVE_RECURSE "${arbol}")
+  foreach(h ${C_HEADERS})
+    get_filename_component(carpeta "${arbol}/${h}" DIRECTORY)
+    file(MAKE_DIRECTORY "${carpeta}")
+    file(CREATE_LINK "${PRAC5_RAIZ}/${h}" "${arbol}/${h}" SYMBOLIC)
+  endforeach()
+  list(TRANSFORM C_SOURCES PREPEND "${PRAC5_RAIZ}/")
+  add_library(${nombre} STATIC ${C_SOURCES})
+  target_include_directories(${nombre} PUBLIC "${arbol}")
+  target_link_libraries(${nombre} PUBLIC ${C_LINKS} prac5_saneado PRIVATE prac5_opciones)
+endfunction()
+
+# The files of one layer, relative to PRAC5_RAIZ.
+function(prac5_archivos variable)
+  file(GLOB lista CONFIGURE_DEPENDS RELATIVE "${PRAC5_RAIZ}" ${ARGN})
+  set(${variable} ${lista} PARENT_SCOPE)
+endfunction()
+
+set(_r "${PRAC5_RAIZ}")
+prac5_archivos(_c "${_r}/platform/*.cpp")
+prac5_archivos(_h "${_r}/platform/*.h")
+prac5_capa(prac5_plataforma SOURCES ${_c} HEADERS ${_h}
+  LINKS PkgConfig::ALLEGRO PkgConfig::SDL2 Threads::Threads m)
+
+prac5_archivos(_c "${_r}/gui/*.cpp")
+prac5_archivos(_h "${_r}/gui/*.h")
+prac5_capa(prac5_gui SOURCES ${_c} HEADERS ${_h} LINKS prac5_plataforma PkgConfig::LIBPNG)
+
+prac5_archivos(_c "${_r}/geometry/*.cpp")
+prac5_archivos(_h "${_r}/geometry/*.h")
+prac5_capa(prac5_geometria SOURCES ${_c} HEADERS ${_h} LINKS prac5_plataforma)
+
+
+prac5_capa(prac5_lienzo
+  SOURCES shell/lienzo.cpp shell/pantalla.cpp shell/trazos.cpp
+  HEADERS shell/lienzo.h shell/pantalla.h shell/trazos.h
+  LINKS prac5_geometria prac5_gui)
+
+prac5_archivos(_c "${_r}/exercises/*.cpp")
+prac5_archivos(_h "${_r}/exercises/*.h")
+prac5_capa(prac5_ejercicios SOURCES ${_c} HEADERS ${_h} LINKS prac5_lienzo)
+
+prac5_capa(prac5_menu
+  SOURCES shell/principal.cpp shell/opciones.cpp shell/icono.cpp
+  HEADERS shell/principal.h shell/opciones.h shell/icono.h
+  LINKS prac5_ejercicios)
+target_compile_definitions(prac5_menu PRIVATE PRAC5_VERSION="${PRAC5_VERSION_TEXTO}")

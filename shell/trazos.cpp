@@ -1,0 +1,104 @@
+// Safe drawing of world coordinates: every value is brought within the range the
+// library can draw before it is handed over.
+#include "shell/trazos.h"
+
+#include <allegro.h>
+
+#include <cmath>
+
+namespace {
+
+// Largest pixel coordinate handed to the library. Allegro's own line clipper
+// multiplies two coordinate differences in 32-bit integers: with both ends within
+// +-16383 every difference stays below 32767 and every product below 2^31.
+constexpr int LIMITE_PIXEL = 16383;
+
+// A code has at most two bits and every pass clears one for good (see
+// GEO_acotaEntre): the clipper's own guard serves here too.
+constexpr int MAX_PASOS_CAJA = MAX_PASOS_TRAZA - 1;
+
+int codigoCaja(double x, double y) {
+    int c = 0;
+    if (x < -LIMITE_PIXEL) c |= IZQUIERDA;
+    else if (x > LIMITE_PIXEL) c |= DERECHA;
+    if (y < -LIMITE_PIXEL) c |= ARRIBA;
+    else if (y > LIMITE_PIXEL) c |= ABAJO;
+    return c;
+}
+
+// Moves end (x, y) onto the edge chosen by c, towards the other end (ox, oy).
+// The other end is the base point: once one end is in the box, every later
+// intersection is measured from a point of moderate size, so a line from far away
+// keeps its direction to within a pixel.
+void aBordeCaja(int c, double& x, double& y, double ox, double oy) {
+    if (c & (IZQUIERDA | DERECHA)) {
+        const double borde = (c & IZQUIERDA) ? -LIMITE_PIXEL : LIMITE_PIXEL;
+        y = GEO_acotaEntre(oy + (y - oy) * (borde - ox) / (x - ox), y, oy);
+        x = borde;
+    } else {
+        const double borde = (c & ARRIBA) ? -LIMITE_PIXEL : LIMITE_PIXEL;
+        x = GEO_acotaEntre(ox + (x - ox) * (borde - oy) / (y - oy), x, ox);
+        y = borde;
+    }
+}
+
+// Cohen-Sutherland in double precision against the safe pixel box. False when no
+// part of the segment lies in the box.
+bool recortaACaja(double& x1, double& y1, double& x2, double& y2) {
+    for (int paso = 0; paso <= MAX_PASOS_CAJA; ++paso) {
+        const int c1 = codigoCaja(x1, y1), c2 = codigoCaja(x2, y2);
+        if (!(c1 | c2)) return true;
+        if (c1 & c2) return false;
+        if (c1) aBordeCaja(c1, x1, y1, x2, y2);
+        else aBordeCaja(c2, x2, y2, x1, y1);
+    }
+    return false;
+}
+
+// An infinite coordinate stands for the largest float of its sign.
+double finitoOMaximo(double v) {
+    if (std::isinf(v)) return v < 0 ? -3.4028234663852886e38 : 3.4028234663852886e38;
+    return v;
+}
+
+}  // namespace
+
+// Truncation toward zero, after holding the value within the safe range; NaN is 0.
+int GEO_aPixel(float v) {
+    if (std::isnan(v)) return 0;
+    if (v < -LIMITE_PIXEL) return -LIMITE_PIXEL;
+    if (v > LIMITE_PIXEL) return LIMITE_PIXEL;
+    return static_cast<int>(v);
+}
+
+// Ends within the safe range go to the library as they are, truncated, so the
+// pixels are exactly those of its own line. Longer lines are first cut to the safe
+// box in double precision and then truncated, so they keep their direction. A NaN
+// end leaves nothing to draw.
+void GEO_linea(BITMAP* b, double x1, double y1, double x2, double y2, int color) {
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
+    x1 = finitoOMaximo(x1), y1 = finitoOMaximo(y1);
+    x2 = finitoOMaximo(x2), y2 = finitoOMaximo(y2);
+    // Truncation of anything short of 16384 stays within the box.
+    const double borde = LIMITE_PIXEL + 1.0;
+    if (!(std::fabs(x1) < borde && std::fabs(y1) < borde && std::fabs(x2) < borde &&
+          std::fabs(y2) < borde) &&
+        !recortaACaja(x1, y1, x2, y2))
+        return;
+    line(b, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
+         color);
+}
+
+// Holding a corner of an axis-aligned rectangle within the safe range changes
+// nothing that can be seen on a bitmap smaller than that range.
+void GEO_rectangulo(BITMAP* b, float x1, float y1, float x2, float y2, int color) {
+    rect(b, GEO_aPixel(x1), GEO_aPixel(y1), GEO_aPixel(x2), GEO_aPixel(y2), color);
+}
+
+// Consecutive points are joined, the last is not joined back to the first. Lines of
+// any length are safe: GEO_linea cuts those the library could not clip itself. A
+// count outside 0..MAX_PUNTOS draws no more than the record holds.
+void GEO_dibujaPoligonal(Dibujo d, int color, BITMAP* b) {
+    const int n = d.n < MAX_PUNTOS ? d.n : MAX_PUNTOS;
+    for (int i = 1; i < n; ++i) GEO_linea(b, d.x[i - 1], d.y[i - 1], d.x[i], d.y[i], color);
+}
