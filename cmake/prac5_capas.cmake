@@ -3,7 +3,8 @@
 # layer are linked into an include tree of its own (<build>/capas/<layer>), so that
 # an include of a higher layer's header is "file not found" at compile time.
 #
-#   prac5_plataforma  platform/          window, input, tick, tone (SDL2)
+#   prac5_plataforma  platform/          window, input, tick, tone: the interface, and
+#                                        its backends prac5_plataforma_sdl and _guion
 #   prac5_gui         gui/               the toolkit
 #   prac5_geometria   geometry/          clipping, matrices, drawing file, mapping: computation only
 #   prac5_lienzo      shell/lienzo, shell/pantalla, shell/trazos
@@ -74,10 +75,26 @@ function(prac5_archivos variable)
 endfunction()
 
 set(_r "${PRAC5_RAIZ}")
-prac5_archivos(_c "${_r}/platform/*.cpp")
-prac5_archivos(_h "${_r}/platform/*.h")
-prac5_capa(prac5_plataforma SOURCES ${_c} HEADERS ${_h}
-  LINKS PkgConfig::ALLEGRO PkgConfig::SDL2 Threads::Threads m)
+# The platform is one header with two backends behind it; whatever is linked into
+# an executable picks one: prac5_plataforma_sdl (the window, for the program, its
+# drivers and benchmarks) or prac5_plataforma_guion (no window, scripted input, for
+# the toolkit's tests and the resource generators). What both share is the layer itself.
+prac5_capa(prac5_plataforma
+  SOURCES platform/comun.cpp platform/presentacion.cpp
+  HEADERS platform/plataforma.h platform/cp437.h platform/presentacion.h
+  LINKS PkgConfig::ALLEGRO Threads::Threads m)
+target_include_directories(prac5_plataforma PRIVATE "${PRAC5_RAIZ}")
+function(prac5_motor nombre)
+  cmake_parse_arguments(M "" "" "SOURCES;LINKS" ${ARGN})
+  list(TRANSFORM M_SOURCES PREPEND "${PRAC5_RAIZ}/")
+  add_library(${nombre} OBJECT ${M_SOURCES})
+  # The backends' own headers are read from the source tree: no layer above sees them.
+  target_include_directories(${nombre} PRIVATE "${PRAC5_RAIZ}")
+  target_link_libraries(${nombre} PUBLIC prac5_plataforma ${M_LINKS} prac5_saneado PRIVATE prac5_opciones)
+endfunction()
+prac5_motor(prac5_plataforma_sdl
+  SOURCES platform/plataforma_sdl.cpp platform/sonido.cpp LINKS PkgConfig::SDL2)
+prac5_motor(prac5_plataforma_guion SOURCES platform/plataforma_guion.cpp)
 
 prac5_archivos(_c "${_r}/gui/*.cpp")
 prac5_archivos(_h "${_r}/gui/*.h")

@@ -107,16 +107,3 @@ void PLAT_silencio();
 
 // CP437 to UTF-8, for the terminal and for file names.
 std::string PLAT_utf8(const char* cp437);
-
-// ------------------------------------------------------------------ scripted input
-
-// For driving the toolkit's loops without a display (tests only; the program never
-// turns it on). While it is on, the mouse reads give the current scripted state,
-// each PLAT_espera or PLAT_retrazo moves to the next one (retrace waits do not
-// sleep), keys come from the scripted queue. A wait that outlives its script ends
-// the process with a message rather than hang.
-void PLAT_guionActiva(bool activo);
-void PLAT_guionRaton(int x, int y, int botones);
-void PLAT_guionTecla(int cp437);
-void PLAT_guionClic(int x, int y, int botones = 1);  // press, then release
-bool PLAT_guionAgotado();

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui.h"
-#include "platform/plataforma.h"
+#include "platform/guion.h"
 
 namespace prueba {
 

@@ -270,3 +270,16 @@ TEST_F(Mensajes, BoxThatCannotKeepItsAreaLeavesTheCanvasUntouched) {
 }
 
 }  // namespace
+
+// A wait whose script runs out before the click: it fails this test with the
+// scripted backend's message instead of hanging or ending the whole run.
+TEST_F(Mensajes, GuionAgotadoFallaLaPruebaConUnMensaje) {
+    PLAT_guionRaton(0, 0, 0);
+    try {
+        GUI_esperaClic();
+        ADD_FAILURE() << "the wait returned without a click";
+    } catch (const GuionAgotado& e) {
+        EXPECT_STREQ(e.what(), "guion de entrada agotado: la espera no terminaría");
+    }
+    EXPECT_TRUE(PLAT_guionAgotado());
+}

@@ -1,5 +1,6 @@
-// The platform on SDL2: one window showing `screen` (an Allegro memory bitmap),
-// events read on the main flow inside the waits, the tick on SDL's timer thread.
+// The platform on SDL2, the program's own: one window showing `screen` (an Allegro
+// memory bitmap), events read on the main flow inside the waits, the tick on SDL's
+// timer thread. (The tests drive the toolkit through a scripted platform instead.)
 //
 // Only the main flow touches SDL's window and events. The tick reads the hot keys'
 // atomics and pushes a wake-up event, which SDL allows from any thread.
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/interno.h"
 #include "platform/presentacion.h"
 #include "platform/sonido.h"
 
@@ -59,7 +61,6 @@ Ventana v;
 
 // The picture as last sent to the window, to send only what changed.
 struct Presentacion {
-    GFX_DRIVER controlador{};        // gives SCREEN_W and SCREEN_H their values
     std::vector<std::uint8_t> mostrado;
     std::uint32_t paleta[256] = {};  // in the window surface's format
     RGB paletaMostrada[256] = {};
@@ -93,48 +94,14 @@ std::deque<int> teclado;
 long long ultimoRetrazo = -1;  // index of the last retrace waited for
 long long retrazoRitmo = -1;
 
-// ---------------------------------------------------------------- script
-struct Estado {
-    int x, y, botones;
-};
-struct Guion {
-    bool activo = false;
-    std::deque<Estado> pasos;
-    std::deque<int> teclas;
-    Estado actual{0, 0, 0};
-};
-Guion guion;
+// ---------------------------------------------------------------- presentation
 
-void guionAvanza() {
-    if (guion.pasos.empty()) {
-        std::fprintf(stderr, "guion de entrada agotado: la espera no terminaria\n");
-        std::fflush(stderr);
-        std::_Exit(98);
-    }
-    guion.actual = guion.pasos.front();
-    guion.pasos.pop_front();
-}
-
-// ---------------------------------------------------------------- screen bitmap
-void alCambiarPaleta(AL_CONST RGB*, int, int, int) {}
-
-void ponPantalla(BITMAP* b) {
-    if (screen) destroy_bitmap(screen);
-    screen = b;
-    std::memset(&p.controlador, 0, sizeof p.controlador);
-    p.controlador.name = "SDL";
-    p.controlador.desc = "SDL";
-    p.controlador.ascii_name = "SDL";
-    p.controlador.w = b ? b->w : 0;
-    p.controlador.h = b ? b->h : 0;
-    p.controlador.linear = TRUE;
-    p.controlador.set_palette = alCambiarPaleta;
-    gfx_driver = b ? &p.controlador : nullptr;
-    p.mostrado.assign(b ? static_cast<std::size_t>(b->w) * b->h : 0, 0);
+// A new `screen`: nothing of it has been shown yet.
+void muestraPantalla(BITMAP* b) {
+    plataforma::ponPantalla(b);
+    p.mostrado.assign(b ? static_cast<std::size_t>(b->w) * static_cast<std::size_t>(b->h) : 0, 0);
     p.completa = true;
 }
-
-// ---------------------------------------------------------------- presentation
 std::uint32_t rgbVentana(const SDL_PixelFormat* f, const RGB& c) {
     auto ancho = [](int v6) { return static_cast<Uint8>((v6 << 2) | (v6 >> 4)); };
     return SDL_MapRGB(f, ancho(c.r), ancho(c.g), ancho(c.b));
@@ -205,7 +172,7 @@ bool enviaCambios() {
 // Shows what changed, at most once per display frame; a change drawn within a
 // frame already shown waits for the next one.
 void presenta() {
-    if (!v.ventana || !screen || guion.activo) return;
+    if (!v.ventana || !screen) return;
     const long long cuadro = cuadroActual();
     if (cuadro <= p.ultimoCuadro) {
         p.pendiente = true;
@@ -519,7 +486,7 @@ void PLAT_termina() {
     if (v.tic) SDL_RemoveTimer(v.tic);
     v.tic = 0;
     sonido::termina();
-    ponPantalla(nullptr);
+    muestraPantalla(nullptr);
     if (v.ventana) SDL_DestroyWindow(v.ventana);
     v.ventana = nullptr;
     if (v.iniciada) SDL_Quit();
@@ -563,9 +530,8 @@ void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta) {
 int PLAT_modoGrafico(int w, int h) {
     if (w <= 0 || h <= 0) return -1;
     if (v.iniciada && !cabeEnEscritorio(w, h)) return -1;
-    BITMAP* b = create_bitmap_ex(8, w, h);
+    BITMAP* b = plataforma::nuevaPantalla(w, h);
     if (!b) return -1;
-    clear_to_color(b, 0);
     if (v.iniciada) {
         if (v.ventana) {
             ajustaVentana(w, h);
@@ -574,7 +540,7 @@ int PLAT_modoGrafico(int w, int h) {
             return -1;
         }
     }
-    ponPantalla(b);
+    muestraPantalla(b);
     raton.confinado = false;
     actualizaEncaje();
     p.ultimoCuadro = -1;
@@ -585,10 +551,6 @@ int PLAT_modoGrafico(int w, int h) {
 
 void PLAT_espera() {
     atiende();
-    if (guion.activo) {
-        guionAvanza();
-        return;
-    }
     if (!v.iniciada) return;
     presenta();
     if (recogeEventos()) return;
@@ -602,10 +564,6 @@ void PLAT_espera() {
 
 void PLAT_retrazo() {
     atiende();
-    if (guion.activo) {
-        guionAvanza();
-        return;
-    }
     // What was drawn before the retrace is what the retrace shows.
     presenta();
     const long long siguiente = cuadroActual() + 1;
@@ -629,7 +587,6 @@ void PLAT_retrazo() {
 }
 
 void PLAT_ritmo() {
-    if (guion.activo) return;
     if (ultimoRetrazo <= retrazoRitmo) PLAT_retrazo();
     retrazoRitmo = ultimoRetrazo;
 }
@@ -637,7 +594,6 @@ void PLAT_ritmo() {
 // ------------------------------------------------------------------ mouse
 
 int PLAT_botones() {
-    if (guion.activo) return guion.actual.botones;
     const int vivos = raton.abajo;
     const int retenidos = raton.retenidos;
     raton.retenidos = 0;
@@ -652,12 +608,10 @@ int PLAT_botones() {
 }
 
 int PLAT_ratonX() {
-    if (guion.activo) return guion.actual.x;
     return raton.muestraX >= 0 ? raton.muestraX : raton.x;
 }
 
 int PLAT_ratonY() {
-    if (guion.activo) return guion.actual.y;
     return raton.muestraY >= 0 ? raton.muestraY : raton.y;
 }
 
@@ -684,16 +638,12 @@ void PLAT_muestraRaton() {
 
 // ------------------------------------------------------------------ keyboard
 
-bool PLAT_hayTecla() {
-    if (guion.activo) return !guion.teclas.empty();
-    return !teclado.empty();
-}
+bool PLAT_hayTecla() { return !teclado.empty(); }
 
 int PLAT_leeTecla() {
-    std::deque<int>& cola = guion.activo ? guion.teclas : teclado;
-    if (cola.empty()) return 0;
-    const int c = cola.front();
-    cola.pop_front();
+    if (teclado.empty()) return 0;
+    const int c = teclado.front();
+    teclado.pop_front();
     return c;
 }
 
@@ -713,32 +663,3 @@ bool PLAT_cierrePedido() { return cierre.exchange(false); }
 
 void PLAT_tono(int hz) { sonido::tono(hz); }
 void PLAT_silencio() { sonido::silencio(); }
-
-// ------------------------------------------------------------------ texts
-
-std::string PLAT_utf8(const char* texto) {
-    std::string s;
-    if (!texto) return s;
-    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(texto); *c; ++c) {
-        char buf[4];
-        int n = cp437::codificaUtf8(*c < 0x80 ? *c : cp437::UNICODE_DE[*c], buf);
-        s.append(buf, static_cast<std::size_t>(n));
-    }
-    return s;
-}
-
-// ------------------------------------------------------------------ script
-
-void PLAT_guionActiva(bool activo) {
-    guion.activo = activo;
-    guion.pasos.clear();
-    guion.teclas.clear();
-    guion.actual = Estado{0, 0, 0};
-}
-void PLAT_guionRaton(int x, int y, int b) { guion.pasos.push_back(Estado{x, y, b}); }
-void PLAT_guionTecla(int c) { guion.teclas.push_back(c); }
-void PLAT_guionClic(int x, int y, int b) {
-    PLAT_guionRaton(x, y, b);
-    PLAT_guionRaton(x, y, 0);
-}
-bool PLAT_guionAgotado() { return guion.pasos.empty() && guion.teclas.empty(); }

@@ -1,0 +1,54 @@
+// The parts of the platform that do not depend on how the picture is shown.
+#include <allegro.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/interno.h"
+#include "platform/plataforma.h"
+
+namespace {
+
+// `screen` is a memory bitmap; the library takes SCREEN_W and SCREEN_H from the
+// graphics driver, so a driver record that only carries the size stands for it.
+GFX_DRIVER controlador{};
+
+void alCambiarPaleta(AL_CONST RGB*, int, int, int) {}
+
+}  // namespace
+
+namespace plataforma {
+
+BITMAP* nuevaPantalla(int w, int h) {
+    BITMAP* b = create_bitmap_ex(8, w, h);
+    if (b) clear_to_color(b, 0);
+    return b;
+}
+
+void ponPantalla(BITMAP* b) {
+    if (screen) destroy_bitmap(screen);
+    screen = b;
+    std::memset(&controlador, 0, sizeof controlador);
+    controlador.name = "SDL";
+    controlador.desc = "SDL";
+    controlador.ascii_name = "SDL";
+    controlador.w = b ? b->w : 0;
+    controlador.h = b ? b->h : 0;
+    controlador.linear = TRUE;
+    controlador.set_palette = alCambiarPaleta;
+    gfx_driver = b ? &controlador : nullptr;
+}
+
+}  // namespace plataforma
+
+std::string PLAT_utf8(const char* texto) {
+    std::string s;
+    if (!texto) return s;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(texto); *c; ++c) {
+        char buf[4];
+        int n = cp437::codificaUtf8(*c < 0x80 ? *c : cp437::UNICODE_DE[*c], buf);
+        s.append(buf, static_cast<std::size_t>(n));
+    }
+    return s;
+}

@@ -1,0 +1,15 @@
+// What the two backends of the platform share: the window backend (SDL) for the
+// program, the scripted one for the toolkit's tests. Not for the layers above.
+#pragma once
+
+struct BITMAP;
+
+namespace plataforma {
+
+// A new 8-bit picture of w x h cleared to 0, or null when there is no memory.
+BITMAP* nuevaPantalla(int w, int h);
+// Makes `b` the screen (destroying the one before; null leaves none) and gives
+// SCREEN_W and SCREEN_H its size.
+void ponPantalla(BITMAP* b);
+
+}  // namespace plataforma

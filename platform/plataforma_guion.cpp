@@ -1,0 +1,124 @@
+// The platform without a window: `screen` is still the program's memory bitmap,
+// input comes from the script (see platform/guion.h), nothing is shown or sounded.
+#include <allegro.h>
+
+#include <deque>
+
+#include "platform/guion.h"
+#include "platform/interno.h"
+
+namespace {
+
+struct Estado {
+    int x, y, botones;
+};
+
+struct Guion {
+    bool activo = false;
+    std::deque<Estado> pasos;
+    std::deque<int> teclas;
+    Estado actual{0, 0, 0};
+    void (*servicio)() = nullptr;
+    bool sirviendo = false;
+    int ocultaciones = 0;
+};
+Guion guion;
+
+void atiende() {
+    if (guion.servicio && !guion.sirviendo) {
+        guion.sirviendo = true;
+        guion.servicio();
+        guion.sirviendo = false;
+    }
+}
+
+// One wait's worth of script: the next mouse state.
+void avanza() {
+    if (!guion.activo) return;
+    if (guion.pasos.empty()) throw GuionAgotado();
+    guion.actual = guion.pasos.front();
+    guion.pasos.pop_front();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ start-up and end
+
+void PLAT_fijaPresentacion(int, bool) {}
+bool PLAT_inicia() { return false; }  // there is no display here
+void PLAT_termina() { plataforma::ponPantalla(nullptr); }
+void PLAT_iniciaTic(void (*)()) {}  // no tick runs without a display
+void PLAT_fijaServicio(void (*s)()) { guion.servicio = s; }
+void PLAT_despierta() {}
+void PLAT_avisaError(const char*) {}
+void PLAT_fijaIcono(BITMAP*, const RGB*) {}
+
+// ------------------------------------------------------------------ modes
+
+int PLAT_modoGrafico(int w, int h) {
+    if (w <= 0 || h <= 0) return -1;
+    BITMAP* b = plataforma::nuevaPantalla(w, h);
+    if (!b) return -1;
+    plataforma::ponPantalla(b);
+    return 0;
+}
+
+// ------------------------------------------------------------------ waits
+
+void PLAT_espera() {
+    atiende();
+    avanza();
+}
+void PLAT_retrazo() {
+    atiende();
+    avanza();
+}
+void PLAT_ritmo() {}
+
+// ------------------------------------------------------------------ mouse
+
+int PLAT_botones() { return guion.activo ? guion.actual.botones : 0; }
+int PLAT_ratonX() { return guion.activo ? guion.actual.x : 0; }
+int PLAT_ratonY() { return guion.activo ? guion.actual.y : 0; }
+// The scripted positions are where the test puts them: not confined.
+void PLAT_confinaRaton(int, int, int, int) {}
+void PLAT_liberaRaton() {}
+void PLAT_ponRaton(BITMAP*) { guion.ocultaciones = 0; }
+void PLAT_escondeRaton() { ++guion.ocultaciones; }
+void PLAT_muestraRaton() {
+    if (guion.ocultaciones > 0) --guion.ocultaciones;
+}
+
+// ------------------------------------------------------------------ keyboard
+
+bool PLAT_hayTecla() { return guion.activo && !guion.teclas.empty(); }
+int PLAT_leeTecla() {
+    if (!PLAT_hayTecla()) return 0;
+    const int c = guion.teclas.front();
+    guion.teclas.pop_front();
+    return c;
+}
+bool PLAT_comboCaptura() { return false; }
+bool PLAT_comboSalida() { return false; }
+bool PLAT_cierrePedido() { return false; }
+
+// ------------------------------------------------------------------ sound
+
+void PLAT_tono(int) {}
+void PLAT_silencio() {}
+
+// ------------------------------------------------------------------ script
+
+void PLAT_guionActiva(bool activo) {
+    guion.activo = activo;
+    guion.pasos.clear();
+    guion.teclas.clear();
+    guion.actual = Estado{0, 0, 0};
+}
+void PLAT_guionRaton(int x, int y, int b) { guion.pasos.push_back(Estado{x, y, b}); }
+void PLAT_guionTecla(int c) { guion.teclas.push_back(c); }
+void PLAT_guionClic(int x, int y, int b) {
+    PLAT_guionRaton(x, y, b);
+    PLAT_guionRaton(x, y, 0);
+}
+bool PLAT_guionAgotado() { return guion.pasos.empty() && guion.teclas.empty(); }
