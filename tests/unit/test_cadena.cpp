@@ -70,8 +70,11 @@ TEST_P(Anade, StopsAt98Characters) {
     const Cadena c = GUI_anadeCaracter(antes, '\xA4');
     EXPECT_EQ(c.longitud, GetParam().esperada);
     EXPECT_EQ(c.texto[c.longitud], 0);
-    if (c.longitud > antes.longitud) EXPECT_EQ(c.texto[antes.longitud], '\xA4');
-    else EXPECT_EQ(texto(c), texto(antes));
+    if (c.longitud > antes.longitud) {
+        EXPECT_EQ(c.texto[antes.longitud], '\xA4');
+    } else {
+        EXPECT_EQ(texto(c), texto(antes));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cadena, Anade,

@@ -97,9 +97,13 @@ class TextoN : public Texto, public ::testing::WithParamInterface<CasoN> {};
 TEST_P(TextoN, DrawsAtMostNCharacters) {
     GUI_textoN(4, 2, TINTA, &prueba::fuenteBloques(), "ABCDEFGHIJKL", GetParam().n, lienzo);
     const int d = GetParam().dibujados;
-    if (d > 0) EXPECT_TRUE(celdaLlena(4 + 8 * (d - 1), 2));
+    if (d > 0) {
+        EXPECT_TRUE(celdaLlena(4 + 8 * (d - 1), 2));
+    }
     EXPECT_TRUE(celdaVacia(4 + 8 * d, 2));
-    if (d == 0) EXPECT_TRUE(tinta().empty());
+    if (d == 0) {
+        EXPECT_TRUE(tinta().empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texto, TextoN,
@@ -118,7 +122,9 @@ TEST_P(TextoCentrado, StartsAtHalfTheWidthLessFourPerCharacter) {
     GUI_textoCentrado(10, TINTA, &prueba::fuenteBloques(), "ABCD", lienzo);
     GUI_anchoCentrado(0);
     const int x = GetParam().inicio;
-    if (x > 0) EXPECT_NE(getpixel(lienzo, x - 1, 10), TINTA);
+    if (x > 0) {
+        EXPECT_NE(getpixel(lienzo, x - 1, 10), TINTA);
+    }
     EXPECT_EQ(getpixel(lienzo, x >= 0 ? x : 0, 10), TINTA);
     EXPECT_EQ(getpixel(lienzo, x + 31, 25), TINTA);
     EXPECT_NE(getpixel(lienzo, x + 32, 10), TINTA);

@@ -16,7 +16,9 @@ class Lienzo : public prueba::SinPantalla {
         prueba::SinPantalla::SetUp();
         // Solid glyph cells make a label's extent easy to check.
         fuente = prueba::fuenteBloques();
-        if (!lienzo) ASSERT_TRUE(creaLienzo());
+        if (!lienzo) {
+            ASSERT_TRUE(creaLienzo());
+        }
         vistaX = vistaY = 0;
     }
     void modo(int w, int h) {
