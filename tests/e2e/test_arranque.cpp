@@ -53,6 +53,7 @@ TEST_F(Arranque, ElClicEnElTituloLoDejaAtras) {
 struct SinPantallaCaso {
     const char* nombre;
     bool conServidorMuerto;
+    friend void PrintTo(const SinPantallaCaso& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class SinPantalla : public ::testing::TestWithParam<SinPantallaCaso> {};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "nombres.h"
 #include "sin_pantalla.h"
 
 namespace {
@@ -90,6 +91,7 @@ TEST_F(Texto, ControlCodesAreDrawnAsGlyphs) {
 struct CasoN {
     int n;
     int dibujados;
+    friend void PrintTo(const CasoN& c, std::ostream* os) { *os << "n " << c.n << ", drawn " << c.dibujados; }
 };
 
 class TextoN : public Texto, public ::testing::WithParamInterface<CasoN> {};
@@ -108,11 +110,17 @@ TEST_P(TextoN, DrawsAtMostNCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(Texto, TextoN,
                          ::testing::Values(CasoN{9, 9}, CasoN{0, 0}, CasoN{-3, 0}, CasoN{12, 12},
-                                           CasoN{500, 12}));
+                                           CasoN{500, 12}),
+                         [](const auto& i) {
+                             return "N" + prueba::nombreNumero(i.param.n) + "Dibuja" + std::to_string(i.param.dibujados);
+                         });
 
 struct Centrado {
     int ancho;
     int inicio;
+    friend void PrintTo(const Centrado& c, std::ostream* os) {
+        *os << "width " << c.ancho << ", starts at " << c.inicio;
+    }
 };
 
 class TextoCentrado : public Texto, public ::testing::WithParamInterface<Centrado> {};
@@ -134,7 +142,10 @@ TEST_P(TextoCentrado, StartsAtHalfTheWidthLessFourPerCharacter) {
 // clipped away. An odd width rounds down.
 INSTANTIATE_TEST_SUITE_P(Texto, TextoCentrado,
                          ::testing::Values(Centrado{0, -16}, Centrado{100, 34}, Centrado{101, 34},
-                                           Centrado{200, 84}));
+                                           Centrado{200, 84}),
+                         [](const auto& i) {
+                             return "Ancho" + std::to_string(i.param.ancho) + "Inicio" + prueba::nombreNumero(i.param.inicio);
+                         });
 
 // ------------------------------------------------------------------ font file
 

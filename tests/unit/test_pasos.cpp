@@ -179,6 +179,9 @@ TEST(TrazaVision, FactoresTraslacionYEscaladoDeLaMatriz) {
 
 struct Modo {
     int w, h, caben;  // the room between "Salir" and "Autores", in characters
+    friend void PrintTo(const Modo& m, std::ostream* os) {
+        *os << m.w << " x " << m.h << ", " << m.caben << " characters";
+    }
 };
 class LineaEstado : public prueba::SinPantalla, public ::testing::WithParamInterface<Modo> {};
 using LineaEstadoPrograma = prueba::SinPantalla;
