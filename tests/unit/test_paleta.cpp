@@ -224,9 +224,11 @@ TEST(Autores, FigureTakesItsNumbersInOrder) {
         srandom(semilla);
         std::vector<long> r(2 + 4 * 19);
         for (long& v : r) v = random();
+        SCOPED_TRACE(::testing::Message() << "seed " << semilla);
         srandom(semilla);
         const Figura f = GUI_figuraAlAzar();
-        ASSERT_EQ(f.n, r[0] % 15 + 5) << "seed " << semilla;
+        EXPECT_EQ(f.n, r[0] % 15 + 5) << "seed " << semilla;
+        if (f.n != r[0] % 15 + 5) continue;  // the other seeds still run
         EXPECT_EQ(f.color, r[1] % 100 + 100);
         for (int i = 0; i < f.n; ++i) {
             const long* p = &r[2 + 4 * i];
