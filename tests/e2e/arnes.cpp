@@ -570,4 +570,17 @@ bool esperaArchivoCompleto(const fs::path& ruta, int ms) {
         ms);
 }
 
+fs::path rutaVolcado(const std::string& nombre) {
+    std::string limpio = nombre;
+    for (char& c : limpio) {
+        const bool vale = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '.';
+        if (!vale) c = '_';
+    }
+    const fs::path carpeta = fs::temp_directory_path() / "prac5-volcados";
+    std::error_code e;
+    fs::create_directories(carpeta, e);
+    return carpeta / (limpio + "-" + std::to_string(getpid()) + ".ppm");
+}
+
 }  // namespace e2e

@@ -212,4 +212,11 @@ std::filesystem::path carpetaRecursos();  // the ready-to-run folder
 // Monotonic clock in nanoseconds (the same clock the test drivers print).
 long long ahoraNs();
 
+// ------------------------------------------------------------------ failure dumps
+
+// Where a picture kept to look at a failure goes: prac5-volcados/ in the system's
+// temporary folder, named after what it shows (made safe for a file name) and this
+// process's id, so that runs in parallel never write the same file.
+std::filesystem::path rutaVolcado(const std::string& nombre);
+
 }  // namespace e2e

@@ -43,6 +43,16 @@ inline bool esperaTitulo(Servidor& s, int ms = PLAZO_MS) {
         ms);
 }
 
+// Keeps the picture for a failure of the running test, under a path of that test's
+// own; the path, for the failure message.
+inline std::filesystem::path vuelca(const Imagen& im, const std::string& que) {
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string prueba = t ? std::string(t->test_suite_name()) + "." + t->name() : "fuera";
+    const std::filesystem::path ruta = rutaVolcado(prueba + "-" + que);
+    guardaPpm(im, ruta);
+    return ruta;
+}
+
 class ConPrograma : public ::testing::Test {
    protected:
     explicit ConPrograma(int ancho = 1600, int alto = 1200, std::filesystem::path programa = {})

@@ -43,8 +43,8 @@ class Menu : public ConPrograma {
         const Paleta& titulo = leePcx(carpetaRecursos() / "prac5.pcx").paleta;
         // The dialog's last button drawn, "1280 x 1024": its bottom-right corner.
         bool dialogo = esperaPixel(s, 439, 321, rgbColor(51, 51, 51, titulo), PLAZO_MS);
-        if (!dialogo) guardaPpm(s.pantalla(), "/tmp/fallo_dialogo.ppm");
-        ASSERT_TRUE(dialogo) << "no aparece la elección de resolución";
+        ASSERT_TRUE(dialogo) << "no aparece la elección de resolución; pantalla en "
+                             << vuelca(s.pantalla(), "dialogo");
         asienta();
         s.clic(320, 177 + 25 * filaModo(ancho) + 10);
         ASSERT_TRUE(esperaQue(
@@ -57,8 +57,7 @@ class Menu : public ConPrograma {
         aparca();
         // The menu's last button drawn: "Salir" raised, its top-left white.
         bool menu = esperaPixel(s, 160, H - 32, gris(255), PLAZO_MS);
-        if (!menu) guardaPpm(s.pantalla(), "/tmp/fallo_menu.ppm");
-        ASSERT_TRUE(menu) << "no aparece el menú";
+        ASSERT_TRUE(menu) << "no aparece el menú; pantalla en " << vuelca(s.pantalla(), "menu");
         asienta();
     }
     // A screen is on the server a moment before the program waits on it; a press
@@ -188,8 +187,8 @@ TEST_F(Menu, FlechaAbajoMantenidaLlegaAlLimiteYSePara) {
     auto inicio = std::chrono::steady_clock::now();
     pulsaEn(W - 48, H - 64);
     bool llega = esperaPulgarVertical(392);
-    if (!llega) { guardaPpm(s.pantalla(), "/tmp/fallo_flecha.ppm"); std::fprintf(stderr, "%s", p.errores().c_str()); }
-    ASSERT_TRUE(llega) << "pulgar en " << pulgarVertical();
+    ASSERT_TRUE(llega) << "pulgar en " << pulgarVertical() << "; pantalla en " << vuelca(s.pantalla(), "flecha")
+                       << "; errores: " << p.errores();
     double segundos =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     // 208 steps of one retrace each: paced by the display, not by the machine.
