@@ -75,7 +75,8 @@ class ConPrograma : public ::testing::Test {
         ASSERT_TRUE(esperaCambio(s, 0, 0, imagenTitulo(), PLAZO_MS, {zonaPuntero(ESQUINA_X, ESQUINA_Y)}));
         esperaQuieta();
     }
-    // Waits until two looks 50 ms apart find the same screen.
+    // Waits until two looks 50 ms apart find the same screen (the pause is the
+    // spacing of the looks, not a wait in itself).
     void esperaQuieta() {
         Imagen ultima = s.pantalla({0, 0, 640, 480});
         esperaQue(
@@ -127,10 +128,10 @@ class ConBanco : public ConPrograma {
         return esperaRegion(s, 0, 0, antes, PLAZO_MS, {aparcado(), zonaPuntero(x, y)});
     }
     bool dice(const std::string& linea, int ms = PLAZO_MS) { return p.esperaSalida(linea + "\n", ms); }
-    // Press held at (x, y) with X button b, released by suelta().
+    // Press held at (x, y) with X button b, released by suelta(). The press takes
+    // its place from the motion X sends before it: no pause between.
     void pulsaEn(int x, int y, int b) {
         s.mueve(x, y);
-        esperaQue([] { return false; }, 20);
         s.pulsa(b);
     }
 
