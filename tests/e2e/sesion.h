@@ -113,7 +113,6 @@ class ConBanco : public ConPrograma {
     void abre(std::vector<std::string> argumentos, bool estable = true) {
         ASSERT_TRUE(p.arranca(argumentos));
         ASSERT_TRUE(p.esperaSalida("listo\n", PLAZO_MS)) << p.salida() << p.errores();
-        if (p.salida().find("modo desconocido") != std::string::npos) GTEST_SKIP() << "banco sin esa pantalla";
         ASSERT_TRUE(s.sincronizaPuntero(PLAZO_MS)) << "el puntero del programa no sigue al de X";
         s.mueve(APARCADO_X, APARCADO_Y);
         esperaQuieta();
@@ -140,10 +139,5 @@ class ConBanco : public ConPrograma {
 
 }  // namespace e2e
 
-// Opens a toolkit screen in a ConBanco test; ends the test when that fails or the
-// driver lacks the screen.
-#define ABRE(...)                                    \
-    do {                                             \
-        ASSERT_NO_FATAL_FAILURE(abre(__VA_ARGS__));  \
-        if (IsSkipped()) return;                     \
-    } while (0)
+// Opens a toolkit screen in a ConBanco test; ends the test when that fails.
+#define ABRE(...) ASSERT_NO_FATAL_FAILURE(abre(__VA_ARGS__))
