@@ -600,4 +600,61 @@ bool esperaArchivoCompleto(const fs::path& ruta, int ms) {
         ms);
 }
 
+fs::path rutaVolcado(const std::string& nombre) {
+    std::string limpio = nombre;
+    for (char& c : limpio) {
+        const bool vale = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '.';
+        if (!vale) c = '_';
+    }
+    const fs::path carpeta = fs::temp_directory_path() / "prac5-volcados";
+    std::error_code e;
+    fs::create_directories(carpeta, e);
+    return carpeta / (limpio + "-" + std::to_string(getpid()) + ".ppm");
+}
+
+
+namespace {
+// Longer than the longest retrace wait (one 60 Hz period), shorter than an idle
+// input wait.
+constexpr long long REPOSO_NS = 40'000'000;
+
+struct HiloPrincipal {
+    long long ns = -1;       // processor time used so far
+    bool duerme = false;     // blocked right now
+};
+// The main thread's figures: /proc/<pid>/schedstat and the state of /proc/<pid>/stat
+// describe the thread whose id is the process's.
+std::optional<HiloPrincipal> hiloPrincipal(pid_t pid) {
+    const std::string dir = "/proc/" + std::to_string(pid);
+    HiloPrincipal h;
+    std::ifstream sched(dir + "/schedstat");
+    if (!(sched >> h.ns)) return std::nullopt;
+    std::ifstream stat(dir + "/stat");
+    std::string linea;
+    std::getline(stat, linea);
+    const std::size_t fin = linea.rfind(')');
+    if (fin == std::string::npos || fin + 2 >= linea.size()) return std::nullopt;
+    h.duerme = linea[fin + 2] == 'S';
+    return h;
+}
+}  // namespace
+
+bool esperaReposo(const Programa& p, int ms) {
+    if (p.pid() <= 0) return false;
+    long long ultimo = -1, desde = ahoraNs();
+    return esperaQue(
+        [&] {
+            const auto h = hiloPrincipal(p.pid());
+            if (!h) return false;
+            if (!h->duerme || h->ns != ultimo) {
+                ultimo = h->ns;
+                desde = ahoraNs();
+                return false;
+            }
+            return ahoraNs() - desde >= REPOSO_NS;
+        },
+        ms);
+}
+
 }  // namespace e2e

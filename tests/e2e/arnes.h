@@ -221,4 +221,19 @@ std::filesystem::path carpetaRecursos();  // the ready-to-run folder
 // Monotonic clock in nanoseconds (the same clock the test drivers print).
 long long ahoraNs();
 
+// ------------------------------------------------------------------ failure dumps
+
+// Where a picture kept to look at a failure goes: prac5-volcados/ in the system's
+// temporary folder, named after what it shows (made safe for a file name) and this
+// process's id, so that runs in parallel never write the same file.
+std::filesystem::path rutaVolcado(const std::string& nombre);
+
+// ------------------------------------------------------------------ the program at rest
+
+// Waits until the program's main thread sleeps and has used no processor time for
+// longer than a retrace wait: it has handled every event sent so far, shown what it
+// drew and blocks waiting for input. False when it does not come to rest in time
+// (or has ended).
+bool esperaReposo(const Programa& p, int ms);
+
 }  // namespace e2e

@@ -25,7 +25,7 @@ namespace {
 constexpr int ANCHO = 640;
 constexpr int ALTO = 480;
 constexpr int LADO_FRANJA = 16;
-constexpr int SIN_MODO = 3;  // the screen asked for is not built into this driver
+constexpr int SIN_MODO = 3;  // no screen of that name in this driver
 
 Fuente fuente;
 
@@ -187,7 +187,6 @@ int main(int argc, char** argv) {
         clics();
     } else if (modo == "reposo") {
         di("listo");
-#ifdef BANCO_MENSAJES
     } else if (modo == "mensaje") {
         listoYEspera();
         GUI_mensaje(cx - 100, cy - 50, 200, &fuente, "Error"_437, "Las esquinas deben ser opuestas."_437, screen);
@@ -196,8 +195,6 @@ int main(int argc, char** argv) {
         listoYEspera();
         std::int16_t r = GUI_pregunta(cx - 100, cy - 30, 200, &fuente, "Salir"_437, "¿Está seguro?"_437, screen);
         di("respuesta " + std::to_string(r));
-#endif
-#ifdef BANCO_ENTRADA
     } else if (modo == "edita") {
         listoYEspera();
         diCadena(GUI_editaCadena(100, 100, arg > 0 ? arg : 9, &fuente, screen));
@@ -205,8 +202,6 @@ int main(int argc, char** argv) {
         listoYEspera();
         diCadena(GUI_pideCadena(cx - 200, cy - 30, 400, &fuente, "Cargar"_437, "Introduce nombre de archivo:"_437,
                                 screen));
-#endif
-#ifdef BANCO_RESOLUCION
     } else if (modo == "resolucion") {
         // The dialog runs over the title picture's place; here over the background.
         listoYEspera();
@@ -215,8 +210,6 @@ int main(int argc, char** argv) {
         clear_to_color(screen, GUI_color(BLANCO));
         PLAT_muestraRaton();
         di("modo " + std::to_string(SCREEN_W) + " x " + std::to_string(SCREEN_H));
-#endif
-#ifdef BANCO_PALETA
     } else if (modo == "paleta") {
         listoYEspera();
         PLAT_escondeRaton();
@@ -229,7 +222,6 @@ int main(int argc, char** argv) {
         GUI_autores(&fuente);
         PLAT_muestraRaton();
         di("cerrado");
-#endif
     } else {
         di("modo desconocido: " + modo);
         GUI_finaliza(SIN_MODO);

@@ -163,6 +163,7 @@ void midoCpu() {
         s4.mueve(W / 2, H - 6);
         formulario = esperaQue([&] { return s4.pixel(160, 120) == gris(51) && s4.pixel(260, 135) == gris(255); },
                                PLAZO_MS);
+        if (!formulario) guardaPpm(s4.pantalla({0, 0, 640, 480}), rutaVolcado("medidas-formulario"));
     }
     if (!ok || !menu || !formulario || !dialogo) {
         std::printf("CPU: no arranca (título/suelo %d, diálogo %d, menú %d, formulario %d) %s%s\n", ok, dialogo, menu,

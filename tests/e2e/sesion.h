@@ -43,6 +43,16 @@ inline bool esperaTitulo(Servidor& s, int ms = PLAZO_MS) {
         ms);
 }
 
+// Keeps the picture for a failure of the running test, under a path of that test's
+// own; the path, for the failure message.
+inline std::filesystem::path vuelca(const Imagen& im, const std::string& que) {
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string prueba = t ? std::string(t->test_suite_name()) + "." + t->name() : "fuera";
+    const std::filesystem::path ruta = rutaVolcado(prueba + "-" + que);
+    guardaPpm(im, ruta);
+    return ruta;
+}
+
 class ConPrograma : public ::testing::Test {
    protected:
     explicit ConPrograma(int ancho = 1600, int alto = 1200, std::filesystem::path programa = {})
@@ -65,7 +75,8 @@ class ConPrograma : public ::testing::Test {
         ASSERT_TRUE(esperaCambio(s, 0, 0, imagenTitulo(), PLAZO_MS, {zonaPuntero(ESQUINA_X, ESQUINA_Y)}));
         esperaQuieta();
     }
-    // Waits until two looks 50 ms apart find the same screen.
+    // Waits until two looks 50 ms apart find the same screen (the pause is the
+    // spacing of the looks, not a wait in itself).
     void esperaQuieta() {
         Imagen ultima = s.pantalla({0, 0, 640, 480});
         esperaQue(
@@ -102,7 +113,6 @@ class ConBanco : public ConPrograma {
     void abre(std::vector<std::string> argumentos, bool estable = true) {
         ASSERT_TRUE(p.arranca(argumentos));
         ASSERT_TRUE(p.esperaSalida("listo\n", PLAZO_MS)) << p.salida() << p.errores();
-        if (p.salida().find("modo desconocido") != std::string::npos) GTEST_SKIP() << "banco sin esa pantalla";
         ASSERT_TRUE(s.sincronizaPuntero(PLAZO_MS)) << "el puntero del programa no sigue al de X";
         s.mueve(APARCADO_X, APARCADO_Y);
         esperaQuieta();
@@ -117,10 +127,10 @@ class ConBanco : public ConPrograma {
         return esperaRegion(s, 0, 0, antes, PLAZO_MS, {aparcado(), zonaPuntero(x, y)});
     }
     bool dice(const std::string& linea, int ms = PLAZO_MS) { return p.esperaSalida(linea + "\n", ms); }
-    // Press held at (x, y) with X button b, released by suelta().
+    // Press held at (x, y) with X button b, released by suelta(). The press takes
+    // its place from the motion X sends before it: no pause between.
     void pulsaEn(int x, int y, int b) {
         s.mueve(x, y);
-        esperaQue([] { return false; }, 20);
         s.pulsa(b);
     }
 
@@ -129,10 +139,5 @@ class ConBanco : public ConPrograma {
 
 }  // namespace e2e
 
-// Opens a toolkit screen in a ConBanco test; ends the test when that fails or the
-// driver lacks the screen.
-#define ABRE(...)                                    \
-    do {                                             \
-        ASSERT_NO_FATAL_FAILURE(abre(__VA_ARGS__));  \
-        if (IsSkipped()) return;                     \
-    } while (0)
+// Opens a toolkit screen in a ConBanco test; ends the test when that fails.
+#define ABRE(...) ASSERT_NO_FATAL_FAILURE(abre(__VA_ARGS__))

@@ -7,8 +7,10 @@ namespace {
 
 class Arranque : public ConPrograma {};
 
+// The title stays: the program waits there for the click.
 TEST_F(Arranque, MuestraElTituloConLaPaletaDeSuArchivo) {
     arrancaHastaTitulo();
+    EXPECT_TRUE(esperaReposo(p, PLAZO_MS)) << "no se queda esperando en el título";
     EXPECT_TRUE(p.vivo());
 }
 
@@ -29,8 +31,9 @@ TEST_F(Arranque, UnaEjecucionNormalNoEscribeNada) {
     EXPECT_EQ(p.errores(), "");
 }
 
-// The click on the title is taken: the program goes past the title screen (or,
-// as long as nothing follows it, ends normally).
+// The click on the title is taken: the program goes past the title screen to what
+// follows it and waits there, still running; the emergency keys then end it
+// normally.
 TEST_F(Arranque, ElClicEnElTituloLoDejaAtras) {
     arrancaHastaTitulo();
     s.clic(320, 240);
@@ -43,9 +46,10 @@ TEST_F(Arranque, ElClicEnElTituloLoDejaAtras) {
         },
         PLAZO_MS);
     EXPECT_TRUE(siguio) << "el título sigue en pantalla tras el clic";
-    if (!p.vivo()) {
-        EXPECT_EQ(p.esperaFin(0), 0);
-    }
+    EXPECT_TRUE(esperaReposo(p, PLAZO_MS)) << "no se queda esperando tras el título";
+    ASSERT_TRUE(p.vivo()) << "terminó tras el título (código " << p.esperaFin(0).value_or(-1) << ")";
+    salidaDeEmergencia();
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
 }
 
 // Without a usable display the program cannot start: a clear message on
@@ -53,6 +57,7 @@ TEST_F(Arranque, ElClicEnElTituloLoDejaAtras) {
 struct SinPantallaCaso {
     const char* nombre;
     bool conServidorMuerto;
+    friend void PrintTo(const SinPantallaCaso& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class SinPantalla : public ::testing::TestWithParam<SinPantallaCaso> {};

@@ -334,8 +334,12 @@ TEST_F(Vision, LosArchivosQueNoSeCarganSeAvisanYDejanElLienzo) {
     // A count beyond an int, and a FIFO (no regular file: nothing may wait for it).
     p.escribeArchivo("enorme.txt", "2147483648\n10 10\n20 20\n");
     ASSERT_EQ(mkfifo((p.carpeta() / "tuberia").c_str(), 0600), 0);
-    for (const char* nombre : {"noexiste.txt", "corto.txt", "coma.txt", "enorme.txt", "tuberia"})
+    // One program run: a file that goes wrong leaves it in an unknown state, so the
+    // rows after it are not tried.
+    for (const char* nombre : {"noexiste.txt", "corto.txt", "coma.txt", "enorme.txt", "tuberia"}) {
+        SCOPED_TRACE(nombre);
         ASSERT_NO_FATAL_FAILURE(cargaFallida(nombre, antes));
+    }
 
     // A name with a Spanish letter, typed as the user types it.
     p.escribeArchivo("año.txt", LAZO);

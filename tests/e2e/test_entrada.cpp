@@ -9,6 +9,7 @@ struct CasoTecleo {
     const char* nombre;
     const char* teclas;  // UTF-8; \b is Backspace, \n is Enter
     const char* cadena;  // the driver's line
+    friend void PrintTo(const CasoTecleo& c, std::ostream* os) { *os << c.nombre << " -> " << c.cadena; }
 };
 
 class Edita : public ConBanco, public ::testing::WithParamInterface<CasoTecleo> {};

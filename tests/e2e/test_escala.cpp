@@ -270,7 +270,9 @@ TEST_P(LineaDeOrdenes, TerminaConSuCodigoYSuMensaje) {
     EXPECT_EQ(p.esperaFin(PLAZO_MS), c.codigo);
     EXPECT_NE(p.salida().find(c.salida), std::string::npos) << p.salida();
     EXPECT_NE(p.errores().find(c.errores), std::string::npos) << p.errores();
-    if (c.codigo == 2) EXPECT_EQ(p.salida(), "");
+    if (c.codigo == 2) {
+        EXPECT_EQ(p.salida(), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,6 +40,9 @@ struct CasoPregunta {
     const char* nombre;
     int x, boton;
     const char* respuesta;
+    friend void PrintTo(const CasoPregunta& c, std::ostream* os) {
+        *os << c.nombre << ": x " << c.x << ", button " << c.boton << " -> " << c.respuesta;
+    }
 };
 
 class Pregunta : public ConBanco, public ::testing::WithParamInterface<CasoPregunta> {};

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
-#include <thread>
 #include <vector>
 
 #include "arnes.h"
@@ -43,8 +42,8 @@ class Menu : public ConPrograma {
         const Paleta& titulo = leePcx(carpetaRecursos() / "prac5.pcx").paleta;
         // The dialog's last button drawn, "1280 x 1024": its bottom-right corner.
         bool dialogo = esperaPixel(s, 439, 321, rgbColor(51, 51, 51, titulo), PLAZO_MS);
-        if (!dialogo) guardaPpm(s.pantalla(), "/tmp/fallo_dialogo.ppm");
-        ASSERT_TRUE(dialogo) << "no aparece la elección de resolución";
+        ASSERT_TRUE(dialogo) << "no aparece la elección de resolución; pantalla en "
+                             << vuelca(s.pantalla(), "dialogo");
         asienta();
         s.clic(320, 177 + 25 * filaModo(ancho) + 10);
         ASSERT_TRUE(esperaQue(
@@ -57,27 +56,30 @@ class Menu : public ConPrograma {
         aparca();
         // The menu's last button drawn: "Salir" raised, its top-left white.
         bool menu = esperaPixel(s, 160, H - 32, gris(255), PLAZO_MS);
-        if (!menu) guardaPpm(s.pantalla(), "/tmp/fallo_menu.ppm");
-        ASSERT_TRUE(menu) << "no aparece el menú";
+        ASSERT_TRUE(menu) << "no aparece el menú; pantalla en " << vuelca(s.pantalla(), "menu");
         asienta();
     }
     // A screen is on the server a moment before the program waits on it; a press
-    // that comes before its wait starts is, by design, not a click.
-    // A press on (x, y), the pointer taken to (fx, fy) while held, released there;
-    // with the pauses of a hand, so that the program sees where each event happens.
+    // that comes before its wait starts is, by design, not a click. So the test
+    // waits until the program rests in its wait before it presses.
+    void asienta() { EXPECT_TRUE(esperaReposo(p, PLAZO_MS)) << "el programa no queda esperando"; }
+    // The press takes its place from the motion X sends before it: no pause between.
     void pulsaEn(int x, int y) {
         s.mueve(x, y);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         s.pulsa(1);
     }
+    // A press on the menu button at (x, y), the pointer taken to (fx, fy) while held,
+    // released there; each step once the program has taken the one before (the
+    // button shows pressed, the program rests with the button held).
     void pulsaYSueltaFuera(int x, int y, int fx, int fy) {
+        const Rect barra{0, H - 34, W, 24};
+        const Imagen suelto = s.pantalla(barra);
         pulsaEn(x, y);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(esperaCambio(s, barra.x, barra.y, suelto, PLAZO_MS)) << "el botón no se ve pulsado";
         s.mueve(fx, fy);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        asienta();
         s.suelta(1);
     }
-    static void asienta() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
     // The pointer away from everything that is checked (inside the window frame,
     // right of "Salir").
     void aparca() { s.mueve(W / 2, H - 6); }
@@ -188,8 +190,8 @@ TEST_F(Menu, FlechaAbajoMantenidaLlegaAlLimiteYSePara) {
     auto inicio = std::chrono::steady_clock::now();
     pulsaEn(W - 48, H - 64);
     bool llega = esperaPulgarVertical(392);
-    if (!llega) { guardaPpm(s.pantalla(), "/tmp/fallo_flecha.ppm"); std::fprintf(stderr, "%s", p.errores().c_str()); }
-    ASSERT_TRUE(llega) << "pulgar en " << pulgarVertical();
+    ASSERT_TRUE(llega) << "pulgar en " << pulgarVertical() << "; pantalla en " << vuelca(s.pantalla(), "flecha")
+                       << "; errores: " << p.errores();
     double segundos =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     // 208 steps of one retrace each: paced by the display, not by the machine.
@@ -272,7 +274,7 @@ TEST_F(Menu, AutoresSeAnimaYSeCierraConCualquierBoton) {
     ASSERT_TRUE(esperaPixel(s, cx - 100, cy - 50, gris(51), PLAZO_MS)) << "no se abre";
     Imagen cuadro = s.pantalla({cx - 95, cy - 23, 190, 68});
     EXPECT_TRUE(esperaCambio(s, cx - 95, cy - 23, cuadro, PLAZO_MS)) << "no se anima";
-    asienta();
+    // The animation moving shows its loop, which takes the presses, has started.
     s.clic(100, 100, 3);  // the right button closes it too
     aparca();
     EXPECT_TRUE(esperaRegion(s, cx - 100, cy - 50, antes, PLAZO_MS, sinPuntero()))

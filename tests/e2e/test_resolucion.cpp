@@ -10,6 +10,9 @@ constexpr int FILA_Y[] = {186, 211, 236, 261, 286, 311};
 
 struct CasoModo {
     int fila, ancho, alto;
+    friend void PrintTo(const CasoModo& c, std::ostream* os) {
+        *os << "row " << c.fila << ": " << c.ancho << " x " << c.alto;
+    }
 };
 
 class Resolucion : public ConBanco, public ::testing::WithParamInterface<CasoModo> {

@@ -36,13 +36,14 @@ TEST_F(Teclas, ControlYMayusDerechasNoHacenNada) {
 
 TEST_F(Teclas, TYEscJuntasCapturanSinTerminar) {
     arrancaHastaTitulo();
-    // Esc joins T a moment later, once the capture is under way, and both stay held.
+    // Esc joins T once the capture is under way (its file is there), and both stay
+    // held until the program has taken the Esc (it rests again).
     s.teclaAbajo(XK_Control_L);
     s.teclaAbajo(XK_Shift_L);
     s.teclaAbajo(XK_t);
-    esperaQue([] { return false; }, 40);
+    EXPECT_TRUE(esperaArchivo(p.carpeta() / "capt0000.pcx", PLAZO_MS)) << "no empieza la captura";
     s.teclaAbajo(XK_Escape);
-    esperaQue([] { return false; }, 80);
+    EXPECT_TRUE(esperaReposo(p, PLAZO_MS)) << "el programa no queda esperando";
     for (KeySym k : {XK_Escape, XK_t, XK_Shift_L, XK_Control_L}) s.teclaArriba(k);
     EXPECT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.pcx", PLAZO_MS));
     EXPECT_FALSE(p.esperaFin(CALMA_MS).has_value()) << "terminó en vez de solo capturar";

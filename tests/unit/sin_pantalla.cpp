@@ -47,7 +47,9 @@ const Fuente& fuenteBloques() {
 
 void ConLienzo::SetUp() {
     SinPantalla::SetUp();
-    if (!lienzo) ASSERT_TRUE(creaLienzo());
+    if (!lienzo) {
+        ASSERT_TRUE(creaLienzo());
+    }
     fuente = Fuente{};
     vistaX = vistaInicialX;
     vistaY = vistaInicialY;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gui/gui.h"
+#include "nombres.h"
 
 namespace {
 
@@ -30,8 +31,14 @@ TEST(Cadena, EmptyValueIsAllZero) {
 // ------------------------------------------------------------------ from a text
 
 struct DeTexto {
+    const char* nombre;
     std::string entrada;
     std::string esperado;
+    friend void PrintTo(const DeTexto& d, std::ostream* os) {
+        prueba::imprimeBytes(d.entrada, os);
+        *os << " -> ";
+        prueba::imprimeBytes(d.esperado, os);
+    }
 };
 
 class DesdeTexto : public ::testing::TestWithParam<DeTexto> {};
@@ -43,12 +50,13 @@ TEST_P(DesdeTexto, KeepsAtMost99Characters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cadena, DesdeTexto,
-                         ::testing::Values(DeTexto{"", ""}, DeTexto{"a", "a"},
-                                           DeTexto{std::string(99, 'q'), std::string(99, 'q')},
-                                           DeTexto{std::string(100, 'q'), std::string(99, 'q')},
-                                           DeTexto{std::string(150, 'q'), std::string(99, 'q')},
+                         ::testing::Values(DeTexto{"Vacio", "", ""}, DeTexto{"Uno", "a", "a"},
+                                           DeTexto{"Llena99", std::string(99, 'q'), std::string(99, 'q')},
+                                           DeTexto{"Corta100", std::string(100, 'q'), std::string(99, 'q')},
+                                           DeTexto{"Corta150", std::string(150, 'q'), std::string(99, 'q')},
                                            // CP437 accented letters count as one each
-                                           DeTexto{"Práctica ñ"_437, "Práctica ñ"_437}));
+                                           DeTexto{"Cp437", "Práctica ñ"_437, "Práctica ñ"_437}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST(Cadena, NullTextGivesAnEmptyValue) {
     Cadena c = GUI_cadena(nullptr);
@@ -61,6 +69,9 @@ TEST(Cadena, NullTextGivesAnEmptyValue) {
 struct Anadido {
     int longitud;  // of the value appended to
     int esperada;  // after appending
+    friend void PrintTo(const Anadido& a, std::ostream* os) {
+        *os << "length " << a.longitud << " -> " << a.esperada;
+    }
 };
 
 class Anade : public ::testing::TestWithParam<Anadido> {};
@@ -70,13 +81,19 @@ TEST_P(Anade, StopsAt98Characters) {
     const Cadena c = GUI_anadeCaracter(antes, '\xA4');
     EXPECT_EQ(c.longitud, GetParam().esperada);
     EXPECT_EQ(c.texto[c.longitud], 0);
-    if (c.longitud > antes.longitud) EXPECT_EQ(c.texto[antes.longitud], '\xA4');
-    else EXPECT_EQ(texto(c), texto(antes));
+    if (c.longitud > antes.longitud) {
+        EXPECT_EQ(c.texto[antes.longitud], '\xA4');
+    } else {
+        EXPECT_EQ(texto(c), texto(antes));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cadena, Anade,
                          ::testing::Values(Anadido{0, 1}, Anadido{1, 2}, Anadido{97, 98},
-                                           Anadido{98, 98}, Anadido{99, 99}));
+                                           Anadido{98, 98}, Anadido{99, 99}),
+                         [](const auto& i) {
+                             return "De" + std::to_string(i.param.longitud) + "A" + std::to_string(i.param.esperada);
+                         });
 
 TEST(Cadena, AppendingResetsTheCursorAndLeavesTheArgument) {
     Cadena a = GUI_cadena("ab");
@@ -94,6 +111,12 @@ struct Borrado {
     int cursor;
     std::string esperado;
     int cursorEsperado;
+    friend void PrintTo(const Borrado& b, std::ostream* os) {
+        prueba::imprimeBytes(b.texto, os);
+        *os << " cursor " << b.cursor << " -> ";
+        prueba::imprimeBytes(b.esperado, os);
+        *os << " cursor " << b.cursorEsperado;
+    }
 };
 
 class Borra : public ::testing::TestWithParam<Borrado> {};
@@ -112,13 +135,18 @@ INSTANTIATE_TEST_SUITE_P(Cadena, Borra,
                          ::testing::Values(Borrado{"", 0, "", 0}, Borrado{"ab", 0, "a", 0},
                                            Borrado{"abcde", 5, "abcd", 4},  // cursor past the end
                                            Borrado{"abcde", 4, "abcd", 4},
-                                           Borrado{"abcde", 2, "abcd", 2}));
+                                           Borrado{"abcde", 2, "abcd", 2}),
+                         [](const auto& i) {
+                             const std::string t = i.param.texto.empty() ? "Vacia" : i.param.texto;
+                             return t + "Cursor" + std::to_string(i.param.cursor);
+                         });
 
 // ------------------------------------------------------------------ numbers
 
 struct Numero {
     std::int32_t n;
     const char* texto;
+    friend void PrintTo(const Numero& n, std::ostream* os) { *os << n.n << " -> \"" << n.texto << '"'; }
 };
 
 class DeEntero : public ::testing::TestWithParam<Numero> {};
@@ -138,13 +166,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Numero{10000000, "10000000"}, Numero{99999999, "99999999"},
                       Numero{100000000, "100000000"}, Numero{999999999, "999999999"},
                       Numero{1000000000, "1000000000"}, Numero{INT_MAX, "2147483647"},
-                      Numero{-1, "N/A"}, Numero{-7, "N/A"}, Numero{INT_MIN, "N/A"}));
+                      Numero{-1, "N/A"}, Numero{-7, "N/A"}, Numero{INT_MIN, "N/A"}),
+    [](const auto& i) { return "N" + prueba::nombreNumero(i.param.n); });
 
 // ------------------------------------------------------------------ comparing
 
 struct Par {
+    const char* nombre;
     Cadena a, b;
     std::int16_t iguales;
+    friend void PrintTo(const Par& p, std::ostream* os) {
+        prueba::imprimeBytes(p.a.texto, os);
+        *os << (p.iguales ? " == " : " != ");
+        prueba::imprimeBytes(p.b.texto, os);
+    }
 };
 
 class Compara : public ::testing::TestWithParam<Par> {};
@@ -159,16 +194,17 @@ Par restosDistintos() {
     Cadena a = GUI_cadena("abX"), b = GUI_cadena("abY");
     a = GUI_borraCaracter(a);
     b = GUI_borraCaracter(b);
-    return Par{a, b, 1};
+    return Par{"RestosDistintos", a, b, 1};
 }
 
 INSTANTIATE_TEST_SUITE_P(Cadena, Compara,
-                         ::testing::Values(Par{GUI_cadena("abc"), GUI_cadena("abc"), 1},
-                                           Par{GUI_cadena("abc"), GUI_cadena("abd"), 0},
-                                           Par{GUI_cadena("ab"), GUI_cadena("abc"), 0},
-                                           Par{GUI_cadenaVacia(), GUI_cadena(""), 1},
-                                           Par{GUI_cadena("ñ"_437), GUI_cadena("Ñ"_437), 0},
-                                           restosDistintos()));
+                         ::testing::Values(Par{"Iguales", GUI_cadena("abc"), GUI_cadena("abc"), 1},
+                                           Par{"UltimoDistinto", GUI_cadena("abc"), GUI_cadena("abd"), 0},
+                                           Par{"MasLarga", GUI_cadena("ab"), GUI_cadena("abc"), 0},
+                                           Par{"Vacias", GUI_cadenaVacia(), GUI_cadena(""), 1},
+                                           Par{"EnyeYEnyeMayuscula", GUI_cadena("ñ"_437), GUI_cadena("Ñ"_437), 0},
+                                           restosDistintos()),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST(Cadena, CopyKeepsTheBytesAndResetsTheCursor) {
     Cadena a = GUI_cadena("hola");

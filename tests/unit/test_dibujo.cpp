@@ -101,11 +101,15 @@ TEST_F(Cargador, CasosDeArchivo) {
     };
     int i = 0;
     for (const CasoCarga& c : casos) {
+        SCOPED_TRACE(c.nombre);
         const std::string ruta = archivo("caso" + std::to_string(i++) + ".txt", c.texto);
-        ASSERT_EQ(GEO_cargaDibujo(ruta.c_str()), c.resultado) << c.nombre;
-        if (!c.resultado) continue;
+        const int resultado = GEO_cargaDibujo(ruta.c_str());
+        EXPECT_EQ(resultado, c.resultado) << c.nombre;
+        // A row that went wrong stops here; the other rows still run.
+        if (resultado != c.resultado || !c.resultado) continue;
         const Dibujo d = GEO_copiaDibujo();
-        ASSERT_EQ(d.n, static_cast<int>(c.puntos.size())) << c.nombre;
+        EXPECT_EQ(d.n, static_cast<int>(c.puntos.size())) << c.nombre;
+        if (d.n != static_cast<int>(c.puntos.size())) continue;
         for (int k = 0; k < d.n; ++k) {
             EXPECT_EQ(d.x[k], c.puntos[k].x) << c.nombre << " " << k;
             EXPECT_EQ(d.y[k], c.puntos[k].y) << c.nombre << " " << k;
@@ -132,6 +136,7 @@ TEST_F(Cargador, ArchivoQueNoSeAbre) {
     const std::string ruta = archivo("bueno.txt", "2 1 2 3 4");
     ASSERT_EQ(GEO_cargaDibujo(ruta.c_str()), 1);
     for (const std::string& nombre : {carpeta_ + "/no_existe.txt", std::string(), carpeta_}) {
+        SCOPED_TRACE("'" + nombre + "'");
         EXPECT_EQ(GEO_cargaDibujo(nombre.c_str()), 0) << nombre;
         // The bounds are reset before the file is opened.
         EXPECT_EQ(limites.minX, 5000);
@@ -171,7 +176,10 @@ TEST(Dibujos, CadaMuestraSeCarga) {
     for (const auto& e : fs::directory_iterator(PRAC5_DIBUJOS)) {
         if (e.path().extension() != ".txt") continue;
         ++muestras;
-        ASSERT_EQ(GEO_cargaDibujo(e.path().c_str()), 1) << e.path();
+        SCOPED_TRACE(e.path().string());
+        const int cargado = GEO_cargaDibujo(e.path().c_str());
+        EXPECT_EQ(cargado, 1) << e.path();
+        if (cargado != 1) continue;  // the other samples still run
         const Dibujo d = GEO_copiaDibujo();
         EXPECT_GE(d.n, 2) << e.path();
         // Samples lie on the canvas, so the bounds are their bounding box.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "nombres.h"
 #include "sin_pantalla.h"
 
 namespace {
@@ -52,6 +53,10 @@ struct Caso {
     const char* que;
     std::vector<int> teclas;
     std::string texto;
+    friend void PrintTo(const Caso& c, std::ostream* os) {
+        *os << c.que << ": ";
+        prueba::imprimeBytes(c.texto, os);
+    }
 };
 
 class Teclas : public Entrada, public ::testing::WithParamInterface<Caso> {};
@@ -76,12 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"backspace on empty", {BORRAR, BORRAR, 'a'}, "a"},
         Caso{"tenth key into nine cells", mas(nueve(), {'X'}), "123456789"},
         Caso{"backspace on a full field", mas(nueve(), {BORRAR, 'Z'}), "12345678Z"}),
-    [](const auto& info) {
-        std::string s = info.param.que;
-        for (char& ch : s)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return s;
-    });
+    [](const auto& info) { return prueba::nombreCaso(info.param.que); });
 
 // ------------------------------------------------------------------ drawing
 

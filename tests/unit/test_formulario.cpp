@@ -35,8 +35,10 @@ TEST(ValorDelFormulario, ConversionYTextoMostrado) {
         {"-2.5", "-2.50000"},
         {"1e30", "100000001"},  // 1e30 as a float is 1000000015047466219876688855040
     };
-    for (const Caso& c : casos)
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string("\"") + c.tecleado + "\"");
         EXPECT_EQ(mostrado(valorDeTexto(c.tecleado)), c.mostrado) << '"' << c.tecleado << '"';
+    }
     EXPECT_EQ(valorDeTexto("0.1"), valorDeTexto("0.100000001"));  // same float
 }
 
@@ -57,6 +59,7 @@ TEST(ValorDelFormulario, SoloNumerosDecimales) {
         {"7e1e1", 70.0f},    {"1 2", 1.0f},       {"- 1", 0.0f},       {"0.1", 0.1f},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string("\"") + c.tecleado + "\"");
         const float v = valorDeTexto(c.tecleado);
         EXPECT_EQ(v, c.valor) << '"' << c.tecleado << '"';
         EXPECT_EQ(std::signbit(v), std::signbit(c.valor)) << '"' << c.tecleado << '"';

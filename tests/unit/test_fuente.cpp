@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "nombres.h"
 #include "sin_pantalla.h"
 
 namespace {
@@ -90,6 +91,7 @@ TEST_F(Texto, ControlCodesAreDrawnAsGlyphs) {
 struct CasoN {
     int n;
     int dibujados;
+    friend void PrintTo(const CasoN& c, std::ostream* os) { *os << "n " << c.n << ", drawn " << c.dibujados; }
 };
 
 class TextoN : public Texto, public ::testing::WithParamInterface<CasoN> {};
@@ -97,18 +99,28 @@ class TextoN : public Texto, public ::testing::WithParamInterface<CasoN> {};
 TEST_P(TextoN, DrawsAtMostNCharacters) {
     GUI_textoN(4, 2, TINTA, &prueba::fuenteBloques(), "ABCDEFGHIJKL", GetParam().n, lienzo);
     const int d = GetParam().dibujados;
-    if (d > 0) EXPECT_TRUE(celdaLlena(4 + 8 * (d - 1), 2));
+    if (d > 0) {
+        EXPECT_TRUE(celdaLlena(4 + 8 * (d - 1), 2));
+    }
     EXPECT_TRUE(celdaVacia(4 + 8 * d, 2));
-    if (d == 0) EXPECT_TRUE(tinta().empty());
+    if (d == 0) {
+        EXPECT_TRUE(tinta().empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texto, TextoN,
                          ::testing::Values(CasoN{9, 9}, CasoN{0, 0}, CasoN{-3, 0}, CasoN{12, 12},
-                                           CasoN{500, 12}));
+                                           CasoN{500, 12}),
+                         [](const auto& i) {
+                             return "N" + prueba::nombreNumero(i.param.n) + "Dibuja" + std::to_string(i.param.dibujados);
+                         });
 
 struct Centrado {
     int ancho;
     int inicio;
+    friend void PrintTo(const Centrado& c, std::ostream* os) {
+        *os << "width " << c.ancho << ", starts at " << c.inicio;
+    }
 };
 
 class TextoCentrado : public Texto, public ::testing::WithParamInterface<Centrado> {};
@@ -118,7 +130,9 @@ TEST_P(TextoCentrado, StartsAtHalfTheWidthLessFourPerCharacter) {
     GUI_textoCentrado(10, TINTA, &prueba::fuenteBloques(), "ABCD", lienzo);
     GUI_anchoCentrado(0);
     const int x = GetParam().inicio;
-    if (x > 0) EXPECT_NE(getpixel(lienzo, x - 1, 10), TINTA);
+    if (x > 0) {
+        EXPECT_NE(getpixel(lienzo, x - 1, 10), TINTA);
+    }
     EXPECT_EQ(getpixel(lienzo, x >= 0 ? x : 0, 10), TINTA);
     EXPECT_EQ(getpixel(lienzo, x + 31, 25), TINTA);
     EXPECT_NE(getpixel(lienzo, x + 32, 10), TINTA);
@@ -128,7 +142,10 @@ TEST_P(TextoCentrado, StartsAtHalfTheWidthLessFourPerCharacter) {
 // clipped away. An odd width rounds down.
 INSTANTIATE_TEST_SUITE_P(Texto, TextoCentrado,
                          ::testing::Values(Centrado{0, -16}, Centrado{100, 34}, Centrado{101, 34},
-                                           Centrado{200, 84}));
+                                           Centrado{200, 84}),
+                         [](const auto& i) {
+                             return "Ancho" + std::to_string(i.param.ancho) + "Inicio" + prueba::nombreNumero(i.param.inicio);
+                         });
 
 // ------------------------------------------------------------------ font file
 

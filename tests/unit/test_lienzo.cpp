@@ -16,7 +16,9 @@ class Lienzo : public prueba::SinPantalla {
         prueba::SinPantalla::SetUp();
         // Solid glyph cells make a label's extent easy to check.
         fuente = prueba::fuenteBloques();
-        if (!lienzo) ASSERT_TRUE(creaLienzo());
+        if (!lienzo) {
+            ASSERT_TRUE(creaLienzo());
+        }
         vistaX = vistaY = 0;
     }
     void modo(int w, int h) {
@@ -63,8 +65,10 @@ TEST_F(Lienzo, EtiquetasSoloEnLasLineasMultiplosDeQuinientos) {
         {500, 500, 3},  // crossing: "500" (x label)
         {2000, 1950, 4},
     };
-    for (const Caso& c : casos)
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "label at (" << c.x << ", " << c.y << ")");
         EXPECT_EQ(celdasEn(c.x, c.y), c.celdas) << "label at (" << c.x << ", " << c.y << ")";
+    }
     // No labels on the lines that are not multiples of 500.
     EXPECT_EQ(getpixel(lienzo, 53, 103), 0);
     EXPECT_EQ(getpixel(lienzo, 103, 53), 0);
@@ -97,6 +101,7 @@ void esperaPulgarHorizontal(int tx) {
 TEST_F(Lienzo, PulgaresEnSusPosicionesEnLosCuatroModos) {
     const int modos[][2] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}};
     for (auto& m : modos) {
+        SCOPED_TRACE(::testing::Message() << m[0] << " x " << m[1]);
         modo(m[0], m[1]);
         vistaX = vistaY = 0;
         dibujaDeslizadores();
@@ -155,6 +160,8 @@ TEST_F(Lienzo, ArrastreCalculaElDesplazamientoYAjustaVistaLoDevuelveAlRango) {
         {Barra::horizontal, 552, 1504},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << (c.barra == Barra::vertical ? "vertical " : "horizontal ")
+                                          << c.coordenada);
         PLAT_guionRaton(0, 0, 0);
         arrastraDeslizador(c.barra, c.coordenada);
         EXPECT_EQ(c.barra == Barra::vertical ? vistaY : vistaX, c.esperado) << c.coordenada;

@@ -143,6 +143,7 @@ TEST(Matrices, TransformacionesDePuntos) {
         {"refleja en y = -x + 2", [](Matriz& M) { GEO_reflejaRecta(-1, 2, M); }, {0, 0, 1}, {2, 2, 1}},
     };
     for (const CasoPunto& c : casos) {
+        SCOPED_TRACE(c.nombre);
         Matriz M;
         c.construye(M);
         const Punto q = aplica(M, c.p);

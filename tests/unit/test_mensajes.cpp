@@ -1,6 +1,7 @@
 // Message box, yes/no box and text window: layout of the wrapped text, the press
 // zones of their buttons (driven by scripted mouse input) and the restore of the
 // covered area.
+#include "nombres.h"
 #include "sin_pantalla.h"
 
 namespace {
@@ -151,7 +152,14 @@ TEST_F(Mensajes, LeadingBlankStartsTheFirstWordOneCellFurtherRight) {
 
 struct Pulsacion {
     int x, y, botones;
+    friend void PrintTo(const Pulsacion& p, std::ostream* os) {
+        *os << "(" << p.x << ", " << p.y << ") buttons " << p.botones;
+    }
 };
+
+std::string nombrePulsacion(const Pulsacion& p) {
+    return "X" + std::to_string(p.x) + "Y" + std::to_string(p.y) + "Botones" + std::to_string(p.botones);
+}
 
 // With a one-line message Y2 = Y + 82 and "Vale" spans columns cx-40..cx+40, rows
 // Y2-34..Y2-10, of which rows Y2-30..Y2-10 take a press.
@@ -173,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Mensajes, ZonaVale,
                                            Pulsacion{CX, Y2_UNA - 9, 1},   // below
                                            Pulsacion{CX - 41, Y2_UNA - 20, 1},
                                            Pulsacion{CX + 41, Y2_UNA - 20, 2},
-                                           Pulsacion{CX, Y2_UNA - 20, 4}));  // middle button
+                                           Pulsacion{CX, Y2_UNA - 20, 4}),  // middle button
+                         [](const auto& i) { return nombrePulsacion(i.param); });
 
 class PulsaVale : public Mensajes, public ::testing::WithParamInterface<Pulsacion> {};
 
@@ -188,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Mensajes, PulsaVale,
                          ::testing::Values(Pulsacion{CX, Y2_UNA - 10, 1},  // bottom row
                                            Pulsacion{CX, Y2_UNA - 30, 1},
                                            Pulsacion{CX - 40, Y2_UNA - 20, 1},
-                                           Pulsacion{CX + 40, Y2_UNA - 20, 2}));
+                                           Pulsacion{CX + 40, Y2_UNA - 20, 2}),
+                         [](const auto& i) { return nombrePulsacion(i.param); });
 
 TEST_F(Mensajes, BoxStaysOpenWhileTheButtonIsHeld) {
     // Press, held over two more polls, then released: the box waits for it all.
@@ -203,6 +213,10 @@ TEST_F(Mensajes, BoxStaysOpenWhileTheButtonIsHeld) {
 struct Respuesta {
     Pulsacion p;
     std::int16_t esperada;
+    friend void PrintTo(const Respuesta& r, std::ostream* os) {
+        PrintTo(r.p, os);
+        *os << " -> " << r.esperada;
+    }
 };
 
 class Pregunta : public Mensajes, public ::testing::WithParamInterface<Respuesta> {};
@@ -222,7 +236,10 @@ INSTANTIATE_TEST_SUITE_P(Mensajes, Pregunta,
                          ::testing::Values(Respuesta{{CX - 72, Y2_UNA - 30, 1}, 1},
                                            Respuesta{{CX - 8, Y2_UNA - 10, 2}, 1},
                                            Respuesta{{CX + 8, Y2_UNA - 10, 1}, 0},
-                                           Respuesta{{CX + 72, Y2_UNA - 30, 2}, 0}));
+                                           Respuesta{{CX + 72, Y2_UNA - 30, 2}, 0}),
+                         [](const auto& i) {
+                             return (i.param.esperada ? "Si" : "No") + nombrePulsacion(i.param.p);
+                         });
 
 TEST_F(Mensajes, QuestionShowsTheChosenButtonPressed) {
     PLAT_guionClic(CX + 40, Y2_UNA - 20);

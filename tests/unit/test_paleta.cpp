@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gui/autores.h"
+#include "nombres.h"
 #include "sin_pantalla.h"
 
 namespace {
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClicPaleta{CX - 80 + 159, CY - 69, {}, 15},
                       // The client frame's right and bottom lines, just past the grid.
                       ClicPaleta{CX + 80, CY, GRIS_MEDIO, -1},
-                      ClicPaleta{CX, CY + 91, GRIS_MEDIO, -1}));
+                      ClicPaleta{CX, CY + 91, GRIS_MEDIO, -1}),
+    [](const auto& i) { return "X" + std::to_string(i.param.x) + "Y" + std::to_string(i.param.y); });
 
 struct FueraPaleta {
     int x, y;
@@ -117,7 +119,8 @@ TEST_P(PaletaIgnora, ClickOutsideTheGridIsIgnored) {
 INSTANTIATE_TEST_SUITE_P(Paleta, PaletaIgnora,
                          ::testing::Values(FueraPaleta{CX - 81, CY}, FueraPaleta{CX + 81, CY},
                                            FueraPaleta{CX, CY - 70}, FueraPaleta{CX, CY + 92},
-                                           FueraPaleta{CX - 60, CY - 96 + 15}));
+                                           FueraPaleta{CX - 60, CY - 96 + 15}),
+                         [](const auto& i) { return "X" + std::to_string(i.param.x) + "Y" + std::to_string(i.param.y); });
 
 // ------------------------------------------------------------------ authors animation
 
@@ -201,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Paso{{1, 30, -1, -1}, {0, 29, 1, -1}, "reaches the left edge and turns"},
                       Paso{{100, 66, 1, 1}, {101, 67, 1, -1}, "reaches the bottom and turns"},
                       Paso{{100, 1, 1, -1}, {101, 0, 1, 1}, "reaches the top and turns"},
-                      Paso{{188, 66, 1, 1}, {189, 67, -1, -1}, "a corner turns both"}));
+                      Paso{{188, 66, 1, 1}, {189, 67, -1, -1}, "a corner turns both"}),
+    [](const auto& i) { return prueba::nombreCaso(i.param.que); });
 
 TEST(Autores, PointFrom188MovingRightIsBackAt188TwoFramesLater) {
     Figura f{};
@@ -220,9 +224,11 @@ TEST(Autores, FigureTakesItsNumbersInOrder) {
         srandom(semilla);
         std::vector<long> r(2 + 4 * 19);
         for (long& v : r) v = random();
+        SCOPED_TRACE(::testing::Message() << "seed " << semilla);
         srandom(semilla);
         const Figura f = GUI_figuraAlAzar();
-        ASSERT_EQ(f.n, r[0] % 15 + 5) << "seed " << semilla;
+        EXPECT_EQ(f.n, r[0] % 15 + 5) << "seed " << semilla;
+        if (f.n != r[0] % 15 + 5) continue;  // the other seeds still run
         EXPECT_EQ(f.color, r[1] % 100 + 100);
         for (int i = 0; i < f.n; ++i) {
             const long* p = &r[2 + 4 * i];

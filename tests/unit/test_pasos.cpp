@@ -84,7 +84,8 @@ TEST(TrazaRecorte, CasosConocidosConSusCodigosYBordesEnOrden) {
         TrazaRecorte t;
         GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, &t);
         EXPECT_EQ(t.fin, c.fin);
-        ASSERT_EQ(t.n, static_cast<int>(c.pasos.size()));
+        EXPECT_EQ(t.n, static_cast<int>(c.pasos.size()));
+        if (t.n != static_cast<int>(c.pasos.size())) continue;  // the other rows still run
         for (int i = 0; i < t.n; ++i) {
             const PasoRecorte& p = t.pasos[i];
             const PasoEsperado& e = c.pasos[static_cast<std::size_t>(i)];
@@ -156,6 +157,7 @@ TEST(TrazaRecorte, EsElCaminoQueSigueElRecorte) {
 TEST(TrazaVision, FactoresTraslacionYEscaladoDeLaMatriz) {
     const Ventana v{200, 100, 400, 400};
     for (Deformacion modo : {Deformacion::sin, Deformacion::con}) {
+        SCOPED_TRACE(modo == Deformacion::sin ? "sin deformacion" : "con deformacion");
         TrazaVision t;
         const Matriz con = GEO_matrizVision(10, 10, 110, 60, v, modo, &t);
         const Matriz sin = GEO_matrizVision(10, 10, 110, 60, v, modo);
@@ -179,6 +181,9 @@ TEST(TrazaVision, FactoresTraslacionYEscaladoDeLaMatriz) {
 
 struct Modo {
     int w, h, caben;  // the room between "Salir" and "Autores", in characters
+    friend void PrintTo(const Modo& m, std::ostream* os) {
+        *os << m.w << " x " << m.h << ", " << m.caben << " characters";
+    }
 };
 class LineaEstado : public prueba::SinPantalla, public ::testing::WithParamInterface<Modo> {};
 using LineaEstadoPrograma = prueba::SinPantalla;
@@ -293,6 +298,7 @@ TEST_F(PasosEnPantalla, VisionUnClicPorLineaYElMismoResultado) {
     d.x[0] = 10, d.y[0] = 10, d.x[1] = 110, d.y[1] = 60, d.x[2] = 110, d.y[2] = 10;
     const Limites l{10, 10, 110, 60};
     for (Deformacion modo : {Deformacion::sin, Deformacion::con}) {
+        SCOPED_TRACE(modo == Deformacion::sin ? "sin deformacion" : "con deformacion");
         ventana = {200, 100, 400, 400};
         Dibujo normal = d;
         clics(1);

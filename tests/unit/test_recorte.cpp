@@ -37,6 +37,8 @@ TEST(OrdenaVentana, CadaEjeSeOrdenaPorSeparado) {
         {{100, 50, 100, 50}, {100, 50, 100, 50}},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "(" << c.entrada.xMin << ", " << c.entrada.yMin << ")-("
+                                          << c.entrada.xMax << ", " << c.entrada.yMax << ")");
         ventana = c.entrada;
         GEO_ordenaVentana();
         EXPECT_EQ(ventana.xMin, c.esperada.xMin);
@@ -72,8 +74,10 @@ TEST(CodigoRegion, NueveZonasYBordesCerrados) {
         {std::nextafter(100.0f, 0.0f), 120, IZQUIERDA},
         {200, std::nextafter(200.0f, 1000.0f), ABAJO},
     };
-    for (const Caso& c : casos)
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "(" << c.x << ", " << c.y << ")");
         EXPECT_EQ(GEO_codigoRegion(c.x, c.y), c.codigo) << c.x << ", " << c.y;
+    }
 }
 
 // ------------------------------------------------------------------ clipper cases
@@ -86,7 +90,9 @@ struct CasoRecorte {
     Segmento salida;  // on 0 the input must come back untouched
 };
 
+// One row of a table of cases: its failures carry its name.
 void compruebaRecorte(const CasoRecorte& c) {
+    SCOPED_TRACE(c.nombre);
     ventana = c.v;
     Segmento s = c.entrada;
     EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2), c.resultado) << c.nombre;
@@ -162,6 +168,7 @@ TEST(RecortaSegmento, ValoresExtremos) {
         {"ventana infinita", {-INF, -INF, INF, INF}, {-3e38f, 5, 3e38f, 7}, 1, {-3e38f, 5, 3e38f, 7}},
     };
     for (const CasoRecorte& c : casos) {
+        SCOPED_TRACE(c.nombre);
         Segmento s = c.entrada;
         ventana = c.v;
         const int r = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2);
@@ -412,10 +419,13 @@ TEST(RecortaSegmento, CasosQueHacenOscilarAlRecorteIngenuo) {
         {{-34.9342194f, 206.155182f, 452, 784}, {267.993256f, 874, -34.9342232f, 206.155182f}},
     };
     for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "segment from x1 = " << c.s.x1);
         ventana = c.v;
         Segmento s = c.s;
         const long double tol = 8 * std::numeric_limits<float>::epsilon() * escala(c.s, c.v);
-        ASSERT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2), 1) << c.s.x1;
+        const int aceptado = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2);
+        EXPECT_EQ(aceptado, 1) << c.s.x1;
+        if (aceptado != 1) continue;  // the other rows still run
         EXPECT_TRUE(aceptacionCorrecta(c.s, s, c.v, tol)) << c.s.x1;
     }
 }
@@ -431,7 +441,10 @@ TEST(APixel, TruncaHaciaCeroYAcota) {
         {16383.9f, 16383}, {-16383.9f, -16383}, {16384.0f, 16383}, {-1e30f, -16383},
         {1e30f, 16383},   {INF, 16383},        {-INF, -16383},   {NAN_F, 0},
     };
-    for (const Caso& c : casos) EXPECT_EQ(GEO_aPixel(c.v), c.pixel) << c.v;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "v = " << c.v);
+        EXPECT_EQ(GEO_aPixel(c.v), c.pixel) << c.v;
+    }
 }
 
 class LineasSeguras : public prueba::SinPantalla {
@@ -492,6 +505,7 @@ TEST_F(LineasSeguras, LineasLejanasConservanSuDireccion) {
         {-INF, 120, INF, 120, 0, 120},
     };
     for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "(" << c.x1 << ", " << c.y1 << ")-(" << c.x2 << ", " << c.y2 << ")");
         clear_to_color(a_, 0);
         GEO_linea(a_, c.x1, c.y1, c.x2, c.y2, 7);
         for (int x = 0; x < 200; ++x) {

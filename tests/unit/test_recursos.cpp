@@ -71,7 +71,10 @@ TEST_F(FuenteGenerada, LasLetrasAcentuadasNoSonSuLetraBase) {
         {164, 'n'}, {165, 'N'}, {160, 'a'}, {130, 'e'}, {161, 'i'}, {162, 'o'},
         {163, 'u'}, {129, 'u'}, {144, 'E'}, {168, '?'}, {173, '!'}, {166, 'a'},
     };
-    for (const auto& c : casos) EXPECT_NE(glifo(c.acentuada), glifo(c.base)) << c.acentuada;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "code " << c.acentuada);
+        EXPECT_NE(glifo(c.acentuada), glifo(c.base)) << c.acentuada;
+    }
 }
 
 // Block and box characters pin down both the CP437 order and the bit order
@@ -115,8 +118,10 @@ TEST(LineaUnifont, RechazaLineasMalFormadas) {
     const std::string treintaYDos(32, '0');
     for (const std::string& l : {std::string{}, "0041" + treintaYDos, ":" + treintaYDos,
                                  "0041:" + treintaYDos.substr(1), "0041:" + treintaYDos + "0",
-                                 "00G1:" + treintaYDos, "0041:X" + treintaYDos.substr(1)})
+                                 "00G1:" + treintaYDos, "0041:X" + treintaYDos.substr(1)}) {
+        SCOPED_TRACE("'" + l + "'");
         EXPECT_FALSE(unifont::leeLinea(l)) << l;
+    }
 }
 
 // ------------------------------------------------------------------ pictures
@@ -150,6 +155,7 @@ TEST_F(ImagenesGeneradas, LaPaletaDelTituloTieneLosColoresExactos) {
     EXPECT_TRUE(esNegro(titulo[0]));
     paletaTrabajo(trabajo);
     for (ColorRGB c : {NEGRO, GRIS_OSCURO, GRIS_MEDIO, GRIS_CARA, GRIS_CLARO, BLANCO, ROJO, VERDE}) {
+        SCOPED_TRACE(::testing::Message() << "(" << c.r << ", " << c.g << ", " << c.b << ")");
         set_palette(trabajo);
         const int enTrabajo = prueba::indice(c);
         set_palette(titulo);

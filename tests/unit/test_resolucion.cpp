@@ -7,6 +7,7 @@
 #include <deque>
 #include <vector>
 
+#include "nombres.h"
 #include "sin_pantalla.h"
 
 namespace {
@@ -189,11 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Clic{300, 251, "last gap row above row 3"},
                       Clic{300, 323, "second row under the last button"},
                       Clic{300, 330, "below the last row"}),
-    [](const auto& i) { return "caso" + std::to_string(i.index); });
+    [](const auto& i) { return prueba::nombreCaso(i.param.que); });
 
 struct ClicElegido {
     int x, y, w, h;
-    friend void PrintTo(const ClicElegido& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
+    friend void PrintTo(const ClicElegido& c, std::ostream* os) {
+        *os << "(" << c.x << ", " << c.y << ") -> " << c.w << " x " << c.h;
+    }
 };
 
 class ClicValido : public Resolucion, public ::testing::WithParamInterface<ClicElegido> {};
@@ -217,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Resolucion, ClicValido,
                                            ClicElegido{300, 247, 640, 480},
                                            ClicElegido{300, 272, 800, 600},
                                            ClicElegido{300, 297, 1024, 768},
-                                           ClicElegido{300, 322, 1280, 1024}));
+                                           ClicElegido{300, 322, 1280, 1024}),
+                         [](const auto& i) { return "X" + std::to_string(i.param.x) + "Y" + std::to_string(i.param.y); });
 
 TEST_F(Resolucion, RightButtonChoosesToo) {
     PLAT_guionClic(300, filaY(3) + 3, 2);

@@ -62,6 +62,7 @@ TEST(MatrizVision, FactoresYColocacion) {
          {{200, 100}, {200, 100}}},
     };
     for (const CasoVision& c : casos) {
+        SCOPED_TRACE(c.nombre);
         const Matriz M = GEO_matrizVision(c.l.minX, c.l.minY, c.l.maxX, c.l.maxY, c.v, c.modo);
         for (int k = 0; k < 2; ++k) {
             const P q = imagen(M, c.origen[k]);
@@ -100,6 +101,7 @@ TEST(TransformaDibujo, TruncaHaciaCeroYAcota) {
         {"infinito por cero", {{inf, 0, 0, 0, 1, 0, 0, 0, 1}}, {0, 5}, 0, 5},
     };
     for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
         Dibujo d = dibujo({c.punto});
         GEO_transformaDibujo(d, c.M);
         EXPECT_EQ(d.x[0], c.x) << c.nombre;
@@ -138,6 +140,7 @@ TEST_F(MuestraVision, DibujoOriginalAntesDelClicYTransformadoDespues) {
     const Dibujo original = dibujo({{10, 10}, {110, 10}, {110, 60}, {10, 60}, {10, 10}});
     for (Deformacion modo : {Deformacion::sin, Deformacion::con}) {
         const bool sin = modo == Deformacion::sin;
+        SCOPED_TRACE(sin ? "sin deformacion" : "con deformacion");
         Dibujo d = original;
         ventana = {500, 400, 200, 100};
         muestra(d, {10, 10, 110, 60}, modo);
