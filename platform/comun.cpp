@@ -16,6 +16,9 @@ GFX_DRIVER controlador{};
 
 void alCambiarPaleta(AL_CONST RGB*, int, int, int) {}
 
+void (*servicio)() = nullptr;
+bool sirviendo = false;
+
 }  // namespace
 
 namespace plataforma {
@@ -40,7 +43,20 @@ void ponPantalla(BITMAP* b) {
     gfx_driver = b ? &controlador : nullptr;
 }
 
+void atiende() {
+    if (!servicio || sirviendo) return;
+    // Cleared on the way out however the service leaves (a test's script may run
+    // out inside it).
+    struct Sirviendo {
+        Sirviendo() { sirviendo = true; }
+        ~Sirviendo() { sirviendo = false; }
+    } mientras;
+    servicio();
+}
+
 }  // namespace plataforma
+
+void PLAT_fijaServicio(void (*s)()) { servicio = s; }
 
 std::string PLAT_utf8(const char* texto) {
     std::string s;

@@ -11,5 +11,8 @@ BITMAP* nuevaPantalla(int w, int h);
 // Makes `b` the screen (destroying the one before; null leaves none) and gives
 // SCREEN_W and SCREEN_H its size.
 void ponPantalla(BITMAP* b);
+// Runs the function set with PLAT_fijaServicio, first thing in every wait; not
+// again from inside itself (the service may wait too).
+void atiende();
 
 }  // namespace plataforma

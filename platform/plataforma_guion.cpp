@@ -18,19 +18,9 @@ struct Guion {
     std::deque<Estado> pasos;
     std::deque<int> teclas;
     Estado actual{0, 0, 0};
-    void (*servicio)() = nullptr;
-    bool sirviendo = false;
     int ocultaciones = 0;
 };
 Guion guion;
-
-void atiende() {
-    if (guion.servicio && !guion.sirviendo) {
-        guion.sirviendo = true;
-        guion.servicio();
-        guion.sirviendo = false;
-    }
-}
 
 // One wait's worth of script: the next mouse state.
 void avanza() {
@@ -48,7 +38,6 @@ void PLAT_fijaPresentacion(int, bool) {}
 bool PLAT_inicia() { return false; }  // there is no display here
 void PLAT_termina() { plataforma::ponPantalla(nullptr); }
 void PLAT_iniciaTic(void (*)()) {}  // no tick runs without a display
-void PLAT_fijaServicio(void (*s)()) { guion.servicio = s; }
 void PLAT_despierta() {}
 void PLAT_avisaError(const char*) {}
 void PLAT_fijaIcono(BITMAP*, const RGB*) {}
@@ -66,11 +55,11 @@ int PLAT_modoGrafico(int w, int h) {
 // ------------------------------------------------------------------ waits
 
 void PLAT_espera() {
-    atiende();
+    plataforma::atiende();
     avanza();
 }
 void PLAT_retrazo() {
-    atiende();
+    plataforma::atiende();
     avanza();
 }
 void PLAT_ritmo() {}

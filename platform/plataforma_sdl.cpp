@@ -54,8 +54,6 @@ struct Ventana {
     Uint32 eventoDespertar = 0;
     SDL_TimerID tic = 0;
     void (*funcionTic)() = nullptr;
-    void (*servicio)() = nullptr;
-    bool sirviendo = false;
 };
 Ventana v;
 
@@ -418,14 +416,6 @@ bool recogeEventos() {
     return hubo;
 }
 
-void atiende() {
-    if (v.servicio && !v.sirviendo) {
-        v.sirviendo = true;
-        v.servicio();
-        v.sirviendo = false;
-    }
-}
-
 Uint32 alTic(Uint32 intervalo, void*) {
     if (v.funcionTic) v.funcionTic();
     return intervalo;
@@ -498,8 +488,6 @@ void PLAT_iniciaTic(void (*tic)()) {
     if (v.iniciada && !v.tic) v.tic = SDL_AddTimer(PERIODO_TIC_MS, alTic, nullptr);
 }
 
-void PLAT_fijaServicio(void (*s)()) { v.servicio = s; }
-
 void PLAT_despierta() {
     if (!v.iniciada || v.eventoDespertar == 0 || v.eventoDespertar == static_cast<Uint32>(-1)) return;
     SDL_Event e{};
@@ -550,7 +538,7 @@ int PLAT_modoGrafico(int w, int h) {
 // ------------------------------------------------------------------ waits
 
 void PLAT_espera() {
-    atiende();
+    plataforma::atiende();
     if (!v.iniciada) return;
     presenta();
     if (recogeEventos()) return;
@@ -563,7 +551,7 @@ void PLAT_espera() {
 }
 
 void PLAT_retrazo() {
-    atiende();
+    plataforma::atiende();
     // What was drawn before the retrace is what the retrace shows.
     presenta();
     const long long siguiente = cuadroActual() + 1;
