@@ -347,12 +347,17 @@ int codigoSinTexto(const SDL_Keysym& k) {
     return 0;  // arrows, function keys...: a key without a character
 }
 
+// The four keys of the hot combinations, held or not.
+void anotaTeclaCombo(SDL_Scancode s, bool abajo) {
+    if (s == SDL_SCANCODE_LCTRL) controlIzq = abajo;
+    else if (s == SDL_SCANCODE_LSHIFT) mayusIzq = abajo;
+    else if (s == SDL_SCANCODE_T) teclaT = abajo;
+    else if (s == SDL_SCANCODE_ESCAPE) teclaEsc = abajo;
+}
+
 void alTeclaAbajo(const SDL_KeyboardEvent& e) {
     const SDL_Scancode s = e.keysym.scancode;
-    if (s == SDL_SCANCODE_LCTRL) controlIzq = true;
-    else if (s == SDL_SCANCODE_LSHIFT) mayusIzq = true;
-    else if (s == SDL_SCANCODE_T) teclaT = true;
-    else if (s == SDL_SCANCODE_ESCAPE) teclaEsc = true;
+    anotaTeclaCombo(s, true);
     // T is looked at before Esc: with T held, Esc does not end the program.
     if (!e.repeat && controlIzq && mayusIzq) {
         if (s == SDL_SCANCODE_T) retenidaCaptura = true;
@@ -367,13 +372,7 @@ void alTeclaAbajo(const SDL_KeyboardEvent& e) {
     if (c >= 0) guardaTecla(c);
 }
 
-void alTeclaArriba(const SDL_KeyboardEvent& e) {
-    const SDL_Scancode s = e.keysym.scancode;
-    if (s == SDL_SCANCODE_LCTRL) controlIzq = false;
-    else if (s == SDL_SCANCODE_LSHIFT) mayusIzq = false;
-    else if (s == SDL_SCANCODE_T) teclaT = false;
-    else if (s == SDL_SCANCODE_ESCAPE) teclaEsc = false;
-}
+void alTeclaArriba(const SDL_KeyboardEvent& e) { anotaTeclaCombo(e.keysym.scancode, false); }
 
 void alTexto(const char* utf8) {
     for (std::size_t i = 0; utf8[i];) guardaTecla(cp437::desdeUnicode(cp437::decodificaUtf8(utf8, i)));
