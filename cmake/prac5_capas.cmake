@@ -55,17 +55,22 @@ target_link_libraries(prac5_opciones_pruebas INTERFACE prac5_saneado)
 # Files are relative to PRAC5_RAIZ.
 function(prac5_capa nombre)
   cmake_parse_arguments(C "" "" "SOURCES;HEADERS;LINKS" ${ARGN})
+  prac5_arbol(${nombre} ${C_HEADERS})
+  list(TRANSFORM C_SOURCES PREPEND "${PRAC5_RAIZ}/")
+  add_library(${nombre} STATIC ${C_SOURCES})
+  target_include_directories(${nombre} PUBLIC "${CMAKE_BINARY_DIR}/capas/${nombre}")
+  target_link_libraries(${nombre} PUBLIC ${C_LINKS} prac5_saneado PRIVATE prac5_opciones)
+endfunction()
+
+# The include tree <build>/capas/<name>: links to the given headers, nothing else.
+function(prac5_arbol nombre)
   set(arbol "${CMAKE_BINARY_DIR}/capas/${nombre}")
   file(REMOVE_RECURSE "${arbol}")
-  foreach(h ${C_HEADERS})
+  foreach(h ${ARGN})
     get_filename_component(carpeta "${arbol}/${h}" DIRECTORY)
     file(MAKE_DIRECTORY "${carpeta}")
     file(CREATE_LINK "${PRAC5_RAIZ}/${h}" "${arbol}/${h}" SYMBOLIC)
   endforeach()
-  list(TRANSFORM C_SOURCES PREPEND "${PRAC5_RAIZ}/")
-  add_library(${nombre} STATIC ${C_SOURCES})
-  target_include_directories(${nombre} PUBLIC "${arbol}")
-  target_link_libraries(${nombre} PUBLIC ${C_LINKS} prac5_saneado PRIVATE prac5_opciones)
 endfunction()
 
 # The files of one layer, relative to PRAC5_RAIZ.
@@ -83,18 +88,22 @@ prac5_capa(prac5_plataforma
   SOURCES platform/comun.cpp platform/presentacion.cpp
   HEADERS platform/plataforma.h platform/cp437.h platform/presentacion.h
   LINKS PkgConfig::ALLEGRO Threads::Threads m)
-target_include_directories(prac5_plataforma PRIVATE "${PRAC5_RAIZ}")
+# The backends' own headers, seen by the platform's sources only.
+prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h)
+target_include_directories(prac5_plataforma PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
 function(prac5_motor nombre)
   cmake_parse_arguments(M "" "" "SOURCES;LINKS" ${ARGN})
   list(TRANSFORM M_SOURCES PREPEND "${PRAC5_RAIZ}/")
   add_library(${nombre} OBJECT ${M_SOURCES})
-  # The backends' own headers are read from the source tree: no layer above sees them.
-  target_include_directories(${nombre} PRIVATE "${PRAC5_RAIZ}")
+  target_include_directories(${nombre} PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
   target_link_libraries(${nombre} PUBLIC prac5_plataforma ${M_LINKS} prac5_saneado PRIVATE prac5_opciones)
 endfunction()
 prac5_motor(prac5_plataforma_sdl
   SOURCES platform/plataforma_sdl.cpp platform/sonido.cpp LINKS PkgConfig::SDL2)
 prac5_motor(prac5_plataforma_guion SOURCES platform/plataforma_guion.cpp)
+# What links the scripted backend may drive it.
+prac5_arbol(prac5_plataforma_guion platform/guion.h)
+target_include_directories(prac5_plataforma_guion PUBLIC "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_guion")
 
 prac5_archivos(_c "${_r}/gui/*.cpp")
 prac5_archivos(_h "${_r}/gui/*.h")
