@@ -100,6 +100,7 @@ void muestraPantalla(BITMAP* b) {
     p.mostrado.assign(b ? static_cast<std::size_t>(b->w) * static_cast<std::size_t>(b->h) : 0, 0);
     p.completa = true;
 }
+
 std::uint32_t rgbVentana(const SDL_PixelFormat* f, const RGB& c) {
     auto ancho = [](int v6) { return static_cast<Uint8>((v6 << 2) | (v6 >> 4)); };
     return SDL_MapRGB(f, ancho(c.r), ancho(c.g), ancho(c.b));
