@@ -48,12 +48,14 @@ bool lleno(const Campo& c) {
     return c.cuenta >= c.limite || GUI_anadeCaracter(c.texto, ' ').longitud == c.texto.longitud;
 }
 
+// Black cells inside two flat outlines, dark grey within mid grey.
 void dibujaMarco(const Campo& c) {
     const int x2 = c.x + ANCHO_CARACTER * c.limite;
     const int y2 = c.y + ALTO_CARACTER;
+    const int medio = GUI_color(GRIS_MEDIO), oscuro = GUI_color(GRIS_OSCURO);
+    const Anillo anillos[2] = {{medio, medio}, {oscuro, oscuro}};
     if (c.limite > 0) rectfill(screen, c.x, c.y, x2 - 1, y2 - 1, GUI_color(NEGRO));
-    rect(screen, c.x - 1, c.y - 1, x2, y2, GUI_color(GRIS_OSCURO));
-    rect(screen, c.x - 2, c.y - 2, x2 + 1, y2 + 1, GUI_color(GRIS_MEDIO));
+    GUI_bisel(c.x - 2, c.y - 2, x2 + 1, y2 + 1, anillos, 2, SIN_CORTE, screen);
 }
 
 void pintaCursor(const Campo& c, ColorRGB color) {

@@ -1,7 +1,8 @@
-// The program's GUI toolkit: runtime, capture, text value, font and text, bevelled
-// buttons and windows, message boxes, text entry, resolution dialog, palette
-// viewer and authors box. Drawing functions take their destination bitmap last
-// and the font right before their texts. On-screen texts are CP437 codes.
+// The program's GUI toolkit: runtime, capture, text value, font and text, the
+// bevel painter, bevelled buttons and windows, message boxes, text entry,
+// resolution dialog, palette viewer and authors box. Drawing functions take their
+// destination bitmap last and the font right before their texts. On-screen texts
+// are CP437 codes.
 //
 // Rectangles are inclusive corner pairs; where a call takes a width and a height
 // they are inclusive too: a box at x with width w covers columns x to x + w.
@@ -76,6 +77,26 @@ inline int GUI_inicioCentrado(int c, int n) { return c - 4 * n; }
 int GUI_longitud(const char* texto);
 
 // ------------------------------------------------------------------ buttons and windows
+// One ring of a bevel: the colour of its top and left sides (luz) and of its
+// bottom and right sides (sombra). Raised is light over shadow, sunken the
+// reverse; a flat outline has one colour for both.
+struct Anillo {
+    int luz, sombra;
+};
+// Which corners of every ring i are left unpainted, keeping what lies under them
+// (a button's face): the top-right one (x2 - i, y1 + i), the bottom-left one
+// (x1 + i, y2 - i), both or neither (a full outline).
+inline constexpr int SIN_CORTE = 0;
+inline constexpr int CORTE_ARRIBA_DERECHA = 1;
+inline constexpr int CORTE_ABAJO_IZQUIERDA = 2;
+inline constexpr int CORTE_AMBOS = CORTE_ARRIBA_DERECHA | CORTE_ABAJO_IZQUIERDA;
+// The one painter of raised, sunken and flat edges: n rings, the first on the
+// corners (x1, y1)-(x2, y2) and each next one a pixel further in; where rings
+// overlap the shadow sides win. Only the rings are drawn, not the face inside.
+// Does not touch the pointer.
+void GUI_bisel(int x1, int y1, int x2, int y2, const Anillo* anillos, int n, int corte,
+               BITMAP* destino);
+
 // Raised (pulsado 0) or pressed (1), the label centred; does not touch the pointer.
 void GUI_boton(int x1, int y1, int x2, int y2, std::int16_t pulsado, const Fuente* fuente,
                const char* etiqueta, BITMAP* destino);

@@ -112,6 +112,35 @@ TEST_F(Botones, LabelIsCentredAndDoesNotMoveWhenPressed) {
     }
 }
 
+// One ring, light index 1 and shadow index 2 over the background: each cut leaves
+// its corner as it was and nothing else.
+TEST_F(Botones, BevelCutsLeaveTheirCornersUntouched) {
+    constexpr int A = 20, B = 30, LUZ = 1, SOMBRA = 2;
+    const Anillo anillo{LUZ, SOMBRA};
+    struct Caso {
+        int corte;
+        int arribaDerecha, abajoIzquierda;  // what the two corners end as
+    };
+    const Caso casos[] = {
+        {SIN_CORTE, SOMBRA, SOMBRA},
+        {CORTE_ARRIBA_DERECHA, FONDO, SOMBRA},
+        {CORTE_ABAJO_IZQUIERDA, SOMBRA, FONDO},
+        {CORTE_AMBOS, FONDO, FONDO},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.corte);
+        clear_to_color(lienzo, FONDO);
+        GUI_bisel(A, A, B, B, &anillo, 1, c.corte, lienzo);
+        EXPECT_EQ(getpixel(lienzo, B, A), c.arribaDerecha);
+        EXPECT_EQ(getpixel(lienzo, A, B), c.abajoIzquierda);
+        EXPECT_EQ(getpixel(lienzo, A, A), LUZ);
+        EXPECT_EQ(getpixel(lienzo, B, B), SOMBRA);
+        EXPECT_EQ(getpixel(lienzo, B - 1, A), LUZ);
+        EXPECT_EQ(getpixel(lienzo, B, A + 1), SOMBRA);
+        EXPECT_EQ(getpixel(lienzo, A + 1, A + 1), FONDO) << "the face is not painted";
+    }
+}
+
 // w = 319, h = 239 covers 320 x 240 pixels.
 constexpr int VX = 10, VY = 20, VW = 319, VH = 239;
 constexpr int VX2 = VX + VW, VY2 = VY + VH;
@@ -165,6 +194,18 @@ TEST_F(Botones, WindowBordersAndClientFrame) {
         {VX2 - 5, VY2 - 5, GRIS_MEDIO, "client frame bottom-right"},
         {VX + 6, VY + 28, GRIS_CARA, "client area"},
         {VX2 - 6, VY2 - 6, GRIS_CARA, "client area"},
+    });
+}
+
+// The raised ring inside the outer outline keeps its top-right corner face grey
+// but not its bottom-left one; the sunken ring keeps both.
+TEST_F(Botones, WindowRingsCorners) {
+    GUI_ventana(VX, VY, VW, VH, &prueba::fuenteBloques(), "", lienzo);
+    compruebaPuntos({
+        {VX2 - 1, VY + 1, GRIS_CARA, "raised ring, top-right"},
+        {VX + 1, VY2 - 1, GRIS_MEDIO, "raised ring, bottom-left"},
+        {VX2 - 3, VY + 3, GRIS_CARA, "sunken ring, top-right"},
+        {VX + 3, VY2 - 3, GRIS_CARA, "sunken ring, bottom-left"},
     });
 }
 
