@@ -56,6 +56,10 @@ void GUI_boton(int x1, int y1, int x2, int y2, std::int16_t pulsado, const Fuent
               GUI_color(NEGRO), fuente, etiqueta, b);
 }
 
+Recuadro GUI_areaCliente(int x, int y, int w, int h) {
+    return {x + 5, y + 27, x + w - 5, y + h - 5};
+}
+
 namespace {
 
 // A dark outline outside and inside and the outline of the client area, then a
@@ -66,7 +70,8 @@ void dibujaMarco(int x, int y, int w, int h, BITMAP* b) {
     const Anillo borde{oscuro, oscuro}, cliente{medio, medio};
     GUI_bisel(x, y, x + w, y + h, &borde, 1, SIN_CORTE, b);
     GUI_bisel(x + 4, y + 4, x + w - 4, y + h - 4, &borde, 1, SIN_CORTE, b);
-    GUI_bisel(x + 5, y + 27, x + w - 5, y + h - 5, &cliente, 1, SIN_CORTE, b);
+    const Recuadro c = GUI_areaCliente(x, y, w, h);
+    GUI_bisel(c.x1, c.y1, c.x2, c.y2, &cliente, 1, SIN_CORTE, b);
     const Anillo alzado{claro, medio}, hundido{medio, claro};
     GUI_bisel(x + 1, y + 1, x + w - 1, y + h - 1, &alzado, 1, CORTE_ARRIBA_DERECHA, b);
     GUI_bisel(x + 3, y + 3, x + w - 3, y + h - 3, &hundido, 1, CORTE_AMBOS, b);

@@ -77,6 +77,11 @@ inline int GUI_inicioCentrado(int c, int n) { return c - 4 * n; }
 int GUI_longitud(const char* texto);
 
 // ------------------------------------------------------------------ buttons and windows
+// A rectangle by its inclusive corners.
+struct Recuadro {
+    int x1, y1, x2, y2;
+};
+
 // One ring of a bevel: the colour of its top and left sides (luz) and of its
 // bottom and right sides (sombra). Raised is light over shadow, sunken the
 // reverse; a flat outline has one colour for both.
@@ -104,6 +109,10 @@ void GUI_boton(int x1, int y1, int x2, int y2, std::int16_t pulsado, const Fuent
 // pointer while it draws.
 void GUI_ventana(int x, int y, int w, int h, const Fuente* fuente, const char* titulo,
                  BITMAP* destino);
+// What lies inside the frame of the window GUI_ventana draws with the same
+// x, y, w, h, under its title bar: the corners of the client area's outline,
+// which GUI_ventana draws in mid grey.
+Recuadro GUI_areaCliente(int x, int y, int w, int h);
 // Wait for every button to be released, then for a press (either button, the
 // left, the right); they return at the press.
 void GUI_esperaClic();

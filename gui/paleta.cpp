@@ -13,19 +13,19 @@
 namespace {
 
 // ------------------------------------------------------------------ palette metrics
-// Offsets from the centre of the screen.
+// The window, from the centre of the screen; the samples fill its client area,
+// which is also the zone that takes a click.
 constexpr int PALETA_IZQ = 85, PALETA_ARRIBA = 96;
 constexpr int PALETA_W = 170, PALETA_H = 192;
-constexpr int MUESTRAS_IZQ = 80, MUESTRAS_ARRIBA = 69;
-constexpr int MUESTRAS_DER = 80, MUESTRAS_ABAJO = 91;  // the click zone ends here
 constexpr int LADO_MUESTRA = 10;
 constexpr int MUESTRAS_POR_FILA = 16;
 constexpr int NO_ELEGIDO = -1;
 
 // ------------------------------------------------------------------ authors metrics
+// The window, from the centre of the screen; the animation fills its client area
+// exactly.
 constexpr int AUTORES_IZQ = 100, AUTORES_ARRIBA = 50;
 constexpr int AUTORES_W = 199, AUTORES_H = 99;
-constexpr int ANIMACION_IZQ = 95, ANIMACION_ARRIBA = 23;  // the client frame, exactly
 constexpr int MIN_PUNTOS = 5, VARIEDAD_PUNTOS = 15;
 constexpr int MIN_COLOR = 100, VARIEDAD_COLOR = 100;
 constexpr int NOMBRE1_Y = 14, NOMBRE2_Y = 38;
@@ -38,25 +38,25 @@ static_assert(std::char_traits<char>::length("Equipo de Gráficos ZOLT"_437) * A
 static_assert(std::char_traits<char>::length("Informática Gráfica"_437) * ANCHO_CARACTER <=
               ANCHO_ANIMACION);
 
-void dibujaMuestras(int cx, int cy) {
+void dibujaMuestras(const Recuadro& cliente) {
     for (int r = 0; r < MUESTRAS_POR_FILA; ++r)
         for (int c = 0; c < MUESTRAS_POR_FILA; ++c) {
-            const int x = cx - MUESTRAS_IZQ + LADO_MUESTRA * c;
-            const int y = cy - MUESTRAS_ARRIBA + LADO_MUESTRA * r;
+            const int x = cliente.x1 + LADO_MUESTRA * c;
+            const int y = cliente.y1 + LADO_MUESTRA * r;
             rectfill(screen, x, y, x + LADO_MUESTRA - 1, y + LADO_MUESTRA - 1,
                      MUESTRAS_POR_FILA * r + c);
         }
 }
 
 // One click: the colour of the screen pixel under it, or NO_ELEGIDO outside the
-// grid. The pointer is shown only while waiting, so it is not the pixel read.
-int colorDelClic(int cx, int cy) {
+// client area. The pointer is shown only while waiting, so it is not the pixel read.
+int colorDelClic(const Recuadro& cliente) {
     PLAT_muestraRaton();
     GUI_esperaClic();
     PLAT_escondeRaton();
     const int mx = PLAT_ratonX(), my = PLAT_ratonY();
-    if (mx < cx - MUESTRAS_IZQ || mx > cx + MUESTRAS_DER) return NO_ELEGIDO;
-    if (my < cy - MUESTRAS_ARRIBA || my > cy + MUESTRAS_ABAJO) return NO_ELEGIDO;
+    if (mx < cliente.x1 || mx > cliente.x2) return NO_ELEGIDO;
+    if (my < cliente.y1 || my > cliente.y2) return NO_ELEGIDO;
     return getpixel(screen, mx, my);
 }
 
@@ -79,13 +79,13 @@ void nombreCentrado(int y, const char* nombre, const Fuente* fuente, BITMAP* lie
 // ------------------------------------------------------------------ palette viewer
 
 int GUI_paleta(const Fuente* fuente) {
-    const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
-    const int x = cx - PALETA_IZQ, y = cy - PALETA_ARRIBA;
+    const int x = SCREEN_W / 2 - PALETA_IZQ, y = SCREEN_H / 2 - PALETA_ARRIBA;
     AreaGuardada area = GUI_guardaArea(x, y, x + PALETA_W, y + PALETA_H, screen);
     GUI_ventana(x, y, PALETA_W, PALETA_H, fuente, "Paleta de colores"_437, screen);
-    dibujaMuestras(cx, cy);
+    const Recuadro cliente = GUI_areaCliente(x, y, PALETA_W, PALETA_H);
+    dibujaMuestras(cliente);
     int color;
-    while ((color = colorDelClic(cx, cy)) == NO_ELEGIDO) {
+    while ((color = colorDelClic(cliente)) == NO_ELEGIDO) {
     }
     GUI_restauraArea(area);
     return color;
@@ -141,18 +141,17 @@ void GUI_cuadroAutores(AnimacionAutores& a, const Fuente* fuente, BITMAP* lienzo
 // Without memory for the animation the box still shows its window and closes on a
 // press; it only lacks the moving figure.
 void GUI_autores(const Fuente* fuente) {
-    const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
-    const int x = cx - AUTORES_IZQ, y = cy - AUTORES_ARRIBA;
+    const int x = SCREEN_W / 2 - AUTORES_IZQ, y = SCREEN_H / 2 - AUTORES_ARRIBA;
     AreaGuardada area = GUI_guardaArea(x, y, x + AUTORES_W + 1, y + AUTORES_H + 1, screen);
     GUI_ventana(x, y, AUTORES_W, AUTORES_H, fuente, "Autores"_437, screen);
+    const Recuadro cliente = GUI_areaCliente(x, y, AUTORES_W, AUTORES_H);
     BITMAP* lienzo = create_bitmap(ANCHO_ANIMACION, ALTO_ANIMACION);
     AnimacionAutores a{};
     do {
         if (lienzo) GUI_cuadroAutores(a, fuente, lienzo);
         PLAT_retrazo();
         if (lienzo)
-            blit(lienzo, screen, 0, 0, cx - ANIMACION_IZQ, cy - ANIMACION_ARRIBA,
-                 ANCHO_ANIMACION, ALTO_ANIMACION);
+            blit(lienzo, screen, 0, 0, cliente.x1, cliente.y1, ANCHO_ANIMACION, ALTO_ANIMACION);
     } while (!PLAT_botones());
     if (lienzo) destroy_bitmap(lienzo);
     GUI_restauraArea(area);

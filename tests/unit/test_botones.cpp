@@ -209,6 +209,22 @@ TEST_F(Botones, WindowRingsCorners) {
     });
 }
 
+// The client area the toolkit places its contents by is the outline the window draws.
+TEST_F(Botones, ClientAreaIsTheDrawnClientOutline) {
+    GUI_ventana(VX, VY, VW, VH, &prueba::fuenteBloques(), "", lienzo);
+    const Recuadro c = GUI_areaCliente(VX, VY, VW, VH);
+    compruebaPuntos({
+        {c.x1, c.y1, GRIS_MEDIO, "top-left"},
+        {c.x2, c.y1, GRIS_MEDIO, "top-right"},
+        {c.x1, c.y2, GRIS_MEDIO, "bottom-left"},
+        {c.x2, c.y2, GRIS_MEDIO, "bottom-right"},
+        {c.x1 + 1, c.y1 + 1, GRIS_CARA, "inside, top-left"},
+        {c.x2 - 1, c.y2 - 1, GRIS_CARA, "inside, bottom-right"},
+        {c.x1, c.y1 - 1, GRIS_OSCURO, "above: the title bar's foot"},
+        {c.x2 + 1, c.y2 + 1, GRIS_OSCURO, "outside: the inner outline"},
+    });
+}
+
 TEST_F(Botones, WindowTitleBarIsShadedLikeAPillow) {
     GUI_ventana(VX, VY, VW, VH, &prueba::fuenteBloques(), "", lienzo);
     const int mx = VX + 60, my = VY + 15;
