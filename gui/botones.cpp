@@ -106,18 +106,20 @@ void GUI_ventana(int x, int y, int w, int h, const Fuente* fuente, const char* t
     PLAT_muestraRaton();
 }
 
-void GUI_esperaClic() { esperaClicDe(3); }
-void GUI_esperaClicIzquierdo() { esperaClicDe(1); }
-void GUI_esperaClicDerecho() { esperaClicDe(2); }
+void GUI_esperaClic() { esperaClicDe(BOTON_IZQUIERDO | BOTON_DERECHO); }
+void GUI_esperaClicIzquierdo() { esperaClicDe(BOTON_IZQUIERDO); }
+void GUI_esperaClicDerecho() { esperaClicDe(BOTON_DERECHO); }
 
-void GUI_esperaSoltar() {
-    while (PLAT_botones()) PLAT_espera();
+void GUI_esperaSoltar(int botones) {
+    while (PLAT_botones() & botones) PLAT_espera();
 }
 
 void GUI_pulsaBoton(int x1, int y1, int x2, int y2, const Fuente* fuente, const char* etiqueta,
-                    BITMAP* destino) {
+                    BITMAP* destino, int botones) {
+    PLAT_escondeRaton();
     GUI_boton(x1, y1, x2, y2, 1, fuente, etiqueta, destino);
-    GUI_esperaSoltar();
+    PLAT_muestraRaton();
+    GUI_esperaSoltar(botones);
 }
 
 void GUI_zonaRaton(int ancho, int alto) {

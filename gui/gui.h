@@ -123,12 +123,18 @@ void GUI_esperaClicDerecho();
 void GUI_zonaRaton(int ancho, int alto);
 // 1 when the pointer is within x..x+ancho, y..y+alto of the last GUI_zonaRaton.
 int GUI_ratonEn(int x, int y);
-// Waits until no mouse button at all is held.
-void GUI_esperaSoltar();
-// A click's answer at the press: the button drawn pressed, then the wait until no
-// mouse button is held; the caller acts after it returns. Does not touch the pointer.
+// Mouse buttons, as PLAT_botones reports them.
+inline constexpr int BOTON_IZQUIERDO = 1, BOTON_DERECHO = 2, BOTON_CENTRAL = 4;
+inline constexpr int TODOS_LOS_BOTONES = BOTON_IZQUIERDO | BOTON_DERECHO | BOTON_CENTRAL;
+// Waits until none of the given mouse buttons is held (by default none at all).
+void GUI_esperaSoltar(int botones = TODOS_LOS_BOTONES);
+// A click's answer at the press, for every button of the toolkit and the program:
+// the button drawn pressed with the pointer hidden while it draws, then the wait
+// until none of the given mouse buttons is held, with the pointer as the caller
+// had it; the caller acts after it returns. Called with the pointer hidden, it
+// stays hidden throughout.
 void GUI_pulsaBoton(int x1, int y1, int x2, int y2, const Fuente* fuente, const char* etiqueta,
-                    BITMAP* destino);
+                    BITMAP* destino, int botones = TODOS_LOS_BOTONES);
 
 // ------------------------------------------------------------------ message boxes
 // The box is w wide and as tall as its wrapped text; the covered area is put

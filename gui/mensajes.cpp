@@ -20,7 +20,7 @@ constexpr int PIE_SIN_BOTONES = 26;     // the same, text window
 constexpr int BOTON_ARRIBA = 34;        // button rows, up from the bottom edge
 constexpr int BOTON_ABAJO = 10;
 constexpr int ZONA_ARRIBA = 30;         // its top 4 rows do not take a press
-constexpr int BOTONES_RATON = 1 | 2;    // left and right alike
+constexpr int BOTONES_RATON = BOTON_IZQUIERDO | BOTON_DERECHO;  // left and right alike
 // Copies beyond this many pixels are not attempted: the library sizes its pixel
 // block with an int product.
 constexpr long long MAXIMO_PIXELES_COPIA = INT_MAX / 4;
@@ -78,21 +78,18 @@ Caja abreCaja(int x, int y, int w, const Fuente* fuente, const char* titulo, con
     return c;
 }
 
-void dibujaBoton(const Caja& c, const BotonCaja& b, std::int16_t pulsado, const Fuente* fuente,
-                 BITMAP* destino) {
-    GUI_boton(c.cx + b.desde, c.Y2 - BOTON_ARRIBA, c.cx + b.hasta, c.Y2 - BOTON_ABAJO, pulsado,
-              fuente, b.etiqueta, destino);
+Recuadro rectanguloBoton(const Caja& c, const BotonCaja& b) {
+    return {c.cx + b.desde, c.Y2 - BOTON_ARRIBA, c.cx + b.hasta, c.Y2 - BOTON_ABAJO};
 }
 
 // Steps 5 to 7: the buttons, then the box made visible and the pointer shown.
 void muestraCaja(const Caja& c, const BotonCaja* botones, int n, const Fuente* fuente) {
-    for (int i = 0; i < n; ++i) dibujaBoton(c, botones[i], 0, fuente, c.area.dibujo);
+    for (int i = 0; i < n; ++i) {
+        const Recuadro r = rectanguloBoton(c, botones[i]);
+        GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, fuente, botones[i].etiqueta, c.area.dibujo);
+    }
     if (c.area.dibujo != screen) blit(c.area.dibujo, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     PLAT_muestraRaton();
-}
-
-void esperaArriba() {
-    while (PLAT_botones() & BOTONES_RATON) PLAT_espera();
 }
 
 // The button under a press going on now, or -1.
@@ -108,13 +105,12 @@ int botonPulsado(const Caja& c, const BotonCaja* botones, int n) {
 // Steps 8 to 11: a press over a button, shown pressed on the screen until the
 // release. Returns the button's index.
 int eligeBoton(const Caja& c, const BotonCaja* botones, int n, const Fuente* fuente) {
-    esperaArriba();
+    GUI_esperaSoltar(BOTONES_RATON);
     int elegido;
     while ((elegido = botonPulsado(c, botones, n)) < 0) PLAT_espera();
-    PLAT_escondeRaton();
-    dibujaBoton(c, botones[elegido], 1, fuente, screen);
-    PLAT_muestraRaton();
-    esperaArriba();
+    const Recuadro r = rectanguloBoton(c, botones[elegido]);
+    GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, fuente, botones[elegido].etiqueta, screen,
+                   BOTONES_RATON);
     return elegido;
 }
 

@@ -99,8 +99,7 @@ void recuperaPantalla(const PALETTE paleta, int fila, const Fuente* fuente) {
 // Step 7 and 8: the press shown, the release awaited, the mode asked for. Returns
 // whether the mode is now set; when it is not, the failure has been reported.
 bool pruebaFila(int r, const PALETTE paleta, const Fuente* fuente) {
-    dibujaFila(r, 1, fuente);
-    GUI_esperaSoltar();
+    GUI_pulsaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), fuente, FILAS[r].etiqueta, screen);
     PLAT_muestraRaton();
     if (cambioModo(FILAS[r].w, FILAS[r].h) == 0 && screen) {
         set_palette(paleta);  // a new mode may start with a palette of its own

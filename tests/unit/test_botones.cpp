@@ -141,6 +141,31 @@ TEST_F(Botones, BevelCutsLeaveTheirCornersUntouched) {
     }
 }
 
+// The press: drawn pressed at once, then the wait for the release of the buttons
+// given; with the middle button held, left and right alone do not wait.
+TEST_F(Botones, PressWaitsOnlyForTheReleaseOfTheButtonsGiven) {
+    struct Caso {
+        int botones;
+        bool espera;
+        const char* que;
+    };
+    const Caso casos[] = {
+        {TODOS_LOS_BOTONES, true, "every button"},
+        {BOTON_IZQUIERDO | BOTON_DERECHO, false, "left and right"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        clear_to_color(lienzo, FONDO);
+        PLAT_guionActiva(true);
+        PLAT_guionRaton(0, 0, BOTON_CENTRAL);
+        PLAT_guionRaton(0, 0, 0);
+        PLAT_espera();  // the middle button is held now
+        GUI_pulsaBoton(X1, Y1, X2, Y2, &prueba::fuenteBloques(), "", lienzo, c.botones);
+        EXPECT_EQ(PLAT_guionAgotado(), c.espera);
+        EXPECT_EQ(getpixel(lienzo, X1, Y1), indice(NEGRO)) << "drawn pressed";
+    }
+}
+
 // w = 319, h = 239 covers 320 x 240 pixels.
 constexpr int VX = 10, VY = 20, VW = 319, VH = 239;
 constexpr int VX2 = VX + VW, VY2 = VY + VH;
