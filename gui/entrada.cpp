@@ -8,6 +8,7 @@
 #include <allegro.h>
 
 #include "gui/ajuste.h"
+#include "gui/area.h"
 #include "gui/gui.h"
 #include "platform/plataforma.h"
 

@@ -4,53 +4,20 @@
 // closes after the release.
 #include <allegro.h>
 
-#include <climits>
-
 #include "gui/ajuste.h"
+#include "gui/area.h"
 #include "gui/gui.h"
 #include "platform/plataforma.h"
 
 namespace {
 
 // ------------------------------------------------------------------ metrics
-constexpr int MARGEN_DERECHO = 7;       // the right limit of the text is x + w - 7
-constexpr int MAXIMO_PALABRA = 19;      // characters of a word that are kept
 constexpr int PIE_CON_BOTONES = 54;     // last text line to bottom edge, modal boxes
 constexpr int PIE_SIN_BOTONES = 26;     // the same, text window
 constexpr int BOTON_ARRIBA = 34;        // button rows, up from the bottom edge
 constexpr int BOTON_ABAJO = 10;
 constexpr int ZONA_ARRIBA = 30;         // its top 4 rows do not take a press
 constexpr int BOTONES_RATON = BOTON_IZQUIERDO | BOTON_DERECHO;  // left and right alike
-// Copies beyond this many pixels are not attempted: the library sizes its pixel
-// block with an int product.
-constexpr long long MAXIMO_PIXELES_COPIA = INT_MAX / 4;
-
-// ------------------------------------------------------------------ word wrapping
-
-struct Pluma {
-    int x, y;
-    int inicioX;
-};
-
-void saltaLinea(Pluma& p) {
-    p.y += ALTO_LINEA;
-    p.x = p.inicioX;
-}
-
-bool terminaPalabra(unsigned char c, MarcaSalto marca) {
-    return c == ' ' || c == 0 || (c == MARCA_SALTO && marca != MarcaSalto::ORDINARIA);
-}
-
-// Places one finished word: a new line first if it does not fit (or if the mark
-// that ended it asks for one), then the word and the blank after it.
-void colocaPalabra(Pluma& p, const char* palabra, int n, int limite, bool porMarca,
-                   MarcaSalto marca, const Fuente* fuente, BITMAP* destino) {
-    const bool cabe = p.x + ANCHO_CARACTER * n <= limite;
-    if (!cabe || (porMarca && marca == MarcaSalto::ANTES)) saltaLinea(p);
-    if (destino) GUI_texto(p.x, p.y, GUI_color(NEGRO), fuente, palabra, destino);
-    p.x += ANCHO_CARACTER * (n + 1);
-    if (cabe && porMarca && marca == MarcaSalto::DESPUES) saltaLinea(p);
-}
 
 // ------------------------------------------------------------------ boxes
 
@@ -122,48 +89,6 @@ void cierraCaja(const Caja& c) {
 }
 
 }  // namespace
-
-// ------------------------------------------------------------------ shared with the prompt
-
-int GUI_ajustaTexto(int x, int y, int w, const char* texto, MarcaSalto marca,
-                    const Fuente* fuente, BITMAP* destino) {
-    Pluma p{x + MARGEN_TEXTO_X, y + MARGEN_TEXTO_Y, x + MARGEN_TEXTO_X};
-    const int limite = x + w - MARGEN_DERECHO;
-    char palabra[MAXIMO_PALABRA + 1];
-    int n = 0;
-    // The terminator ends the last word like a blank does.
-    for (const char* s = texto ? texto : "";; ++s) {
-        const unsigned char c = static_cast<unsigned char>(*s);
-        if (!terminaPalabra(c, marca)) {
-            if (n < MAXIMO_PALABRA) palabra[n++] = *s;
-            continue;
-        }
-        palabra[n] = 0;
-        colocaPalabra(p, palabra, n, limite, c == MARCA_SALTO, marca, fuente, destino);
-        n = 0;
-        if (c == 0) return p.y;
-    }
-}
-
-AreaGuardada GUI_guardaArea(int x, int y, int x2, int y2, BITMAP* destino) {
-    AreaGuardada a{nullptr, destino, destino, x, y};
-    const int w = x2 - x + 1, h = y2 - y + 1;
-    if (w > 0 && h > 0 && static_cast<long long>(w) * h <= MAXIMO_PIXELES_COPIA)
-        a.copia = create_bitmap_ex(bitmap_color_depth(destino), w, h);
-    if (a.copia) {
-        blit(destino, a.copia, x, y, 0, 0, w, h);
-        return a;
-    }
-    if (destino != screen) blit(destino, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    a.dibujo = screen;
-    return a;
-}
-
-void GUI_restauraArea(AreaGuardada a) {
-    if (!a.copia) return;
-    blit(a.copia, a.destino, 0, 0, a.x, a.y, a.copia->w, a.copia->h);
-    destroy_bitmap(a.copia);
-}
 
 // ------------------------------------------------------------------ the three boxes
 
