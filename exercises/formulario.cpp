@@ -33,6 +33,7 @@ const Columna COLUMNAS[2] = {
 constexpr int LIMITE_CAMPO = 9;
 constexpr int CARACTERES_VALOR = 9;
 constexpr int TAMANO_TEXTO_VALOR = 80;
+constexpr int ANCHO_AVISO = 200;  // the box for corners that are not opposite
 
 int cx() { return SCREEN_W / 2; }
 int cy() { return SCREEN_H / 2; }
@@ -118,8 +119,8 @@ void editaCampo(const FilaFormulario& f, int columna) {
         *valor = valorDeTexto(c.texto);
         if (!pareja || *valor != *pareja) return;
         PLAT_muestraRaton();
-        GUI_mensaje(cx() - 100, cy() - 50, 200, &fuente, "Datos Incorrectos"_437,
-                    "Las esquinas deben ser opuestas."_437, screen);
+        GUI_mensajeCentrado(ANCHO_AVISO, &fuente, "Datos Incorrectos"_437,
+                            "Las esquinas deben ser opuestas."_437);
         PLAT_escondeRaton();
     }
 }

@@ -1,4 +1,5 @@
-// The area a dialog covers, kept and put back.
+// The area a dialog covers, kept and put back, and a destination shown on the
+// screen.
 #include "gui/area.h"
 
 #include <allegro.h>
@@ -22,7 +23,7 @@ AreaGuardada GUI_guardaArea(int x, int y, int x2, int y2, BITMAP* destino) {
         blit(destino, a.copia, x, y, 0, 0, w, h);
         return a;
     }
-    if (destino != screen) blit(destino, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    GUI_presentaDestino(destino);
     a.dibujo = screen;
     return a;
 }
@@ -31,4 +32,8 @@ void GUI_restauraArea(AreaGuardada a) {
     if (!a.copia) return;
     blit(a.copia, a.destino, 0, 0, a.x, a.y, a.copia->w, a.copia->h);
     destroy_bitmap(a.copia);
+}
+
+void GUI_presentaDestino(BITMAP* destino) {
+    if (destino != screen) blit(destino, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
 }

@@ -1,5 +1,5 @@
-// Internal to the toolkit: the area a dialog covers on its destination bitmap,
-// kept and put back when it closes.
+// Internal to the toolkit: a dialog's destination bitmap, the area the dialog
+// covers kept and put back when it closes, and the bitmap shown on the screen.
 #pragma once
 
 struct BITMAP;
@@ -18,3 +18,8 @@ struct AreaGuardada {
 AreaGuardada GUI_guardaArea(int x, int y, int x2, int y2, BITMAP* destino);
 // Puts the area back (when it was kept) and releases the copy.
 void GUI_restauraArea(AreaGuardada area);
+
+// Shows a dialog's destination on the screen: copies it, from its top-left corner
+// and as large as the screen, onto the screen; nothing when it is the screen.
+// Does not touch the pointer.
+void GUI_presentaDestino(BITMAP* destino);

@@ -92,7 +92,7 @@ void escribe(Campo& c, int codigo, const Fuente* fuente) {
 Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* origen) {
     compruebaLimite(limite);
     PLAT_escondeRaton();
-    if (origen != screen) blit(origen, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    GUI_presentaDestino(origen);
     Campo c{x, y, limite < 0 ? 0 : limite, GUI_cadenaVacia(), 0};
     dibujaMarco(c);
     for (;;) {

@@ -142,6 +142,10 @@ void GUI_pulsaBoton(int x1, int y1, int x2, int y2, const Fuente* fuente, const 
 // "Sí", 0 for "No"; GUI_ventanaTexto draws and returns at once, without buttons.
 void GUI_mensaje(int x, int y, int w, const Fuente* fuente, const char* titulo, const char* mensaje,
                  BITMAP* destino);
+// The error box: a GUI_mensaje on the screen, w wide, its w + 1 columns centred
+// on the screen (the odd column right of the middle) and its top 50 rows above
+// the middle row. Like GUI_mensaje it expects the pointer shown.
+void GUI_mensajeCentrado(int w, const Fuente* fuente, const char* titulo, const char* mensaje);
 std::int16_t GUI_pregunta(int x, int y, int w, const Fuente* fuente, const char* titulo,
                           const char* mensaje, BITMAP* destino);
 void GUI_ventanaTexto(int x, int y, int w, const Fuente* fuente, const char* titulo,

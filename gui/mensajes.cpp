@@ -18,6 +18,8 @@ constexpr int BOTON_ARRIBA = 34;        // button rows, up from the bottom edge
 constexpr int BOTON_ABAJO = 10;
 constexpr int ZONA_ARRIBA = 30;         // its top 4 rows do not take a press
 constexpr int BOTONES_RATON = BOTON_IZQUIERDO | BOTON_DERECHO;  // left and right alike
+// The centred box: its top edge this far above the screen's middle row.
+constexpr int CENTRADO_ARRIBA = 50;
 
 // ------------------------------------------------------------------ boxes
 
@@ -55,7 +57,7 @@ void muestraCaja(const Caja& c, const BotonCaja* botones, int n, const Fuente* f
         const Recuadro r = rectanguloBoton(c, botones[i]);
         GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, fuente, botones[i].etiqueta, c.area.dibujo);
     }
-    if (c.area.dibujo != screen) blit(c.area.dibujo, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    GUI_presentaDestino(c.area.dibujo);
     PLAT_muestraRaton();
 }
 
@@ -99,6 +101,11 @@ void GUI_mensaje(int x, int y, int w, const Fuente* fuente, const char* titulo, 
     muestraCaja(c, vale, 1, fuente);
     eligeBoton(c, vale, 1, fuente);
     cierraCaja(c);
+}
+
+void GUI_mensajeCentrado(int w, const Fuente* fuente, const char* titulo, const char* mensaje) {
+    GUI_mensaje(SCREEN_W / 2 - (w + 1) / 2, SCREEN_H / 2 - CENTRADO_ARRIBA, w, fuente, titulo,
+                mensaje, screen);
 }
 
 std::int16_t GUI_pregunta(int x, int y, int w, const Fuente* fuente, const char* titulo,

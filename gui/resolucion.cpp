@@ -20,7 +20,8 @@ constexpr int PRIMERA_FILA = 177;  // top row of the first button
 constexpr int PASO_FILA = 25;      // 20 rows of button, 5 of gap
 constexpr int ALTO_BOTON = 20;
 constexpr int FILAS_GRISES = 2;    // the two smallest modes are shown, not offered
-constexpr int CAJA_X = 240, CAJA_Y = 190, CAJA_W = 159;
+// The error box, centred on the screen: in the start-up mode the dialog's centre too.
+constexpr int ANCHO_CAJA = 159;
 constexpr int ANCHO_INICIAL = 640, ALTO_INICIAL = 480;
 
 struct Resolucion {
@@ -107,7 +108,7 @@ bool pruebaFila(int r, const PALETTE paleta, const Fuente* fuente) {
         return true;
     }
     recuperaPantalla(paleta, r, fuente);
-    GUI_mensaje(CAJA_X, CAJA_Y, CAJA_W, fuente, "Error"_437, FILAS[r].fallo, screen);
+    GUI_mensajeCentrado(ANCHO_CAJA, fuente, "Error"_437, FILAS[r].fallo);
     return false;
 }
 

@@ -92,8 +92,7 @@ void preparaPaletaTrabajo() {
 void parte2() {
     if (!ejercicioVision()) {
         PLAT_muestraRaton();
-        GUI_mensaje(SCREEN_W / 2 - 100, SCREEN_H / 2 - 50, 200, &fuente, "Error"_437,
-                    "No se encuentra el archivo."_437, screen);
+        GUI_mensajeCentrado(200, &fuente, "Error"_437, "No se encuentra el archivo."_437);
         PLAT_escondeRaton();
     }
 }
