@@ -35,7 +35,8 @@ struct BotonCaja {
     const char* etiqueta;
 };
 
-// Steps 1 to 4: measure, keep the covered area, frame and text.
+// Measures the text, keeps the area the box will cover, then draws the frame and
+// the text; the pointer stays hidden until the box is shown.
 Caja abreCaja(int x, int y, int w, const Fuente* fuente, const char* titulo, const char* mensaje,
               BITMAP* destino) {
     PLAT_escondeRaton();
@@ -51,7 +52,7 @@ Recuadro rectanguloBoton(const Caja& c, const BotonCaja& b) {
     return {c.cx + b.desde, c.Y2 - BOTON_ARRIBA, c.cx + b.hasta, c.Y2 - BOTON_ABAJO};
 }
 
-// Steps 5 to 7: the buttons, then the box made visible and the pointer shown.
+// The buttons drawn raised, the box shown on the screen, then the pointer.
 void muestraCaja(const Caja& c, const BotonCaja* botones, int n, const Fuente* fuente) {
     for (int i = 0; i < n; ++i) {
         const Recuadro r = rectanguloBoton(c, botones[i]);
@@ -71,8 +72,8 @@ int botonPulsado(const Caja& c, const BotonCaja* botones, int n) {
     return -1;
 }
 
-// Steps 8 to 11: a press over a button, shown pressed on the screen until the
-// release. Returns the button's index.
+// Waits for a press over a button, shows it pressed on the screen until the
+// release and returns its index.
 int eligeBoton(const Caja& c, const BotonCaja* botones, int n, const Fuente* fuente) {
     GUI_esperaSoltar(BOTONES_RATON);
     int elegido;
@@ -83,7 +84,7 @@ int eligeBoton(const Caja& c, const BotonCaja* botones, int n, const Fuente* fue
     return elegido;
 }
 
-// Step 12.
+// Puts back what the box covered.
 void cierraCaja(const Caja& c) {
     PLAT_escondeRaton();
     GUI_restauraArea(c.area);
@@ -92,7 +93,7 @@ void cierraCaja(const Caja& c) {
 
 }  // namespace
 
-// ------------------------------------------------------------------ the three boxes
+// ------------------------------------------------------------------ the boxes
 
 void GUI_mensaje(int x, int y, int w, const Fuente* fuente, const char* titulo, const char* mensaje,
                  BITMAP* destino) {
