@@ -207,9 +207,7 @@ int abreFormulario(const DisenoFormulario& d) {
     dibujaParteFija(d);
     for (;;) {
         dibujaParteViva(d);
-        PLAT_muestraRaton();
-        GUI_esperaClic();
-        PLAT_escondeRaton();
+        GUI_esperaClicMostrandoRaton();
         int accion = atiendeClic(d, PLAT_ratonX(), PLAT_ratonY());
         if (accion >= 0) return accion;
     }

@@ -4,7 +4,6 @@
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
-#include "platform/plataforma.h"
 #include "shell/lienzo.h"
 #include "shell/pantalla.h"
 
@@ -69,9 +68,7 @@ void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVisio
     redibujaLienzo();
     dibujaEscena(d);
     muestraVista();
-    PLAT_muestraRaton();
-    GUI_esperaClic();
-    PLAT_escondeRaton();
+    GUI_esperaClicMostrandoRaton();
     TrazaVision traza;
     const Matriz M =
         GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, ventana, modo, pasos ? &traza : nullptr);

@@ -110,6 +110,12 @@ void GUI_esperaClic() { esperaClicDe(BOTON_IZQUIERDO | BOTON_DERECHO); }
 void GUI_esperaClicIzquierdo() { esperaClicDe(BOTON_IZQUIERDO); }
 void GUI_esperaClicDerecho() { esperaClicDe(BOTON_DERECHO); }
 
+void GUI_esperaClicMostrandoRaton() {
+    PLAT_muestraRaton();
+    GUI_esperaClic();
+    PLAT_escondeRaton();
+}
+
 void GUI_esperaSoltar(int botones) {
     while (PLAT_botones() & botones) PLAT_espera();
 }

@@ -118,6 +118,9 @@ Recuadro GUI_areaCliente(int x, int y, int w, int h);
 void GUI_esperaClic();
 void GUI_esperaClicIzquierdo();
 void GUI_esperaClicDerecho();
+// For a caller that keeps the pointer hidden: shows it for GUI_esperaClic and
+// hides it again at the press.
+void GUI_esperaClicMostrandoRaton();
 // Sets the size of the zone GUI_ratonEn tests (hidden state of the toolkit, 0 x 0
 // at start), for every later call.
 void GUI_zonaRaton(int ancho, int alto);

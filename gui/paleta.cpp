@@ -29,9 +29,7 @@ void dibujaMuestras(const Recuadro& cliente) {
 // One click: the colour of the screen pixel under it, or NO_ELEGIDO outside the
 // client area. The pointer is shown only while waiting, so it is not the pixel read.
 int colorDelClic(const Recuadro& cliente) {
-    PLAT_muestraRaton();
-    GUI_esperaClic();
-    PLAT_escondeRaton();
+    GUI_esperaClicMostrandoRaton();
     const int mx = PLAT_ratonX(), my = PLAT_ratonY();
     if (mx < cliente.x1 || mx > cliente.x2) return NO_ELEGIDO;
     if (my < cliente.y1 || my > cliente.y2) return NO_ELEGIDO;
