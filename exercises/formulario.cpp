@@ -33,6 +33,7 @@ const Columna COLUMNAS[2] = {
 constexpr int LIMITE_CAMPO = 9;
 constexpr int CARACTERES_VALOR = 9;
 constexpr int TAMANO_TEXTO_VALOR = 80;
+constexpr int ANCHO_AVISO = 200;  // the box for corners that are not opposite
 
 int cx() { return SCREEN_W / 2; }
 int cy() { return SCREEN_H / 2; }
@@ -54,23 +55,36 @@ const float* parejaDe(const FilaFormulario& f, int columna) {
     return columna == 0 ? f.parejaX : f.parejaY;
 }
 
-void dibujaBotonCampo(const FilaFormulario& f, int columna, std::int16_t pulsado) {
+// A form button on the screen: its corners and its label.
+struct BotonPantalla {
+    Recuadro r;
+    const char* etiqueta;
+};
+
+BotonPantalla botonCampo(const FilaFormulario& f, int columna) {
     const Columna& c = COLUMNAS[columna];
     const int T = cy() + f.arriba;
-    GUI_boton(cx() + c.botonX1, T, cx() + c.botonX2, T + ALTO_BOTON, pulsado, &fuente, c.nombre,
-              screen);
+    return {{cx() + c.botonX1, T, cx() + c.botonX2, T + ALTO_BOTON}, c.nombre};
 }
 
-void dibujaBotonAccion(const BotonAccion& b, std::int16_t pulsado) {
-    GUI_boton(cx() + b.x1, cy() + b.y1, cx() + b.x2, cy() + b.y2, pulsado, &fuente, b.etiqueta,
-              screen);
+BotonPantalla botonAccion(const BotonAccion& b) {
+    return {{cx() + b.x1, cy() + b.y1, cx() + b.x2, cy() + b.y2}, b.etiqueta};
+}
+
+void dibuja(const BotonPantalla& b) {
+    GUI_boton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, 0, &fuente, b.etiqueta, screen);
+}
+
+// The press answered: the button pressed until the release.
+void pulsa(const BotonPantalla& b) {
+    GUI_pulsaBoton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, &fuente, b.etiqueta, screen);
 }
 
 void dibujaParteViva(const DisenoFormulario& d) {
     const int x = cx(), y = cy();
     for (int i = 0; i < d.numFilas; ++i)
-        for (int c = 0; c < 2; ++c) dibujaBotonCampo(d.filas[i], c, 0);
-    for (int i = 0; i < d.numAcciones; ++i) dibujaBotonAccion(d.acciones[i], 0);
+        for (int c = 0; c < 2; ++c) dibuja(botonCampo(d.filas[i], c));
+    for (int i = 0; i < d.numAcciones; ++i) dibuja(botonAccion(d.acciones[i]));
     for (int i = 0; i < d.numFilas; ++i)
         for (const Columna& c : COLUMNAS) {
             const int T = y + d.filas[i].arriba;
@@ -93,8 +107,7 @@ void dibujaParteViva(const DisenoFormulario& d) {
 // Opens the text field over a value until the value is acceptable: a window corner
 // must differ from its partner, exactly, as 32-bit floats.
 void editaCampo(const FilaFormulario& f, int columna) {
-    dibujaBotonCampo(f, columna, 1);
-    GUI_esperaSoltar();
+    pulsa(botonCampo(f, columna));
     const int T = cy() + f.arriba;
     float* valor = valorDe(f, columna);
     const float* pareja = parejaDe(f, columna);
@@ -106,8 +119,8 @@ void editaCampo(const FilaFormulario& f, int columna) {
         *valor = valorDeTexto(c.texto);
         if (!pareja || *valor != *pareja) return;
         PLAT_muestraRaton();
-        GUI_mensaje(cx() - 100, cy() - 50, 200, &fuente, "Datos Incorrectos"_437,
-                    "Las esquinas deben ser opuestas."_437, screen);
+        GUI_mensajeCentrado(ANCHO_AVISO, &fuente, "Datos Incorrectos"_437,
+                            "Las esquinas deben ser opuestas."_437);
         PLAT_escondeRaton();
     }
 }
@@ -131,8 +144,7 @@ int atiendeClic(const DisenoFormulario& d, int mx, int my) {
     for (int i = 0; i < d.numAcciones; ++i) {
         const BotonAccion& b = d.acciones[i];
         if (enBanda(mx, x + b.x1, x + b.x2) && enBanda(my, y + b.y1, y + b.y2)) {
-            dibujaBotonAccion(b, 1);
-            GUI_esperaSoltar();
+            pulsa(botonAccion(b));
             return i;
         }
     }
@@ -195,9 +207,7 @@ int abreFormulario(const DisenoFormulario& d) {
     dibujaParteFija(d);
     for (;;) {
         dibujaParteViva(d);
-        PLAT_muestraRaton();
-        GUI_esperaClic();
-        PLAT_escondeRaton();
+        GUI_esperaClicMostrandoRaton();
         int accion = atiendeClic(d, PLAT_ratonX(), PLAT_ratonY());
         if (accion >= 0) return accion;
     }

@@ -11,7 +11,6 @@
 #include "exercises/formulario.h"
 #include "shell/lienzo.h"
 #include "shell/pantalla.h"
-#include "platform/plataforma.h"
 
 const char* const TEXTO_PRIMER_PASO = "Como se ha introducido. Clic: paso 1."_437;
 const char* const TEXTO_FIN_RECORTE = "Resultado del recorte."_437;
@@ -61,9 +60,7 @@ const char* lado(int bit) {
 }
 void esperaPaso(const char* texto) {
     dibujaLineaEstado(texto, screen);
-    PLAT_muestraRaton();
-    GUI_esperaClic();
-    PLAT_escondeRaton();
+    GUI_esperaClicMostrandoRaton();
 }
 
 void marcaExtremo(float x, float y, int color) {

@@ -4,7 +4,6 @@
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
-#include "platform/plataforma.h"
 #include "shell/lienzo.h"
 #include "shell/pantalla.h"
 
@@ -60,9 +59,7 @@ void GEO_muestraRecorte(Segmento& s, MuestraPasosRecorte pasos) {
     dibujaSegmento(s);
     dibujaVentana();
     muestraVista();
-    PLAT_muestraRaton();
-    GUI_esperaClic();
-    PLAT_escondeRaton();
+    GUI_esperaClicMostrandoRaton();
     TrazaRecorte traza;
     const int visible = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, pasos ? &traza : nullptr);
     if (pasos) pasos(traza);

@@ -4,13 +4,24 @@
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
-#include "platform/plataforma.h"
 #include "shell/lienzo.h"
 #include "shell/pantalla.h"
 
 namespace {
 
 constexpr int ANCHO_PETICION = 400;
+
+// The form's action buttons, in their order, and the mapping each one asks for.
+struct AccionVision {
+    BotonAccion boton;
+    Deformacion modo;
+};
+const AccionVision ACCIONES[] = {
+    {{"Sin Deformación"_437, -64, 14, 64, 34}, Deformacion::sin},
+    {{"Con Deformación"_437, -64, 42, 64, 62}, Deformacion::con},
+};
+constexpr int NUM_ACCIONES = sizeof ACCIONES / sizeof ACCIONES[0];
+static_assert(NUM_ACCIONES <= sizeof(DisenoFormulario::acciones) / sizeof(BotonAccion));
 
 void dibujaEscena(const Dibujo& d) {
     GEO_dibujaPoligonal(d, GUI_color(ROJO), lienzo);
@@ -30,9 +41,8 @@ DisenoFormulario disenoVision(Ventana& v) {
     d.filas[0] = {"Esquina 1 "_437, -58, &v.xMin, &v.yMin, &v.xMax, &v.yMax};
     d.filas[1] = {"Esquina 2 "_437, -36, &v.xMax, &v.yMax, &v.xMin, &v.yMin};
     d.numFilas = 2;
-    d.acciones[0] = {"Sin Deformación"_437, -64, 14, 64, 34};
-    d.acciones[1] = {"Con Deformación"_437, -64, 42, 64, 62};
-    d.numAcciones = 2;
+    for (int i = 0; i < NUM_ACCIONES; ++i) d.acciones[i] = ACCIONES[i].boton;
+    d.numAcciones = NUM_ACCIONES;
     return d;
 }
 
@@ -44,8 +54,7 @@ int ejercicioVision() {
     redibujaLienzo();
     Limites copiaLimites = limites;
     Dibujo copia = GEO_copiaDibujo();
-    const Deformacion modo = abreFormulario(disenoVision(ventana)) == 0 ? Deformacion::sin
-                                                                        : Deformacion::con;
+    const Deformacion modo = ACCIONES[abreFormulario(disenoVision(ventana))].modo;
     if (modoPasos) dibujaLineaEstado(TEXTO_PRIMER_PASO, screen);
     GEO_muestraVision(copia, copiaLimites, modo, modoPasos ? muestraPasosVision : nullptr);
     return 1;
@@ -59,9 +68,7 @@ void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVisio
     redibujaLienzo();
     dibujaEscena(d);
     muestraVista();
-    PLAT_muestraRaton();
-    GUI_esperaClic();
-    PLAT_escondeRaton();
+    GUI_esperaClicMostrandoRaton();
     TrazaVision traza;
     const Matriz M =
         GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, ventana, modo, pasos ? &traza : nullptr);

@@ -1,5 +1,5 @@
 // Internal to the toolkit: the word wrapping of the message boxes and of the
-// prompt dialog, and the saved area that a dialog puts back when it closes.
+// prompt dialog.
 #pragma once
 
 struct BITMAP;
@@ -24,18 +24,3 @@ inline constexpr int ALTO_LINEA = 16;
 // agree. Returns the pen y of the last line.
 int GUI_ajustaTexto(int x, int y, int w, const char* texto, MarcaSalto marca,
                     const Fuente* fuente, BITMAP* destino);
-
-// The area (x, y)-(x2, y2) of a dialog's destination bitmap, kept while the
-// dialog is open. If the copy cannot be made the dialog is drawn on the screen
-// instead (after the destination has been shown there), so the destination is
-// never left with the dialog in it; nothing is restored then.
-struct AreaGuardada {
-    BITMAP* copia;    // nullptr when the copy could not be made
-    BITMAP* destino;  // where the area is put back
-    BITMAP* dibujo;   // where the dialog is to be drawn
-    int x, y;
-};
-
-AreaGuardada GUI_guardaArea(int x, int y, int x2, int y2, BITMAP* destino);
-// Puts the area back (when it was kept) and releases the copy.
-void GUI_restauraArea(AreaGuardada area);

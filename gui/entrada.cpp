@@ -8,6 +8,7 @@
 #include <allegro.h>
 
 #include "gui/ajuste.h"
+#include "gui/area.h"
 #include "gui/gui.h"
 #include "platform/plataforma.h"
 
@@ -48,12 +49,14 @@ bool lleno(const Campo& c) {
     return c.cuenta >= c.limite || GUI_anadeCaracter(c.texto, ' ').longitud == c.texto.longitud;
 }
 
+// Black cells inside two flat outlines, dark grey within mid grey.
 void dibujaMarco(const Campo& c) {
     const int x2 = c.x + ANCHO_CARACTER * c.limite;
     const int y2 = c.y + ALTO_CARACTER;
+    const int medio = GUI_color(GRIS_MEDIO), oscuro = GUI_color(GRIS_OSCURO);
+    const Anillo anillos[2] = {{medio, medio}, {oscuro, oscuro}};
     if (c.limite > 0) rectfill(screen, c.x, c.y, x2 - 1, y2 - 1, GUI_color(NEGRO));
-    rect(screen, c.x - 1, c.y - 1, x2, y2, GUI_color(GRIS_OSCURO));
-    rect(screen, c.x - 2, c.y - 2, x2 + 1, y2 + 1, GUI_color(GRIS_MEDIO));
+    GUI_bisel(c.x - 2, c.y - 2, x2 + 1, y2 + 1, anillos, 2, SIN_CORTE, screen);
 }
 
 void pintaCursor(const Campo& c, ColorRGB color) {
@@ -89,7 +92,7 @@ void escribe(Campo& c, int codigo, const Fuente* fuente) {
 Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* origen) {
     compruebaLimite(limite);
     PLAT_escondeRaton();
-    if (origen != screen) blit(origen, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    GUI_presentaDestino(origen);
     Campo c{x, y, limite < 0 ? 0 : limite, GUI_cadenaVacia(), 0};
     dibujaMarco(c);
     for (;;) {

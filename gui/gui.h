@@ -1,7 +1,8 @@
-// The program's GUI toolkit: runtime, capture, text value, font and text, bevelled
-// buttons and windows, message boxes, text entry, resolution dialog, palette
-// viewer and authors box. Drawing functions take their destination bitmap last
-// and the font right before their texts. On-screen texts are CP437 codes.
+// The program's GUI toolkit: runtime, capture, text value, font and text, the
+// bevel painter, bevelled buttons and windows, message boxes, text entry,
+// resolution dialog, palette viewer and authors box. Drawing functions take their
+// destination bitmap last and the font right before their texts. On-screen texts
+// are CP437 codes.
 //
 // Rectangles are inclusive corner pairs; where a call takes a width and a height
 // they are inclusive too: a box at x with width w covers columns x to x + w.
@@ -76,6 +77,31 @@ inline int GUI_inicioCentrado(int c, int n) { return c - 4 * n; }
 int GUI_longitud(const char* texto);
 
 // ------------------------------------------------------------------ buttons and windows
+// A rectangle by its inclusive corners.
+struct Recuadro {
+    int x1, y1, x2, y2;
+};
+
+// One ring of a bevel: the colour of its top and left sides (luz) and of its
+// bottom and right sides (sombra). Raised is light over shadow, sunken the
+// reverse; a flat outline has one colour for both.
+struct Anillo {
+    int luz, sombra;
+};
+// Which corners of every ring i are left unpainted, keeping what lies under them
+// (a button's face): the top-right one (x2 - i, y1 + i), the bottom-left one
+// (x1 + i, y2 - i), both or neither (a full outline).
+inline constexpr int SIN_CORTE = 0;
+inline constexpr int CORTE_ARRIBA_DERECHA = 1;
+inline constexpr int CORTE_ABAJO_IZQUIERDA = 2;
+inline constexpr int CORTE_AMBOS = CORTE_ARRIBA_DERECHA | CORTE_ABAJO_IZQUIERDA;
+// The one painter of raised, sunken and flat edges: n rings, the first on the
+// corners (x1, y1)-(x2, y2) and each next one a pixel further in; where rings
+// overlap the shadow sides win. Only the rings are drawn, not the face inside.
+// Does not touch the pointer.
+void GUI_bisel(int x1, int y1, int x2, int y2, const Anillo* anillos, int n, int corte,
+               BITMAP* destino);
+
 // Raised (pulsado 0) or pressed (1), the label centred; does not touch the pointer.
 void GUI_boton(int x1, int y1, int x2, int y2, std::int16_t pulsado, const Fuente* fuente,
                const char* etiqueta, BITMAP* destino);
@@ -83,22 +109,35 @@ void GUI_boton(int x1, int y1, int x2, int y2, std::int16_t pulsado, const Fuent
 // pointer while it draws.
 void GUI_ventana(int x, int y, int w, int h, const Fuente* fuente, const char* titulo,
                  BITMAP* destino);
+// What lies inside the frame of the window GUI_ventana draws with the same
+// x, y, w, h, under its title bar: the corners of the client area's outline,
+// which GUI_ventana draws in mid grey.
+Recuadro GUI_areaCliente(int x, int y, int w, int h);
 // Wait for every button to be released, then for a press (either button, the
 // left, the right); they return at the press.
 void GUI_esperaClic();
 void GUI_esperaClicIzquierdo();
 void GUI_esperaClicDerecho();
+// For a caller that keeps the pointer hidden: shows it for GUI_esperaClic and
+// hides it again at the press.
+void GUI_esperaClicMostrandoRaton();
 // Sets the size of the zone GUI_ratonEn tests (hidden state of the toolkit, 0 x 0
 // at start), for every later call.
 void GUI_zonaRaton(int ancho, int alto);
 // 1 when the pointer is within x..x+ancho, y..y+alto of the last GUI_zonaRaton.
 int GUI_ratonEn(int x, int y);
-// Waits until no mouse button at all is held.
-void GUI_esperaSoltar();
-// A click's answer at the press: the button drawn pressed, then the wait until no
-// mouse button is held; the caller acts after it returns. Does not touch the pointer.
+// Mouse buttons, as PLAT_botones reports them.
+inline constexpr int BOTON_IZQUIERDO = 1, BOTON_DERECHO = 2, BOTON_CENTRAL = 4;
+inline constexpr int TODOS_LOS_BOTONES = BOTON_IZQUIERDO | BOTON_DERECHO | BOTON_CENTRAL;
+// Waits until none of the given mouse buttons is held (by default none at all).
+void GUI_esperaSoltar(int botones = TODOS_LOS_BOTONES);
+// A click's answer at the press, for every button of the toolkit and the program:
+// the button drawn pressed with the pointer hidden while it draws, then the wait
+// until none of the given mouse buttons is held, with the pointer as the caller
+// had it; the caller acts after it returns. Called with the pointer hidden, it
+// stays hidden throughout.
 void GUI_pulsaBoton(int x1, int y1, int x2, int y2, const Fuente* fuente, const char* etiqueta,
-                    BITMAP* destino);
+                    BITMAP* destino, int botones = TODOS_LOS_BOTONES);
 
 // ------------------------------------------------------------------ message boxes
 // The box is w wide and as tall as its wrapped text; the covered area is put
@@ -106,6 +145,10 @@ void GUI_pulsaBoton(int x1, int y1, int x2, int y2, const Fuente* fuente, const 
 // "Sí", 0 for "No"; GUI_ventanaTexto draws and returns at once, without buttons.
 void GUI_mensaje(int x, int y, int w, const Fuente* fuente, const char* titulo, const char* mensaje,
                  BITMAP* destino);
+// The error box: a GUI_mensaje on the screen, w wide, its w + 1 columns centred
+// on the screen (the odd column right of the middle) and its top 50 rows above
+// the middle row. Like GUI_mensaje it expects the pointer shown.
+void GUI_mensajeCentrado(int w, const Fuente* fuente, const char* titulo, const char* mensaje);
 std::int16_t GUI_pregunta(int x, int y, int w, const Fuente* fuente, const char* titulo,
                           const char* mensaje, BITMAP* destino);
 void GUI_ventanaTexto(int x, int y, int w, const Fuente* fuente, const char* titulo,

@@ -4,53 +4,22 @@
 // closes after the release.
 #include <allegro.h>
 
-#include <climits>
-
 #include "gui/ajuste.h"
+#include "gui/area.h"
 #include "gui/gui.h"
 #include "platform/plataforma.h"
 
 namespace {
 
 // ------------------------------------------------------------------ metrics
-constexpr int MARGEN_DERECHO = 7;       // the right limit of the text is x + w - 7
-constexpr int MAXIMO_PALABRA = 19;      // characters of a word that are kept
 constexpr int PIE_CON_BOTONES = 54;     // last text line to bottom edge, modal boxes
 constexpr int PIE_SIN_BOTONES = 26;     // the same, text window
 constexpr int BOTON_ARRIBA = 34;        // button rows, up from the bottom edge
 constexpr int BOTON_ABAJO = 10;
 constexpr int ZONA_ARRIBA = 30;         // its top 4 rows do not take a press
-constexpr int BOTONES_RATON = 1 | 2;    // left and right alike
-// Copies beyond this many pixels are not attempted: the library sizes its pixel
-// block with an int product.
-constexpr long long MAXIMO_PIXELES_COPIA = INT_MAX / 4;
-
-// ------------------------------------------------------------------ word wrapping
-
-struct Pluma {
-    int x, y;
-    int inicioX;
-};
-
-void saltaLinea(Pluma& p) {
-    p.y += ALTO_LINEA;
-    p.x = p.inicioX;
-}
-
-bool terminaPalabra(unsigned char c, MarcaSalto marca) {
-    return c == ' ' || c == 0 || (c == MARCA_SALTO && marca != MarcaSalto::ORDINARIA);
-}
-
-// Places one finished word: a new line first if it does not fit (or if the mark
-// that ended it asks for one), then the word and the blank after it.
-void colocaPalabra(Pluma& p, const char* palabra, int n, int limite, bool porMarca,
-                   MarcaSalto marca, const Fuente* fuente, BITMAP* destino) {
-    const bool cabe = p.x + ANCHO_CARACTER * n <= limite;
-    if (!cabe || (porMarca && marca == MarcaSalto::ANTES)) saltaLinea(p);
-    if (destino) GUI_texto(p.x, p.y, GUI_color(NEGRO), fuente, palabra, destino);
-    p.x += ANCHO_CARACTER * (n + 1);
-    if (cabe && porMarca && marca == MarcaSalto::DESPUES) saltaLinea(p);
-}
+constexpr int BOTONES_RATON = BOTON_IZQUIERDO | BOTON_DERECHO;  // left and right alike
+// The centred box: its top edge this far above the screen's middle row.
+constexpr int CENTRADO_ARRIBA = 50;
 
 // ------------------------------------------------------------------ boxes
 
@@ -66,7 +35,8 @@ struct BotonCaja {
     const char* etiqueta;
 };
 
-// Steps 1 to 4: measure, keep the covered area, frame and text.
+// Measures the text, keeps the area the box will cover, then draws the frame and
+// the text; the pointer stays hidden until the box is shown.
 Caja abreCaja(int x, int y, int w, const Fuente* fuente, const char* titulo, const char* mensaje,
               BITMAP* destino) {
     PLAT_escondeRaton();
@@ -78,21 +48,18 @@ Caja abreCaja(int x, int y, int w, const Fuente* fuente, const char* titulo, con
     return c;
 }
 
-void dibujaBoton(const Caja& c, const BotonCaja& b, std::int16_t pulsado, const Fuente* fuente,
-                 BITMAP* destino) {
-    GUI_boton(c.cx + b.desde, c.Y2 - BOTON_ARRIBA, c.cx + b.hasta, c.Y2 - BOTON_ABAJO, pulsado,
-              fuente, b.etiqueta, destino);
+Recuadro rectanguloBoton(const Caja& c, const BotonCaja& b) {
+    return {c.cx + b.desde, c.Y2 - BOTON_ARRIBA, c.cx + b.hasta, c.Y2 - BOTON_ABAJO};
 }
 
-// Steps 5 to 7: the buttons, then the box made visible and the pointer shown.
+// The buttons drawn raised, the box shown on the screen, then the pointer.
 void muestraCaja(const Caja& c, const BotonCaja* botones, int n, const Fuente* fuente) {
-    for (int i = 0; i < n; ++i) dibujaBoton(c, botones[i], 0, fuente, c.area.dibujo);
-    if (c.area.dibujo != screen) blit(c.area.dibujo, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    for (int i = 0; i < n; ++i) {
+        const Recuadro r = rectanguloBoton(c, botones[i]);
+        GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, fuente, botones[i].etiqueta, c.area.dibujo);
+    }
+    GUI_presentaDestino(c.area.dibujo);
     PLAT_muestraRaton();
-}
-
-void esperaArriba() {
-    while (PLAT_botones() & BOTONES_RATON) PLAT_espera();
 }
 
 // The button under a press going on now, or -1.
@@ -105,20 +72,19 @@ int botonPulsado(const Caja& c, const BotonCaja* botones, int n) {
     return -1;
 }
 
-// Steps 8 to 11: a press over a button, shown pressed on the screen until the
-// release. Returns the button's index.
+// Waits for a press over a button, shows it pressed on the screen until the
+// release and returns its index.
 int eligeBoton(const Caja& c, const BotonCaja* botones, int n, const Fuente* fuente) {
-    esperaArriba();
+    GUI_esperaSoltar(BOTONES_RATON);
     int elegido;
     while ((elegido = botonPulsado(c, botones, n)) < 0) PLAT_espera();
-    PLAT_escondeRaton();
-    dibujaBoton(c, botones[elegido], 1, fuente, screen);
-    PLAT_muestraRaton();
-    esperaArriba();
+    const Recuadro r = rectanguloBoton(c, botones[elegido]);
+    GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, fuente, botones[elegido].etiqueta, screen,
+                   BOTONES_RATON);
     return elegido;
 }
 
-// Step 12.
+// Puts back what the box covered.
 void cierraCaja(const Caja& c) {
     PLAT_escondeRaton();
     GUI_restauraArea(c.area);
@@ -127,49 +93,7 @@ void cierraCaja(const Caja& c) {
 
 }  // namespace
 
-// ------------------------------------------------------------------ shared with the prompt
-
-int GUI_ajustaTexto(int x, int y, int w, const char* texto, MarcaSalto marca,
-                    const Fuente* fuente, BITMAP* destino) {
-    Pluma p{x + MARGEN_TEXTO_X, y + MARGEN_TEXTO_Y, x + MARGEN_TEXTO_X};
-    const int limite = x + w - MARGEN_DERECHO;
-    char palabra[MAXIMO_PALABRA + 1];
-    int n = 0;
-    // The terminator ends the last word like a blank does.
-    for (const char* s = texto ? texto : "";; ++s) {
-        const unsigned char c = static_cast<unsigned char>(*s);
-        if (!terminaPalabra(c, marca)) {
-            if (n < MAXIMO_PALABRA) palabra[n++] = *s;
-            continue;
-        }
-        palabra[n] = 0;
-        colocaPalabra(p, palabra, n, limite, c == MARCA_SALTO, marca, fuente, destino);
-        n = 0;
-        if (c == 0) return p.y;
-    }
-}
-
-AreaGuardada GUI_guardaArea(int x, int y, int x2, int y2, BITMAP* destino) {
-    AreaGuardada a{nullptr, destino, destino, x, y};
-    const int w = x2 - x + 1, h = y2 - y + 1;
-    if (w > 0 && h > 0 && static_cast<long long>(w) * h <= MAXIMO_PIXELES_COPIA)
-        a.copia = create_bitmap_ex(bitmap_color_depth(destino), w, h);
-    if (a.copia) {
-        blit(destino, a.copia, x, y, 0, 0, w, h);
-        return a;
-    }
-    if (destino != screen) blit(destino, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    a.dibujo = screen;
-    return a;
-}
-
-void GUI_restauraArea(AreaGuardada a) {
-    if (!a.copia) return;
-    blit(a.copia, a.destino, 0, 0, a.x, a.y, a.copia->w, a.copia->h);
-    destroy_bitmap(a.copia);
-}
-
-// ------------------------------------------------------------------ the three boxes
+// ------------------------------------------------------------------ the boxes
 
 void GUI_mensaje(int x, int y, int w, const Fuente* fuente, const char* titulo, const char* mensaje,
                  BITMAP* destino) {
@@ -178,6 +102,11 @@ void GUI_mensaje(int x, int y, int w, const Fuente* fuente, const char* titulo, 
     muestraCaja(c, vale, 1, fuente);
     eligeBoton(c, vale, 1, fuente);
     cierraCaja(c);
+}
+
+void GUI_mensajeCentrado(int w, const Fuente* fuente, const char* titulo, const char* mensaje) {
+    GUI_mensaje(SCREEN_W / 2 - (w + 1) / 2, SCREEN_H / 2 - CENTRADO_ARRIBA, w, fuente, titulo,
+                mensaje, screen);
 }
 
 std::int16_t GUI_pregunta(int x, int y, int w, const Fuente* fuente, const char* titulo,

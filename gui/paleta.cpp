@@ -1,159 +1,52 @@
-// The palette viewer and the authors box: two small screens over the middle of
-// the screen that put back what they covered.
+// The palette viewer: a small screen over the middle of the screen that shows the
+// 256 colours, returns the one clicked and puts back what it covered.
 #include <allegro.h>
 
-#include <cstdlib>
-#include <string>
-
-#include "gui/ajuste.h"
-#include "gui/autores.h"
+#include "gui/area.h"
 #include "gui/gui.h"
 #include "platform/plataforma.h"
 
 namespace {
 
-// ------------------------------------------------------------------ palette metrics
-// Offsets from the centre of the screen.
+// The window, from the centre of the screen; the samples fill its client area,
+// which is also the zone that takes a click.
 constexpr int PALETA_IZQ = 85, PALETA_ARRIBA = 96;
 constexpr int PALETA_W = 170, PALETA_H = 192;
-constexpr int MUESTRAS_IZQ = 80, MUESTRAS_ARRIBA = 69;
-constexpr int MUESTRAS_DER = 80, MUESTRAS_ABAJO = 91;  // the click zone ends here
 constexpr int LADO_MUESTRA = 10;
 constexpr int MUESTRAS_POR_FILA = 16;
 constexpr int NO_ELEGIDO = -1;
 
-// ------------------------------------------------------------------ authors metrics
-constexpr int AUTORES_IZQ = 100, AUTORES_ARRIBA = 50;
-constexpr int AUTORES_W = 199, AUTORES_H = 99;
-constexpr int ANIMACION_IZQ = 95, ANIMACION_ARRIBA = 23;  // the client frame, exactly
-constexpr int MIN_PUNTOS = 5, VARIEDAD_PUNTOS = 15;
-constexpr int MIN_COLOR = 100, VARIEDAD_COLOR = 100;
-constexpr int NOMBRE1_Y = 14, NOMBRE2_Y = 38;
-
-const char* const NOMBRE1 = "Equipo de Gráficos ZOLT"_437;
-const char* const NOMBRE2 = "Informática Gráfica"_437;
-// A name wider than the animation would be cut on both sides.
-static_assert(std::char_traits<char>::length("Equipo de Gráficos ZOLT"_437) * ANCHO_CARACTER <=
-              ANCHO_ANIMACION);
-static_assert(std::char_traits<char>::length("Informática Gráfica"_437) * ANCHO_CARACTER <=
-              ANCHO_ANIMACION);
-
-void dibujaMuestras(int cx, int cy) {
+void dibujaMuestras(const Recuadro& cliente) {
     for (int r = 0; r < MUESTRAS_POR_FILA; ++r)
         for (int c = 0; c < MUESTRAS_POR_FILA; ++c) {
-            const int x = cx - MUESTRAS_IZQ + LADO_MUESTRA * c;
-            const int y = cy - MUESTRAS_ARRIBA + LADO_MUESTRA * r;
+            const int x = cliente.x1 + LADO_MUESTRA * c;
+            const int y = cliente.y1 + LADO_MUESTRA * r;
             rectfill(screen, x, y, x + LADO_MUESTRA - 1, y + LADO_MUESTRA - 1,
                      MUESTRAS_POR_FILA * r + c);
         }
 }
 
 // One click: the colour of the screen pixel under it, or NO_ELEGIDO outside the
-// grid. The pointer is shown only while waiting, so it is not the pixel read.
-int colorDelClic(int cx, int cy) {
-    PLAT_muestraRaton();
-    GUI_esperaClic();
-    PLAT_escondeRaton();
+// client area. The pointer is shown only while waiting, so it is not the pixel read.
+int colorDelClic(const Recuadro& cliente) {
+    GUI_esperaClicMostrandoRaton();
     const int mx = PLAT_ratonX(), my = PLAT_ratonY();
-    if (mx < cx - MUESTRAS_IZQ || mx > cx + MUESTRAS_DER) return NO_ELEGIDO;
-    if (my < cy - MUESTRAS_ARRIBA || my > cy + MUESTRAS_ABAJO) return NO_ELEGIDO;
+    if (mx < cliente.x1 || mx > cliente.x2) return NO_ELEGIDO;
+    if (my < cliente.y1 || my > cliente.y2) return NO_ELEGIDO;
     return getpixel(screen, mx, my);
-}
-
-// One random number a direction: even goes forward.
-std::int16_t direccionAlAzar() { return (random() % 2 == 0) ? 1 : -1; }
-
-// One coordinate's step; at either edge the direction turns.
-void avanza(std::int16_t& v, std::int16_t& dv, int maximo) {
-    v = static_cast<std::int16_t>(v + dv);
-    if (v == 0 || v == maximo) dv = static_cast<std::int16_t>(-dv);
-}
-
-void nombreCentrado(int y, const char* nombre, const Fuente* fuente, BITMAP* lienzo) {
-    const int x = (ANCHO_ANIMACION - ANCHO_CARACTER * GUI_longitud(nombre)) / 2;
-    GUI_texto(x, y, GUI_color(BLANCO), fuente, nombre, lienzo);
 }
 
 }  // namespace
 
-// ------------------------------------------------------------------ palette viewer
-
 int GUI_paleta(const Fuente* fuente) {
-    const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
-    const int x = cx - PALETA_IZQ, y = cy - PALETA_ARRIBA;
+    const int x = SCREEN_W / 2 - PALETA_IZQ, y = SCREEN_H / 2 - PALETA_ARRIBA;
     AreaGuardada area = GUI_guardaArea(x, y, x + PALETA_W, y + PALETA_H, screen);
     GUI_ventana(x, y, PALETA_W, PALETA_H, fuente, "Paleta de colores"_437, screen);
-    dibujaMuestras(cx, cy);
+    const Recuadro cliente = GUI_areaCliente(x, y, PALETA_W, PALETA_H);
+    dibujaMuestras(cliente);
     int color;
-    while ((color = colorDelClic(cx, cy)) == NO_ELEGIDO) {
+    while ((color = colorDelClic(cliente)) == NO_ELEGIDO) {
     }
     GUI_restauraArea(area);
     return color;
-}
-
-// ------------------------------------------------------------------ authors animation
-
-Figura GUI_figuraAlAzar() {
-    Figura f{};
-    f.n = static_cast<int>(random() % VARIEDAD_PUNTOS) + MIN_PUNTOS;
-    f.color = static_cast<int>(random() % VARIEDAD_COLOR) + MIN_COLOR;
-    for (int i = 0; i < f.n; ++i) {
-        PuntoMovil& p = f.puntos[i];
-        // Inside the edges, so that the first step never starts on one.
-        p.x = static_cast<std::int16_t>(random() % (ANCHO_ANIMACION - 2) + 1);
-        p.y = static_cast<std::int16_t>(random() % (ALTO_ANIMACION - 2) + 1);
-        p.dx = direccionAlAzar();
-        p.dy = direccionAlAzar();
-    }
-    return f;
-}
-
-void GUI_dibujaFigura(const Figura& f, BITMAP* lienzo) {
-    for (int i = 0; i < f.n; ++i)
-        for (int j = i + 1; j < f.n; ++j)
-            line(lienzo, f.puntos[i].x, f.puntos[i].y, f.puntos[j].x, f.puntos[j].y, f.color);
-}
-
-void GUI_mueveFigura(Figura& f) {
-    for (int i = 0; i < f.n; ++i) {
-        PuntoMovil& p = f.puntos[i];
-        avanza(p.x, p.dx, ANCHO_ANIMACION - 1);
-        avanza(p.y, p.dy, ALTO_ANIMACION - 1);
-    }
-}
-
-void GUI_dibujaNombres(const Fuente* fuente, BITMAP* lienzo) {
-    nombreCentrado(NOMBRE1_Y, NOMBRE1, fuente, lienzo);
-    nombreCentrado(NOMBRE2_Y, NOMBRE2, fuente, lienzo);
-}
-
-void GUI_cuadroAutores(AnimacionAutores& a, const Fuente* fuente, BITMAP* lienzo) {
-    if (a.cuadro == 0) a.figura = GUI_figuraAlAzar();
-    if (++a.cuadro == CUADROS_POR_FIGURA) a.cuadro = 0;
-    clear_to_color(lienzo, 0);
-    GUI_dibujaFigura(a.figura, lienzo);
-    GUI_mueveFigura(a.figura);
-    GUI_dibujaNombres(fuente, lienzo);
-}
-
-// ------------------------------------------------------------------ authors box
-
-// Without memory for the animation the box still shows its window and closes on a
-// press; it only lacks the moving figure.
-void GUI_autores(const Fuente* fuente) {
-    const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
-    const int x = cx - AUTORES_IZQ, y = cy - AUTORES_ARRIBA;
-    AreaGuardada area = GUI_guardaArea(x, y, x + AUTORES_W + 1, y + AUTORES_H + 1, screen);
-    GUI_ventana(x, y, AUTORES_W, AUTORES_H, fuente, "Autores"_437, screen);
-    BITMAP* lienzo = create_bitmap(ANCHO_ANIMACION, ALTO_ANIMACION);
-    AnimacionAutores a{};
-    do {
-        if (lienzo) GUI_cuadroAutores(a, fuente, lienzo);
-        PLAT_retrazo();
-        if (lienzo)
-            blit(lienzo, screen, 0, 0, cx - ANIMACION_IZQ, cy - ANIMACION_ARRIBA,
-                 ANCHO_ANIMACION, ALTO_ANIMACION);
-    } while (!PLAT_botones());
-    if (lienzo) destroy_bitmap(lienzo);
-    GUI_restauraArea(area);
 }

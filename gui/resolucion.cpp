@@ -20,7 +20,8 @@ constexpr int PRIMERA_FILA = 177;  // top row of the first button
 constexpr int PASO_FILA = 25;      // 20 rows of button, 5 of gap
 constexpr int ALTO_BOTON = 20;
 constexpr int FILAS_GRISES = 2;    // the two smallest modes are shown, not offered
-constexpr int CAJA_X = 240, CAJA_Y = 190, CAJA_W = 159;
+// The error box, centred on the screen: in the start-up mode the dialog's centre too.
+constexpr int ANCHO_CAJA = 159;
 constexpr int ANCHO_INICIAL = 640, ALTO_INICIAL = 480;
 
 struct Resolucion {
@@ -50,10 +51,11 @@ void dibujaFila(int r, std::int16_t pulsado, const Fuente* fuente) {
               screen);
 }
 
-// ------------------------------------------------------------------ steps
+// ------------------------------------------------------------------ the dialog
 
-// Steps 1 and 2, with the pointer hidden; `pulsada` is a row to show pressed (the
-// redraw after a lost screen), or SIN_FILA.
+// The window, the two greyed rows and the choosable ones, drawn with the pointer
+// hidden; `pulsada` is a row to show pressed (the redraw after a lost screen), or
+// SIN_FILA.
 void dibujaDialogo(const Fuente* fuente, int pulsada) {
     PLAT_escondeRaton();
     GUI_ventana(VENTANA_X, VENTANA_Y, VENTANA_W, VENTANA_H, fuente,
@@ -76,7 +78,7 @@ int filaEn(int mx, int my) {
     return r;
 }
 
-// Step 3: the row of the next press, with the pointer hidden on return.
+// Waits for the next press; returns its row (or SIN_FILA), the pointer hidden.
 int esperaFila() {
     GUI_esperaClic();
     const int mx = PLAT_ratonX(), my = PLAT_ratonY();
@@ -96,11 +98,10 @@ void recuperaPantalla(const PALETTE paleta, int fila, const Fuente* fuente) {
     dibujaDialogo(fuente, fila);
 }
 
-// Step 7 and 8: the press shown, the release awaited, the mode asked for. Returns
-// whether the mode is now set; when it is not, the failure has been reported.
+// The row shown pressed until the release, then its mode asked for. Returns whether
+// the mode is now set; when it is not, the failure has been reported.
 bool pruebaFila(int r, const PALETTE paleta, const Fuente* fuente) {
-    dibujaFila(r, 1, fuente);
-    GUI_esperaSoltar();
+    GUI_pulsaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), fuente, FILAS[r].etiqueta, screen);
     PLAT_muestraRaton();
     if (cambioModo(FILAS[r].w, FILAS[r].h) == 0 && screen) {
         set_palette(paleta);  // a new mode may start with a palette of its own
@@ -108,7 +109,7 @@ bool pruebaFila(int r, const PALETTE paleta, const Fuente* fuente) {
         return true;
     }
     recuperaPantalla(paleta, r, fuente);
-    GUI_mensaje(CAJA_X, CAJA_Y, CAJA_W, fuente, "Error"_437, FILAS[r].fallo, screen);
+    GUI_mensajeCentrado(ANCHO_CAJA, fuente, "Error"_437, FILAS[r].fallo);
     return false;
 }
 
@@ -141,7 +142,7 @@ void GUI_eligeResolucion(const Fuente* fuente) {
     for (;;) {
         const int r = esperaFila();
         if (r == SIN_FILA) {
-            PLAT_muestraRaton();  // step 9: the press did nothing
+            PLAT_muestraRaton();  // a press on no choosable row does nothing
             continue;
         }
         if (pruebaFila(r, paleta, fuente)) return;

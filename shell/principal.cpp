@@ -92,8 +92,7 @@ void preparaPaletaTrabajo() {
 void parte2() {
     if (!ejercicioVision()) {
         PLAT_muestraRaton();
-        GUI_mensaje(SCREEN_W / 2 - 100, SCREEN_H / 2 - 50, 200, &fuente, "Error"_437,
-                    "No se encuentra el archivo."_437, screen);
+        GUI_mensajeCentrado(200, &fuente, "Error"_437, "No se encuentra el archivo."_437);
         PLAT_escondeRaton();
     }
 }
@@ -188,10 +187,11 @@ void dibujaPantallaPrincipal() {
     // The pointer is kept hidden for the tracks and arrows too, so that drawing
     // under it leaves no trace.
     PLAT_escondeRaton();
+    const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
     rectfill(screen, W - 55, 40, W - 40, H - 56, GUI_color(GRIS_OSCURO));
-    rect(screen, W - 55, 40, W - 40, H - 56, GUI_color(NEGRO));
+    GUI_bisel(W - 55, 40, W - 40, H - 56, &borde, 1, SIN_CORTE, screen);
     rectfill(screen, 40, H - 55, W - 56, H - 40, GUI_color(GRIS_OSCURO));
-    rect(screen, 40, H - 55, W - 56, H - 40, GUI_color(NEGRO));
+    GUI_bisel(40, H - 55, W - 56, H - 40, &borde, 1, SIN_CORTE, screen);
     GUI_boton(W - 55, 40, W - 40, 56, 0, &fuente, "", screen);
     GUI_boton(W - 55, H - 72, W - 40, H - 56, 0, &fuente, "", screen);
     GUI_boton(40, H - 55, 56, H - 40, 0, &fuente, "", screen);

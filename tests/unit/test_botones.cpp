@@ -112,6 +112,60 @@ TEST_F(Botones, LabelIsCentredAndDoesNotMoveWhenPressed) {
     }
 }
 
+// One ring, light index 1 and shadow index 2 over the background: each cut leaves
+// its corner as it was and nothing else.
+TEST_F(Botones, BevelCutsLeaveTheirCornersUntouched) {
+    constexpr int A = 20, B = 30, LUZ = 1, SOMBRA = 2;
+    const Anillo anillo{LUZ, SOMBRA};
+    struct Caso {
+        int corte;
+        int arribaDerecha, abajoIzquierda;  // what the two corners end as
+    };
+    const Caso casos[] = {
+        {SIN_CORTE, SOMBRA, SOMBRA},
+        {CORTE_ARRIBA_DERECHA, FONDO, SOMBRA},
+        {CORTE_ABAJO_IZQUIERDA, SOMBRA, FONDO},
+        {CORTE_AMBOS, FONDO, FONDO},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.corte);
+        clear_to_color(lienzo, FONDO);
+        GUI_bisel(A, A, B, B, &anillo, 1, c.corte, lienzo);
+        EXPECT_EQ(getpixel(lienzo, B, A), c.arribaDerecha);
+        EXPECT_EQ(getpixel(lienzo, A, B), c.abajoIzquierda);
+        EXPECT_EQ(getpixel(lienzo, A, A), LUZ);
+        EXPECT_EQ(getpixel(lienzo, B, B), SOMBRA);
+        EXPECT_EQ(getpixel(lienzo, B - 1, A), LUZ);
+        EXPECT_EQ(getpixel(lienzo, B, A + 1), SOMBRA);
+        EXPECT_EQ(getpixel(lienzo, A + 1, A + 1), FONDO) << "the face is not painted";
+    }
+}
+
+// The press: drawn pressed at once, then the wait for the release of the buttons
+// given; with the middle button held, left and right alone do not wait.
+TEST_F(Botones, PressWaitsOnlyForTheReleaseOfTheButtonsGiven) {
+    struct Caso {
+        int botones;
+        bool espera;
+        const char* que;
+    };
+    const Caso casos[] = {
+        {TODOS_LOS_BOTONES, true, "every button"},
+        {BOTON_IZQUIERDO | BOTON_DERECHO, false, "left and right"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        clear_to_color(lienzo, FONDO);
+        PLAT_guionActiva(true);
+        PLAT_guionRaton(0, 0, BOTON_CENTRAL);
+        PLAT_guionRaton(0, 0, 0);
+        PLAT_espera();  // the middle button is held now
+        GUI_pulsaBoton(X1, Y1, X2, Y2, &prueba::fuenteBloques(), "", lienzo, c.botones);
+        EXPECT_EQ(PLAT_guionAgotado(), c.espera);
+        EXPECT_EQ(getpixel(lienzo, X1, Y1), indice(NEGRO)) << "drawn pressed";
+    }
+}
+
 // w = 319, h = 239 covers 320 x 240 pixels.
 constexpr int VX = 10, VY = 20, VW = 319, VH = 239;
 constexpr int VX2 = VX + VW, VY2 = VY + VH;
@@ -165,6 +219,34 @@ TEST_F(Botones, WindowBordersAndClientFrame) {
         {VX2 - 5, VY2 - 5, GRIS_MEDIO, "client frame bottom-right"},
         {VX + 6, VY + 28, GRIS_CARA, "client area"},
         {VX2 - 6, VY2 - 6, GRIS_CARA, "client area"},
+    });
+}
+
+// The raised ring inside the outer outline keeps its top-right corner face grey
+// but not its bottom-left one; the sunken ring keeps both.
+TEST_F(Botones, WindowRingsCorners) {
+    GUI_ventana(VX, VY, VW, VH, &prueba::fuenteBloques(), "", lienzo);
+    compruebaPuntos({
+        {VX2 - 1, VY + 1, GRIS_CARA, "raised ring, top-right"},
+        {VX + 1, VY2 - 1, GRIS_MEDIO, "raised ring, bottom-left"},
+        {VX2 - 3, VY + 3, GRIS_CARA, "sunken ring, top-right"},
+        {VX + 3, VY2 - 3, GRIS_CARA, "sunken ring, bottom-left"},
+    });
+}
+
+// The client area the toolkit places its contents by is the outline the window draws.
+TEST_F(Botones, ClientAreaIsTheDrawnClientOutline) {
+    GUI_ventana(VX, VY, VW, VH, &prueba::fuenteBloques(), "", lienzo);
+    const Recuadro c = GUI_areaCliente(VX, VY, VW, VH);
+    compruebaPuntos({
+        {c.x1, c.y1, GRIS_MEDIO, "top-left"},
+        {c.x2, c.y1, GRIS_MEDIO, "top-right"},
+        {c.x1, c.y2, GRIS_MEDIO, "bottom-left"},
+        {c.x2, c.y2, GRIS_MEDIO, "bottom-right"},
+        {c.x1 + 1, c.y1 + 1, GRIS_CARA, "inside, top-left"},
+        {c.x2 - 1, c.y2 - 1, GRIS_CARA, "inside, bottom-right"},
+        {c.x1, c.y1 - 1, GRIS_OSCURO, "above: the title bar's foot"},
+        {c.x2 + 1, c.y2 + 1, GRIS_OSCURO, "outside: the inner outline"},
     });
 }
 

@@ -286,6 +286,50 @@ TEST_F(Mensajes, BoxThatCannotKeepItsAreaLeavesTheCanvasUntouched) {
     esColor(screen, cx - 40, Y2 - 34, NEGRO);
 }
 
+// ------------------------------------------------------------------ the centred box
+
+BITMAP* vistaCentrada = nullptr;  // the screen as the box's first wait saw it
+void fotografiaCentrada() {
+    if (!vistaCentrada) {
+        vistaCentrada = create_bitmap(SCREEN_W, SCREEN_H);
+        blit(screen, vistaCentrada, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    }
+}
+
+// w + 1 columns centred on the screen, the top 50 rows above the middle row, on
+// any screen size; the screen is put back when it closes.
+TEST_F(Mensajes, CentredBoxSitsOnTheScreensMiddle) {
+    struct Caso {
+        int pantallaW, pantallaH, w;
+        int x1, y1;
+    };
+    const Caso casos[] = {
+        {640, 480, 200, 220, 190},
+        {640, 480, 159, 240, 190},
+        {800, 600, 200, 300, 250},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.pantallaW << " x " << c.pantallaH << ", w " << c.w);
+        prueba::iniciaSinPantalla(c.pantallaW, c.pantallaH);
+        clear_to_color(screen, FONDO);
+        PLAT_guionActiva(true);
+        PLAT_fijaServicio(fotografiaCentrada);
+        const int Y2 = c.y1 + 82;  // one line of text, as Y2_UNA
+        PLAT_guionClic(c.pantallaW / 2, Y2 - 10);
+        GUI_mensajeCentrado(c.w, f, "Error", "x");
+        PLAT_fijaServicio(nullptr);
+        ASSERT_NE(vistaCentrada, nullptr);
+        esColor(vistaCentrada, c.x1, c.y1, GRIS_OSCURO);
+        esColor(vistaCentrada, c.x1 + c.w, Y2, GRIS_OSCURO);
+        esFondo(vistaCentrada, c.x1 - 1, c.y1);
+        esFondo(vistaCentrada, c.x1 + c.w + 1, c.y1);
+        esFondo(vistaCentrada, c.x1, c.y1 - 1);
+        esFondo(screen, c.x1, c.y1);
+        destroy_bitmap(vistaCentrada);
+        vistaCentrada = nullptr;
+    }
+}
+
 }  // namespace
 
 // A wait whose script runs out before the click: it fails this test with the

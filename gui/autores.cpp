@@ -1,0 +1,112 @@
+// The authors box: a small window over the middle of the screen with a moving
+// figure and the two name lines, until a press; it puts back what it covered.
+#include "gui/autores.h"
+
+#include <allegro.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "gui/area.h"
+#include "gui/gui.h"
+#include "platform/plataforma.h"
+
+namespace {
+
+// The window, from the centre of the screen; the animation fills its client area
+// exactly.
+constexpr int AUTORES_IZQ = 100, AUTORES_ARRIBA = 50;
+constexpr int AUTORES_W = 199, AUTORES_H = 99;
+constexpr int MIN_PUNTOS = 5, VARIEDAD_PUNTOS = 15;
+constexpr int MIN_COLOR = 100, VARIEDAD_COLOR = 100;
+constexpr int NOMBRE1_Y = 14, NOMBRE2_Y = 38;
+
+const char* const NOMBRE1 = "Equipo de Gráficos ZOLT"_437;
+const char* const NOMBRE2 = "Informática Gráfica"_437;
+// A name wider than the animation would be cut on both sides.
+static_assert(std::char_traits<char>::length("Equipo de Gráficos ZOLT"_437) * ANCHO_CARACTER <=
+              ANCHO_ANIMACION);
+static_assert(std::char_traits<char>::length("Informática Gráfica"_437) * ANCHO_CARACTER <=
+              ANCHO_ANIMACION);
+
+// One random number a direction: even goes forward.
+std::int16_t direccionAlAzar() { return (random() % 2 == 0) ? 1 : -1; }
+
+// One coordinate's step; at either edge the direction turns.
+void avanza(std::int16_t& v, std::int16_t& dv, int maximo) {
+    v = static_cast<std::int16_t>(v + dv);
+    if (v == 0 || v == maximo) dv = static_cast<std::int16_t>(-dv);
+}
+
+void nombreCentrado(int y, const char* nombre, const Fuente* fuente, BITMAP* lienzo) {
+    const int x = (ANCHO_ANIMACION - ANCHO_CARACTER * GUI_longitud(nombre)) / 2;
+    GUI_texto(x, y, GUI_color(BLANCO), fuente, nombre, lienzo);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ the animation
+
+Figura GUI_figuraAlAzar() {
+    Figura f{};
+    f.n = static_cast<int>(random() % VARIEDAD_PUNTOS) + MIN_PUNTOS;
+    f.color = static_cast<int>(random() % VARIEDAD_COLOR) + MIN_COLOR;
+    for (int i = 0; i < f.n; ++i) {
+        PuntoMovil& p = f.puntos[i];
+        // Inside the edges, so that the first step never starts on one.
+        p.x = static_cast<std::int16_t>(random() % (ANCHO_ANIMACION - 2) + 1);
+        p.y = static_cast<std::int16_t>(random() % (ALTO_ANIMACION - 2) + 1);
+        p.dx = direccionAlAzar();
+        p.dy = direccionAlAzar();
+    }
+    return f;
+}
+
+void GUI_dibujaFigura(const Figura& f, BITMAP* lienzo) {
+    for (int i = 0; i < f.n; ++i)
+        for (int j = i + 1; j < f.n; ++j)
+            line(lienzo, f.puntos[i].x, f.puntos[i].y, f.puntos[j].x, f.puntos[j].y, f.color);
+}
+
+void GUI_mueveFigura(Figura& f) {
+    for (int i = 0; i < f.n; ++i) {
+        PuntoMovil& p = f.puntos[i];
+        avanza(p.x, p.dx, ANCHO_ANIMACION - 1);
+        avanza(p.y, p.dy, ALTO_ANIMACION - 1);
+    }
+}
+
+void GUI_dibujaNombres(const Fuente* fuente, BITMAP* lienzo) {
+    nombreCentrado(NOMBRE1_Y, NOMBRE1, fuente, lienzo);
+    nombreCentrado(NOMBRE2_Y, NOMBRE2, fuente, lienzo);
+}
+
+void GUI_cuadroAutores(AnimacionAutores& a, const Fuente* fuente, BITMAP* lienzo) {
+    if (a.cuadro == 0) a.figura = GUI_figuraAlAzar();
+    if (++a.cuadro == CUADROS_POR_FIGURA) a.cuadro = 0;
+    clear_to_color(lienzo, 0);
+    GUI_dibujaFigura(a.figura, lienzo);
+    GUI_mueveFigura(a.figura);
+    GUI_dibujaNombres(fuente, lienzo);
+}
+
+// ------------------------------------------------------------------ the box
+
+// Without memory for the animation the box still shows its window and closes on a
+// press; it only lacks the moving figure.
+void GUI_autores(const Fuente* fuente) {
+    const int x = SCREEN_W / 2 - AUTORES_IZQ, y = SCREEN_H / 2 - AUTORES_ARRIBA;
+    AreaGuardada area = GUI_guardaArea(x, y, x + AUTORES_W + 1, y + AUTORES_H + 1, screen);
+    GUI_ventana(x, y, AUTORES_W, AUTORES_H, fuente, "Autores"_437, screen);
+    const Recuadro cliente = GUI_areaCliente(x, y, AUTORES_W, AUTORES_H);
+    BITMAP* lienzo = create_bitmap(ANCHO_ANIMACION, ALTO_ANIMACION);
+    AnimacionAutores a{};
+    do {
+        if (lienzo) GUI_cuadroAutores(a, fuente, lienzo);
+        PLAT_retrazo();
+        if (lienzo)
+            blit(lienzo, screen, 0, 0, cliente.x1, cliente.y1, ANCHO_ANIMACION, ALTO_ANIMACION);
+    } while (!PLAT_botones());
+    if (lienzo) destroy_bitmap(lienzo);
+    GUI_restauraArea(area);
+}
