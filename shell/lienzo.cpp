@@ -13,16 +13,17 @@ namespace {
 constexpr int PASO_REJILLA = 50;
 constexpr int PASO_ETIQUETAS = 500;
 constexpr int PASO_FLECHA = 8;
-constexpr int ORIGEN_VISTA = 40;
-constexpr int MARGEN_VISTA = 96;   // the view is this much smaller than the screen
-constexpr int INICIO_PULGAR = 56;  // thumb position at offset 0
-constexpr int LADO_PULGAR = 16;
 
 int maximoX() { return LIMITE_VISTA - SCREEN_W; }
 int maximoY() { return LIMITE_VISTA - SCREEN_H; }
-// Travel of each thumb between the two arrows, fixed for the run.
-int recorridoX() { return SCREEN_W - 144; }
-int recorridoY() { return SCREEN_H - 144; }
+// Each thumb's position at offset 0, and its travel along its lane from there; fixed
+// for the run.
+int inicioX() { return barraHorizontal().carril.x1; }
+int inicioY() { return barraVertical().carril.y1; }
+int recorridoX() { return ancho(barraHorizontal().carril) - LADO_PULGAR; }
+int recorridoY() { return alto(barraVertical().carril) - LADO_PULGAR; }
+
+void dibujaPulgar(Rect r) { GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, &fuente, "", screen); }
 
 void esperaRetrazo() {
     PLAT_muestraRaton();
@@ -54,17 +55,14 @@ void redibujaLienzo() {
 }
 
 void muestraVista() {
-    blit(lienzo, screen, vistaX, vistaY, ORIGEN_VISTA, ORIGEN_VISTA, SCREEN_W - MARGEN_VISTA,
-         SCREEN_H - MARGEN_VISTA);
-    rect(screen, ORIGEN_VISTA - 1, ORIGEN_VISTA - 1, SCREEN_W - 56, SCREEN_H - 56,
-         GUI_color(GRIS_MEDIO));
+    const Rect v = areaVista(), m = marcoVista();
+    blit(lienzo, screen, vistaX, vistaY, v.x1, v.y1, ancho(v), alto(v));
+    rect(screen, m.x1, m.y1, m.x2, m.y2, GUI_color(GRIS_MEDIO));
 }
 
 void dibujaDeslizadores() {
-    const int ty = recorridoY() * vistaY / maximoY() + INICIO_PULGAR;
-    GUI_boton(SCREEN_W - 55, ty, SCREEN_W - 40, ty + LADO_PULGAR - 1, 0, &fuente, "", screen);
-    const int tx = recorridoX() * vistaX / maximoX() + INICIO_PULGAR;
-    GUI_boton(tx, SCREEN_H - 55, tx + LADO_PULGAR - 1, SCREEN_H - 40, 0, &fuente, "", screen);
+    dibujaPulgar(pulgarVertical(recorridoY() * vistaY / maximoY() + inicioY()));
+    dibujaPulgar(pulgarHorizontal(recorridoX() * vistaX / maximoX() + inicioX()));
 }
 
 void desplazaVista(Direccion d) {
@@ -92,18 +90,23 @@ void desplazaVista(Direccion d) {
 }
 
 void arrastraDeslizador(Barra b, int coordenada) {
+    // The pointer's coordinate, held at the thumb's far end, is the thumb's position.
     if (b == Barra::vertical) {
-        int p = coordenada < SCREEN_H - 88 ? coordenada : SCREEN_H - 88;
-        vistaY = (p - INICIO_PULGAR) * maximoY() / recorridoY();
+        const int fin = inicioY() + recorridoY();
+        int p = coordenada < fin ? coordenada : fin;
+        vistaY = (p - inicioY()) * maximoY() / recorridoY();
         esperaRetrazo();
         redibujaCarril(Barra::vertical);
-        PLAT_confinaRaton(SCREEN_W - 55, 56, SCREEN_W - 40, SCREEN_H - 72);
+        const Rect a = barraVertical().arrastre;
+        PLAT_confinaRaton(a.x1, a.y1, a.x2, a.y2);
     } else {
-        int p = coordenada < SCREEN_W - 88 ? coordenada : SCREEN_W - 88;
-        vistaX = (p - INICIO_PULGAR) * maximoX() / recorridoX();
+        const int fin = inicioX() + recorridoX();
+        int p = coordenada < fin ? coordenada : fin;
+        vistaX = (p - inicioX()) * maximoX() / recorridoX();
         esperaRetrazo();
         redibujaCarril(Barra::horizontal);
-        PLAT_confinaRaton(55, SCREEN_H - 55, SCREEN_W - 72, SCREEN_H - 40);
+        const Rect a = barraHorizontal().arrastre;
+        PLAT_confinaRaton(a.x1, a.y1, a.x2, a.y2);
     }
     ratonConfinado = 1;
 }
@@ -111,13 +114,15 @@ void arrastraDeslizador(Barra b, int coordenada) {
 void redibujaCarril(Barra b) {
     const int fondo = GUI_color(GRIS_OSCURO), borde = GUI_color(NEGRO);
     if (b == Barra::vertical) {
-        rectfill(screen, SCREEN_W - 54, 56, SCREEN_W - 41, SCREEN_H - 73, fondo);
-        vline(screen, SCREEN_W - 55, 56, SCREEN_H - 73, borde);
-        vline(screen, SCREEN_W - 40, 56, SCREEN_H - 73, borde);
+        const Rect c = barraVertical().carril;
+        rectfill(screen, c.x1 + 1, c.y1, c.x2 - 1, c.y2, fondo);
+        vline(screen, c.x1, c.y1, c.y2, borde);
+        vline(screen, c.x2, c.y1, c.y2, borde);
     } else {
-        rectfill(screen, 56, SCREEN_H - 54, SCREEN_W - 73, SCREEN_H - 41, fondo);
-        hline(screen, 56, SCREEN_H - 55, SCREEN_W - 73, borde);
-        hline(screen, 56, SCREEN_H - 40, SCREEN_W - 73, borde);
+        const Rect c = barraHorizontal().carril;
+        rectfill(screen, c.x1, c.y1 + 1, c.x2, c.y2 - 1, fondo);
+        hline(screen, c.x1, c.y1, c.x2, borde);
+        hline(screen, c.x1, c.y2, c.x2, borde);
     }
 }
 
