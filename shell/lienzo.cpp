@@ -16,12 +16,24 @@ constexpr int PASO_FLECHA = 8;
 
 int maximoX() { return LIMITE_VISTA - SCREEN_W; }
 int maximoY() { return LIMITE_VISTA - SCREEN_H; }
-// Each thumb's position at offset 0, and its travel along its lane from there; fixed
-// for the run.
-int inicioX() { return barraHorizontal().carril.x1; }
-int inicioY() { return barraVertical().carril.y1; }
-int recorridoX() { return ancho(barraHorizontal().carril) - LADO_PULGAR; }
-int recorridoY() { return alto(barraVertical().carril) - LADO_PULGAR; }
+
+// One direction of scrolling: its offset, and the thumb that shows it on its track.
+struct Eje {
+    int& desplazamiento;
+    int maximo;
+    BarraDesplazamiento barra;
+    int inicio;     // the thumb's position at offset 0: its lane's start
+    int recorrido;  // the thumb's travel along its lane from there
+};
+Eje eje(Barra b) {
+    if (b == Barra::vertical) {
+        const BarraDesplazamiento v = barraVertical();
+        return {vistaY, maximoY(), v, v.carril.y1, alto(v.carril) - LADO_PULGAR};
+    }
+    const BarraDesplazamiento h = barraHorizontal();
+    return {vistaX, maximoX(), h, h.carril.x1, ancho(h.carril) - LADO_PULGAR};
+}
+int posicionPulgar(const Eje& e) { return e.recorrido * e.desplazamiento / e.maximo + e.inicio; }
 
 void dibujaPulgar(Rect r) { GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, &fuente, "", screen); }
 
@@ -61,8 +73,8 @@ void muestraVista() {
 }
 
 void dibujaDeslizadores() {
-    dibujaPulgar(pulgarVertical(recorridoY() * vistaY / maximoY() + inicioY()));
-    dibujaPulgar(pulgarHorizontal(recorridoX() * vistaX / maximoX() + inicioX()));
+    dibujaPulgar(pulgarVertical(posicionPulgar(eje(Barra::vertical))));
+    dibujaPulgar(pulgarHorizontal(posicionPulgar(eje(Barra::horizontal))));
 }
 
 void desplazaVista(Direccion d) {
@@ -90,24 +102,15 @@ void desplazaVista(Direccion d) {
 }
 
 void arrastraDeslizador(Barra b, int coordenada) {
+    const Eje e = eje(b);
     // The pointer's coordinate, held at the thumb's far end, is the thumb's position.
-    if (b == Barra::vertical) {
-        const int fin = inicioY() + recorridoY();
-        int p = coordenada < fin ? coordenada : fin;
-        vistaY = (p - inicioY()) * maximoY() / recorridoY();
-        esperaRetrazo();
-        redibujaCarril(Barra::vertical);
-        const Rect a = barraVertical().arrastre;
-        PLAT_confinaRaton(a.x1, a.y1, a.x2, a.y2);
-    } else {
-        const int fin = inicioX() + recorridoX();
-        int p = coordenada < fin ? coordenada : fin;
-        vistaX = (p - inicioX()) * maximoX() / recorridoX();
-        esperaRetrazo();
-        redibujaCarril(Barra::horizontal);
-        const Rect a = barraHorizontal().arrastre;
-        PLAT_confinaRaton(a.x1, a.y1, a.x2, a.y2);
-    }
+    const int fin = e.inicio + e.recorrido;
+    const int p = coordenada < fin ? coordenada : fin;
+    e.desplazamiento = (p - e.inicio) * e.maximo / e.recorrido;
+    esperaRetrazo();
+    redibujaCarril(b);
+    const Rect a = e.barra.arrastre;
+    PLAT_confinaRaton(a.x1, a.y1, a.x2, a.y2);
     ratonConfinado = 1;
 }
 
