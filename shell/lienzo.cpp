@@ -13,16 +13,29 @@ namespace {
 constexpr int PASO_REJILLA = 50;
 constexpr int PASO_ETIQUETAS = 500;
 constexpr int PASO_FLECHA = 8;
-constexpr int ORIGEN_VISTA = 40;
-constexpr int MARGEN_VISTA = 96;   // the view is this much smaller than the screen
-constexpr int INICIO_PULGAR = 56;  // thumb position at offset 0
-constexpr int LADO_PULGAR = 16;
 
 int maximoX() { return LIMITE_VISTA - SCREEN_W; }
 int maximoY() { return LIMITE_VISTA - SCREEN_H; }
-// Travel of each thumb between the two arrows, fixed for the run.
-int recorridoX() { return SCREEN_W - 144; }
-int recorridoY() { return SCREEN_H - 144; }
+
+// One direction of scrolling: its offset, and the thumb that shows it on its track.
+struct Eje {
+    int& desplazamiento;
+    int maximo;
+    BarraDesplazamiento barra;
+    int inicio;     // the thumb's position at offset 0: its lane's start
+    int recorrido;  // the thumb's travel along its lane from there
+};
+Eje eje(Barra b) {
+    if (b == Barra::vertical) {
+        const BarraDesplazamiento v = barraVertical();
+        return {vistaY, maximoY(), v, v.carril.y1, alto(v.carril) - LADO_PULGAR};
+    }
+    const BarraDesplazamiento h = barraHorizontal();
+    return {vistaX, maximoX(), h, h.carril.x1, ancho(h.carril) - LADO_PULGAR};
+}
+int posicionPulgar(const Eje& e) { return e.recorrido * e.desplazamiento / e.maximo + e.inicio; }
+
+void dibujaPulgar(Rect r) { GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, &fuente, "", screen); }
 
 void esperaRetrazo() {
     PLAT_muestraRaton();
@@ -54,17 +67,14 @@ void redibujaLienzo() {
 }
 
 void muestraVista() {
-    blit(lienzo, screen, vistaX, vistaY, ORIGEN_VISTA, ORIGEN_VISTA, SCREEN_W - MARGEN_VISTA,
-         SCREEN_H - MARGEN_VISTA);
-    rect(screen, ORIGEN_VISTA - 1, ORIGEN_VISTA - 1, SCREEN_W - 56, SCREEN_H - 56,
-         GUI_color(GRIS_MEDIO));
+    const Rect v = areaVista(), m = marcoVista();
+    blit(lienzo, screen, vistaX, vistaY, v.x1, v.y1, ancho(v), alto(v));
+    rect(screen, m.x1, m.y1, m.x2, m.y2, GUI_color(GRIS_MEDIO));
 }
 
 void dibujaDeslizadores() {
-    const int ty = recorridoY() * vistaY / maximoY() + INICIO_PULGAR;
-    GUI_boton(SCREEN_W - 55, ty, SCREEN_W - 40, ty + LADO_PULGAR - 1, 0, &fuente, "", screen);
-    const int tx = recorridoX() * vistaX / maximoX() + INICIO_PULGAR;
-    GUI_boton(tx, SCREEN_H - 55, tx + LADO_PULGAR - 1, SCREEN_H - 40, 0, &fuente, "", screen);
+    dibujaPulgar(pulgarVertical(posicionPulgar(eje(Barra::vertical))));
+    dibujaPulgar(pulgarHorizontal(posicionPulgar(eje(Barra::horizontal))));
 }
 
 void desplazaVista(Direccion d) {
@@ -92,32 +102,30 @@ void desplazaVista(Direccion d) {
 }
 
 void arrastraDeslizador(Barra b, int coordenada) {
-    if (b == Barra::vertical) {
-        int p = coordenada < SCREEN_H - 88 ? coordenada : SCREEN_H - 88;
-        vistaY = (p - INICIO_PULGAR) * maximoY() / recorridoY();
-        esperaRetrazo();
-        redibujaCarril(Barra::vertical);
-        PLAT_confinaRaton(SCREEN_W - 55, 56, SCREEN_W - 40, SCREEN_H - 72);
-    } else {
-        int p = coordenada < SCREEN_W - 88 ? coordenada : SCREEN_W - 88;
-        vistaX = (p - INICIO_PULGAR) * maximoX() / recorridoX();
-        esperaRetrazo();
-        redibujaCarril(Barra::horizontal);
-        PLAT_confinaRaton(55, SCREEN_H - 55, SCREEN_W - 72, SCREEN_H - 40);
-    }
+    const Eje e = eje(b);
+    // The pointer's coordinate, held at the thumb's far end, is the thumb's position.
+    const int fin = e.inicio + e.recorrido;
+    const int p = coordenada < fin ? coordenada : fin;
+    e.desplazamiento = (p - e.inicio) * e.maximo / e.recorrido;
+    esperaRetrazo();
+    redibujaCarril(b);
+    const Rect a = e.barra.arrastre;
+    PLAT_confinaRaton(a.x1, a.y1, a.x2, a.y2);
     ratonConfinado = 1;
 }
 
 void redibujaCarril(Barra b) {
     const int fondo = GUI_color(GRIS_OSCURO), borde = GUI_color(NEGRO);
     if (b == Barra::vertical) {
-        rectfill(screen, SCREEN_W - 54, 56, SCREEN_W - 41, SCREEN_H - 73, fondo);
-        vline(screen, SCREEN_W - 55, 56, SCREEN_H - 73, borde);
-        vline(screen, SCREEN_W - 40, 56, SCREEN_H - 73, borde);
+        const Rect c = barraVertical().carril;
+        rectfill(screen, c.x1 + 1, c.y1, c.x2 - 1, c.y2, fondo);
+        vline(screen, c.x1, c.y1, c.y2, borde);
+        vline(screen, c.x2, c.y1, c.y2, borde);
     } else {
-        rectfill(screen, 56, SCREEN_H - 54, SCREEN_W - 73, SCREEN_H - 41, fondo);
-        hline(screen, 56, SCREEN_H - 55, SCREEN_W - 73, borde);
-        hline(screen, 56, SCREEN_H - 40, SCREEN_W - 73, borde);
+        const Rect c = barraHorizontal().carril;
+        rectfill(screen, c.x1, c.y1 + 1, c.x2, c.y2 - 1, fondo);
+        hline(screen, c.x1, c.y1, c.x2, borde);
+        hline(screen, c.x1, c.y2, c.x2, borde);
     }
 }
 

@@ -3,13 +3,15 @@
 #include <cstdint>
 
 #include "gui/gui.h"
+#include "shell/pantalla.h"
 #include "shell/trazos.h"
 
 struct BITMAP;
 
 inline constexpr int TAMANO_LIENZO = 2048;
-// Canvas size plus the 96 pixels the view is smaller than the screen.
-inline constexpr int LIMITE_VISTA = TAMANO_LIENZO + 96;
+// Canvas size plus what the view is smaller than the screen: an offset's largest
+// value is this less the screen's size.
+inline constexpr int LIMITE_VISTA = TAMANO_LIENZO + MARGEN_VISTA;
 
 // What the main screen keeps for the whole run.
 struct EstadoVista {

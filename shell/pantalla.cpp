@@ -12,13 +12,56 @@ namespace {
 constexpr int SEPARACION_ESTADO = 4;
 constexpr int MARGEN_ESTADO = 4;
 constexpr int BAJA_TEXTO_ESTADO = 2;  // the 16 rows of text in the 21 of the bar
+constexpr int ORIGEN_VISTA = 40;       // the view's top-left corner
 
 Rect lineaEstado() {
     return {botonSalir().x2 + SEPARACION_ESTADO, SCREEN_H - 32,
             botonAutores().x1 - SEPARACION_ESTADO, SCREEN_H - 12};
 }
 
+// The lines the vertical track's rectangles span across, and the horizontal's.
+Rect enColumna(int y1, int y2) { return {SCREEN_W - 55, y1, SCREEN_W - 40, y2}; }
+Rect enFila(int x1, int x2) { return {x1, SCREEN_H - 55, x2, SCREEN_H - 40}; }
+
 }  // namespace
+
+Rect areaVista() {
+    return {ORIGEN_VISTA, ORIGEN_VISTA, SCREEN_W - MARGEN_VISTA + ORIGEN_VISTA - 1,
+            SCREEN_H - MARGEN_VISTA + ORIGEN_VISTA - 1};
+}
+Rect marcoVista() {
+    const Rect v = areaVista();
+    return {v.x1 - 1, v.y1 - 1, v.x2 + 1, v.y2 + 1};
+}
+
+BarraDesplazamiento barraVertical() {
+    const int H = SCREEN_H;
+    return {
+        .pista = enColumna(40, H - 56),
+        .flechaMenos = enColumna(40, 56),
+        .flechaMas = enColumna(H - 72, H - 56),
+        .toqueMenos = enColumna(40, 55),
+        .toqueMas = enColumna(H - 72, H - 56),
+        .carril = enColumna(56, H - 73),
+        .toqueCarril = enColumna(57, H - 73),
+        .arrastre = enColumna(56, H - 72),
+    };
+}
+BarraDesplazamiento barraHorizontal() {
+    const int W = SCREEN_W;
+    return {
+        .pista = enFila(40, W - 56),
+        .flechaMenos = enFila(40, 56),
+        .flechaMas = enFila(W - 72, W - 55),
+        .toqueMenos = enFila(40, 55),
+        .toqueMas = enFila(W - 72, W - 56),
+        .carril = enFila(56, W - 73),
+        .toqueCarril = enFila(56, W - 73),
+        .arrastre = enFila(55, W - 72),
+    };
+}
+Rect pulgarVertical(int inicio) { return enColumna(inicio, inicio + LADO_PULGAR - 1); }
+Rect pulgarHorizontal(int inicio) { return enFila(inicio, inicio + LADO_PULGAR - 1); }
 
 Rect botonParte1() { return {8, SCREEN_H - 32, 80, SCREEN_H - 12}; }
 Rect botonParte2() { return {84, SCREEN_H - 32, 156, SCREEN_H - 12}; }

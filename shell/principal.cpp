@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <initializer_list>
 
 #include "exercises/ejercicios.h"
 #include "platform/plataforma.h"
@@ -36,6 +37,9 @@ const char* const ETIQUETA_AUTORES = "Autores"_437;
 void dibujaBoton(Rect r, std::int16_t pulsado, const char* etiqueta) {
     GUI_boton(r.x1, r.y1, r.x2, r.y2, pulsado, &fuente, etiqueta, screen);
 }
+
+// An arrow's image, in the top-left corner of its button.
+void dibujaIconoEn(Icono i, Rect boton) { draw_sprite(screen, iconos[i], boton.x1, boton.y1); }
 
 // ------------------------------------------------------------------ start-up
 BITMAP* cargaImagen(const char* archivo) {
@@ -137,17 +141,15 @@ bool atiendeMenu(int x, int y) {
     return false;
 }
 
-// Runs what the pass's sample hits, tested in this order; inclusive bounds.
+// Runs what the pass's sample hits, tested in this order.
 void atiendeMuestra(int x, int y) {
-    const int W = SCREEN_W, H = SCREEN_H;
-    const bool barraV = x >= W - 55 && x <= W - 40;
-    const bool barraH = y >= H - 55 && y <= H - 40;
-    if (barraV && y >= 40 && y <= 55) desplazaVista(Direccion::arriba);
-    else if (barraV && y >= H - 72 && y <= H - 56) desplazaVista(Direccion::abajo);
-    else if (barraV && y >= 57 && y <= H - 73) arrastraDeslizador(Barra::vertical, y);
-    else if (barraH && x >= 40 && x <= 55) desplazaVista(Direccion::izquierda);
-    else if (barraH && x >= W - 72 && x <= W - 56) desplazaVista(Direccion::derecha);
-    else if (barraH && x >= 56 && x <= W - 73) arrastraDeslizador(Barra::horizontal, x);
+    const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
+    if (dentro(v.toqueMenos, x, y)) desplazaVista(Direccion::arriba);
+    else if (dentro(v.toqueMas, x, y)) desplazaVista(Direccion::abajo);
+    else if (dentro(v.toqueCarril, x, y)) arrastraDeslizador(Barra::vertical, y);
+    else if (dentro(h.toqueMenos, x, y)) desplazaVista(Direccion::izquierda);
+    else if (dentro(h.toqueMas, x, y)) desplazaVista(Direccion::derecha);
+    else if (dentro(h.toqueCarril, x, y)) arrastraDeslizador(Barra::horizontal, x);
     else atiendeMenu(x, y);
 }
 
@@ -182,24 +184,24 @@ void terminaPrograma() {
 }  // namespace
 
 void dibujaPantallaPrincipal() {
-    const int W = SCREEN_W, H = SCREEN_H;
-    GUI_ventana(0, 0, W - 1, H - 1, &fuente, "Práctica 5 de ZOLT"_437, screen);
+    const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
+    GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &fuente, "Práctica 5 de ZOLT"_437, screen);
     // The pointer is kept hidden for the tracks and arrows too, so that drawing
     // under it leaves no trace.
     PLAT_escondeRaton();
     const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
-    rectfill(screen, W - 55, 40, W - 40, H - 56, GUI_color(GRIS_OSCURO));
-    GUI_bisel(W - 55, 40, W - 40, H - 56, &borde, 1, SIN_CORTE, screen);
-    rectfill(screen, 40, H - 55, W - 56, H - 40, GUI_color(GRIS_OSCURO));
-    GUI_bisel(40, H - 55, W - 56, H - 40, &borde, 1, SIN_CORTE, screen);
-    GUI_boton(W - 55, 40, W - 40, 56, 0, &fuente, "", screen);
-    GUI_boton(W - 55, H - 72, W - 40, H - 56, 0, &fuente, "", screen);
-    GUI_boton(40, H - 55, 56, H - 40, 0, &fuente, "", screen);
-    GUI_boton(W - 72, H - 55, W - 55, H - 40, 0, &fuente, "", screen);
-    draw_sprite(screen, iconos[FLECHA_IZQUIERDA], 40, H - 55);
-    draw_sprite(screen, iconos[FLECHA_DERECHA], W - 72, H - 55);
-    draw_sprite(screen, iconos[FLECHA_ARRIBA], W - 55, 40);
-    draw_sprite(screen, iconos[FLECHA_ABAJO], W - 55, H - 72);
+    for (const Rect& pista : {v.pista, h.pista}) {
+        rectfill(screen, pista.x1, pista.y1, pista.x2, pista.y2, GUI_color(GRIS_OSCURO));
+        GUI_bisel(pista.x1, pista.y1, pista.x2, pista.y2, &borde, 1, SIN_CORTE, screen);
+    }
+    dibujaBoton(v.flechaMenos, 0, "");
+    dibujaBoton(v.flechaMas, 0, "");
+    dibujaBoton(h.flechaMenos, 0, "");
+    dibujaBoton(h.flechaMas, 0, "");
+    dibujaIconoEn(FLECHA_IZQUIERDA, h.flechaMenos);
+    dibujaIconoEn(FLECHA_DERECHA, h.flechaMas);
+    dibujaIconoEn(FLECHA_ARRIBA, v.flechaMenos);
+    dibujaIconoEn(FLECHA_ABAJO, v.flechaMas);
     dibujaMenu(BOTONES_MENU[AUTORES]);
     muestraVista();
     dibujaDeslizadores();

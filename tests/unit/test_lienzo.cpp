@@ -135,6 +135,52 @@ TEST_F(Lienzo, RedibujaCarrilBorraElPulgarYRehaceElBorde) {
     EXPECT_EQ(getpixel(screen, 640 - 72, 480 - 47), 0);
 }
 
+// A raised thumb painted exactly on its rectangle: its light and dark corners there,
+// the pixels diagonally outside untouched.
+void esperaPulgarEn(Rect p) {
+    EXPECT_EQ(getpixel(screen, p.x1, p.y1), indice(BLANCO));
+    EXPECT_EQ(getpixel(screen, p.x2, p.y2), indice(GRIS_OSCURO));
+    EXPECT_EQ(getpixel(screen, p.x1 - 1, p.y1 - 1), 0);
+    EXPECT_EQ(getpixel(screen, p.x2 + 1, p.y2 + 1), 0);
+}
+// Pixels of `p` that are not the lane's: black on its two edge lines, dark grey between.
+int ajenosAlCarril(Rect p, Rect carril, bool vertical) {
+    int ajenos = 0;
+    for (int y = p.y1; y <= p.y2; ++y)
+        for (int x = p.x1; x <= p.x2; ++x) {
+            const bool borde = vertical ? x == carril.x1 || x == carril.x2
+                                        : y == carril.y1 || y == carril.y2;
+            ajenos += getpixel(screen, x, y) != indice(borde ? NEGRO : GRIS_OSCURO);
+        }
+    return ajenos;
+}
+
+// The thumbs travel their lanes end to end, and a lane's repaint is what erases its
+// thumb: nothing of a thumb at either end may be left outside it.
+TEST_F(Lienzo, ElCarrilBorraElPulgarEnteroEnSusDosExtremos) {
+    const int modos[][2] = {{640, 480}, {1024, 768}};
+    for (auto& m : modos) {
+        for (bool alFinal : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << m[0] << " x " << m[1] << (alFinal ? ", far end" : ", offset 0"));
+            modo(m[0], m[1]);
+            vistaX = alFinal ? LIMITE_VISTA - m[0] : 0;
+            vistaY = alFinal ? LIMITE_VISTA - m[1] : 0;
+            const Rect cv = barraVertical().carril, ch = barraHorizontal().carril;
+            const Rect pv = pulgarVertical(alFinal ? cv.y2 - LADO_PULGAR + 1 : cv.y1);
+            const Rect ph = pulgarHorizontal(alFinal ? ch.x2 - LADO_PULGAR + 1 : ch.x1);
+            dibujaDeslizadores();
+            esperaPulgarEn(pv);
+            esperaPulgarEn(ph);
+            redibujaCarril(Barra::vertical);
+            redibujaCarril(Barra::horizontal);
+            EXPECT_EQ(ajenosAlCarril(pv, cv, true), 0);
+            EXPECT_EQ(ajenosAlCarril(ph, ch, false), 0);
+        }
+    }
+    modo(640, 480);
+}
+
 TEST_F(Lienzo, PasosDeFlechaHastaElLimiteSinPasarse) {
     // 208 steps down reach 1664 in 640 x 480, and a further step does nothing.
     // Each step waits for one retrace, which takes one scripted step.
