@@ -81,6 +81,9 @@ int GUI_longitud(const char* texto);
 struct Recuadro {
     int x1, y1, x2, y2;
 };
+inline bool dentro(Recuadro r, int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; }
+inline int ancho(Recuadro r) { return r.x2 - r.x1 + 1; }
+inline int alto(Recuadro r) { return r.y2 - r.y1 + 1; }
 
 // One ring of a bevel: the colour of its top and left sides (luz) and of its
 // bottom and right sides (sombra). Raised is light over shadow, sunken the

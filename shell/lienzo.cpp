@@ -35,7 +35,7 @@ Eje eje(Barra b) {
 }
 int posicionPulgar(const Eje& e) { return e.recorrido * e.desplazamiento / e.maximo + e.inicio; }
 
-void dibujaPulgar(Rect r) { GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, &fuente, "", screen); }
+void dibujaPulgar(Recuadro r) { GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, &fuente, "", screen); }
 
 void esperaRetrazo() {
     PLAT_muestraRaton();
@@ -67,7 +67,7 @@ void redibujaLienzo() {
 }
 
 void muestraVista() {
-    const Rect v = areaVista(), m = marcoVista();
+    const Recuadro v = areaVista(), m = marcoVista();
     blit(lienzo, screen, vistaX, vistaY, v.x1, v.y1, ancho(v), alto(v));
     rect(screen, m.x1, m.y1, m.x2, m.y2, GUI_color(GRIS_MEDIO));
 }
@@ -109,7 +109,7 @@ void arrastraDeslizador(Barra b, int coordenada) {
     e.desplazamiento = (p - e.inicio) * e.maximo / e.recorrido;
     esperaRetrazo();
     redibujaCarril(b);
-    const Rect a = e.barra.arrastre;
+    const Recuadro a = e.barra.arrastre;
     PLAT_confinaRaton(a.x1, a.y1, a.x2, a.y2);
     ratonConfinado = 1;
 }
@@ -117,12 +117,12 @@ void arrastraDeslizador(Barra b, int coordenada) {
 void redibujaCarril(Barra b) {
     const int fondo = GUI_color(GRIS_OSCURO), borde = GUI_color(NEGRO);
     if (b == Barra::vertical) {
-        const Rect c = barraVertical().carril;
+        const Recuadro c = barraVertical().carril;
         rectfill(screen, c.x1 + 1, c.y1, c.x2 - 1, c.y2, fondo);
         vline(screen, c.x1, c.y1, c.y2, borde);
         vline(screen, c.x2, c.y1, c.y2, borde);
     } else {
-        const Rect c = barraHorizontal().carril;
+        const Recuadro c = barraHorizontal().carril;
         rectfill(screen, c.x1, c.y1 + 1, c.x2, c.y2 - 1, fondo);
         hline(screen, c.x1, c.y1, c.x2, borde);
         hline(screen, c.x1, c.y2, c.x2, borde);

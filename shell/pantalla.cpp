@@ -14,23 +14,23 @@ constexpr int MARGEN_ESTADO = 4;
 constexpr int BAJA_TEXTO_ESTADO = 2;  // the 16 rows of text in the 21 of the bar
 constexpr int ORIGEN_VISTA = 40;       // the view's top-left corner
 
-Rect lineaEstado() {
+Recuadro lineaEstado() {
     return {botonSalir().x2 + SEPARACION_ESTADO, SCREEN_H - 32,
             botonAutores().x1 - SEPARACION_ESTADO, SCREEN_H - 12};
 }
 
 // The lines the vertical track's rectangles span across, and the horizontal's.
-Rect enColumna(int y1, int y2) { return {SCREEN_W - 55, y1, SCREEN_W - 40, y2}; }
-Rect enFila(int x1, int x2) { return {x1, SCREEN_H - 55, x2, SCREEN_H - 40}; }
+Recuadro enColumna(int y1, int y2) { return {SCREEN_W - 55, y1, SCREEN_W - 40, y2}; }
+Recuadro enFila(int x1, int x2) { return {x1, SCREEN_H - 55, x2, SCREEN_H - 40}; }
 
 }  // namespace
 
-Rect areaVista() {
+Recuadro areaVista() {
     return {ORIGEN_VISTA, ORIGEN_VISTA, SCREEN_W - MARGEN_VISTA + ORIGEN_VISTA - 1,
             SCREEN_H - MARGEN_VISTA + ORIGEN_VISTA - 1};
 }
-Rect marcoVista() {
-    const Rect v = areaVista();
+Recuadro marcoVista() {
+    const Recuadro v = areaVista();
     return {v.x1 - 1, v.y1 - 1, v.x2 + 1, v.y2 + 1};
 }
 
@@ -60,16 +60,16 @@ BarraDesplazamiento barraHorizontal() {
         .arrastre = enFila(55, W - 72),
     };
 }
-Rect pulgarVertical(int inicio) { return enColumna(inicio, inicio + LADO_PULGAR - 1); }
-Rect pulgarHorizontal(int inicio) { return enFila(inicio, inicio + LADO_PULGAR - 1); }
+Recuadro pulgarVertical(int inicio) { return enColumna(inicio, inicio + LADO_PULGAR - 1); }
+Recuadro pulgarHorizontal(int inicio) { return enFila(inicio, inicio + LADO_PULGAR - 1); }
 
-Rect botonParte1() { return {8, SCREEN_H - 32, 80, SCREEN_H - 12}; }
-Rect botonParte2() { return {84, SCREEN_H - 32, 156, SCREEN_H - 12}; }
-Rect botonSalir() { return {160, SCREEN_H - 32, 208, SCREEN_H - 12}; }
-Rect botonAutores() { return {SCREEN_W - 72, SCREEN_H - 32, SCREEN_W - 8, SCREEN_H - 12}; }
+Recuadro botonParte1() { return {8, SCREEN_H - 32, 80, SCREEN_H - 12}; }
+Recuadro botonParte2() { return {84, SCREEN_H - 32, 156, SCREEN_H - 12}; }
+Recuadro botonSalir() { return {160, SCREEN_H - 32, 208, SCREEN_H - 12}; }
+Recuadro botonAutores() { return {SCREEN_W - 72, SCREEN_H - 32, SCREEN_W - 8, SCREEN_H - 12}; }
 
 void dibujaLineaEstado(const char* texto, BITMAP* destino) {
-    const Rect r = lineaEstado();
+    const Recuadro r = lineaEstado();
     const int caben = (r.x2 - r.x1 + 1 - 2 * MARGEN_ESTADO) / ANCHO_CARACTER;
     rectfill(destino, r.x1, r.y1, r.x2, r.y2, GUI_color(GRIS_CARA));
     GUI_textoN(r.x1 + MARGEN_ESTADO, r.y1 + BAJA_TEXTO_ESTADO, GUI_color(NEGRO), &fuente, texto,

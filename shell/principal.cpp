@@ -34,12 +34,12 @@ const char* const ETIQUETA_PARTE2 = "2ª Parte"_437;
 const char* const ETIQUETA_SALIR = "Salir"_437;
 const char* const ETIQUETA_AUTORES = "Autores"_437;
 
-void dibujaBoton(Rect r, std::int16_t pulsado, const char* etiqueta) {
+void dibujaBoton(Recuadro r, std::int16_t pulsado, const char* etiqueta) {
     GUI_boton(r.x1, r.y1, r.x2, r.y2, pulsado, &fuente, etiqueta, screen);
 }
 
 // An arrow's image, in the top-left corner of its button.
-void dibujaIconoEn(Icono i, Rect boton) { draw_sprite(screen, iconos[i], boton.x1, boton.y1); }
+void dibujaIconoEn(Icono i, Recuadro boton) { draw_sprite(screen, iconos[i], boton.x1, boton.y1); }
 
 // ------------------------------------------------------------------ start-up
 BITMAP* cargaImagen(const char* archivo) {
@@ -115,7 +115,7 @@ void autores() {
 
 // The menu's four buttons, in the order they are hit-tested.
 struct BotonMenu {
-    Rect (*rect)();
+    Recuadro (*rect)();
     const char* etiqueta;
     void (*accion)();
 };
@@ -132,7 +132,7 @@ void dibujaMenu(const BotonMenu& m) { dibujaBoton(m.rect(), 0, m.etiqueta); }
 // The press answered: the button pressed until the release, then its action.
 bool atiendeMenu(int x, int y) {
     for (const BotonMenu& m : BOTONES_MENU) {
-        const Rect r = m.rect();
+        const Recuadro r = m.rect();
         if (!dentro(r, x, y)) continue;
         GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &fuente, m.etiqueta, screen);
         m.accion();
@@ -190,7 +190,7 @@ void dibujaPantallaPrincipal() {
     // under it leaves no trace.
     PLAT_escondeRaton();
     const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
-    for (const Rect& pista : {v.pista, h.pista}) {
+    for (const Recuadro& pista : {v.pista, h.pista}) {
         rectfill(screen, pista.x1, pista.y1, pista.x2, pista.y2, GUI_color(GRIS_OSCURO));
         GUI_bisel(pista.x1, pista.y1, pista.x2, pista.y2, &borde, 1, SIN_CORTE, screen);
     }

@@ -137,14 +137,14 @@ TEST_F(Lienzo, RedibujaCarrilBorraElPulgarYRehaceElBorde) {
 
 // A raised thumb painted exactly on its rectangle: its light and dark corners there,
 // the pixels diagonally outside untouched.
-void esperaPulgarEn(Rect p) {
+void esperaPulgarEn(Recuadro p) {
     EXPECT_EQ(getpixel(screen, p.x1, p.y1), indice(BLANCO));
     EXPECT_EQ(getpixel(screen, p.x2, p.y2), indice(GRIS_OSCURO));
     EXPECT_EQ(getpixel(screen, p.x1 - 1, p.y1 - 1), 0);
     EXPECT_EQ(getpixel(screen, p.x2 + 1, p.y2 + 1), 0);
 }
 // Pixels of `p` that are not the lane's: black on its two edge lines, dark grey between.
-int ajenosAlCarril(Rect p, Rect carril, bool vertical) {
+int ajenosAlCarril(Recuadro p, Recuadro carril, bool vertical) {
     int ajenos = 0;
     for (int y = p.y1; y <= p.y2; ++y)
         for (int x = p.x1; x <= p.x2; ++x) {
@@ -166,9 +166,9 @@ TEST_F(Lienzo, ElCarrilBorraElPulgarEnteroEnSusDosExtremos) {
             modo(m[0], m[1]);
             vistaX = alFinal ? LIMITE_VISTA - m[0] : 0;
             vistaY = alFinal ? LIMITE_VISTA - m[1] : 0;
-            const Rect cv = barraVertical().carril, ch = barraHorizontal().carril;
-            const Rect pv = pulgarVertical(alFinal ? cv.y2 - LADO_PULGAR + 1 : cv.y1);
-            const Rect ph = pulgarHorizontal(alFinal ? ch.x2 - LADO_PULGAR + 1 : ch.x1);
+            const Recuadro cv = barraVertical().carril, ch = barraHorizontal().carril;
+            const Recuadro pv = pulgarVertical(alFinal ? cv.y2 - LADO_PULGAR + 1 : cv.y1);
+            const Recuadro ph = pulgarHorizontal(alFinal ? ch.x2 - LADO_PULGAR + 1 : ch.x1);
             dibujaDeslizadores();
             esperaPulgarEn(pv);
             esperaPulgarEn(ph);
