@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "sesion.h"
-#include "../../gui/colores.h"
-#include "../../platform/cp437.h"
+#include "gui/colores.h"
+#include "platform/cp437.h"
 
 namespace e2e {
 
