@@ -5,7 +5,8 @@
 include_guard(GLOBAL)
 
 add_library(arnes STATIC ${CMAKE_CURRENT_LIST_DIR}/arnes.cpp ${CMAKE_CURRENT_LIST_DIR}/arnes_imagen.cpp)
-target_include_directories(arnes PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+# Its users read the program's colours and code page from the source tree.
+target_include_directories(arnes PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR})
 target_link_libraries(arnes PUBLIC PkgConfig::ALLEGRO X11::X11 X11::Xtst prac5_opciones_pruebas)
 if(TARGET banco)
   set(_banco "$<TARGET_FILE:banco>")

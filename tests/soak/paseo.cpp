@@ -58,6 +58,7 @@ constexpr int SEGUNDOS_FIJOS = 60;
 constexpr int PLAZO_VIDA_MS = 10'000;
 constexpr int PLAZO_MS = 15'000;           // a screen must settle within this
 constexpr int PAUSA_MIRADA_MS = 40;        // between two looks at the screen
+constexpr int PLAZO_REPOSO_MS = 400;       // for the program to answer the last action
 constexpr int CADA_VIDA = 6;               // steps between two liveness checks
 constexpr int DESCONOCIDAS_SEGUIDAS = 25;  // lost: the walk cannot tell the screen
 constexpr int ULTIMAS_ACCIONES = 30;
@@ -368,6 +369,10 @@ void Paseo::compruebaErrores() {
 // there the screen it is recognised as is enough).
 Vista Paseo::mira() {
     const auto inicio = std::chrono::steady_clock::now();
+    // Two equal looks alone may both come before a loaded program has taken the
+    // last click in: first wait for it to rest (handled, drawn, shown). A screen
+    // that animates never rests; the looks decide there after the short wait.
+    e2e::esperaReposo(*p_, PLAZO_REPOSO_MS);
     Vista anterior{Pantalla::Cuantas};
     Imagen imAnterior;
     while (true) {
