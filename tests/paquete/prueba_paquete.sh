@@ -98,13 +98,13 @@ mkdir -p "$raiz/casa"
 version=$(HOME="$raiz/casa" DISPLAY= "$sistema/usr/bin/prac5" --version) || falla "prac5 --version falla"
 grep -q "^prac5 " <<<"$version" || falla "el lanzador no pasa los argumentos: $version"
 
-# A free display number for a private server.
-for n in $(seq 300 399); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { pantalla=":$n"; break; }
-done
-Xvfb "$pantalla" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A private server on a display it picks itself (no race with other servers
+# starting at the same time); it writes the number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$raiz/pantalla" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do xdpyinfo -display "$pantalla" >/dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 200); do [ -s "$raiz/pantalla" ] && break; sleep 0.05; done
+[ -s "$raiz/pantalla" ] || falla "Xvfb no arranca"
+pantalla=":$(tr -d '[:space:]' <"$raiz/pantalla")"
 
 HOME="$raiz/casa" DISPLAY="$pantalla" "$raiz/sistema/usr/bin/prac5" >"$raiz/salida" 2>&1 &
 programa=$!
