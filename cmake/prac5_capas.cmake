@@ -113,7 +113,6 @@ prac5_archivos(_c "${_r}/geometry/*.cpp")
 prac5_archivos(_h "${_r}/geometry/*.h")
 prac5_capa(prac5_geometria SOURCES ${_c} HEADERS ${_h} LINKS prac5_plataforma)
 
-
 prac5_capa(prac5_lienzo
   SOURCES shell/lienzo.cpp shell/pantalla.cpp shell/trazos.cpp
   HEADERS shell/lienzo.h shell/pantalla.h shell/trazos.h
