@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "geometry/geo.h"
@@ -323,6 +325,16 @@ bool rechazoCorrecto(const Segmento& orig, const Segmento& s, const Ventana& v, 
     return !tramoExacto(orig, v, -tol).visible;
 }
 
+// One random case as its failure names it: the window, the segment and what the
+// clipper made of it.
+std::string caso(int i, const Ventana& v, const Segmento& orig, int r, const Segmento& s) {
+    std::ostringstream o;
+    o << "caso " << i << ": ventana (" << v.xMin << ", " << v.yMin << ")-(" << v.xMax << ", " << v.yMax
+      << "), segmento (" << orig.x1 << ", " << orig.y1 << ")-(" << orig.x2 << ", " << orig.y2 << ") -> " << r
+      << " (" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ")";
+    return o.str();
+}
+
 // Random windows and segments with integer, fractional, near-edge, on-edge and very
 // large coordinates. Every call ends (the test finishes); an accepted segment has
 // both ends in the closed window, on the original segment and at the ends of the
@@ -344,10 +356,7 @@ TEST(RecortaSegmento, PropiedadesSobreSegmentosAleatorios) {
         aceptados += r;
         if (r ? aceptacionCorrecta(orig, s, v, tol) : rechazoCorrecto(orig, s, v, tol)) continue;
         ++fallos;
-        ADD_FAILURE() << "caso " << i << ": ventana (" << v.xMin << ", " << v.yMin << ")-(" << v.xMax
-                      << ", " << v.yMax << "), segmento (" << orig.x1 << ", " << orig.y1 << ")-("
-                      << orig.x2 << ", " << orig.y2 << ") -> " << r << " (" << s.x1 << ", " << s.y1
-                      << ")-(" << s.x2 << ", " << s.y2 << ")";
+        ADD_FAILURE() << caso(i, v, orig, r, s);
     }
     RecordProperty("aceptados", aceptados);
     EXPECT_EQ(fallos, 0);
@@ -397,10 +406,7 @@ TEST(RecortaSegmento, PropiedadesConInfinitos) {
         }
         if (bien) continue;
         ++fallos;
-        ADD_FAILURE() << "caso " << i << ": ventana (" << v.xMin << ", " << v.yMin << ")-(" << v.xMax
-                      << ", " << v.yMax << "), segmento (" << orig.x1 << ", " << orig.y1 << ")-("
-                      << orig.x2 << ", " << orig.y2 << ") -> " << r << " (" << s.x1 << ", " << s.y1
-                      << ")-(" << s.x2 << ", " << s.y2 << ")";
+        ADD_FAILURE() << caso(i, v, orig, r, s);
     }
     RecordProperty("aceptados", aceptados);
     EXPECT_EQ(fallos, 0);
