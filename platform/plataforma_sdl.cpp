@@ -68,6 +68,18 @@ struct Presentacion {
     bool completa = true;  // the next frame repaints the whole window
     long long ultimoCuadro = -1;
     bool pendiente = false;  // something may wait for the next frame
+    // The window's size in the desktop's points and in the screen's pixels: they
+    // differ on a HiDPI Wayland output, where input comes in points and the
+    // picture is drawn in pixels.
+    int puntosX = 1, puntosY = 1, pixelesX = 1, pixelesY = 1;
+    // Wayland's way (porRender): a texture of the picture at 1x, enlarged by the
+    // renderer; `convertida` holds the picture through the palette.
+    bool porRender = false;
+    SDL_Renderer* render = nullptr;
+    SDL_Texture* textura = nullptr;
+    SDL_PixelFormat* formatoTextura = nullptr;
+    int anchoTextura = 0, altoTextura = 0;
+    std::vector<std::uint32_t> convertida;
 };
 Presentacion p;
 
@@ -123,29 +135,44 @@ void reencaja(int anchoVentana, int altoVentana) {
 
 const std::uint8_t* const* filasPantalla() { return screen->line; }
 
-// Sends the rows that changed since the last frame, or the whole window after a
-// resize or a palette change. Returns whether anything was sent.
-bool enviaCambios() {
+// The bands to send: the whole picture when the window must be repainted whole
+// (after a resize or a palette change), else the rows that changed; 0 for none.
+int bandasPorEnviar(presentacion::Banda* bandas) {
+    if (p.completa) {
+        bandas[0] = presentacion::Banda{0, SCREEN_H - 1, 0, SCREEN_W - 1};
+        return 1;
+    }
+    return presentacion::bandasCambiadas(filasPantalla(), p.mostrado.data(), SCREEN_W, SCREEN_H, bandas,
+                                         MAX_BANDAS);
+}
+
+void anotaMostrada(const presentacion::Banda& b) {
+    for (int y = b.y0; y <= b.y1; ++y)
+        std::memcpy(p.mostrado.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(SCREEN_W) + b.x0,
+                    screen->line[y] + b.x0, static_cast<std::size_t>(b.x1 - b.x0 + 1));
+}
+
+// The window's size in pixels changed: the picture is placed anew and repainted whole.
+void siCambiaTamano(int w, int h) {
+    if (w == p.anchoSuperficie && h == p.altoSuperficie) return;
+    p.anchoSuperficie = w;
+    p.altoSuperficie = h;
+    p.completa = true;
+}
+
+// X11: the bands go, scaled, straight into the window's own surface, and only
+// their rectangles are sent to the server.
+bool enviaASuperficie() {
     SDL_Surface* s = SDL_GetWindowSurface(v.ventana);
     if (!s || s->format->BytesPerPixel != 4) return false;
-    if (s != p.superficie || s->w != p.anchoSuperficie || s->h != p.altoSuperficie) {
-        p.superficie = s;
-        p.anchoSuperficie = s->w;
-        p.altoSuperficie = s->h;
-        p.completa = true;
-    }
+    if (s != p.superficie) p.completa = true;
+    p.superficie = s;
+    siCambiaTamano(s->w, s->h);
     if (tomaPaleta(s->format)) p.completa = true;
-    const int w = SCREEN_W, h = SCREEN_H;
     presentacion::Banda bandas[MAX_BANDAS];
-    int n;
-    if (p.completa) {
-        reencaja(s->w, s->h);
-        bandas[0] = presentacion::Banda{0, h - 1, 0, w - 1};
-        n = 1;
-    } else {
-        n = presentacion::bandasCambiadas(filasPantalla(), p.mostrado.data(), w, h, bandas, MAX_BANDAS);
-        if (n == 0) return false;
-    }
+    const int n = bandasPorEnviar(bandas);
+    if (n == 0) return false;
+    if (p.completa) reencaja(s->w, s->h);
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     if (p.completa) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
     const int k = p.encaje.escala;
@@ -155,9 +182,7 @@ bool enviaCambios() {
     for (int i = 0; i < n; ++i) {
         const auto& b = bandas[i];
         presentacion::escribeBanda(filasPantalla(), p.paleta, b, k, origen, s->pitch);
-        for (int y = b.y0; y <= b.y1; ++y)
-            std::memcpy(p.mostrado.data() + static_cast<std::size_t>(y) * w + b.x0, screen->line[y] + b.x0,
-                        static_cast<std::size_t>(b.x1 - b.x0 + 1));
+        anotaMostrada(b);
         rects[i] = SDL_Rect{p.encaje.x + b.x0 * k, p.encaje.y + b.y0 * k, (b.x1 - b.x0 + 1) * k,
                             (b.y1 - b.y0 + 1) * k};
     }
@@ -166,6 +191,70 @@ bool enviaCambios() {
     else SDL_UpdateWindowSurfaceRects(v.ventana, rects, n);
     p.completa = false;
     return true;
+}
+
+// The renderer and a texture of the picture's size, made or remade as needed.
+bool preparaRender() {
+    if (!p.render) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest pixel: sharp blocks
+        p.render = SDL_CreateRenderer(v.ventana, -1, 0);
+        if (!p.render) return false;
+        p.formatoTextura = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+        if (!p.formatoTextura) return false;
+    }
+    if (p.textura && p.anchoTextura == SCREEN_W && p.altoTextura == SCREEN_H) return true;
+    if (p.textura) SDL_DestroyTexture(p.textura);
+    p.textura = SDL_CreateTexture(p.render, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W,
+                                  SCREEN_H);
+    p.anchoTextura = SCREEN_W;
+    p.altoTextura = SCREEN_H;
+    p.convertida.assign(static_cast<std::size_t>(SCREEN_W) * static_cast<std::size_t>(SCREEN_H), 0);
+    p.completa = true;
+    return p.textura != nullptr;
+}
+
+// Wayland: the bands are converted at 1x into a texture, which the renderer
+// enlarges by the whole factor at the output's own pixels (a HiDPI output has
+// more pixels than the desktop's points), nearest pixel, and presents.
+bool enviaARender() {
+    if (!preparaRender()) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(p.render, &w, &h) != 0) return false;
+    siCambiaTamano(w, h);
+    if (tomaPaleta(p.formatoTextura)) p.completa = true;
+    presentacion::Banda bandas[MAX_BANDAS];
+    const int n = bandasPorEnviar(bandas);
+    if (n == 0) return false;
+    if (p.completa) reencaja(w, h);
+    auto* convertida = reinterpret_cast<std::uint8_t*>(p.convertida.data());
+    const int paso = SCREEN_W * 4;
+    for (int i = 0; i < n; ++i) {
+        const auto& b = bandas[i];
+        presentacion::escribeBanda(filasPantalla(), p.paleta, b, 1, convertida, paso);
+        anotaMostrada(b);
+        const SDL_Rect r{b.x0, b.y0, b.x1 - b.x0 + 1, b.y1 - b.y0 + 1};
+        SDL_UpdateTexture(p.textura, &r, convertida + static_cast<std::ptrdiff_t>(b.y0) * paso + b.x0 * 4, paso);
+    }
+    const int k = p.encaje.escala;
+    const SDL_Rect destino{p.encaje.x, p.encaje.y, SCREEN_W * k, SCREEN_H * k};
+    SDL_SetRenderDrawColor(p.render, 0, 0, 0, 255);
+    SDL_RenderClear(p.render);
+    SDL_RenderCopy(p.render, p.textura, nullptr, &destino);
+    SDL_RenderPresent(p.render);
+    p.completa = false;
+    return true;
+}
+
+// Sends what changed since the last frame. Returns whether anything was sent.
+bool enviaCambios() { return p.porRender ? enviaARender() : enviaASuperficie(); }
+
+void liberaRender() {
+    if (p.textura) SDL_DestroyTexture(p.textura);
+    if (p.render) SDL_DestroyRenderer(p.render);
+    if (p.formatoTextura) SDL_FreeFormat(p.formatoTextura);
+    p.textura = nullptr;
+    p.render = nullptr;
+    p.formatoTextura = nullptr;
 }
 
 // Shows what changed, at most once per display frame; a change drawn within a
@@ -220,7 +309,10 @@ void alternaPantallaCompleta() {
 
 bool abreVentana(int w, int h) {
     const int k = escalaPara(w, h);
-    Uint32 banderas = SDL_WINDOW_RESIZABLE;
+    // On a HiDPI Wayland output the window gets a buffer in the screen's own pixels,
+    // so the picture's blocks stay sharp (otherwise the compositor would enlarge
+    // a point-sized buffer with smoothing).
+    Uint32 banderas = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (v.completaAlEmpezar) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     v.ventana = SDL_CreateWindow(TITULO_VENTANA, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k,
                                  banderas);
@@ -255,8 +347,15 @@ void limitaRaton() {
     if (raton.y > y2) raton.y = y2;
 }
 
+// A window point (the desktop's unit) in the window's pixels, and back.
+int enPixelesX(int x) { return static_cast<int>(static_cast<long long>(x) * p.pixelesX / p.puntosX); }
+int enPixelesY(int y) { return static_cast<int>(static_cast<long long>(y) * p.pixelesY / p.puntosY); }
+int enPuntosX(int x) { return static_cast<int>(static_cast<long long>(x) * p.puntosX / p.pixelesX); }
+int enPuntosY(int y) { return static_cast<int>(static_cast<long long>(y) * p.puntosY / p.pixelesY); }
+
 // A window point as a picture pixel, held on the picture (and in the confinement).
-void siguePuntero(int vx, int vy) {
+void siguePuntero(int puntoX, int puntoY) {
+    const int vx = enPixelesX(puntoX), vy = enPixelesY(puntoY);
     const auto& e = p.encaje;
     raton.x = (vx - e.x) >= 0 ? (vx - e.x) / e.escala : -1;
     raton.y = (vy - e.y) >= 0 ? (vy - e.y) / e.escala : -1;
@@ -277,7 +376,7 @@ void alPulsar(const SDL_MouseButtonEvent& e) {
     if (!bit) return;
     int x, y;
     // A press on the black margin around the picture is no press on the picture.
-    if (!presentacion::aImagen(p.encaje, SCREEN_W, SCREEN_H, e.x, e.y, &x, &y)) return;
+    if (!presentacion::aImagen(p.encaje, SCREEN_W, SCREEN_H, enPixelesX(e.x), enPixelesY(e.y), &x, &y)) return;
     siguePuntero(e.x, e.y);
     raton.pulsacionX = raton.x;
     raton.pulsacionY = raton.y;
@@ -294,8 +393,9 @@ void aplicaConfinamiento() {
         return;
     }
     const auto& e = p.encaje;
-    const SDL_Rect r{e.x + raton.cx1 * e.escala, e.y + raton.cy1 * e.escala,
-                     (raton.cx2 - raton.cx1 + 1) * e.escala, (raton.cy2 - raton.cy1 + 1) * e.escala};
+    const int x1 = enPuntosX(e.x + raton.cx1 * e.escala), y1 = enPuntosY(e.y + raton.cy1 * e.escala);
+    const int x2 = enPuntosX(e.x + (raton.cx2 + 1) * e.escala), y2 = enPuntosY(e.y + (raton.cy2 + 1) * e.escala);
+    const SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
     SDL_SetWindowMouseRect(v.ventana, &r);
 }
 
@@ -303,9 +403,11 @@ void aplicaConfinamiento() {
 // is on the desktop, so its picture position follows.
 void actualizaEncaje() {
     if (!v.ventana || !screen) return;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(v.ventana, &w, &h);
-    reencaja(w, h);
+    SDL_GetWindowSize(v.ventana, &p.puntosX, &p.puntosY);
+    SDL_GetWindowSizeInPixels(v.ventana, &p.pixelesX, &p.pixelesY);
+    if (p.puntosX <= 0 || p.puntosY <= 0 || p.pixelesX <= 0 || p.pixelesY <= 0)
+        p.puntosX = p.puntosY = p.pixelesX = p.pixelesY = 1;
+    reencaja(p.pixelesX, p.pixelesY);
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
     siguePuntero(x, y);
@@ -465,6 +567,9 @@ bool PLAT_inicia() {
     // otherwise go through OpenGL and send the whole window for every frame.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Wayland's window surface has the desktop's points, not a HiDPI output's
+    // pixels: the picture goes through the renderer there instead.
+    p.porRender = driver && std::strcmp(driver, "wayland") == 0;
     v.eventoDespertar = SDL_RegisterEvents(1);
     SDL_StartTextInput();
     sonido::inicia();
@@ -477,6 +582,7 @@ void PLAT_termina() {
     v.tic = 0;
     sonido::termina();
     muestraPantalla(nullptr);
+    liberaRender();
     if (v.ventana) SDL_DestroyWindow(v.ventana);
     v.ventana = nullptr;
     if (v.iniciada) SDL_Quit();
