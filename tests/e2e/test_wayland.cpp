@@ -16,9 +16,9 @@ namespace {
 
 // Whether the picture `im` stands on the screen at (x, y). Weston draws its own
 // pointer into what it shows, which may lie over the picture: up to one pointer's
-// worth of pixels may differ. Given up as soon as more do.
-bool coincide(const Imagen& pantalla, int x, int y, const Imagen& im) {
-    constexpr int PUNTERO = 32 * 32;
+// worth of pixels (at the output's scale) may differ. Given up as soon as more do.
+bool coincide(const Imagen& pantalla, int x, int y, const Imagen& im, int escalaSalida) {
+    const int PUNTERO = 32 * 32 * escalaSalida * escalaSalida;
     int distintos = 0;
     for (int j = 0; j < im.alto; ++j)
         for (int i = 0; i < im.ancho; ++i)
@@ -29,7 +29,7 @@ bool coincide(const Imagen& pantalla, int x, int y, const Imagen& im) {
 // Where the picture stands on the screen, if anywhere: each screen pixel of the
 // colour of the picture's rarest kind of pixel (the yellow of "Haz clic para
 // continuar") proposes a place, which is then compared whole.
-std::optional<std::pair<int, int>> busca(const Imagen& pantalla, const Imagen& im) {
+std::optional<std::pair<int, int>> busca(const Imagen& pantalla, const Imagen& im, int escalaSalida = 1) {
     int ax = -1, ay = -1;
     for (int y = 0; y < im.alto && ax < 0; ++y)
         for (int x = 0; x < im.ancho && ax < 0; ++x) {
@@ -40,12 +40,25 @@ std::optional<std::pair<int, int>> busca(const Imagen& pantalla, const Imagen& i
     const Rgb ancla = im.en(ax, ay);
     for (int y = ay; y + im.alto - ay <= pantalla.alto; ++y)
         for (int x = ax; x + im.ancho - ax <= pantalla.ancho; ++x)
-            if (pantalla.en(x, y) == ancla && coincide(pantalla, x - ax, y - ay, im)) return std::pair{x - ax, y - ay};
+            if (pantalla.en(x, y) == ancla && coincide(pantalla, x - ax, y - ay, im, escalaSalida))
+                return std::pair{x - ax, y - ay};
     return std::nullopt;
 }
 
+// The picture with every pixel as a k x k block.
+Imagen ampliada(const Imagen& im, int k) {
+    Imagen a{im.ancho * k, im.alto * k, {}};
+    a.px.resize(static_cast<std::size_t>(a.ancho) * static_cast<std::size_t>(a.alto));
+    for (int y = 0; y < a.alto; ++y)
+        for (int x = 0; x < a.ancho; ++x) a.px[static_cast<std::size_t>(y) * a.ancho + x] = im.en(x / k, y / k);
+    return a;
+}
+
+// Weston's output is drawn at escalaSalida pixels per desktop point (2: a HiDPI
+// screen), in an X window of 1400 x 1100 points.
 class Wayland : public ::testing::Test {
    protected:
+    explicit Wayland(int escala = 1) : escalaSalida(escala), s(1400 * escala + 100, 1100 * escala + 100) {}
     void SetUp() override {
         ASSERT_TRUE(s.listo());
         if (std::system("command -v weston >/dev/null 2>&1") != 0) GTEST_SKIP() << "sin weston";
@@ -61,7 +74,8 @@ class Wayland : public ::testing::Test {
             dup2(nulo, STDOUT_FILENO);
             dup2(nulo, STDERR_FILENO);
             execlp("weston", "weston", "--backend=x11-backend.so", ("--socket=" + socket).c_str(), "--width=1400",
-                   "--height=1100", "--idle-time=0", static_cast<char*>(nullptr));
+                   "--height=1100", ("--scale=" + std::to_string(escalaSalida)).c_str(), "--idle-time=0",
+                   static_cast<char*>(nullptr));
             _exit(127);
         }
         ASSERT_GT(compositor, 0);
@@ -78,6 +92,7 @@ class Wayland : public ::testing::Test {
         if (!runtime.empty()) std::filesystem::remove_all(runtime, e);
     }
 
+    const int escalaSalida;
     Servidor s;
     Programa p{nullptr};  // no X display for the program
     std::filesystem::path runtime;
@@ -97,6 +112,31 @@ TEST_F(Wayland, ArrancaComoClienteNativoYMuestraSuTitulo) {
         },
         PLAZO_MS);
     EXPECT_TRUE(visto && donde) << "el título no aparece en weston; errores: " << p.errores();
+    EXPECT_TRUE(p.vivo()) << p.salida() << p.errores();
+}
+
+// A HiDPI output: the window of 640 x 480 points has 1280 x 960 pixels, and every
+// picture pixel is an exact 2 x 2 block of them (the compositor enlarging a
+// buffer of points would smooth the picture instead).
+class WaylandHiDPI : public Wayland {
+   protected:
+    WaylandHiDPI() : Wayland(2) {}
+};
+
+TEST_F(WaylandHiDPI, CadaPixelEsUnBloqueExactoDeLosPixelesDeLaPantalla) {
+    p.fijaEntorno("WAYLAND_DISPLAY=" + socket);
+    p.fijaEntorno("XDG_RUNTIME_DIR=" + runtime.string());
+    ASSERT_TRUE(p.arranca({"--escala", "1"}));
+    const Imagen esperada = ampliada(imagenTitulo(), 2);
+    std::optional<std::pair<int, int>> donde;
+    const bool visto = esperaQue(
+        [&] {
+            donde = busca(s.pantallaRaiz({0, 0, s.ancho(), s.alto()}), esperada, escalaSalida);
+            return donde.has_value() || !p.vivo();
+        },
+        PLAZO_MS);
+    EXPECT_TRUE(visto && donde) << "el título no está en bloques de 2 x 2 píxeles; errores: " << p.errores();
+    if (!donde) guardaPpm(s.pantallaRaiz({0, 0, s.ancho(), s.alto()}), rutaVolcado("wayland-hidpi"));
     EXPECT_TRUE(p.vivo()) << p.salida() << p.errores();
 }
 
