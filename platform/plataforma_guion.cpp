@@ -18,7 +18,6 @@ struct Guion {
     std::deque<Estado> pasos;
     std::deque<int> teclas;
     Estado actual{0, 0, 0};
-    int ocultaciones = 0;
 };
 Guion guion;
 
@@ -72,11 +71,6 @@ int PLAT_ratonY() { return guion.activo ? guion.actual.y : 0; }
 // The scripted positions are where the test puts them: not confined.
 void PLAT_confinaRaton(int, int, int, int) {}
 void PLAT_liberaRaton() {}
-void PLAT_ponRaton(BITMAP*) { guion.ocultaciones = 0; }
-void PLAT_escondeRaton() { ++guion.ocultaciones; }
-void PLAT_muestraRaton() {
-    if (guion.ocultaciones > 0) --guion.ocultaciones;
-}
 
 // ------------------------------------------------------------------ keyboard
 

@@ -91,7 +91,6 @@ struct Raton {
     int muestraX = -1, muestraY = -1;  // press position in use, or -1
     bool confinado = false;
     int cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
-    int ocultaciones = 0;
 };
 Raton raton;
 
@@ -722,12 +721,6 @@ void PLAT_confinaRaton(int x1, int y1, int x2, int y2) {
 void PLAT_liberaRaton() {
     raton.confinado = false;
     aplicaConfinamiento();
-}
-
-void PLAT_ponRaton(BITMAP*) { raton.ocultaciones = 0; }
-void PLAT_escondeRaton() { ++raton.ocultaciones; }
-void PLAT_muestraRaton() {
-    if (raton.ocultaciones > 0) --raton.ocultaciones;
 }
 
 // ------------------------------------------------------------------ keyboard
