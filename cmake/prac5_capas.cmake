@@ -89,7 +89,7 @@ prac5_capa(prac5_plataforma
   HEADERS platform/plataforma.h platform/cp437.h platform/presentacion.h
   LINKS PkgConfig::ALLEGRO Threads::Threads m)
 # The backends' own headers, seen by the platform's sources only.
-prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h)
+prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h platform/sistema.h)
 target_include_directories(prac5_plataforma PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
 function(prac5_motor nombre)
   cmake_parse_arguments(M "" "" "SOURCES;LINKS" ${ARGN})
@@ -98,8 +98,14 @@ function(prac5_motor nombre)
   target_include_directories(${nombre} PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
   target_link_libraries(${nombre} PUBLIC prac5_plataforma ${M_LINKS} prac5_saneado PRIVATE prac5_opciones)
 endfunction()
+# What differs between a desktop and a web page is the one file of its system.
+if(EMSCRIPTEN)
+  set(_sistema platform/sistema_web.cpp)
+else()
+  set(_sistema platform/sistema_escritorio.cpp)
+endif()
 prac5_motor(prac5_plataforma_sdl
-  SOURCES platform/plataforma_sdl.cpp platform/sonido.cpp LINKS PkgConfig::SDL2)
+  SOURCES platform/plataforma_sdl.cpp platform/sonido.cpp ${_sistema} LINKS PkgConfig::SDL2)
 prac5_motor(prac5_plataforma_guion SOURCES platform/plataforma_guion.cpp)
 # What links the scripted backend may drive it.
 prac5_arbol(prac5_plataforma_guion platform/guion.h)

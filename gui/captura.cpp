@@ -218,6 +218,8 @@ void GUI_capturaPantalla() {
     switch (reservaNombres()) {
         case Reserva::HECHA:
             if (guardaArchivos()) {
+                PLAT_ofreceArchivo(nombrePng);
+                PLAT_ofreceArchivo(nombreCaptura);
                 senal();
                 break;
             }

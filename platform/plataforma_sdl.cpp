@@ -22,6 +22,7 @@
 #include "platform/cp437.h"
 #include "platform/interno.h"
 #include "platform/presentacion.h"
+#include "platform/sistema.h"
 #include "platform/sonido.h"
 
 namespace {
@@ -308,10 +309,7 @@ void alternaPantallaCompleta() {
 
 bool abreVentana(int w, int h) {
     const int k = escalaPara(w, h);
-    // On a HiDPI Wayland output the window gets a buffer in the screen's own pixels,
-    // so the picture's blocks stay sharp (otherwise the compositor would enlarge
-    // a point-sized buffer with smoothing).
-    Uint32 banderas = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 banderas = sistema::banderasVentana();
     if (v.completaAlEmpezar) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     v.ventana = SDL_CreateWindow(TITULO_VENTANA, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k,
                                  banderas);
@@ -522,22 +520,6 @@ Uint32 alTic(Uint32 intervalo, void*) {
     return intervalo;
 }
 
-// A desktop window: native on Wayland when the session is Wayland, X11 otherwise;
-// a driver the user names in SDL_VIDEODRIVER wins. Without a desktop session there
-// is nothing to show the program on (SDL's console and off-screen drivers are no
-// place for it).
-bool iniciaVideo() {
-    if (std::getenv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    for (const auto& [driver, variable] : {std::pair{"wayland", "WAYLAND_DISPLAY"}, std::pair{"x11", "DISPLAY"}}) {
-        const char* valor = std::getenv(variable);
-        if (!valor || !*valor) continue;
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    }
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    return false;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ start-up and end
@@ -558,7 +540,7 @@ bool PLAT_inicia() {
     setenv("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA, 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA, 0);
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
-    if (!iniciaVideo()) {
+    if (!sistema::iniciaVideo()) {
         SDL_Quit();
         return false;
     }
@@ -601,9 +583,7 @@ void PLAT_despierta() {
 }
 
 void PLAT_avisaError(const char* utf8) {
-    const char* donde = std::getenv("PRAC5_AVISOS");
-    if (!donde || std::strcmp(donde, "ventana") != 0) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, TITULO_VENTANA, utf8, v.ventana);
+    sistema::avisaError(utf8, v.ventana);
 }
 
 void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta) {
@@ -648,7 +628,7 @@ void PLAT_espera() {
     presenta();
     if (recogeEventos()) return;
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, p.pendiente ? msHastaCuadro() : ESPERA_MAXIMA_MS)) {
+    if (sistema::esperaEvento(&e, p.pendiente ? msHastaCuadro() : ESPERA_MAXIMA_MS)) {
         trataEvento(e);
         recogeEventos();
     }
@@ -665,7 +645,7 @@ void PLAT_retrazo() {
         // Events keep being read while the retrace is awaited.
         for (long long resto = fin - ahoraNs(); resto > 1'000'000; resto = fin - ahoraNs()) {
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, static_cast<int>(resto / 1'000'000))) {
+            if (sistema::esperaEvento(&e, static_cast<int>(resto / 1'000'000))) {
                 trataEvento(e);
                 recogeEventos();
             }
