@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program twice (plain, and with the address
 # and undefined-behaviour sanitizers) and runs the whole test suite: unit, render,
-# end-to-end (under a private Xvfb), the package, and short soak and fuzzing runs.
+# end-to-end (under a private Xvfb), the package, and short soak and fuzzing runs;
+# then the web page (scripts/web.sh) and its tests in a headless browser.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/dependencias.sh --pruebas
@@ -20,3 +21,9 @@ cmake --build build-sanitizers -j"$n"
 ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitizers --output-on-failure -j"$n"
 ctest --test-dir build --output-on-failure -j"$n"
+
+# The web page: built with Emscripten, the unit tests under node, then the page in
+# headless Chromium, its pictures against the desktop build's.
+scripts/web.sh --pruebas
+web/node/unitarias.sh
+(cd web && npm ci --no-audit --no-fund --loglevel=error && node --test --test-concurrency=1 pruebas/)

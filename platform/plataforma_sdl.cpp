@@ -651,11 +651,7 @@ void PLAT_retrazo() {
             }
         }
     }
-    timespec t{};
-    t.tv_sec = static_cast<time_t>(fin / 1'000'000'000LL);
-    t.tv_nsec = static_cast<long>(fin % 1'000'000'000LL);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-    }
+    sistema::duermeHasta(fin);
     ultimoRetrazo = siguiente;
 }
 

@@ -17,5 +17,8 @@ void avisaError(const char* utf8, SDL_Window* ventana);
 // Waits up to `ms` milliseconds for an event: 1 with the event in `e`, 0 when the
 // time ran out.
 int esperaEvento(SDL_Event* e, int ms);
+// Sleeps until the monotonic clock (CLOCK_MONOTONIC, in ns) reads `finNs`: the last
+// moments of a retrace, less than a millisecond.
+void duermeHasta(long long finNs);
 
 }  // namespace sistema

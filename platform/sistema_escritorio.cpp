@@ -1,8 +1,10 @@
 // The desktop: a window on the user's X11 or Wayland session.
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <utility>
 
 #include "platform/plataforma.h"
@@ -39,6 +41,14 @@ void avisaError(const char* utf8, SDL_Window* ventana) {
 }
 
 int esperaEvento(SDL_Event* e, int ms) { return SDL_WaitEventTimeout(e, ms); }
+
+void duermeHasta(long long finNs) {
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(finNs / 1'000'000'000LL);
+    t.tv_nsec = static_cast<long>(finNs % 1'000'000'000LL);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
+}
 
 }  // namespace sistema
 

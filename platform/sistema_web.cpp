@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <ctime>
+
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
 
@@ -13,7 +15,7 @@ namespace {
 
 // Sleeps until the page's timer or the next event, whichever comes first: every
 // event SDL queues, input or the tick's wake-up, calls the waker below.
-EM_ASYNC_JS(void, duermeHasta, (int ms), {
+EM_ASYNC_JS(void, duermeHastaEvento, (int ms), {
     await new Promise((listo) => {
         const fin = () => {
             clearTimeout(reloj);
@@ -59,8 +61,21 @@ void avisaError(const char* utf8, SDL_Window*) {
 
 int esperaEvento(SDL_Event* e, int ms) {
     if (SDL_PollEvent(e)) return 1;
-    duermeHasta(ms > 0 ? ms : 0);
+    duermeHastaEvento(ms > 0 ? ms : 0);
     return SDL_PollEvent(e);
+}
+
+// Emscripten's clock_nanosleep takes an absolute time for a span, and waits it out
+// without giving the browser its turn: what is left (under a millisecond, never
+// more than two) is spun on the browser's own clock.
+void duermeHasta(long long finNs) {
+    timespec ahora{};
+    clock_gettime(CLOCK_MONOTONIC, &ahora);
+    const long long resto = finNs - (static_cast<long long>(ahora.tv_sec) * 1'000'000'000LL + ahora.tv_nsec);
+    if (resto <= 0) return;
+    const double fin = emscripten_get_now() + static_cast<double>(resto < 2'000'000 ? resto : 2'000'000) / 1e6;
+    while (emscripten_get_now() < fin) {
+    }
 }
 
 }  // namespace sistema

@@ -26,6 +26,9 @@ add_dependencies(prac5 recursos dibujos)
 target_link_options(prac5 PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=1
   -sEXPORTED_RUNTIME_METHODS=FS -sINVOKE_RUN=1
+  # What SDL's audio for the browser calls in Emscripten's own library (in a file:
+  # their names begin with a dollar, which the link line would not keep).
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/funciones_sdl.txt"
   "--preload-file=${PRAC5_CARPETA}@/")
 set_property(TARGET prac5 APPEND PROPERTY LINK_DEPENDS ${_copiados} ${DIBUJOS_COPIADOS})
 

@@ -68,6 +68,32 @@ export function leePng(datos) {
   return { w, h, px };
 }
 
+// An RGB picture as a PNG file (for looking at a failure).
+export function escribePng(im, archivo) {
+  const trozo = (clase, cuerpo) => {
+    const t = Buffer.concat([Buffer.from(clase, 'latin1'), cuerpo]);
+    const n = Buffer.alloc(4), crc = Buffer.alloc(4);
+    n.writeUInt32BE(cuerpo.length);
+    crc.writeUInt32BE(zlib.crc32 ? zlib.crc32(t) : crc32(t));
+    return Buffer.concat([n, t, crc]);
+  };
+  const cabeza = Buffer.alloc(13);
+  cabeza.writeUInt32BE(im.w, 0); cabeza.writeUInt32BE(im.h, 4); cabeza[8] = 8; cabeza[9] = 2;
+  const filas = Buffer.alloc((im.w * 3 + 1) * im.h);
+  for (let y = 0; y < im.h; ++y) im.px.copy(filas, y * (im.w * 3 + 1) + 1, y * im.w * 3, (y + 1) * im.w * 3);
+  fs.writeFileSync(archivo, Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), trozo('IHDR', cabeza),
+    trozo('IDAT', zlib.deflateSync(filas)), trozo('IEND', Buffer.alloc(0))]));
+}
+
+function crc32(datos) {
+  let c = ~0;
+  for (const b of datos) {
+    c ^= b;
+    for (let k = 0; k < 8; ++k) c = (c >>> 1) ^ (0xEDB88320 & -(c & 1));
+  }
+  return ~c >>> 0;
+}
+
 export function pixel(im, x, y) {
   const i = (y * im.w + x) * 3;
   return [im.px[i], im.px[i + 1], im.px[i + 2]];
@@ -145,10 +171,12 @@ export async function abreNavegador() {
   const perfil = fs.mkdtempSync(path.join(os.tmpdir(), 'prac5-chromium-'));
   const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--autoplay-policy=user-gesture-required', `--user-data-dir=${perfil}`];
+    // No sound card here: the browser's audio goes to a fake output, as a muted one would.
+    '--disable-audio-output', '--autoplay-policy=user-gesture-required', ...(process.env.PRAC5_VOLCADO ? ['--enable-logging=stderr', '--disable-crash-reporter'] : []), `--user-data-dir=${perfil}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
+  if (process.env.PRAC5_BANDERAS) args.push(...process.env.PRAC5_BANDERAS.split(' '));
   const navegador = await puppeteer.launch({ executablePath: buscaChromium(), headless: true, args,
-    pipe: true, userDataDir: perfil });
+    pipe: !process.env.PRAC5_SIN_TUBO, userDataDir: perfil, dumpio: !!process.env.PRAC5_VOLCADO });
   return {
     navegador,
     cierra: async () => {
@@ -199,6 +227,7 @@ export async function imagenEnPantalla(pagina) {
 async function esperaCalmaPagina(pagina, calma = 250) {
   const firma = () => pagina.evaluate(() => {
     const c = document.getElementById('canvas');
+    if (!c.width || !c.height) return 'sin imagen';
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     let h = 0;
     for (let i = 0; i < d.length; i += 4) h = (h * 31 + d[i] * 7 + d[i + 1] * 3 + d[i + 2]) | 0;
@@ -230,7 +259,9 @@ export async function ejecutaEnPagina(pagina, pasos) {
       await pagina.mouse.up();
     } else if (p.escribe) {
       for (const c of p.escribe) {
+        // Puppeteer's own layout types "/" on the keypad; a user's "/" is the main one.
         if (c === '\n') await pagina.keyboard.press('Enter');
+        else if (c === '/') await pagina.keyboard.press('Slash');
         else await pagina.keyboard.type(c);
         await espera(20);
       }
@@ -252,6 +283,10 @@ export async function esperaDescarga(carpeta, nombre) {
 }
 
 // ------------------------------------------------------------------ the desktop program
+
+// X key names of the characters the tests type.
+const TECLAS_X = { '\n': 'Return', ',': 'comma', '.': 'period', '-': 'minus', '/': 'slash', ' ': 'space',
+  '_': 'underscore' };
 
 // The desktop program in a folder of its own under a private Xvfb, at 1x; steps
 // through xdotool (real X input); the picture read back from its own capture.
@@ -276,7 +311,7 @@ export async function abreEscritorio(archivosPropios = {}) {
     try { ventana = xdotool('search', '--onlyvisible', '--class', 'prac5').split('\n')[0]; } catch { /* not yet */ }
   }
   if (!ventana) throw new Error('no aparece la ventana del programa de escritorio');
-  const volcado = () => execFileSync('xwd', ['-silent', '-id', ventana], { env });
+  const volcado = () => execFileSync('xwd', ['-silent', '-id', ventana], { env, maxBuffer: 1 << 26 });
   async function esperaCalma(calma = 250) {
     let antes = volcado(), desde = Date.now();
     for (const fin = Date.now() + PLAZO_MS; Date.now() < fin;) {
@@ -299,7 +334,7 @@ export async function abreEscritorio(archivosPropios = {}) {
           xdotool('mouseup', '1');
         } else if (p.escribe) {
           for (const c of p.escribe) {
-            xdotool('key', c === '\n' ? 'Return' : c === ',' ? 'comma' : c === '.' ? 'period' : c === '-' ? 'minus' : c === '/' ? 'slash' : c);
+            xdotool('key', TECLAS_X[c] || c);
             await espera(20);
           }
         }
