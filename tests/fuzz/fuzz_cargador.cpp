@@ -10,7 +10,7 @@
 #include <string>
 
 #include "geometry/geo.h"
-#include "shell/trazos.h"
+#include "canvas/trazos.h"
 
 namespace {
 
@@ -51,13 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     if (!GEO_cargaDibujo(archivoEntrada.c_str())) return 0;
     Dibujo d = GEO_copiaDibujo();
     compruebaLimites(d);
-    GEO_dibujaPoligonal(d, 1, lienzoPrueba);
+    dibujaPoligonal(d, 1, lienzoPrueba);
     const Ventana destino{10.0f, 20.0f, 200.0f, 120.0f};
     for (Deformacion modo : {Deformacion::sin, Deformacion::con}) {
         Dibujo m = d;
         GEO_transformaDibujo(m, GEO_matrizVision(limites.minX, limites.minY, limites.maxX,
                                                  limites.maxY, destino, modo));
-        GEO_dibujaPoligonal(m, 2, lienzoPrueba);
+        dibujaPoligonal(m, 2, lienzoPrueba);
     }
     return 0;
 }
