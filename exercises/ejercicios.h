@@ -25,7 +25,6 @@ using MuestraPasosRecorte = void (*)(const TrazaRecorte&);
 // Exercise 1 result display: the segment as entered under the window, a click,
 // then the clipped segment (or the window alone). Updates s on a successful clip.
 // With pasos, the clipper's passes are shown after the click, before the result.
-// The pointer is hidden on entry and on return.
 void muestraRecorte(Segmento& s, MuestraPasosRecorte pasos = nullptr);
 
 // Shows the numbers of a mapping between the two pictures of the result display.
@@ -34,5 +33,4 @@ using MuestraPasosVision = void (*)(const TrazaVision&);
 // Exercise 2 result display: the drawing as loaded under the window, a click, then
 // the drawing mapped onto the window. d is overwritten with the mapped points.
 // With pasos, the mapping's numbers are shown after the click, before the result.
-// The pointer is hidden on entry and on return.
 void muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVision pasos = nullptr);

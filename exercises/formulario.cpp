@@ -112,16 +112,12 @@ void editaCampo(const FilaFormulario& f, int columna) {
     float* valor = valorDe(f, columna);
     const float* pareja = parejaDe(f, columna);
     for (;;) {
-        PLAT_muestraRaton();
         Cadena c = GUI_editaCadena(cx() + COLUMNAS[columna].campoX, T + 2, LIMITE_CAMPO, &fuente,
                                    screen);
-        PLAT_escondeRaton();
         *valor = valorDeTexto(c.texto);
         if (!pareja || *valor != *pareja) return;
-        PLAT_muestraRaton();
         GUI_mensajeCentrado(ANCHO_AVISO, &fuente, "Datos Incorrectos"_437,
                             "Las esquinas deben ser opuestas."_437);
-        PLAT_escondeRaton();
     }
 }
 
@@ -207,7 +203,7 @@ int abreFormulario(const DisenoFormulario& d) {
     dibujaParteFija(d);
     for (;;) {
         dibujaParteViva(d);
-        GUI_esperaClicMostrandoRaton();
+        GUI_esperaClic();
         int accion = atiendeClic(d, PLAT_ratonX(), PLAT_ratonY());
         if (accion >= 0) return accion;
     }

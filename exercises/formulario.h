@@ -44,8 +44,7 @@ DisenoFormulario disenoRecorte(Ventana& v, Segmento& s);
 DisenoFormulario disenoVision(Ventana& v);
 
 // Runs the form until an action button is chosen; returns its index (0 or 1),
-// after it has been drawn pressed and every mouse button released. The pointer is
-// hidden on entry and on return.
+// after it has been drawn pressed and every mouse button released.
 int abreFormulario(const DisenoFormulario& d);
 
 // A typed text as a value: leading blanks, sign, digits, point (or comma) and

@@ -60,7 +60,7 @@ const char* lado(int bit) {
 }
 void esperaPaso(const char* texto) {
     dibujaLineaEstado(&fuente, texto, screen);
-    GUI_esperaClicMostrandoRaton();
+    GUI_esperaClic();
 }
 
 void marcaExtremo(float x, float y, int color) {

@@ -59,7 +59,7 @@ void muestraRecorte(Segmento& s, MuestraPasosRecorte pasos) {
     dibujaSegmento(s);
     dibujaVentana();
     muestraVista();
-    GUI_esperaClicMostrandoRaton();
+    GUI_esperaClic();
     TrazaRecorte traza;
     const int visible = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, pasos ? &traza : nullptr);
     if (pasos) pasos(traza);

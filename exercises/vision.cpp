@@ -68,7 +68,7 @@ void muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVision pa
     redibujaLienzo();
     dibujaEscena(d);
     muestraVista();
-    GUI_esperaClicMostrandoRaton();
+    GUI_esperaClic();
     TrazaVision traza;
     const Matriz M =
         GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, ventana, modo, pasos ? &traza : nullptr);

@@ -76,15 +76,11 @@ void muestraTitulo() {
     imagenTitulo = cargaImagen("prac5.pcx");
     set_palette(paleta);
     ponIcono();
-    PLAT_escondeRaton();
     blit(imagenTitulo, screen, 0, 0, 0, 0, ANCHO_INICIAL, ALTO_INICIAL);
-    PLAT_muestraRaton();
 }
 
 void limpiaPantalla() {
-    PLAT_escondeRaton();
     clear_to_color(screen, 0);
-    PLAT_muestraRaton();
 }
 
 void preparaPaletaTrabajo() {
@@ -95,17 +91,13 @@ void preparaPaletaTrabajo() {
 // ------------------------------------------------------------------ menu actions
 void parte2() {
     if (!ejercicioVision()) {
-        PLAT_muestraRaton();
         GUI_mensajeCentrado(200, &fuente, "Error"_437, "No se encuentra el archivo."_437);
-        PLAT_escondeRaton();
     }
 }
 
 void confirmaSalida() {
-    PLAT_muestraRaton();
     salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &fuente, "Salir"_437,
                          "¿Está seguro?"_437, screen);
-    PLAT_escondeRaton();
 }
 
 void autores() {
@@ -164,7 +156,6 @@ void bucleMenu() {
             PLAT_espera();
             continue;
         }
-        PLAT_escondeRaton();
         muestraX = static_cast<std::int16_t>(PLAT_ratonX());
         muestraY = static_cast<std::int16_t>(PLAT_ratonY());
         atiendeMuestra(muestraX, muestraY);
@@ -186,9 +177,6 @@ void terminaPrograma() {
 void dibujaPantallaPrincipal() {
     const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
     GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &fuente, "Práctica 5 de ZOLT"_437, screen);
-    // The pointer is kept hidden for the tracks and arrows too, so that drawing
-    // under it leaves no trace.
-    PLAT_escondeRaton();
     const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
     for (const Recuadro& pista : {v.pista, h.pista}) {
         rectfill(screen, pista.x1, pista.y1, pista.x2, pista.y2, GUI_color(GRIS_OSCURO));
@@ -209,7 +197,6 @@ void dibujaPantallaPrincipal() {
     dibujaMenu(BOTONES_MENU[PARTE2]);
     dibujaMenu(BOTONES_MENU[SALIR]);
     if (modoPasos) dibujaLineaEstado(&fuente, "Modo paso a paso."_437, screen);
-    PLAT_muestraRaton();
 }
 
 void finDePasada() {
@@ -218,7 +205,6 @@ void finDePasada() {
     ajustaVista();
     muestraVista();
     dibujaDeslizadores();
-    PLAT_muestraRaton();
 }
 
 int ejecutaPrograma(const Opciones& opciones) {
@@ -234,7 +220,6 @@ int ejecutaPrograma(const Opciones& opciones) {
     }
     cargaIconos();
     GUI_cargaFuente("MAC_OS.fnt", &fuente);
-    PLAT_ponRaton(screen);
     muestraTitulo();
     GUI_esperaClic();
     GUI_eligeResolucion(&fuente);
@@ -244,7 +229,6 @@ int ejecutaPrograma(const Opciones& opciones) {
     redibujaLienzo();
     set_palette(paleta);
     limpiaPantalla();
-    PLAT_ponRaton(screen);
     dibujaPantallaPrincipal();
     bucleMenu();
     terminaPrograma();
