@@ -90,7 +90,7 @@ prac5_capa(prac5_plataforma
   HEADERS platform/plataforma.h platform/cp437.h platform/presentacion.h
   LINKS PkgConfig::ALLEGRO Threads::Threads m)
 # The backends' own headers, seen by the platform's sources only.
-prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h)
+prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h platform/sdl.h)
 target_include_directories(prac5_plataforma PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
 function(prac5_motor nombre)
   cmake_parse_arguments(M "" "" "SOURCES;LINKS" ${ARGN})
@@ -99,8 +99,13 @@ function(prac5_motor nombre)
   target_include_directories(${nombre} PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
   target_link_libraries(${nombre} PUBLIC prac5_plataforma ${M_LINKS} prac5_saneado PRIVATE prac5_opciones)
 endfunction()
+# The SDL backend by job: the window, the presentation, the choice of video driver
+# (a system with drivers of its own replaces that file alone), pointer and keys,
+# time, and the tone.
 prac5_motor(prac5_plataforma_sdl
-  SOURCES platform/plataforma_sdl.cpp platform/sonido.cpp LINKS PkgConfig::SDL2)
+  SOURCES platform/sdl_ventana.cpp platform/sdl_presenta.cpp platform/sdl_video.cpp
+    platform/sdl_entrada.cpp platform/sdl_tiempo.cpp
+    platform/sonido.cpp LINKS PkgConfig::SDL2)
 prac5_motor(prac5_plataforma_guion SOURCES platform/plataforma_guion.cpp)
 # What links the scripted backend may drive it.
 prac5_arbol(prac5_plataforma_guion platform/guion.h)
