@@ -1,9 +1,12 @@
 // "2ª Parte": the viewing transformation exercise.
 #include <allegro.h>
 
+#include <cstdio>
+
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
+#include "platform/plataforma.h"
 #include "shell/lienzo.h"
 #include "shell/pantalla.h"
 
@@ -29,6 +32,13 @@ void dibujaEscena(const Dibujo& d) {
                    GUI_color(VERDE));
 }
 
+// The screen says only "No se encuentra el archivo."; standard error says why.
+void avisaFallo(const Cadena& nombre, const CargaDibujo& c) {
+    std::fprintf(stderr, "prac5: el dibujo «%s» no se carga: %s\n", PLAT_utf8(nombre.texto).c_str(),
+                 GEO_motivoFallo(c).c_str());
+    std::fflush(stderr);
+}
+
 }  // namespace
 
 DisenoFormulario disenoVision(Ventana& v) {
@@ -50,13 +60,15 @@ int ejercicioVision() {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
     Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &fuente,
                                    "Cargar"_437, "Introduce nombre de archivo:"_437, screen);
-    if (!GEO_cargaDibujo(nombre.texto)) return 0;
+    CargaDibujo carga = GEO_cargaDibujo(nombre.texto);
+    if (carga.fallo != FalloCarga::ninguno) {
+        avisaFallo(nombre, carga);
+        return 0;
+    }
     redibujaLienzo();
-    Limites copiaLimites = limites;
-    Dibujo copia = GEO_copiaDibujo();
     const Deformacion modo = ACCIONES[abreFormulario(disenoVision(ventana))].modo;
     if (modoPasos) dibujaLineaEstado(TEXTO_PRIMER_PASO, screen);
-    GEO_muestraVision(copia, copiaLimites, modo, modoPasos ? muestraPasosVision : nullptr);
+    GEO_muestraVision(carga.dibujo, carga.limites, modo, modoPasos ? muestraPasosVision : nullptr);
     return 1;
 }
 
