@@ -26,7 +26,7 @@ using MuestraPasosRecorte = void (*)(const TrazaRecorte&);
 // then the clipped segment (or the window alone). Updates s on a successful clip.
 // With pasos, the clipper's passes are shown after the click, before the result.
 // The pointer is hidden on entry and on return.
-void GEO_muestraRecorte(Segmento& s, MuestraPasosRecorte pasos = nullptr);
+void muestraRecorte(Segmento& s, MuestraPasosRecorte pasos = nullptr);
 
 // Shows the numbers of a mapping between the two pictures of the result display.
 using MuestraPasosVision = void (*)(const TrazaVision&);
@@ -35,4 +35,4 @@ using MuestraPasosVision = void (*)(const TrazaVision&);
 // the drawing mapped onto the window. d is overwritten with the mapped points.
 // With pasos, the mapping's numbers are shown after the click, before the result.
 // The pointer is hidden on entry and on return.
-void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVision pasos = nullptr);
+void muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVision pasos = nullptr);

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/plataforma.h"
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 
 namespace {
 

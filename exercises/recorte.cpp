@@ -4,8 +4,8 @@
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
-#include "shell/lienzo.h"
-#include "shell/pantalla.h"
+#include "canvas/lienzo.h"
+#include "canvas/pantalla.h"
 
 EstadoEjercicios ejercicios{{0.0f, 0.0f, 0.0f, 0.0f}, false};
 
@@ -33,19 +33,19 @@ void ejercicioRecorte() {
     // form until the result is shown.
     redibujaLienzo();
     abreFormulario(disenoRecorte(ventana, segmento));
-    if (modoPasos) dibujaLineaEstado(TEXTO_PRIMER_PASO, screen);
-    GEO_muestraRecorte(segmento, modoPasos ? muestraPasosRecorte : nullptr);
+    if (modoPasos) dibujaLineaEstado(&fuente, TEXTO_PRIMER_PASO, screen);
+    muestraRecorte(segmento, modoPasos ? muestraPasosRecorte : nullptr);
 }
 
 namespace {
 
 void dibujaVentana() {
-    GEO_rectangulo(lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax,
+    trazaRectangulo(lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax,
                    GUI_color(VERDE));
 }
 
 void dibujaSegmento(const Segmento& s) {
-    GEO_linea(lienzo, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
+    trazaLinea(lienzo, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void dibujaSegmento(const Segmento& s) {
 // The segment as entered under the window goes on the screen; after a click the
 // canvas holds the clipped segment (or the window alone) for the menu loop to show.
 // The passes, when asked for, come from the very clip whose result is drawn.
-void GEO_muestraRecorte(Segmento& s, MuestraPasosRecorte pasos) {
+void muestraRecorte(Segmento& s, MuestraPasosRecorte pasos) {
     redibujaLienzo();
     GEO_ordenaVentana();
     dibujaSegmento(s);

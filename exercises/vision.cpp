@@ -6,9 +6,9 @@
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
+#include "canvas/lienzo.h"
+#include "canvas/pantalla.h"
 #include "platform/plataforma.h"
-#include "shell/lienzo.h"
-#include "shell/pantalla.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ constexpr int NUM_ACCIONES = sizeof ACCIONES / sizeof ACCIONES[0];
 static_assert(NUM_ACCIONES <= sizeof(DisenoFormulario::acciones) / sizeof(BotonAccion));
 
 void dibujaEscena(const Dibujo& d) {
-    GEO_dibujaPoligonal(d, GUI_color(ROJO), lienzo);
-    GEO_rectangulo(lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax,
+    dibujaPoligonal(d, GUI_color(ROJO), lienzo);
+    trazaRectangulo(lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax,
                    GUI_color(VERDE));
 }
 
@@ -67,15 +67,15 @@ int ejercicioVision() {
     }
     redibujaLienzo();
     const Deformacion modo = ACCIONES[abreFormulario(disenoVision(ventana))].modo;
-    if (modoPasos) dibujaLineaEstado(TEXTO_PRIMER_PASO, screen);
-    GEO_muestraVision(carga.dibujo, carga.limites, modo, modoPasos ? muestraPasosVision : nullptr);
+    if (modoPasos) dibujaLineaEstado(&fuente, TEXTO_PRIMER_PASO, screen);
+    muestraVision(carga.dibujo, carga.limites, modo, modoPasos ? muestraPasosVision : nullptr);
     return 1;
 }
 
 // The drawing as loaded under the window goes on the screen; after a click the
 // canvas holds the mapped drawing and the window for the menu loop to show.
 // The numbers, when asked for, come from the very matrix that maps the drawing.
-void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVision pasos) {
+void muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVision pasos) {
     GEO_ordenaVentana();
     redibujaLienzo();
     dibujaEscena(d);

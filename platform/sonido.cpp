@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdio>
 
+#include "platform/plataforma.h"
+
 namespace sonido {
 
 namespace {
@@ -84,3 +86,8 @@ void silencio() {
 }
 
 }  // namespace sonido
+
+// ------------------------------------------------------------------ the platform's tone
+
+void PLAT_tono(int hz) { sonido::tono(hz); }
+void PLAT_silencio() { sonido::silencio(); }

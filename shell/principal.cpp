@@ -10,10 +10,10 @@
 
 #include "exercises/ejercicios.h"
 #include "platform/plataforma.h"
-#include "shell/lienzo.h"
-#include "shell/icono.h"
+#include "canvas/lienzo.h"
+#include "gui/icono.h"
 #include "shell/opciones.h"
-#include "shell/pantalla.h"
+#include "canvas/pantalla.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void cargaIconos() {
 void ponIcono() {
     BITMAP* icono = create_bitmap(LADO_ICONO_VENTANA, LADO_ICONO_VENTANA);
     if (!icono) return;  // the window simply keeps the desktop's default icon
-    dibujaIcono(LADO_ICONO_VENTANA, icono);
+    GUI_dibujaIcono(LADO_ICONO_VENTANA, icono);
     PLAT_fijaIcono(icono, paleta);
     destroy_bitmap(icono);
 }
@@ -208,7 +208,7 @@ void dibujaPantallaPrincipal() {
     dibujaMenu(BOTONES_MENU[PARTE1]);
     dibujaMenu(BOTONES_MENU[PARTE2]);
     dibujaMenu(BOTONES_MENU[SALIR]);
-    if (modoPasos) dibujaLineaEstado("Modo paso a paso."_437, screen);
+    if (modoPasos) dibujaLineaEstado(&fuente, "Modo paso a paso."_437, screen);
     PLAT_muestraRaton();
 }
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "exercises/ejercicios.h"
-#include "shell/lienzo.h"
-#include "shell/pantalla.h"
+#include "canvas/lienzo.h"
+#include "canvas/pantalla.h"
 
 struct Opciones;
 

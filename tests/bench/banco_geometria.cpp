@@ -12,7 +12,7 @@
 
 #include "banco_comun.h"
 #include "geometry/geo.h"
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ void BM_GEO_dibujaPoligonal(benchmark::State& estado) {
     const Dibujo d = dibujoLleno(largo);
     const int rojo = makecol(255, 0, 0);
     for (auto _ : estado) {
-        GEO_dibujaPoligonal(d, rojo, lienzo);
+        dibujaPoligonal(d, rojo, lienzo);
         benchmark::DoNotOptimize(lienzo->line[0]);
         benchmark::ClobberMemory();
     }

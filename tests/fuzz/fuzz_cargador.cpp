@@ -11,7 +11,7 @@
 #include <string>
 
 #include "geometry/geo.h"
-#include "shell/trazos.h"
+#include "canvas/trazos.h"
 
 namespace {
 
@@ -65,12 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     if (c.fallo != FalloCarga::ninguno) return 0;
     const Dibujo& d = c.dibujo;
     const Limites& l = c.limites;
-    GEO_dibujaPoligonal(d, 1, lienzoPrueba);
+    dibujaPoligonal(d, 1, lienzoPrueba);
     const Ventana destino{10.0f, 20.0f, 200.0f, 120.0f};
     for (Deformacion modo : {Deformacion::sin, Deformacion::con}) {
         Dibujo m = d;
         GEO_transformaDibujo(m, GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, destino, modo));
-        GEO_dibujaPoligonal(m, 2, lienzoPrueba);
+        dibujaPoligonal(m, 2, lienzoPrueba);
     }
     return 0;
 }

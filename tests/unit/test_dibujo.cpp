@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "geometry/geo.h"
-#include "shell/trazos.h"
+#include "canvas/trazos.h"
 #include "sin_pantalla.h"
 
 namespace fs = std::filesystem;
@@ -272,7 +272,7 @@ class Poligonal : public prueba::SinPantalla {
 };
 
 TEST_F(Poligonal, UneLosPuntosSeguidosSinCerrar) {
-    GEO_dibujaPoligonal(dibujo({{10, 10}, {100, 10}, {100, 100}}), 7, b_);
+    dibujaPoligonal(dibujo({{10, 10}, {100, 10}, {100, 100}}), 7, b_);
     EXPECT_EQ(getpixel(b_, 10, 10), 7);
     EXPECT_EQ(getpixel(b_, 55, 10), 7);
     EXPECT_EQ(getpixel(b_, 100, 55), 7);
@@ -282,14 +282,14 @@ TEST_F(Poligonal, UneLosPuntosSeguidosSinCerrar) {
 }
 
 TEST_F(Poligonal, UnPuntoONingunoNoDibujanNada) {
-    GEO_dibujaPoligonal(dibujo({{10, 10}}), 7, b_);
-    GEO_dibujaPoligonal(dibujo({}), 7, b_);
+    dibujaPoligonal(dibujo({{10, 10}}), 7, b_);
+    dibujaPoligonal(dibujo({}), 7, b_);
     EXPECT_EQ(cuenta(), 0);
 }
 
 // Coordinates may take any value; the library clips what lies outside.
 TEST_F(Poligonal, CoordenadasEnormesSeRecortan) {
-    GEO_dibujaPoligonal(dibujo({{-2000000000, 60}, {2000000000, 60}, {2000000000, -2000000000}}), 7, b_);
+    dibujaPoligonal(dibujo({{-2000000000, 60}, {2000000000, 60}, {2000000000, -2000000000}}), 7, b_);
     EXPECT_EQ(getpixel(b_, 0, 60), 7);
     EXPECT_EQ(getpixel(b_, 127, 60), 7);
     EXPECT_EQ(cuenta(), 128);

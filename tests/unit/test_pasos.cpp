@@ -11,7 +11,7 @@
 
 #include "exercises/pasos.h"
 #include "geometry/geo.h"
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 #include "shell/principal.h"
 #include "sin_pantalla.h"
 
@@ -198,7 +198,7 @@ TEST_P(LineaEstado, TextoCortadoASuSitio) {
     fuente = prueba::fuenteBloques();
     clear_to_color(screen, prueba::FONDO);
     const std::string largo(200, 'A');
-    dibujaLineaEstado(largo.c_str(), screen);
+    dibujaLineaEstado(&fuente, largo.c_str(), screen);
     const int cara = indice(GRIS_CARA), negro = indice(NEGRO);
     const int x1 = 212, x2 = m.w - 76, y1 = m.h - 32, y2 = m.h - 12;
     const int finTexto = 216 + 8 * m.caben - 1;
@@ -232,8 +232,8 @@ TEST_F(LineaEstadoPrograma, ConLaFuenteDelPrograma) {
     BITMAP* esperado = create_bitmap(640, 480);
     clear_to_color(screen, 0);
     clear_to_color(esperado, 0);
-    dibujaLineaEstado("Texto largo que no debe quedar"_437, screen);
-    dibujaLineaEstado("1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, screen);
+    dibujaLineaEstado(&fuente, "Texto largo que no debe quedar"_437, screen);
+    dibujaLineaEstado(&fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, screen);
     rectfill(esperado, 212, 448, 564, 468, indice(GRIS_CARA));
     GUI_texto(216, 450, indice(NEGRO), &fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, esperado);
     int distintos = 0;
@@ -272,7 +272,7 @@ TEST_F(PasosEnPantalla, RecorteUnClicPorPasoYElMismoResultado) {
         ventana = VENTANA;
         Segmento normal = entrada;
         clics(1);
-        GEO_muestraRecorte(normal);
+        muestraRecorte(normal);
         EXPECT_TRUE(PLAT_guionAgotado());
         const std::vector<unsigned char> final = copiaLienzo();
 
@@ -281,7 +281,7 @@ TEST_F(PasosEnPantalla, RecorteUnClicPorPasoYElMismoResultado) {
         TrazaRecorte t;
         GEO_recortaSegmento(copia.x1, copia.y1, copia.x2, copia.y2, &t);
         clics(1 + t.n);
-        GEO_muestraRecorte(s, muestraPasosRecorte);
+        muestraRecorte(s, muestraPasosRecorte);
         EXPECT_TRUE(PLAT_guionAgotado()) << "cada paso espera su clic";
         EXPECT_EQ(std::memcmp(&s, &normal, sizeof s), 0);
         EXPECT_TRUE(copiaLienzo() == final) << "el dibujo final no es el de siempre";
@@ -302,13 +302,13 @@ TEST_F(PasosEnPantalla, VisionUnClicPorLineaYElMismoResultado) {
         ventana = {200, 100, 400, 400};
         Dibujo normal = d;
         clics(1);
-        GEO_muestraVision(normal, l, modo);
+        muestraVision(normal, l, modo);
         const std::vector<unsigned char> final = copiaLienzo();
 
         ventana = {200, 100, 400, 400};
         Dibujo pasos = d;
         clics(1 + LINEAS_VISION);
-        GEO_muestraVision(pasos, l, modo, muestraPasosVision);
+        muestraVision(pasos, l, modo, muestraPasosVision);
         EXPECT_TRUE(PLAT_guionAgotado());
         EXPECT_EQ(std::memcmp(&pasos, &normal, sizeof pasos), 0);
         EXPECT_TRUE(copiaLienzo() == final);

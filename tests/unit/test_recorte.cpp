@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "geometry/geo.h"
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 #include "shell/principal.h"
 #include "sin_pantalla.h"
 
@@ -449,7 +449,7 @@ TEST(APixel, TruncaHaciaCeroYAcota) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "v = " << c.v);
-        EXPECT_EQ(GEO_aPixel(c.v), c.pixel) << c.v;
+        EXPECT_EQ(aPixel(c.v), c.pixel) << c.v;
     }
 }
 
@@ -491,7 +491,7 @@ TEST_F(LineasSeguras, DentroDelRangoSonLosPixelesDeLaBiblioteca) {
         {-16383.5, 100, 16383.9, 101}, {5, 5, 5, 5}, {-0.7, -0.7, 120.3, -0.2},
     };
     for (const auto& c : casos) {
-        GEO_linea(a_, c.x1, c.y1, c.x2, c.y2, 7);
+        trazaLinea(a_, c.x1, c.y1, c.x2, c.y2, 7);
         line(b_, static_cast<int>(c.x1), static_cast<int>(c.y1), static_cast<int>(c.x2),
              static_cast<int>(c.y2), 7);
     }
@@ -513,7 +513,7 @@ TEST_F(LineasSeguras, LineasLejanasConservanSuDireccion) {
     for (const auto& c : casos) {
         SCOPED_TRACE(::testing::Message() << "(" << c.x1 << ", " << c.y1 << ")-(" << c.x2 << ", " << c.y2 << ")");
         clear_to_color(a_, 0);
-        GEO_linea(a_, c.x1, c.y1, c.x2, c.y2, 7);
+        trazaLinea(a_, c.x1, c.y1, c.x2, c.y2, 7);
         for (int x = 0; x < 200; ++x) {
             const double y = c.m * x + c.b;
             bool columna = false;
@@ -530,15 +530,15 @@ TEST_F(LineasSeguras, LineasLejanasConservanSuDireccion) {
 }
 
 TEST_F(LineasSeguras, NaNNoDibujaNadaYLosRectangulosSeAcotan) {
-    GEO_linea(a_, NAN_F, 0, 100, 100, 7);
-    GEO_linea(a_, 0, 0, 100, -NAN_F, 7);
+    trazaLinea(a_, NAN_F, 0, 100, 100, 7);
+    trazaLinea(a_, 0, 0, 100, -NAN_F, 7);
     EXPECT_EQ(cuenta(7), 0);
-    GEO_rectangulo(a_, 10, 20, 1e30f, INF, 3);
+    trazaRectangulo(a_, 10, 20, 1e30f, INF, 3);
     EXPECT_EQ(getpixel(a_, 10, 20), 3);
     EXPECT_EQ(getpixel(a_, 199, 20), 3);
     EXPECT_EQ(getpixel(a_, 10, 199), 3);
     EXPECT_EQ(cuenta(3), 190 + 180 - 1);
-    GEO_rectangulo(b_, 10.9f, 20.5f, 150.2f, 99.99f, 3);
+    trazaRectangulo(b_, 10.9f, 20.5f, 150.2f, 99.99f, 3);
     rect(b_, 10, 20, 150, 99, 4);
     EXPECT_EQ(getpixel(b_, 150, 99), 4);
     EXPECT_EQ(getpixel(b_, 10, 20), 4);
@@ -553,7 +553,7 @@ class MuestraRecorte : public prueba::ConLienzo {
     void muestra(Segmento& s) {
         PLAT_guionActiva(true);  // buttons up, empty script
         PLAT_guionRaton(320, 240, 1);
-        GEO_muestraRecorte(s);
+        muestraRecorte(s);
         EXPECT_TRUE(PLAT_guionAgotado()) << "the click must be waited for";
     }
     int pantallaEn(int cx, int cy) const { return getpixel(screen, 40 + cx - vistaX, 40 + cy - vistaY); }

@@ -1,6 +1,6 @@
 // World canvas and scrolled view. All layout follows the current mode's size; the
 // integer arithmetic multiplies before it divides and truncates.
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 
 #include <allegro.h>
 

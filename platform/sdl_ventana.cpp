@@ -1,0 +1,210 @@
+// The SDL backend's window: start-up and end, the modes and the window's size and
+// place, fullscreen, the window's own events, its icon and the fatal-error box.
+#include <SDL.h>
+#include <allegro.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "platform/interno.h"
+#include "platform/plataforma.h"
+#include "platform/sdl.h"
+#include "platform/sonido.h"
+
+namespace sdl {
+
+Ventana v;
+
+long long ahoraNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+namespace {
+
+constexpr const char* TITULO_VENTANA = "Práctica 5 de ZOLT";  // UTF-8
+constexpr const char* CLASE_VENTANA = "prac5";
+// Room left around the window for the desktop's frame when the scale is chosen.
+constexpr int MARCO_ANCHO = 16, MARCO_ALTO = 64;
+
+SDL_Rect areaEscritorio() {
+    SDL_Rect r{0, 0, 0, 0};
+    const int pantalla = v.ventana ? SDL_GetWindowDisplayIndex(v.ventana) : 0;
+    if (SDL_GetDisplayUsableBounds(pantalla < 0 ? 0 : pantalla, &r) != 0)
+        SDL_GetDisplayBounds(pantalla < 0 ? 0 : pantalla, &r);
+    return r;
+}
+
+bool cabeEnEscritorio(int w, int h) {
+    SDL_Rect r{0, 0, 0, 0};
+    const int pantalla = v.ventana ? SDL_GetWindowDisplayIndex(v.ventana) : 0;
+    if (SDL_GetDisplayBounds(pantalla < 0 ? 0 : pantalla, &r) != 0) return true;
+    return w <= r.w && h <= r.h;
+}
+
+int escalaPara(int w, int h) {
+    if (v.escalaPedida > 0) return v.escalaPedida;
+    const SDL_Rect r = areaEscritorio();
+    return presentacion::escalaQueCabe(w, h, r.w - MARCO_ANCHO, r.h - MARCO_ALTO);
+}
+
+bool pantallaCompleta() {
+    return v.ventana && (SDL_GetWindowFlags(v.ventana) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool abreVentana(int w, int h) {
+    const int k = escalaPara(w, h);
+    // On a HiDPI Wayland output the window gets a buffer in the screen's own pixels,
+    // so the picture's blocks stay sharp (otherwise the compositor would enlarge
+    // a point-sized buffer with smoothing).
+    Uint32 banderas = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (v.completaAlEmpezar) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    v.ventana = SDL_CreateWindow(TITULO_VENTANA, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k,
+                                 banderas);
+    if (!v.ventana) return false;
+    SDL_SetWindowMinimumSize(v.ventana, w, h);
+    return true;
+}
+
+// A new mode in the open window: the scale rule for the new size, centred again.
+void ajustaVentana(int w, int h) {
+    if (pantallaCompleta()) {
+        SDL_SetWindowMinimumSize(v.ventana, w, h);
+        return;
+    }
+    const int k = escalaPara(w, h);
+    if (SDL_GetWindowFlags(v.ventana) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(v.ventana);
+    SDL_SetWindowMinimumSize(v.ventana, 1, 1);
+    SDL_SetWindowSize(v.ventana, w * k, h * k);
+    SDL_SetWindowMinimumSize(v.ventana, w, h);
+    SDL_SetWindowPosition(v.ventana, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+}  // namespace
+
+void alternaPantallaCompleta() {
+    if (!v.ventana) return;
+    SDL_SetWindowFullscreen(v.ventana, pantallaCompleta() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    p.completa = true;
+}
+
+// The picture's place for the window's current size; the pointer stays where it
+// is on the desktop, so its picture position follows.
+void actualizaEncaje() {
+    if (!v.ventana || !screen) return;
+    SDL_GetWindowSize(v.ventana, &p.puntosX, &p.puntosY);
+    SDL_GetWindowSizeInPixels(v.ventana, &p.pixelesX, &p.pixelesY);
+    if (p.puntosX <= 0 || p.puntosY <= 0 || p.pixelesX <= 0 || p.pixelesY <= 0)
+        p.puntosX = p.puntosY = p.pixelesX = p.pixelesY = 1;
+    reencaja(p.pixelesX, p.pixelesY);
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    siguePuntero(x, y);
+    aplicaConfinamiento();
+}
+
+void alEventoVentana(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: actualizaEncaje(); [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED:
+            p.completa = true;
+            p.ultimoCuadro = -1;  // the window needs its picture now
+            break;
+        default: break;
+    }
+}
+
+}  // namespace sdl
+
+using namespace sdl;
+
+// ------------------------------------------------------------------ start-up and end
+
+void PLAT_fijaPresentacion(int escala, bool completa) {
+    v.escalaPedida = escala;
+    v.completaAlEmpezar = completa;
+}
+
+bool PLAT_inicia() {
+    if (v.iniciada) return true;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Práctica 5 de ZOLT");
+    // The desktop finds the program's entry by this class (X11) or app id (Wayland).
+    setenv("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA, 0);
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
+    if (!iniciaVideo()) {
+        SDL_Quit();
+        return false;
+    }
+    // X11 takes the changed rows straight from the window's own surface; SDL would
+    // otherwise go through OpenGL and send the whole window for every frame.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Wayland's window surface has the desktop's points, not a HiDPI output's
+    // pixels: the picture goes through the renderer there instead.
+    p.porRender = driver && std::strcmp(driver, "wayland") == 0;
+    v.eventoDespertar = SDL_RegisterEvents(1);
+    SDL_StartTextInput();
+    sonido::inicia();
+    v.iniciada = true;
+    return true;
+}
+
+void PLAT_termina() {
+    if (v.tic) SDL_RemoveTimer(v.tic);
+    v.tic = 0;
+    sonido::termina();
+    muestraPantalla(nullptr);
+    liberaRender();
+    if (v.ventana) SDL_DestroyWindow(v.ventana);
+    v.ventana = nullptr;
+    if (v.iniciada) SDL_Quit();
+    v.iniciada = false;
+}
+
+void PLAT_avisaError(const char* utf8) {
+    const char* donde = std::getenv("PRAC5_AVISOS");
+    if (!donde || std::strcmp(donde, "ventana") != 0) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, TITULO_VENTANA, utf8, v.ventana);
+}
+
+void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta) {
+    if (!v.ventana || !imagen) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, imagen->w, imagen->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    for (int y = 0; y < imagen->h; ++y) {
+        auto* fila = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < imagen->w; ++x) fila[x] = rgbVentana(s->format, paleta[getpixel(imagen, x, y)]);
+    }
+    SDL_SetWindowIcon(v.ventana, s);
+    SDL_FreeSurface(s);
+}
+
+// ------------------------------------------------------------------ modes
+
+int PLAT_modoGrafico(int w, int h) {
+    if (w <= 0 || h <= 0) return -1;
+    if (v.iniciada && !cabeEnEscritorio(w, h)) return -1;
+    BITMAP* b = plataforma::nuevaPantalla(w, h);
+    if (!b) return -1;
+    if (v.iniciada) {
+        if (v.ventana) {
+            ajustaVentana(w, h);
+        } else if (!abreVentana(w, h)) {
+            destroy_bitmap(b);
+            return -1;
+        }
+    }
+    muestraPantalla(b);
+    raton.confinado = false;
+    actualizaEncaje();
+    p.ultimoCuadro = -1;
+    return 0;
+}
+
