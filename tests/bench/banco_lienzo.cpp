@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 #include "shell/principal.h"
 #include "banco_comun.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 #include "shell/principal.h"
 
 namespace prueba {

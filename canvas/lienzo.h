@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "gui/gui.h"
-#include "shell/pantalla.h"
-#include "shell/trazos.h"
+#include "canvas/pantalla.h"
+#include "canvas/trazos.h"
 
 struct BITMAP;
 
