@@ -6,7 +6,6 @@
 #include <allegro.h>
 
 #include <atomic>
-#include <cstdint>
 #include <deque>
 
 #include "platform/cp437.h"
@@ -198,11 +197,7 @@ bool trataEvento(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) cierre = true;
             else alEventoVentana(e.window);
             return e.window.event == SDL_WINDOWEVENT_CLOSE;
-        default:
-            if (e.type != v.eventoDespertar) return false;
-            if (e.user.code == FIN_AVISO)
-                alFinAviso(static_cast<int>(reinterpret_cast<std::intptr_t>(e.user.data1)));
-            return true;
+        default: return e.type == v.eventoDespertar;
     }
 }
 

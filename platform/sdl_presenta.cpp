@@ -172,15 +172,6 @@ void reencaja(int anchoVentana, int altoVentana) {
     p.encaje = presentacion::encaja(SCREEN_W, SCREEN_H, anchoVentana, altoVentana);
 }
 
-void liberaRender() {
-    if (p.textura) SDL_DestroyTexture(p.textura);
-    if (p.render) SDL_DestroyRenderer(p.render);
-    if (p.formatoTextura) SDL_FreeFormat(p.formatoTextura);
-    p.textura = nullptr;
-    p.render = nullptr;
-    p.formatoTextura = nullptr;
-}
-
 // Shows what changed, at most once per display frame; a change drawn within a
 // frame already shown waits for the next one.
 void presenta() {
