@@ -1,11 +1,14 @@
 // "2ª Parte": the viewing transformation exercise.
 #include <allegro.h>
 
+#include <cstdio>
+
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
+#include "platform/plataforma.h"
 
 namespace {
 
@@ -26,6 +29,13 @@ static_assert(NUM_ACCIONES <= sizeof(DisenoFormulario::acciones) / sizeof(BotonA
 void dibujaEscena(const Dibujo& d, const Ventana& v) {
     dibujaPoligonal(d, GUI_color(ROJO), vista.lienzo);
     trazaRectangulo(vista.lienzo, v.xMin, v.yMin, v.xMax, v.yMax, GUI_color(VERDE));
+}
+
+// The screen says only "No se encuentra el archivo."; standard error says why.
+void avisaFallo(const Cadena& nombre, const CargaDibujo& c) {
+    std::fprintf(stderr, "prac5: el dibujo «%s» no se carga: %s\n", PLAT_utf8(nombre.texto).c_str(),
+                 GEO_motivoFallo(c).c_str());
+    std::fflush(stderr);
 }
 
 }  // namespace
@@ -49,15 +59,17 @@ int ejercicioVision(Ventana& v, bool pasos) {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
     Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &vista.fuente,
                                    "Cargar"_437, "Introduce nombre de archivo:"_437, screen);
-    if (!GEO_cargaDibujo(nombre.texto)) return 0;
+    CargaDibujo carga = GEO_cargaDibujo(nombre.texto);
+    if (carga.fallo != FalloCarga::ninguno) {
+        avisaFallo(nombre, carga);
+        return 0;
+    }
     redibujaLienzo();
-    Limites copiaLimites = limites;
-    Dibujo copia = GEO_copiaDibujo();
     const RespuestaFormulario r = abreFormulario(disenoVision(), valoresDe(v));
     v = ventanaDe(r.valores);
     const Deformacion modo = ACCIONES[r.accion].modo;
     if (pasos) dibujaLineaEstado(&vista.fuente, TEXTO_PRIMER_PASO, screen);
-    muestraVision(copia, copiaLimites, v, modo, pasos ? muestraPasosVision : nullptr);
+    muestraVision(carga.dibujo, carga.limites, v, modo, pasos ? muestraPasosVision : nullptr);
     return 1;
 }
 

@@ -3,6 +3,7 @@
 // Computation only: nothing here draws or knows the canvas.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // ------------------------------------------------------------------ clipping
 struct Ventana {
@@ -97,12 +98,33 @@ struct Dibujo {
 struct Limites {
     float minX, minY, maxX, maxY;
 };
-// The bounds start here on every load, so for drawings within 0..5000 on both axes
-// they are the bounding box, and otherwise they still take in these values.
-inline constexpr Limites LIMITES_INICIALES{5000.0f, 5000.0f, 0.0f, 0.0f};
-// Loads the drawing file named (CP437 text, opened by its UTF-8 name). 1 or 0.
-int GEO_cargaDibujo(const char* nombre);
-Dibujo GEO_copiaDibujo();
+// Why a drawing file did not load.
+enum class FalloCarga {
+    ninguno,       // it loaded
+    noExiste,      // no file of that name (an empty name too)
+    sinPermiso,    // the file may not be read
+    noEsArchivo,   // a folder, a FIFO, a device: nothing a drawing is read from
+    noSeLee,       // any other failure to open or read it
+    sinCuenta,     // nothing in it, or only blanks: no count of points
+    noEsNumero,    // where a number was due, line `linea` holds something else
+    fueraDeRango,  // line `linea` holds a number beyond an int
+    faltanPuntos,  // the file ends after `leidos` of the `anunciados` points
+    sinPuntos,     // the count announces no points (`anunciados` is 0 or less)
+};
+// What a load gives: the drawing, its bounds and, when it failed, why.
+struct CargaDibujo {
+    Dibujo dibujo;    // no points unless it loaded
+    Limites limites;  // the bounding box of the drawing's points
+    FalloCarga fallo;
+    int linea;        // where reading stopped, from 1
+    int anunciados;   // the count the file gives
+    int leidos;       // the points read before it stopped
+};
+// Loads the drawing file named (CP437 text, opened by its UTF-8 name). A drawing
+// loads with at least one point and at most MAX_PUNTOS (the rest is not read).
+CargaDibujo GEO_cargaDibujo(const char* nombre);
+// Why the load failed, in Spanish (UTF-8), for standard error; "" when it loaded.
+std::string GEO_motivoFallo(const CargaDibujo& c);
 
 // ------------------------------------------------------------------ viewing mapping
 enum class Deformacion { sin, con };
@@ -120,12 +142,3 @@ struct TrazaVision {
 Matriz GEO_matrizVision(float minX, float minY, float maxX, float maxY, const Ventana& v,
                         Deformacion modo, TrazaVision* traza = nullptr);
 void GEO_transformaDibujo(Dibujo& d, const Matriz& M);
-
-// ------------------------------------------------------------------ state
-// What the geometry keeps for the whole run.
-struct EstadoGeometria {
-    Limites limites;  // the bounds of the last drawing loaded
-};
-extern EstadoGeometria geometria;
-// The name the program uses for it.
-inline Limites& limites = geometria.limites;

@@ -86,14 +86,15 @@ void BM_GEO_cargaDibujo(benchmark::State& estado) {
     for (int i = 0; i < d.n; ++i) texto += std::to_string(d.x[i]) + " " + std::to_string(d.y[i]) + "\n";
     const bool escrito = write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
     close(fd);
-    int cargado = escrito;
+    bool cargado = escrito;
     for (auto _ : estado) {
-        cargado = GEO_cargaDibujo(nombre);
-        benchmark::DoNotOptimize(cargado);
+        const CargaDibujo c = GEO_cargaDibujo(nombre);
+        cargado = cargado && c.fallo == FalloCarga::ninguno && c.dibujo.n == MAX_PUNTOS;
+        benchmark::DoNotOptimize(c);
         benchmark::ClobberMemory();
     }
     std::remove(nombre);
-    if (!cargado || GEO_copiaDibujo().n != MAX_PUNTOS) estado.SkipWithError("no se carga el dibujo");
+    if (!cargado) estado.SkipWithError("no se carga el dibujo");
     estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(texto.size()));
 }
 BENCHMARK(BM_GEO_cargaDibujo)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #   prueba_paquete.sh <build folder>
 set -euo pipefail
 build=$(cd "$1" && pwd)
+fuente=$(cd "$(dirname "$0")/../.." && pwd)
 raiz=$(mktemp -d /tmp/prac5-paquete.XXXXXX)
 xvfb=""
 limpia() {
@@ -80,7 +81,6 @@ grep -qxF "StartupWMClass=prac5" "$entrada" || falla "la entrada no lleva Startu
 grep -qxF "Exec=prac5 --pasos" "$entrada" || falla "la entrada no ofrece el paso a paso"
 
 # The start command installs only what building and running need.
-fuente=$(cd "$(dirname "$0")/../.." && pwd)
 orden=$(grep -o 'scripts/dependencias\.sh[^;&|]*' "$fuente/run.sh" | head -1)
 [ -n "$orden" ] || falla "run.sh no instala sus dependencias con scripts/dependencias.sh"
 lista=$(cd "$fuente" && eval "$orden --lista")
@@ -98,6 +98,46 @@ mkdir -p "$raiz/casa"
 version=$(HOME="$raiz/casa" DISPLAY= "$sistema/usr/bin/prac5" --version) || falla "prac5 --version falla"
 grep -q "^prac5 " <<<"$version" || falla "el lanzador no pasa los argumentos: $version"
 
+# The help and the version prepare no folder; one that cannot be written ends
+# with a failure, from the program and through the launcher alike.
+lanzador="$sistema/usr/bin/prac5"
+for o in --help --version; do
+  HOME="$raiz/casa" "$lanzador" "$o" >/dev/null || falla "prac5 $o falla"
+  for orden in "$lanzador" "$binario"; do
+    codigo=0
+    HOME="$raiz/casa" "$orden" "$o" >/dev/full 2>"$raiz/errores" || codigo=$?
+    [ "$codigo" -ne 0 ] || falla "$orden $o >/dev/full termina con 0"
+    grep -qF "prac5: no se puede escribir en la salida estándar: no queda espacio" "$raiz/errores" ||
+      falla "$orden $o >/dev/full no dice por qué: $(cat "$raiz/errores")"
+  done
+done
+[ ! -e "$raiz/casa/prac5" ] || falla "--help o --version preparan la carpeta de trabajo"
+
+# A working folder that cannot be made or written is reported, never a silent
+# failure: on standard error with code 1, in a terminal and without one. Each
+# case: a name, a HOME (set up below) and the reason.
+mkdir -p "$raiz/hoja" "$raiz/ajena"
+: >"$raiz/hoja/prac5"
+ln -s /proc/sys "$raiz/ajena/prac5"  # a folder not even root may write in
+casos=(
+  "hoja|$raiz/hoja|$raiz/hoja/prac5: ya existe y no es una carpeta"
+  "ajena|$raiz/ajena|$raiz/ajena/prac5: no se puede escribir en ella"
+  "proc|/proc|/proc/prac5: no se puede crear"
+  "vacia||~/prac5: la variable HOME está vacía"
+)
+for caso in "${casos[@]}"; do
+  IFS='|' read -r nombre casa motivo <<<"$caso"
+  esperado="prac5: No se puede preparar la carpeta de trabajo $motivo"
+  codigo=0
+  HOME="$casa" DISPLAY= "$lanzador" 2>"$raiz/errores" || codigo=$?
+  [ "$codigo" -eq 1 ] || falla "$nombre: sin terminal, el lanzador termina con $codigo"
+  grep -qF "$esperado" "$raiz/errores" || falla "$nombre: sin terminal no dice «$esperado»: $(cat "$raiz/errores")"
+  codigo=0
+  terminal=$(HOME="$casa" DISPLAY= script -qec "$lanzador" /dev/null) || codigo=$?
+  [ "$codigo" -eq 1 ] || falla "$nombre: en una terminal, el lanzador termina con $codigo"
+  grep -qF "$esperado" <<<"$terminal" || falla "$nombre: en la terminal no dice «$esperado»: $terminal"
+done
+
 # A private server on a display it picks itself (no race with other servers
 # starting at the same time); it writes the number once it accepts connections.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$raiz/pantalla" >/dev/null 2>&1 &
@@ -105,6 +145,24 @@ xvfb=$!
 for _ in $(seq 200); do [ -s "$raiz/pantalla" ] && break; sleep 0.05; done
 [ -s "$raiz/pantalla" ] || falla "Xvfb no arranca"
 pantalla=":$(tr -d '[:space:]' <"$raiz/pantalla")"
+
+# Started from the desktop (no terminal), the launcher's failure is shown in a
+# message box, which Return closes.
+HOME="$raiz/ajena" DISPLAY="$pantalla" "$lanzador" 2>"$raiz/errores" &
+programa=$!
+caja=""
+for _ in $(seq 200); do
+  caja=$(xwininfo -display "$pantalla" -root -tree 2>/dev/null | grep -F '"Práctica 5 de ZOLT"') && break
+  sleep 0.05
+done
+[ -n "$caja" ] || falla "no aparece la caja con el fallo del lanzador: $(cat "$raiz/errores")"
+read -r x y < <(sed -E 's/.* ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+) .*/\3 \4/' <<<"$caja")
+DISPLAY="$pantalla" xdotool mousemove $((x + 20)) $((y + 20)) key Return
+codigo=0
+for _ in $(seq 100); do kill -0 "$programa" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$programa" 2>/dev/null && falla "Intro no cierra la caja del fallo del lanzador"
+wait "$programa" || codigo=$?
+[ "$codigo" -eq 1 ] || falla "tras la caja, el lanzador termina con $codigo"
 
 HOME="$raiz/casa" DISPLAY="$pantalla" "$raiz/sistema/usr/bin/prac5" >"$raiz/salida" 2>&1 &
 programa=$!
