@@ -110,7 +110,7 @@ void confirmaSalida() {
 }
 
 void autores() {
-    GUI_autores(&vista.fuente);
+    GUI_autores(&vista.fuente, screen);
     GUI_esperaSoltar();
 }
 
