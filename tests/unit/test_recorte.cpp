@@ -200,11 +200,6 @@ TEST(RecortaSegmento, ConInfinitosSiguenLosMismosPasos) {
     for (const CasoRecorte& c : casos) compruebaRecorte(c);
 }
 
-// Random windows and segments as below, with one to four coordinates infinite.
-// Nothing NaN is ever stored; an accepted part lies in the closed window, each of
-// its ends either the original end (when that was inside) or a point on the
-// window's border; a refused segment comes back untouched. A good share of such
-// segments has a finite visible part.
 // ------------------------------------------------------------------ property test
 
 // The exact part of the segment inside the window grown by margen on every side
