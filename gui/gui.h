@@ -26,7 +26,6 @@ void GUI_finaliza(int codigo);
 [[noreturn]] void GUI_error(const char* mensaje);
 int GUI_leeTecla();
 void GUI_tic();
-bool GUI_inicializado();
 // Brings the library up without display or devices, for drawing in memory only
 // (the resource generators and the tests).
 void GUI_inicializaSinPantalla();
