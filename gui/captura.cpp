@@ -5,8 +5,10 @@
 // A capture never touches what is already there: a number is free only while
 // nothing at all (file, folder, link, even a dangling one) stands under either of
 // its two names, and both files are created as new ones, never through a link.
-// The tone and the keyboard light mean the capture is on disk; a capture that
-// could not be saved leaves no file behind and says so on standard error.
+// The tone and, for a lab with the sound off, a notice in the window's title mean
+// the capture is on disk; a capture that could not be saved leaves no file behind
+// and says so on standard error and in the title, as does a request when all ten
+// thousand names are taken.
 #include <allegro.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -196,10 +198,23 @@ void senal() {
     PLAT_silencio();
 }
 
-void informaFallo(const Captura& c) {
-    std::fprintf(stderr, "No se pudo guardar la captura %s: %s\n", c.nombreFallido,
-                 std::strerror(c.errorFallido));
+void informa(const char* texto) {
+    std::fprintf(stderr, "%s\n", texto);
     std::fflush(stderr);
+    PLAT_avisoEnTitulo(texto);
+}
+
+void informaFallo(const Captura& c) {
+    char texto[160];
+    std::snprintf(texto, sizeof texto, "No se pudo guardar la captura %s: %s", c.nombreFallido,
+                  std::strerror(c.errorFallido));
+    informa(texto);
+}
+
+void informaGuardada(const Captura& c) {
+    char texto[48];
+    std::snprintf(texto, sizeof texto, "Captura guardada: %s", c.png);
+    PLAT_avisoEnTitulo(texto);
 }
 
 // A capture that failed is not tried again while the keys stay held, as a saved
@@ -221,6 +236,7 @@ void GUI_capturaPantalla() {
     switch (reservaNombres(c)) {
         case Reserva::HECHA:
             if (guardaArchivos(c)) {
+                informaGuardada(c);
                 senal();
                 break;
             }
@@ -229,7 +245,10 @@ void GUI_capturaPantalla() {
             informaFallo(c);
             esperaTeclasSueltas();
             break;
-        case Reserva::AGOTADA: break;  // all ten thousand names used: nothing to do
+        case Reserva::AGOTADA:
+            informa("No se pudo guardar la captura: no queda ningún nombre libre (capt0000 a capt9999)");
+            esperaTeclasSueltas();
+            break;
     }
     destroy_bitmap(c.imagen);
 }

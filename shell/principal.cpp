@@ -224,6 +224,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     if (PLAT_modoGrafico(ANCHO_INICIAL, ALTO_INICIAL) != 0) {
         std::printf("Necesito al menos SVGA VESA 640x480x256 para funcionar.\n");
         std::fflush(stdout);
+        PLAT_avisaError("Necesito al menos SVGA VESA 640x480x256 para funcionar.");
         std::exit(SALIDA_SIN_MODO);
     }
     cargaIconos();
