@@ -358,9 +358,15 @@ void Paseo::falla(const std::string& que) {
     std::exit(1);
 }
 
+// The walk names files that do not load on purpose, and the program says why on
+// standard error: those lines are expected; any other line is a fault.
 void Paseo::compruebaErrores() {
-    const std::string err = p_->errores();
-    if (!err.empty()) falla("el programa escribió en su salida de errores");
+    std::istringstream err(p_->errores());
+    for (std::string linea; std::getline(err, linea);) {
+        const bool motivoDeCarga = linea.rfind("prac5: el dibujo «", 0) == 0 &&
+                                   linea.find("» no se carga: ") != std::string::npos;
+        if (!motivoDeCarga) falla("el programa escribió en su salida de errores");
+    }
 }
 
 // ------------------------------------------------------------------ looking
