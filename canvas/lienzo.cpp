@@ -37,12 +37,6 @@ int posicionPulgar(const Eje& e) { return e.recorrido * e.desplazamiento / e.max
 
 void dibujaPulgar(Recuadro r) { GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, &fuente, "", screen); }
 
-void esperaRetrazo() {
-    PLAT_muestraRaton();
-    PLAT_retrazo();
-    PLAT_escondeRaton();
-}
-
 }  // namespace
 
 bool creaLienzo() {
@@ -96,7 +90,7 @@ void desplazaVista(Direccion d) {
     }
     if (!desplazamiento) return;  // at a limit: no step and no wait
     *desplazamiento += paso;
-    esperaRetrazo();
+    PLAT_retrazo();
     bool vertical = d == Direccion::arriba || d == Direccion::abajo;
     redibujaCarril(vertical ? Barra::vertical : Barra::horizontal);
 }
@@ -107,7 +101,7 @@ void arrastraDeslizador(Barra b, int coordenada) {
     const int fin = e.inicio + e.recorrido;
     const int p = coordenada < fin ? coordenada : fin;
     e.desplazamiento = (p - e.inicio) * e.maximo / e.recorrido;
-    esperaRetrazo();
+    PLAT_retrazo();
     redibujaCarril(b);
     const Recuadro a = e.barra.arrastre;
     PLAT_confinaRaton(a.x1, a.y1, a.x2, a.y2);

@@ -60,7 +60,7 @@ const char* lado(int bit) {
 }
 void esperaPaso(const char* texto) {
     dibujaLineaEstado(&fuente, texto, screen);
-    GUI_esperaClicMostrandoRaton();
+    GUI_esperaClic();
 }
 
 void marcaExtremo(float x, float y, int color) {
@@ -69,7 +69,7 @@ void marcaExtremo(float x, float y, int color) {
          py + MEDIO_LADO_MARCA, color);
 }
 
-void dibujaPaso(const PasoRecorte& p) {
+void dibujaPaso(const PasoRecorte& p, const Ventana& ventana) {
     const Segmento& s = p.actual;
     redibujaLienzo();
     trazaLinea(lienzo, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
@@ -136,7 +136,7 @@ void muestraPasosRecorte(const TrazaRecorte& t) {
     char texto[LARGO_LINEA];
     const int lineas = t.n > 0 ? t.n : 1;
     for (int i = 0; i < lineas; ++i) {
-        if (i < t.n) dibujaPaso(t.pasos[i]);
+        if (i < t.n) dibujaPaso(t.pasos[i], t.ventana);
         textoPasoRecorte(t, i, texto, LARGO_LINEA);
         esperaPaso(texto);
     }

@@ -1,4 +1,4 @@
-// Geometry: Cohen-Sutherland clipping against the shared window, 3 x 3 homogeneous
+// Geometry: Cohen-Sutherland clipping against a window, 3 x 3 homogeneous
 // matrices, the drawing file and its loader, the window-to-viewport mapping.
 // Computation only: nothing here draws or knows the canvas.
 #pragma once
@@ -37,18 +37,23 @@ enum class FinRecorte {
 // Every pass of the loop, in order, for the step-by-step display.
 inline constexpr int MAX_PASOS_TRAZA = 9;
 struct TrazaRecorte {
+    Ventana ventana;  // the window clipped against
     int n;
     PasoRecorte pasos[MAX_PASOS_TRAZA];
     FinRecorte fin;
 };
 
-void GEO_ordenaVentana();
-int GEO_codigoRegion(float x, float y);
+// The window with each pair of edges in order, minimum first.
+Ventana GEO_ordenaVentana(const Ventana& v);
+// Where (x, y) lies against the window v (sorted): a sum of the four edge bits.
+int GEO_codigoRegion(float x, float y, const Ventana& v);
 // The first bit of a code in the order 8, 4, 2, 1 (the edge it chooses); 0 for 0.
 int GEO_primerBit(int codigo);
-// 1 with the visible part stored in the four values, 0 with them untouched. When
-// traza is given it receives every pass the loop took.
-int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, TrazaRecorte* traza = nullptr);
+// Clips against the window v (sorted): 1 with the visible part stored in the four
+// values, 0 with them untouched. When traza is given it receives every pass the
+// loop took.
+int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, const Ventana& v,
+                        TrazaRecorte* traza = nullptr);
 
 // v held between a and b, in either order. The clipper keeps each computed
 // intersection between the two ends it was computed from with it.
@@ -137,12 +142,3 @@ struct TrazaVision {
 Matriz GEO_matrizVision(float minX, float minY, float maxX, float maxY, const Ventana& v,
                         Deformacion modo, TrazaVision* traza = nullptr);
 void GEO_transformaDibujo(Dibujo& d, const Matriz& M);
-
-// ------------------------------------------------------------------ state
-// What the geometry keeps for the whole run.
-struct EstadoGeometria {
-    Ventana ventana;  // the one window, shared by both exercises; 0.0 at start
-};
-extern EstadoGeometria geometria;
-// The name the program uses for it.
-inline Ventana& ventana = geometria.ventana;

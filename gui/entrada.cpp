@@ -10,7 +10,6 @@
 #include "gui/ajuste.h"
 #include "gui/area.h"
 #include "gui/gui.h"
-#include "platform/plataforma.h"
 
 namespace {
 
@@ -91,7 +90,6 @@ void escribe(Campo& c, int codigo, const Fuente* fuente) {
 // Draws on the screen whatever bitmap it is given: that bitmap is only shown first.
 Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* origen) {
     compruebaLimite(limite);
-    PLAT_escondeRaton();
     GUI_presentaDestino(origen);
     Campo c{x, y, limite < 0 ? 0 : limite, GUI_cadenaVacia(), 0};
     dibujaMarco(c);
@@ -102,7 +100,6 @@ Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* o
         if (tecla == TECLA_BORRAR) borraUltimo(c);
         else if (tecla >= PRIMER_CARACTER && tecla <= ULTIMO_CARACTER) escribe(c, tecla, fuente);
     }
-    PLAT_muestraRaton();
     return c.texto;
 }
 
@@ -114,17 +111,13 @@ Cadena GUI_pideCadena(int x, int y, int w, const Fuente* fuente, const char* tit
                       const char* texto, BITMAP* destino) {
     const int limite = (w - 2 * MARGEN_CAMPO) / ANCHO_CARACTER;
     compruebaLimite(limite);  // before anything is drawn or kept
-    PLAT_escondeRaton();
     const int ultima = GUI_ajustaTexto(x, y, w, texto, MarcaSalto::ORDINARIA, nullptr, nullptr);
     const int Y2 = ultima + PIE_CON_CAMPO;
     AreaGuardada area = GUI_guardaArea(x, y, x + w, Y2, destino);
     GUI_ventana(x, y, w, Y2 - y, fuente, titulo, area.dibujo);
     GUI_ajustaTexto(x, y, w, texto, MarcaSalto::ORDINARIA, fuente, area.dibujo);
-    PLAT_muestraRaton();
     Cadena leida = GUI_editaCadena(x + MARGEN_CAMPO, ultima + CAMPO_BAJO_TEXTO, limite, fuente,
                                    area.dibujo);
-    PLAT_escondeRaton();
     GUI_restauraArea(area);
-    PLAT_muestraRaton();
     return leida;
 }

@@ -27,9 +27,9 @@ void dibujaMuestras(const Recuadro& cliente) {
 }
 
 // One click: the colour of the screen pixel under it, or NO_ELEGIDO outside the
-// client area. The pointer is shown only while waiting, so it is not the pixel read.
+// client area.
 int colorDelClic(const Recuadro& cliente) {
-    GUI_esperaClicMostrandoRaton();
+    GUI_esperaClic();
     const int mx = PLAT_ratonX(), my = PLAT_ratonY();
     if (mx < cliente.x1 || mx > cliente.x2) return NO_ELEGIDO;
     if (my < cliente.y1 || my > cliente.y2) return NO_ELEGIDO;

@@ -75,12 +75,6 @@ int PLAT_ratonY();
 // allows it.
 void PLAT_confinaRaton(int x1, int y1, int x2, int y2);
 void PLAT_liberaRaton();
-// The screen pointer: shown on a bitmap, and hidden around drawing. The pointer is
-// the desktop's own, which drawing can never disturb, so these only keep count.
-void PLAT_ponRaton(BITMAP* pantalla);
-void PLAT_escondeRaton();
-void PLAT_muestraRaton();
-
 // ------------------------------------------------------------------ keyboard
 
 // Keyboard buffer: PLAT_hayTecla tells whether a key is waiting; PLAT_leeTecla

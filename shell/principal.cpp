@@ -21,8 +21,13 @@ PALETTE paleta;
 enum Icono { FLECHA_IZQUIERDA, FLECHA_DERECHA, FLECHA_ARRIBA, FLECHA_ABAJO, NUM_ICONOS };
 BITMAP* iconos[NUM_ICONOS] = {};
 BITMAP* imagenTitulo = nullptr;
-std::int16_t salir = 0;
-std::int16_t muestraX = 0, muestraY = 0;  // pointer sample of the pass
+// What the menu loop keeps for the whole run.
+struct EstadoMenu {
+    DatosEjercicios ejercicios;
+    bool modoPasos;  // the step mode (--pasos): the steps are shown on the status line
+    bool salir;
+};
+EstadoMenu menu{};
 
 constexpr int ANCHO_INICIAL = 640;
 constexpr int ALTO_INICIAL = 480;
@@ -76,15 +81,11 @@ void muestraTitulo() {
     imagenTitulo = cargaImagen("prac5.pcx");
     set_palette(paleta);
     ponIcono();
-    PLAT_escondeRaton();
     blit(imagenTitulo, screen, 0, 0, 0, 0, ANCHO_INICIAL, ALTO_INICIAL);
-    PLAT_muestraRaton();
 }
 
 void limpiaPantalla() {
-    PLAT_escondeRaton();
     clear_to_color(screen, 0);
-    PLAT_muestraRaton();
 }
 
 void preparaPaletaTrabajo() {
@@ -93,19 +94,19 @@ void preparaPaletaTrabajo() {
 }
 
 // ------------------------------------------------------------------ menu actions
+void parte1() {
+    ejercicioRecorte(menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modoPasos);
+}
+
+// The loop says what the exercise reports: a drawing file that could not be loaded.
 void parte2() {
-    if (!ejercicioVision()) {
-        PLAT_muestraRaton();
+    if (!ejercicioVision(menu.ejercicios.ventana, menu.modoPasos))
         GUI_mensajeCentrado(200, &fuente, "Error"_437, "No se encuentra el archivo."_437);
-        PLAT_escondeRaton();
-    }
 }
 
 void confirmaSalida() {
-    PLAT_muestraRaton();
-    salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &fuente, "Salir"_437,
-                         "¿Está seguro?"_437, screen);
-    PLAT_escondeRaton();
+    menu.salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &fuente, "Salir"_437,
+                              "¿Está seguro?"_437, screen) != 0;
 }
 
 void autores() {
@@ -120,7 +121,7 @@ struct BotonMenu {
     void (*accion)();
 };
 const BotonMenu BOTONES_MENU[] = {
-    {botonParte1, ETIQUETA_PARTE1, ejercicioRecorte},
+    {botonParte1, ETIQUETA_PARTE1, parte1},
     {botonParte2, ETIQUETA_PARTE2, parte2},
     {botonSalir, ETIQUETA_SALIR, confirmaSalida},
     {botonAutores, ETIQUETA_AUTORES, autores},
@@ -155,7 +156,7 @@ void atiendeMuestra(int x, int y) {
 
 void bucleMenu() {
     for (;;) {
-        if (salir) return;
+        if (menu.salir) return;
         if (!(PLAT_botones() & 7)) {
             if (ratonConfinado) {
                 PLAT_liberaRaton();
@@ -164,11 +165,10 @@ void bucleMenu() {
             PLAT_espera();
             continue;
         }
-        PLAT_escondeRaton();
-        muestraX = static_cast<std::int16_t>(PLAT_ratonX());
-        muestraY = static_cast<std::int16_t>(PLAT_ratonY());
-        atiendeMuestra(muestraX, muestraY);
+        const int x = PLAT_ratonX(), y = PLAT_ratonY();  // the pass's one sample
+        atiendeMuestra(x, y);
         finDePasada();
+        if (x == 0 && y == 0) menu.salir = true;  // the top-left pixel ends at once
         // While a button stays down every pass repaints; one pass per retrace is
         // all that can be seen.
         PLAT_ritmo();
@@ -186,9 +186,6 @@ void terminaPrograma() {
 void dibujaPantallaPrincipal() {
     const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
     GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &fuente, "Práctica 5 de ZOLT"_437, screen);
-    // The pointer is kept hidden for the tracks and arrows too, so that drawing
-    // under it leaves no trace.
-    PLAT_escondeRaton();
     const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
     for (const Recuadro& pista : {v.pista, h.pista}) {
         rectfill(screen, pista.x1, pista.y1, pista.x2, pista.y2, GUI_color(GRIS_OSCURO));
@@ -208,22 +205,19 @@ void dibujaPantallaPrincipal() {
     dibujaMenu(BOTONES_MENU[PARTE1]);
     dibujaMenu(BOTONES_MENU[PARTE2]);
     dibujaMenu(BOTONES_MENU[SALIR]);
-    if (modoPasos) dibujaLineaEstado(&fuente, "Modo paso a paso."_437, screen);
-    PLAT_muestraRaton();
+    if (menu.modoPasos) dibujaLineaEstado(&fuente, "Modo paso a paso."_437, screen);
 }
 
 void finDePasada() {
-    if (muestraX == 0 && muestraY == 0) salir = 1;  // the top-left pixel ends at once
     for (const BotonMenu& m : BOTONES_MENU) dibujaMenu(m);
     ajustaVista();
     muestraVista();
     dibujaDeslizadores();
-    PLAT_muestraRaton();
 }
 
 int ejecutaPrograma(const Opciones& opciones) {
     PLAT_fijaPresentacion(opciones.escala, opciones.pantallaCompleta);
-    modoPasos = opciones.pasos;
+    menu.modoPasos = opciones.pasos;
     GUI_inicializa();
     srandom(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
@@ -234,7 +228,6 @@ int ejecutaPrograma(const Opciones& opciones) {
     }
     cargaIconos();
     GUI_cargaFuente("MAC_OS.fnt", &fuente);
-    PLAT_ponRaton(screen);
     muestraTitulo();
     GUI_esperaClic();
     GUI_eligeResolucion(&fuente);
@@ -244,7 +237,6 @@ int ejecutaPrograma(const Opciones& opciones) {
     redibujaLienzo();
     set_palette(paleta);
     limpiaPantalla();
-    PLAT_ponRaton(screen);
     dibujaPantallaPrincipal();
     bucleMenu();
     terminaPrograma();

@@ -32,8 +32,7 @@ const CasoRecorte CASOS_RECORTE[] = {
 };
 
 void BM_GEO_recortaSegmento(benchmark::State& estado) {
-    ventana = VENTANA_RECORTE;
-    GEO_ordenaVentana();
+    const Ventana ventana = GEO_ordenaVentana(VENTANA_RECORTE);
     const CasoRecorte& caso = CASOS_RECORTE[estado.range(0)];
     estado.SetLabel(caso.nombre);
     int visible = 0;
@@ -44,7 +43,7 @@ void BM_GEO_recortaSegmento(benchmark::State& estado) {
         Segmento s = caso.s;
         Segmento* direccion = &s;
         benchmark::DoNotOptimize(direccion);
-        visible = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2);
+        visible = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana);
         benchmark::DoNotOptimize(visible);
         benchmark::ClobberMemory();
     }

@@ -358,14 +358,14 @@ void Paseo::falla(const std::string& que) {
     std::exit(1);
 }
 
-// The walk names files that do not load on purpose, and the program says why on
-// standard error: those lines are expected; any other line is a fault.
+// A drawing that does not load says why on standard error, and the walk types
+// names that do not exist: those lines are the program's answer, anything else
+// on standard error is a fault.
 void Paseo::compruebaErrores() {
     std::istringstream err(p_->errores());
     for (std::string linea; std::getline(err, linea);) {
-        const bool motivoDeCarga = linea.rfind("prac5: el dibujo «", 0) == 0 &&
-                                   linea.find("» no se carga: ") != std::string::npos;
-        if (!motivoDeCarga) falla("el programa escribió en su salida de errores");
+        if (linea.rfind("prac5: el dibujo \xc2\xab", 0) == 0) continue;
+        falla("el programa escribió en su salida de errores");
     }
 }
 

@@ -79,10 +79,10 @@ TEST(TrazaRecorte, CasosConocidosConSusCodigosYBordesEnOrden) {
     };
     for (const CasoTraza& c : casos) {
         SCOPED_TRACE(c.nombre);
-        ventana = VENTANA;
+        const Ventana ventana = VENTANA;
         Segmento s = c.s;
         TrazaRecorte t;
-        GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, &t);
+        GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t);
         EXPECT_EQ(t.fin, c.fin);
         EXPECT_EQ(t.n, static_cast<int>(c.pasos.size()));
         if (t.n != static_cast<int>(c.pasos.size())) continue;  // the other rows still run
@@ -102,16 +102,16 @@ TEST(TrazaRecorte, CasosConocidosConSusCodigosYBordesEnOrden) {
 }
 
 TEST(TrazaRecorte, LosRehusadosDicenPorQue) {
-    ventana = VENTANA;
+    const Ventana ventana = VENTANA;
     const float inf = std::numeric_limits<float>::infinity();
     Segmento s{-inf, 100, inf, 100};
     TrazaRecorte t;
-    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, &t), 0);
+    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t), 0);
     EXPECT_EQ(t.fin, FinRecorte::rehusado);
     ASSERT_EQ(t.n, 1);
     EXPECT_EQ(textoRecorte(t, 0), "1: 1000 0100 izq. corte indefinido (NaN)"_437);
     s = {std::numeric_limits<float>::quiet_NaN(), 100, 200, 100};
-    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, &t), 0);
+    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t), 0);
     EXPECT_EQ(t.n, 0);
     EXPECT_EQ(textoRecorte(t, 0), "Coordenada no válida (NaN): no se recorta."_437);
 }
@@ -122,13 +122,12 @@ TEST(TrazaRecorte, EsElCaminoQueSigueElRecorte) {
     std::mt19937 g(99u);
     std::uniform_real_distribution<float> d(-300.0f, 700.0f);
     for (int i = 0; i < 20000; ++i) {
-        ventana = {d(g), d(g), d(g), d(g)};
-        GEO_ordenaVentana();
+        const Ventana ventana = GEO_ordenaVentana({d(g), d(g), d(g), d(g)});
         const Segmento orig{d(g), d(g), d(g), d(g)};
         Segmento a = orig, b = orig;
         TrazaRecorte t;
-        const int ra = GEO_recortaSegmento(a.x1, a.y1, a.x2, a.y2);
-        const int rb = GEO_recortaSegmento(b.x1, b.y1, b.x2, b.y2, &t);
+        const int ra = GEO_recortaSegmento(a.x1, a.y1, a.x2, a.y2, ventana);
+        const int rb = GEO_recortaSegmento(b.x1, b.y1, b.x2, b.y2, ventana, &t);
         ASSERT_EQ(ra, rb);
         ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0);
         ASSERT_GE(t.n, 1);
@@ -136,8 +135,8 @@ TEST(TrazaRecorte, EsElCaminoQueSigueElRecorte) {
         for (int k = 0; k < t.n; ++k) {
             const PasoRecorte& p = t.pasos[k];
             ASSERT_EQ(std::memcmp(&p.actual, &actual, sizeof actual), 0) << i << " " << k;
-            ASSERT_EQ(p.c1, GEO_codigoRegion(actual.x1, actual.y1));
-            ASSERT_EQ(p.c2, GEO_codigoRegion(actual.x2, actual.y2));
+            ASSERT_EQ(p.c1, GEO_codigoRegion(actual.x1, actual.y1, ventana));
+            ASSERT_EQ(p.c2, GEO_codigoRegion(actual.x2, actual.y2, ventana));
             if (k + 1 < t.n) {
                 ASSERT_EQ(p.borde, GEO_primerBit(p.c1 ? p.c1 : p.c2));
                 (p.extremo == 1 ? actual.x1 : actual.x2) = p.x;
@@ -269,19 +268,19 @@ TEST_F(PasosEnPantalla, RecorteUnClicPorPasoYElMismoResultado) {
     const Segmento casos[] = {{0, 100, 400, 150}, {0, 60, 110, 0}, {150, 100, 250, 150}};
     for (const Segmento& entrada : casos) {
         SCOPED_TRACE(entrada.x1);
-        ventana = VENTANA;
+        Ventana ventana = VENTANA;
         Segmento normal = entrada;
         clics(1);
-        muestraRecorte(normal);
+        muestraRecorte(normal, ventana);
         EXPECT_TRUE(PLAT_guionAgotado());
         const std::vector<unsigned char> final = copiaLienzo();
 
         ventana = VENTANA;
         Segmento s = entrada, copia = entrada;
         TrazaRecorte t;
-        GEO_recortaSegmento(copia.x1, copia.y1, copia.x2, copia.y2, &t);
+        GEO_recortaSegmento(copia.x1, copia.y1, copia.x2, copia.y2, ventana, &t);
         clics(1 + t.n);
-        muestraRecorte(s, muestraPasosRecorte);
+        muestraRecorte(s, ventana, muestraPasosRecorte);
         EXPECT_TRUE(PLAT_guionAgotado()) << "cada paso espera su clic";
         EXPECT_EQ(std::memcmp(&s, &normal, sizeof s), 0);
         EXPECT_TRUE(copiaLienzo() == final) << "el dibujo final no es el de siempre";
@@ -299,16 +298,16 @@ TEST_F(PasosEnPantalla, VisionUnClicPorLineaYElMismoResultado) {
     const Limites l{10, 10, 110, 60};
     for (Deformacion modo : {Deformacion::sin, Deformacion::con}) {
         SCOPED_TRACE(modo == Deformacion::sin ? "sin deformacion" : "con deformacion");
-        ventana = {200, 100, 400, 400};
+        Ventana ventana = {200, 100, 400, 400};
         Dibujo normal = d;
         clics(1);
-        muestraVision(normal, l, modo);
+        muestraVision(normal, l, ventana, modo);
         const std::vector<unsigned char> final = copiaLienzo();
 
         ventana = {200, 100, 400, 400};
         Dibujo pasos = d;
         clics(1 + LINEAS_VISION);
-        muestraVision(pasos, l, modo, muestraPasosVision);
+        muestraVision(pasos, l, ventana, modo, muestraPasosVision);
         EXPECT_TRUE(PLAT_guionAgotado());
         EXPECT_EQ(std::memcmp(&pasos, &normal, sizeof pasos), 0);
         EXPECT_TRUE(copiaLienzo() == final);

@@ -128,9 +128,10 @@ class MuestraVision : public prueba::ConLienzo {
     void muestra(Dibujo& d, Limites l, Deformacion modo) {
         PLAT_guionActiva(true);  // buttons up, empty script
         PLAT_guionRaton(320, 240, 1);
-        muestraVision(d, l, modo);
+        muestraVision(d, l, ventana, modo);
         EXPECT_TRUE(PLAT_guionAgotado()) << "the click must be waited for";
     }
+    Ventana ventana{};  // the exercise's window
     int pantallaEn(int cx, int cy) const { return getpixel(screen, 40 + cx - vistaX, 40 + cy - vistaY); }
 };
 
