@@ -10,6 +10,7 @@
 #include "gui/ajuste.h"
 #include "gui/area.h"
 #include "gui/gui.h"
+#include "platform/plataforma.h"
 
 namespace {
 
