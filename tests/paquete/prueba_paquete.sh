@@ -86,7 +86,7 @@ command -v appstreamcli >/dev/null || falla "falta appstreamcli (paquete appstre
 metainfo="$sistema/usr/share/metainfo/invalid.zolt.prac5.metainfo.xml"
 validacion=$(appstreamcli validate-tree --no-net "$sistema" 2>&1) || falla "appstreamcli no la valida: $validacion"
 grep -qF "invalid.zolt.prac5.metainfo.xml" <<<"$validacion" || falla "appstreamcli no ve la metainformación: $validacion"
-grep -q '^[EW]: ' <<<"$validacion" && falla "appstreamcli avisa: $validacion"
+grep -qE '^ *[EW]: ' <<<"$validacion" && falla "appstreamcli avisa: $validacion"
 capturas=$(grep -o '<image>[^<]*</image>' "$metainfo" | sed -E 's|<image>.*/([^/<]*)</image>|\1|')
 [ -n "$capturas" ] || falla "la metainformación no lleva capturas"
 for c in $capturas; do
