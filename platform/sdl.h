@@ -105,6 +105,12 @@ void sueltaBotones();
 // timer while a whole combination stays held.
 void cambianTeclasCombo(bool combinacionRetenida);
 
+// Events pushed from SDL's timer thread. On X11 a push wakes the main flow by
+// sending to the window, so pushes stop, under a lock, before the window goes:
+// a push that came after it would end the program with an X error.
+void empujaEvento(SDL_Event& e);
+void cierraEventos();
+
 // Handles one event; true when it is one a waiting loop may be waiting for.
 bool trataEvento(const SDL_Event& e);
 // Handles every event already queued; true when one of them was such an event.

@@ -227,6 +227,7 @@ bool PLAT_inicia() {
 const char* PLAT_sinPantalla() { return sinPantalla.c_str(); }
 
 void PLAT_termina() {
+    cierraEventos();
     if (v.tic) SDL_RemoveTimer(v.tic);
     v.tic = 0;
     if (finAviso) SDL_RemoveTimer(finAviso);
@@ -266,7 +267,7 @@ Uint32 alAcabarAviso(Uint32, void* numero) {
     e.type = v.eventoDespertar;
     e.user.code = FIN_AVISO;
     e.user.data1 = numero;
-    SDL_PushEvent(&e);
+    empujaEvento(e);
     return 0;
 }
 
