@@ -44,6 +44,11 @@ target_compile_options(prac5_opciones INTERFACE
 if(PRAC5_ERRORES)
   target_compile_options(prac5_opciones INTERFACE -Werror)
 endif()
+# On Linux the C library's checked string and memory calls, as a distribution
+# builds its packages (they need the optimiser, so not in Debug builds).
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  target_compile_definitions(prac5_opciones INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+endif()
 target_link_libraries(prac5_opciones INTERFACE prac5_saneado)
 
 # The tests, the test drivers and the resource generators: the common warnings,
