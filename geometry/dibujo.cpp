@@ -2,16 +2,13 @@
 // any layout of whitespace, each read as by "%i" (so 010 is 8 and 0x10 is 16) and
 // each within the range of an int. The loader keeps the last drawing and its
 // bounds; the exercise works on a copy.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <climits>
 #include <cstdio>
 #include <string>
 
 #include "geometry/geo.h"
 #include "platform/plataforma.h"
+#include "platform/sistema.h"
 
 namespace {
 
@@ -89,20 +86,7 @@ bool leePuntos(std::FILE* f, int total, Dibujo& d) {
 // a FIFO would wait for a writer for ever, a device may never end. The check is
 // made on the file opened (without waiting), not on its name, so nothing can swap
 // the file in between.
-std::FILE* abreArchivo(const std::string& ruta) {
-    const int fd = open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat st;
-    const int modo = fcntl(fd, F_GETFL);
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || modo < 0 ||
-        fcntl(fd, F_SETFL, modo & ~O_NONBLOCK) != 0) {
-        close(fd);
-        return nullptr;
-    }
-    std::FILE* f = fdopen(fd, "r");
-    if (!f) close(fd);
-    return f;
-}
+std::FILE* abreArchivo(const std::string& ruta) { return PLAT_abreRegular(ruta.c_str()); }
 
 }  // namespace
 

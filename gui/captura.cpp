@@ -8,9 +8,6 @@
 // The tone and the keyboard light mean the capture is on disk; a capture that
 // could not be saved leaves no file behind and says so on standard error.
 #include <allegro.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +15,7 @@
 
 #include "gui/gui.h"
 #include "platform/plataforma.h"
+#include "platform/sistema.h"
 
 namespace {
 
@@ -55,27 +53,16 @@ void escribeNumero(char* nombre, int n) {
     nombre[7] = static_cast<char>('0' + n % 10);
 }
 
-// Opens the name as a new file of its own: O_EXCL refuses anything already there,
-// a link included, wherever it points.
-std::FILE* creaNuevo(const char* nombre) {
-    const int fd = open(nombre, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    std::FILE* f = fdopen(fd, "wb");
-    if (!f) {
-        const int e = errno;
-        close(fd);
-        unlink(nombre);
-        errno = e;
-    }
-    return f;
-}
+// Opens the name as a new file of its own: anything already there is refused, a
+// link included, wherever it points.
+std::FILE* creaNuevo(const char* nombre) { return PLAT_creaArchivoNuevo(nombre); }
 
 // Closes and removes a file this capture created.
 void descarta(std::FILE*& f, const char* nombre) {
     if (!f) return;
     std::fclose(f);
     f = nullptr;
-    unlink(nombre);
+    PLAT_borra(nombre);
 }
 
 // A name was taken between the look and the create: another program's file.
@@ -90,9 +77,9 @@ Reserva reservaNombres() {
         ++numeroCaptura;
         nombreLibre = 1;
         for (const char* nombre : {nombreCaptura, nombrePng}) {
-            struct stat st;
-            if (lstat(nombre, &st) == 0) nombreLibre = 0;
-            else if (errno != ENOENT) return falla(nombre, errno);
+            const int hay = PLAT_existe(nombre);
+            if (hay > 0) nombreLibre = 0;
+            else if (hay < 0) return falla(nombre, errno);
         }
         if (!nombreLibre) continue;
         archivoCaptura = creaNuevo(nombreCaptura);
@@ -181,8 +168,8 @@ bool guardaArchivos() {
         descarta(archivoPng, nombrePng);
     }
     if (error == 0) return true;
-    unlink(nombreCaptura);
-    unlink(nombrePng);
+    PLAT_borra(nombreCaptura);
+    PLAT_borra(nombrePng);
     falla(nombre, error);
     return false;
 }

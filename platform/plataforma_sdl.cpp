@@ -22,6 +22,7 @@
 #include "platform/cp437.h"
 #include "platform/interno.h"
 #include "platform/presentacion.h"
+#include "platform/sistema.h"
 #include "platform/sonido.h"
 
 namespace {
@@ -528,6 +529,10 @@ Uint32 alTic(Uint32 intervalo, void*) {
 // place for it).
 bool iniciaVideo() {
     if (std::getenv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (const char* propio = PLAT_videoDelSistema()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, propio);
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
     for (const auto& [driver, variable] : {std::pair{"wayland", "WAYLAND_DISPLAY"}, std::pair{"x11", "DISPLAY"}}) {
         const char* valor = std::getenv(variable);
         if (!valor || !*valor) continue;
@@ -555,8 +560,8 @@ bool PLAT_inicia() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "Práctica 5 de ZOLT");
     // The desktop finds the program's entry by this class (X11) or app id (Wayland).
-    setenv("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA, 0);
+    PLAT_fijaEntornoSiFalta("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA);
+    PLAT_fijaEntornoSiFalta("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA);
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
     if (!iniciaVideo()) {
         SDL_Quit();

@@ -10,6 +10,7 @@
 
 #include "exercises/ejercicios.h"
 #include "platform/plataforma.h"
+#include "platform/sistema.h"
 #include "shell/lienzo.h"
 #include "shell/icono.h"
 #include "shell/opciones.h"
@@ -225,7 +226,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     PLAT_fijaPresentacion(opciones.escala, opciones.pantallaCompleta);
     modoPasos = opciones.pasos;
     GUI_inicializa();
-    srandom(static_cast<unsigned>(std::time(nullptr)));
+    PLAT_siembraAzar(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
     if (PLAT_modoGrafico(ANCHO_INICIAL, ALTO_INICIAL) != 0) {
         std::printf("Necesito al menos SVGA VESA 640x480x256 para funcionar.\n");
