@@ -94,6 +94,10 @@ prac5_capa(prac5_plataforma
   SOURCES platform/comun.cpp platform/presentacion.cpp ${_sistema}
   HEADERS platform/plataforma.h platform/cp437.h platform/presentacion.h platform/sistema.h
   LINKS PkgConfig::ALLEGRO Threads::Threads m)
+if(WIN32)
+  # The user's folders (shell32, ole32, uuid).
+  target_link_libraries(prac5_plataforma PUBLIC shell32 ole32 uuid)
+endif()
 # The backends' own headers, seen by the platform's sources only.
 prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h)
 target_include_directories(prac5_plataforma PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")

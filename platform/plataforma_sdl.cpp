@@ -554,6 +554,7 @@ void PLAT_fijaPresentacion(int escala, bool completa) {
 
 bool PLAT_inicia() {
     if (v.iniciada) return true;
+    PLAT_preparaCarpeta();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

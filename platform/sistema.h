@@ -31,6 +31,14 @@ void PLAT_fijaEntornoSiFalta(const char* nombre, const char* valor);
 int PLAT_callaErrores();
 void PLAT_devuelveErrores(int guardado);
 
+// Before the window opens. On Windows, where no terminal shows what the program
+// writes, fatal messages also go to a message box; and a program started from an
+// installation (its uninstaller beside it) works in a folder of the user's own,
+// Documentos\prac5, made on first start with a copy of the sample drawings (an
+// edited one is never overwritten) and given the installation's resource files at
+// every start, so that captures land there. On Linux the launcher does all that.
+void PLAT_preparaCarpeta();
+
 // The desktop's video driver where the system has just one (Windows); null where it
 // depends on the session (Linux: Wayland or X11).
 const char* PLAT_videoDelSistema();

@@ -66,4 +66,6 @@ void PLAT_devuelveErrores(int copia) {
     close(copia);
 }
 
+void PLAT_preparaCarpeta() {}
+
 const char* PLAT_videoDelSistema() { return nullptr; }

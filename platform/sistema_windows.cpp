@@ -7,10 +7,14 @@
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -131,6 +135,52 @@ void PLAT_devuelveErrores(int copia) {
     if (copia < 0) return;
     _dup2(copia, _fileno(stderr));
     _close(copia);
+}
+
+namespace {
+
+constexpr const wchar_t* RECURSOS[] = {L"MAC_OS.fnt", L"iconos.pcx", L"prac5.pcx"};
+// The installer's uninstaller: its presence says the program was installed.
+constexpr const wchar_t* DESINSTALADOR = L"desinstalar.exe";
+
+std::filesystem::path carpetaDelPrograma() {
+    std::wstring ruta(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, ruta.data(), static_cast<DWORD>(ruta.size()));
+        if (n == 0) return {};
+        if (n < ruta.size()) {
+            ruta.resize(n);
+            return std::filesystem::path(ruta).parent_path();
+        }
+        ruta.resize(ruta.size() * 2);
+    }
+}
+
+std::filesystem::path documentos() {
+    PWSTR ruta = nullptr;
+    std::filesystem::path r;
+    if (SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &ruta) == S_OK) r = ruta;
+    CoTaskMemFree(ruta);
+    return r;
+}
+
+}  // namespace
+
+void PLAT_preparaCarpeta() {
+    namespace fs = std::filesystem;
+    PLAT_fijaEntornoSiFalta("PRAC5_AVISOS", "ventana");
+    std::error_code e;
+    const fs::path programa = carpetaDelPrograma();
+    if (programa.empty() || !fs::exists(programa / DESINSTALADOR, e)) return;
+    const fs::path docs = documentos();
+    if (docs.empty()) return;
+    const fs::path carpeta = docs / L"prac5";
+    fs::create_directories(carpeta / L"dibujos", e);
+    for (const wchar_t* r : RECURSOS)
+        fs::copy_file(programa / r, carpeta / r, fs::copy_options::overwrite_existing, e);
+    for (const auto& d : fs::directory_iterator(programa / L"dibujos", e))
+        fs::copy_file(d.path(), carpeta / L"dibujos" / d.path().filename(), fs::copy_options::skip_existing, e);
+    fs::current_path(carpeta, e);
 }
 
 const char* PLAT_videoDelSistema() { return "windows"; }
