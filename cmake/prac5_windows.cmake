@@ -65,12 +65,14 @@ string(REPLACE "$DOCUMENTS\\@CPACK_PACKAGE_INSTALL_DIRECTORY@" "$LOCALAPPDATA\\P
 string(REPLACE "  UserInfo::GetAccountType\n  Pop $1\n  StrCmp $1 \"Admin\" 0 +4"
   "  UserInfo::GetAccountType\n  Pop $1\n  \${GetParameters} $R0\n  ClearErrors\n  \${GetOptions} $R0 \"/CURRENTUSER\" $R1\n  IfErrors +2\n  StrCpy $1 \"User\"\n  StrCmp $1 \"Admin\" 0 +4"
   _nsis "${_nsis}")
+# A user who is neither administrator nor power user installs for themself.
+string(REPLACE "  noLM:\n    StrCpy $SV_ALLUSERS \"AllUsers\"" "  Goto done\n  noLM:\n    StrCpy $SV_ALLUSERS \"AllUsers\"" _nsis "${_nsis}")
 string(REPLACE "Function un.onInit\n" "Function un.onInit\n  IfFileExists \"$INSTDIR\\por-usuario\" 0 +2\n  Return\n" _nsis "${_nsis}")
-# A Unicode installer, for the names with Spanish letters; the line goes after the
-# first, which carries the file's UTF-8 mark.
+# A 64-bit Unicode installer (for the names with Spanish letters), as the program
+# is 64-bit; the line goes after the first, which carries the file's UTF-8 mark.
 string(FIND "${_nsis}" "\n" _fin)
 string(SUBSTRING "${_nsis}" 0 ${_fin} _primera)
 string(SUBSTRING "${_nsis}" ${_fin} -1 _resto)
-file(WRITE "${CMAKE_BINARY_DIR}/cpack-nsis/NSIS.template.in" "${_primera}\nUnicode True${_resto}")
+file(WRITE "${CMAKE_BINARY_DIR}/cpack-nsis/NSIS.template.in" "${_primera}\nTarget amd64-unicode${_resto}")
 set(CPACK_MODULE_PATH "${CMAKE_BINARY_DIR}/cpack-nsis")
 include(CPack)

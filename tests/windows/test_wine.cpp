@@ -90,6 +90,8 @@ class Sesion : public ConEjercicios {
     }
 
     std::string salidas() const { return p.salida() + p.errores(); }
+    using ConEjercicios::p;
+    using ConEjercicios::s;
     std::string pcx, png;
     std::optional<int> codigo;
 
@@ -141,6 +143,50 @@ TEST_F(EnWine, CadaPantallaYLaCapturaSonLasDeLinux) {
     EXPECT_TRUE(deWindows.pcx == deLinux.pcx) << "el PCX de Windows no es el de Linux";
     EXPECT_TRUE(deWindows.png == deLinux.png) << "el PNG de Windows no es el de Linux";
     EXPECT_EQ(deWindows.codigo, deLinux.codigo);
+}
+
+// Silent install (/S) for this user, the Start menu's two entries, the installed
+// program started from elsewhere shows its title from the user's own folder, which it
+// makes with the sample drawings; the silent uninstaller takes it all away again.
+TEST_F(EnWine, ElInstaladorInstalaArrancaYSeDesinstala) {
+    const fs::path instalador = WINDOWS / ("prac5-" PRAC5_VERSION_TEXTO "-windows.exe");
+    ASSERT_TRUE(fs::exists(instalador)) << "falta " << instalador;
+    const fs::path c = WINDOWS / "wine" / "drive_c";
+    const char* usuario = std::getenv("USER");
+    const fs::path instalado = c / "users" / (usuario ? usuario : "root") / "AppData" / "Local" / "Programs" / "prac5";
+    const fs::path menu = c / "users" / (usuario ? usuario : "root") / "AppData" / "Roaming" / "Microsoft" /
+                          "Windows" / "Start Menu" / "Programs" / "Práctica 5 de ZOLT";
+    const fs::path documentos = c / "users" / (usuario ? usuario : "root") / "Documents" / "prac5";
+    std::error_code e;
+    fs::remove_all(documentos, e);
+    ASSERT_EQ(std::system(("wine '" + instalador.string() + "' /S /CURRENTUSER").c_str()), 0);
+    ASSERT_TRUE(esperaArchivo(instalado / "desinstalar.exe", PLAZO_MS)) << "no se instala en " << instalado;
+    EXPECT_TRUE(fs::exists(instalado / "prac5.exe"));
+    EXPECT_TRUE(fs::exists(instalado / "LICENCIA.txt"));
+    EXPECT_TRUE(fs::exists(menu / "Práctica 5 de ZOLT.lnk")) << "falta la entrada del menú en " << menu;
+    EXPECT_TRUE(fs::exists(menu / "Paso a paso.lnk"));
+
+    // The program's own wine session, on its server.
+    std::system("wineserver -k >/dev/null 2>&1");
+    setenv("PRAC5_EXE", (instalado / "prac5.exe").c_str(), 1);
+    {
+        Sesion instalada(lanzadorWine());
+        ASSERT_TRUE(instalada.p.arranca({"--escala", "1"}));
+        EXPECT_TRUE(esperaTitulo(instalada.s)) << instalada.salidas();
+        EXPECT_TRUE(fs::exists(documentos / "MAC_OS.fnt"));
+        EXPECT_TRUE(fs::exists(documentos / "dibujos" / "casa.txt"));
+        instalada.s.combinacion({XK_Control_L, XK_Shift_L, XK_Escape});
+        EXPECT_TRUE(instalada.p.esperaFin(PLAZO_MS).has_value());
+    }
+    std::system("wineserver -k >/dev/null 2>&1");
+
+    ASSERT_EQ(std::system(("wine '" + (instalado / "desinstalar.exe").string() + "' /S").c_str()), 0);
+    // The uninstaller runs from a copy of itself, after the first has ended.
+    EXPECT_TRUE(esperaQue([&] { return !fs::exists(instalado / "prac5.exe"); }, 3 * PLAZO_MS))
+        << "la desinstalación deja " << instalado;
+    EXPECT_TRUE(esperaQue([&] { return !fs::exists(menu / "Práctica 5 de ZOLT.lnk"); }, PLAZO_MS))
+        << "la desinstalación deja el menú";
+    EXPECT_TRUE(fs::exists(documentos / "dibujos" / "casa.txt")) << "the user's own folder stays";
 }
 
 }  // namespace
