@@ -98,10 +98,21 @@ echo "Compilando prac5.exe"
 # mingw's GCC 12 sees a false overlap in std::string's inlined copies (GCC bug
 # 105329): that one warning stays a warning.
 cmake -S . -B "$destino" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DPRAC5_PREFIJO_WINDOWS="$prefijo" \
-  -DCMAKE_CXX_FLAGS="-Wno-error=restrict" \
+  -DCMAKE_CXX_FLAGS="-Wno-error=restrict" -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
   -DCMAKE_BUILD_TYPE=Release -DPRAC5_RECURSOS_NATIVOS="$construccion" -DPRAC5_ERRORES=ON \
   -DPRAC5_PRUEBAS=$([ "$conPruebas" -eq 1 ] && echo ON || echo OFF) -DPRAC5_E2E=OFF -DPRAC5_BENCH=OFF \
   >/dev/null
+# wine's own folder for the unit tests (and the end-to-end ones of the Linux build),
+# made once: quiet, without the .NET and HTML engines it would offer to fetch.
+export WINEPREFIX="$destino/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ "$conPruebas" -eq 1 ] && [ ! -f "$WINEPREFIX/system.reg" ]; then
+  wineboot -i
+fi
 cmake --build "$destino" -j"$hilos"
 (cd "$destino" && cpack -G "NSIS;ZIP" >/dev/null)
 ls -l "$destino"/prac5-*-windows.exe "$destino"/prac5-*-windows.zip | awk '{print $5, $NF}'
+
+# The unit tests, each run under wine.
+if [ "$conPruebas" -eq 1 ]; then
+  ctest --test-dir "$destino" --output-on-failure -j"$hilos"
+fi

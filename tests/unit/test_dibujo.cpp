@@ -2,13 +2,11 @@
 // cut, failures), the copy, the polyline, and the sample drawings shipped.
 #include <allegro.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "geometry/geo.h"
 #include "shell/trazos.h"
 #include "sin_pantalla.h"
+#include "sistema_prueba.h"
 
 namespace fs = std::filesystem;
 
@@ -24,17 +23,16 @@ namespace {
 class Cargador : public ::testing::Test {
    protected:
     static void SetUpTestSuite() {
-        char plantilla[] = "/tmp/prac5_dibujos_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
+        carpeta_ = prueba::carpetaNueva("prac5_dibujos_");
+        ASSERT_FALSE(carpeta_.empty());
     }
     static void TearDownTestSuite() { fs::remove_all(carpeta_); }
     // Writes the text to a file of the temporary folder and returns its name.
     static std::string archivo(const std::string& nombre, const std::string& texto) {
         const std::string ruta = carpeta_ + "/" + nombre;
-        std::FILE* f = std::fopen(ruta.c_str(), "w");
-        std::fputs(texto.c_str(), f);
-        std::fclose(f);
+        // Named in UTF-8 on every system, and written byte for byte.
+        std::ofstream f(fs::u8path(ruta), std::ios::binary);
+        f << texto;
         return ruta;
     }
     static std::string carpeta_;
@@ -150,16 +148,13 @@ TEST_F(Cargador, ArchivoQueNoSeAbre) {
 // test fails instead of hanging.
 TEST_F(Cargador, UnaFifoFallaSinEsperar) {
     const std::string ruta = carpeta_ + "/fifo";
-    ASSERT_EQ(mkfifo(ruta.c_str(), 0600), 0);
+    ASSERT_TRUE(prueba::creaFifo(ruta));
     auto carga = std::async(std::launch::async, [&] { return GEO_cargaDibujo(ruta.c_str()); });
     const bool aTiempo = carga.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-    if (!aTiempo) {
-        const int escritor = open(ruta.c_str(), O_WRONLY | O_NONBLOCK);
-        if (escritor >= 0) close(escritor);
-    }
+    if (!aTiempo) prueba::sueltaFifo(ruta);
     EXPECT_TRUE(aTiempo) << "the load waited for a writer";
     EXPECT_EQ(carga.get(), 0);
-    EXPECT_EQ(GEO_cargaDibujo("/dev/null"), 0);
+    EXPECT_EQ(GEO_cargaDibujo(prueba::dispositivoNulo()), 0);
 }
 
 // The name typed in the prompt is CP437 text (0xA4 is ñ); the file on disk is
@@ -177,7 +172,7 @@ TEST(Dibujos, CadaMuestraSeCarga) {
         if (e.path().extension() != ".txt") continue;
         ++muestras;
         SCOPED_TRACE(e.path().string());
-        const int cargado = GEO_cargaDibujo(e.path().c_str());
+        const int cargado = GEO_cargaDibujo(e.path().string().c_str());
         EXPECT_EQ(cargado, 1) << e.path();
         if (cargado != 1) continue;  // the other samples still run
         const Dibujo d = GEO_copiaDibujo();
