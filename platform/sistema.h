@@ -36,7 +36,9 @@ void PLAT_devuelveErrores(int guardado);
 // installation (its uninstaller beside it) works in a folder of the user's own,
 // Documentos\prac5, made on first start with a copy of the sample drawings (an
 // edited one is never overwritten) and given the installation's resource files at
-// every start, so that captures land there. On Linux the launcher does all that.
+// every start, so that captures land there. Not installed (unpacked from the zip)
+// and started from a folder without its resources, it works in its own folder. On
+// Linux the launcher does all that.
 void PLAT_preparaCarpeta();
 
 // The desktop's video driver where the system has just one (Windows); null where it

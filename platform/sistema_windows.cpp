@@ -171,7 +171,13 @@ void PLAT_preparaCarpeta() {
     PLAT_fijaEntornoSiFalta("PRAC5_AVISOS", "ventana");
     std::error_code e;
     const fs::path programa = carpetaDelPrograma();
-    if (programa.empty() || !fs::exists(programa / DESINSTALADOR, e)) return;
+    if (programa.empty()) return;
+    if (!fs::exists(programa / DESINSTALADOR, e)) {
+        // A program unpacked from the zip, started from elsewhere (a shortcut, a
+        // command prompt): it works in its own folder, where its resources are.
+        if (!fs::exists(RECURSOS[0], e) && fs::exists(programa / RECURSOS[0], e)) fs::current_path(programa, e);
+        return;
+    }
     const fs::path docs = documentos();
     if (docs.empty()) return;
     const fs::path carpeta = docs / L"prac5";

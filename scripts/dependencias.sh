@@ -16,6 +16,7 @@ pruebas=(
   clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   xvfb libx11-dev libxtst-dev x11-utils xdotool desktop-file-utils openbox weston
+  g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 nsis unzip
 )
 
 conPruebas=0

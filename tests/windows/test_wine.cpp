@@ -189,5 +189,28 @@ TEST_F(EnWine, ElInstaladorInstalaArrancaYSeDesinstala) {
     EXPECT_TRUE(fs::exists(documentos / "dibujos" / "casa.txt")) << "the user's own folder stays";
 }
 
+// The portable zip unpacked and started from another folder: the program finds its
+// resources beside itself, shows its title, and its capture lands there.
+TEST_F(EnWine, ElZipSeDesempaquetaYArrancaDesdeOtraCarpeta) {
+    const fs::path zip = WINDOWS / ("prac5-" PRAC5_VERSION_TEXTO "-windows.zip");
+    ASSERT_TRUE(fs::exists(zip)) << "falta " << zip;
+    Sesion portatil(lanzadorWine());
+    const fs::path usb = portatil.p.carpeta().parent_path() / "usb";
+    fs::create_directory(usb);
+    ASSERT_EQ(std::system(("cd '" + usb.string() + "' && unzip -q '" + zip.string() + "'").c_str()), 0);
+    const fs::path dentro = usb / ("prac5-" PRAC5_VERSION_TEXTO "-windows");
+    for (const char* f : {"prac5.exe", "MAC_OS.fnt", "iconos.pcx", "prac5.pcx", "LICENCIA.txt", "dibujos/casa.txt"})
+        EXPECT_TRUE(fs::exists(dentro / f)) << "el zip no trae " << f;
+    // The test's folder without the resources: only the program's own folder has them.
+    for (const char* f : {"MAC_OS.fnt", "iconos.pcx", "prac5.pcx"}) portatil.p.quita(f);
+    setenv("PRAC5_EXE", (dentro / "prac5.exe").c_str(), 1);
+    ASSERT_TRUE(portatil.p.arranca({"--escala", "1"}));
+    EXPECT_TRUE(esperaTitulo(portatil.s)) << portatil.salidas();
+    portatil.s.combinacion({XK_Control_L, XK_Shift_L, XK_t});
+    EXPECT_TRUE(esperaArchivoCompleto(dentro / "capt0000.png", PLAZO_MS)) << "la captura no está junto al programa";
+    portatil.s.combinacion({XK_Control_L, XK_Shift_L, XK_Escape});
+    EXPECT_TRUE(portatil.p.esperaFin(PLAZO_MS).has_value());
+}
+
 }  // namespace
 }  // namespace e2e
