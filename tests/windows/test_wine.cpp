@@ -1,7 +1,7 @@
 // The Windows program under wine, driven by real X input as the Linux program is:
 // the same student's session on both, each on a private server, and every screen
 // it passes through equal pixel for pixel; a capture's PCX and PNG equal byte for
-// byte.
+// byte; a drawing whose name has "ñ", typed by the student, loads.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,13 +38,12 @@ class Sesion : public ConEjercicios {
     void TestBody() override {}
 
     // Start-up to the main screen, "1ª Parte" with typed values clipped, "2ª Parte"
-    // with a drawing mapped without and with deformation, and a capture of the last
-    // screen. Each settled screen is kept. (The name is plain: wine under a bare X
-    // server gives no character for an "ñ" key sent through XTest; a name with ñ
-    // opening on Windows is the unit tests' to show.)
+    // with a drawing whose name has ñ, typed, mapped without and with deformation,
+    // and a capture of the last screen. Each settled screen is kept.
     void corre(std::vector<Foto>& fotos) {
         ASSERT_TRUE(s.listo()) << "no arranca Xvfb";
-        p.escribeArchivo("lazo.txt", LAZO);
+        ASSERT_NO_FATAL_FAILURE(tecladoEspanol());
+        p.escribeArchivo("año.txt", LAZO);
         ASSERT_NO_FATAL_FAILURE(arrancaHastaTitulo(p, {"--escala", "1"}));
         foto(fotos, "titulo");
         ASSERT_NO_FATAL_FAILURE(pasaTitulo());
@@ -69,9 +68,9 @@ class Sesion : public ConEjercicios {
 
         for (const int boton : {SIN_DEFORMACION_Y, CON_DEFORMACION_Y}) {
             const std::string modo = boton == SIN_DEFORMACION_Y ? "sin" : "con";
-            ASSERT_NO_FATAL_FAILURE(abreVision("lazo.txt"));
+            ASSERT_NO_FATAL_FAILURE(abreVision("año.txt"));
             ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437))
-                << "no se carga lazo.txt";
+                << "no se carga año.txt";
             pulsa(CX, boton);
             ASSERT_TRUE(esperaLienzo(110, 60, ROJO)) << "no aparece el dibujo";
             foto(fotos, "dibujo-" + modo);
@@ -96,6 +95,17 @@ class Sesion : public ConEjercicios {
     std::optional<int> codigo;
 
    private:
+    // A Spanish keyboard on the server, with ñ on a key of its own: wine gives no
+    // character for a key it did not find in a keyboard layout it knows.
+    void tecladoEspanol() {
+        ASSERT_EQ(std::system(("setxkbmap -display " + s.nombre() + " es").c_str()), 0);
+        XSync(s.x(), False);
+        while (XPending(s.x())) {
+            XEvent e;
+            XNextEvent(s.x(), &e);
+            if (e.type == MappingNotify) XRefreshKeyboardMapping(&e.xmapping);
+        }
+    }
     void foto(std::vector<Foto>& fotos, const std::string& que) {
         aparcaPuntero(s);
         esperaQuieta();
