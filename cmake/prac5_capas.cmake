@@ -5,13 +5,14 @@
 #
 #   prac5_plataforma  platform/          window, input, tick, tone: the interface, and
 #                                        its backends prac5_plataforma_sdl and _guion
-#   prac5_gui         gui/               the toolkit
+#   prac5_gui         gui/               the toolkit, its font and the program's icon
 #   prac5_geometria   geometry/          clipping, matrices, drawing file, mapping: computation only
-#   prac5_lienzo      shell/lienzo, shell/pantalla, shell/trazos
-#                                        the world canvas, the main screen's layout and view, safe pixels
+#   prac5_lienzo      canvas/            the world canvas, the view, the main screen's layout, safe pixels
 #   prac5_ejercicios  exercises/         the coordinate form, the two exercises and their result displays
-#   prac5_menu        shell/principal, shell/opciones, shell/icono
-#                                        start-up, the main screen and the menu loop
+#   prac5_menu        shell/             start-up, options, the main screen and the menu loop
+#                                        (shell/main.cpp is the program itself, linked to it)
+#
+# Each layer is one folder, all of it: a file belongs to the layer of its folder.
 #
 # Included by the main build and by the fuzz sub-build. Expects PRAC5_RAIZ (the
 # source tree), PRAC5_SANEAR and PRAC5_ERRORES, and optionally
@@ -99,7 +100,7 @@ if(WIN32)
   target_link_libraries(prac5_plataforma PUBLIC shell32 ole32 uuid)
 endif()
 # The backends' own headers, seen by the platform's sources only.
-prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h)
+prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h platform/sdl.h)
 target_include_directories(prac5_plataforma PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
 function(prac5_motor nombre)
   cmake_parse_arguments(M "" "" "SOURCES;LINKS" ${ARGN})
@@ -108,8 +109,13 @@ function(prac5_motor nombre)
   target_include_directories(${nombre} PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
   target_link_libraries(${nombre} PUBLIC prac5_plataforma ${M_LINKS} prac5_saneado PRIVATE prac5_opciones)
 endfunction()
+# The SDL backend by job: the window, the presentation, the choice of video driver
+# (a system with drivers of its own replaces that file alone), pointer and keys,
+# time, and the tone.
 prac5_motor(prac5_plataforma_sdl
-  SOURCES platform/plataforma_sdl.cpp platform/sonido.cpp LINKS PkgConfig::SDL2)
+  SOURCES platform/sdl_ventana.cpp platform/sdl_presenta.cpp platform/sdl_video.cpp
+    platform/sdl_entrada.cpp platform/sdl_tiempo.cpp
+    platform/sonido.cpp LINKS PkgConfig::SDL2)
 prac5_motor(prac5_plataforma_guion SOURCES platform/plataforma_guion.cpp)
 # What links the scripted backend may drive it.
 prac5_arbol(prac5_plataforma_guion platform/guion.h)
@@ -123,17 +129,16 @@ prac5_archivos(_c "${_r}/geometry/*.cpp")
 prac5_archivos(_h "${_r}/geometry/*.h")
 prac5_capa(prac5_geometria SOURCES ${_c} HEADERS ${_h} LINKS prac5_plataforma)
 
-prac5_capa(prac5_lienzo
-  SOURCES shell/lienzo.cpp shell/pantalla.cpp shell/trazos.cpp
-  HEADERS shell/lienzo.h shell/pantalla.h shell/trazos.h
-  LINKS prac5_geometria prac5_gui)
+prac5_archivos(_c "${_r}/canvas/*.cpp")
+prac5_archivos(_h "${_r}/canvas/*.h")
+prac5_capa(prac5_lienzo SOURCES ${_c} HEADERS ${_h} LINKS prac5_geometria prac5_gui)
 
 prac5_archivos(_c "${_r}/exercises/*.cpp")
 prac5_archivos(_h "${_r}/exercises/*.h")
 prac5_capa(prac5_ejercicios SOURCES ${_c} HEADERS ${_h} LINKS prac5_lienzo)
 
-prac5_capa(prac5_menu
-  SOURCES shell/principal.cpp shell/opciones.cpp shell/icono.cpp
-  HEADERS shell/principal.h shell/opciones.h shell/icono.h
-  LINKS prac5_ejercicios)
+prac5_archivos(_c "${_r}/shell/*.cpp")
+list(REMOVE_ITEM _c shell/main.cpp)
+prac5_archivos(_h "${_r}/shell/*.h")
+prac5_capa(prac5_menu SOURCES ${_c} HEADERS ${_h} LINKS prac5_ejercicios)
 target_compile_definitions(prac5_menu PRIVATE PRAC5_VERSION="${PRAC5_VERSION_TEXTO}")

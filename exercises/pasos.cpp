@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "exercises/formulario.h"
-#include "shell/lienzo.h"
-#include "shell/pantalla.h"
+#include "canvas/lienzo.h"
+#include "canvas/pantalla.h"
 
 const char* const TEXTO_PRIMER_PASO = "Como se ha introducido. Clic: paso 1."_437;
 const char* const TEXTO_FIN_RECORTE = "Resultado del recorte."_437;
@@ -59,21 +59,22 @@ const char* lado(int bit) {
     }
 }
 void esperaPaso(const char* texto) {
-    dibujaLineaEstado(texto, screen);
-    GUI_esperaClicMostrandoRaton();
+    dibujaLineaEstado(&vista.fuente, texto, screen);
+    GUI_esperaClic();
 }
 
 void marcaExtremo(float x, float y, int color) {
-    const int px = GEO_aPixel(x), py = GEO_aPixel(y);
-    rect(lienzo, px - MEDIO_LADO_MARCA, py - MEDIO_LADO_MARCA, px + MEDIO_LADO_MARCA,
+    const int px = aPixel(x), py = aPixel(y);
+    rect(vista.lienzo, px - MEDIO_LADO_MARCA, py - MEDIO_LADO_MARCA, px + MEDIO_LADO_MARCA,
          py + MEDIO_LADO_MARCA, color);
 }
 
-void dibujaPaso(const PasoRecorte& p) {
+void dibujaPaso(const PasoRecorte& p, const Ventana& ventana) {
     const Segmento& s = p.actual;
     redibujaLienzo();
-    GEO_linea(lienzo, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
-    GEO_rectangulo(lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax, GUI_color(VERDE));
+    trazaLinea(vista.lienzo, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
+    trazaRectangulo(vista.lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax,
+                    GUI_color(VERDE));
     marcaExtremo(s.x1, s.y1, GUI_color(BLANCO));
     marcaExtremo(s.x2, s.y2, GUI_color(BLANCO));
     muestraVista();
@@ -136,11 +137,11 @@ void muestraPasosRecorte(const TrazaRecorte& t) {
     char texto[LARGO_LINEA];
     const int lineas = t.n > 0 ? t.n : 1;
     for (int i = 0; i < lineas; ++i) {
-        if (i < t.n) dibujaPaso(t.pasos[i]);
+        if (i < t.n) dibujaPaso(t.pasos[i], t.ventana);
         textoPasoRecorte(t, i, texto, LARGO_LINEA);
         esperaPaso(texto);
     }
-    dibujaLineaEstado(TEXTO_FIN_RECORTE, screen);
+    dibujaLineaEstado(&vista.fuente, TEXTO_FIN_RECORTE, screen);
 }
 
 void muestraPasosVision(const TrazaVision& t) {
@@ -149,5 +150,5 @@ void muestraPasosVision(const TrazaVision& t) {
         textoPasoVision(t, i, texto, LARGO_LINEA);
         esperaPaso(texto);
     }
-    dibujaLineaEstado(TEXTO_FIN_VISION, screen);
+    dibujaLineaEstado(&vista.fuente, TEXTO_FIN_VISION, screen);
 }

@@ -11,11 +11,19 @@ std::FILE* PLAT_creaArchivoNuevo(const char* nombre);
 // Whether anything at all stands under the name (a file, a folder, a link, even a
 // dangling one): 1 yes, 0 no, -1 (errno set) when it cannot be told.
 int PLAT_existe(const char* nombre);
-// Opens a regular file for reading, or gives null. Anything else fails at once: a
-// FIFO would wait for a writer for ever, a device may never end. The check is made
-// on the file opened (without waiting), not on its name, so nothing can swap the
-// file in between.
-std::FILE* PLAT_abreRegular(const char* ruta);
+// Why a file did not open for reading.
+enum class FalloApertura {
+    ninguno,      // it opened
+    noExiste,     // no file of that name (an empty name too)
+    sinPermiso,   // it may not be read
+    noEsArchivo,  // a folder, a FIFO, a device
+    noSeLee,      // any other failure
+};
+// Opens a regular file for reading, or gives null and says why. Anything else fails
+// at once: a FIFO would wait for a writer for ever, a device may never end. The
+// check is made on the file opened (without waiting), not on its name, so nothing
+// can swap the file in between.
+std::FILE* PLAT_abreRegular(const char* ruta, FalloApertura& fallo);
 // Removes a file (nothing when there is none).
 void PLAT_borra(const char* nombre);
 

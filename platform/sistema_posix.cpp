@@ -28,18 +28,28 @@ int PLAT_existe(const char* nombre) {
     return errno == ENOENT ? 0 : -1;
 }
 
-std::FILE* PLAT_abreRegular(const char* ruta) {
+std::FILE* PLAT_abreRegular(const char* ruta, FalloApertura& fallo) {
+    fallo = FalloApertura::ninguno;
     const int fd = open(ruta, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        fallo = errno == ENOENT || errno == ENOTDIR ? FalloApertura::noExiste
+                : errno == EACCES || errno == EPERM ? FalloApertura::sinPermiso
+                                                    : FalloApertura::noSeLee;
+        return nullptr;
+    }
     struct stat st;
+    const bool visto = fstat(fd, &st) == 0;
     const int modo = fcntl(fd, F_GETFL);
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || modo < 0 ||
-        fcntl(fd, F_SETFL, modo & ~O_NONBLOCK) != 0) {
+    if (!visto || !S_ISREG(st.st_mode) || modo < 0 || fcntl(fd, F_SETFL, modo & ~O_NONBLOCK) != 0) {
+        fallo = visto && !S_ISREG(st.st_mode) ? FalloApertura::noEsArchivo : FalloApertura::noSeLee;
         close(fd);
         return nullptr;
     }
     std::FILE* f = fdopen(fd, "rb");
-    if (!f) close(fd);
+    if (!f) {
+        fallo = FalloApertura::noSeLee;
+        close(fd);
+    }
     return f;
 }
 

@@ -70,20 +70,38 @@ int PLAT_existe(const char* nombre) {
     return -1;
 }
 
-std::FILE* PLAT_abreRegular(const char* ruta) {
+std::FILE* PLAT_abreRegular(const char* ruta, FalloApertura& fallo) {
+    fallo = FalloApertura::ninguno;
     const std::wstring w = ancho(ruta);
-    if (w.empty()) return nullptr;
+    if (w.empty()) {
+        fallo = FalloApertura::noExiste;
+        return nullptr;
+    }
     const int fd = _wopen(w.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        // Windows refuses to open a folder as a file: "access denied" for it is no
+        // missing permission.
+        const DWORD atributos = GetFileAttributesW(w.c_str());
+        fallo = errno == ENOENT ? FalloApertura::noExiste
+                : atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_DIRECTORY)
+                    ? FalloApertura::noEsArchivo
+                : errno == EACCES ? FalloApertura::sinPermiso
+                                  : FalloApertura::noSeLee;
+        return nullptr;
+    }
     // Only a file on a disk: pipes and devices (NUL, CON, COM1) are refused.
     struct _stat64 st;
     const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
     if (GetFileType(h) != FILE_TYPE_DISK || _fstat64(fd, &st) != 0 || (st.st_mode & _S_IFMT) != _S_IFREG) {
+        fallo = FalloApertura::noEsArchivo;
         _close(fd);
         return nullptr;
     }
     std::FILE* f = _fdopen(fd, "rb");
-    if (!f) _close(fd);
+    if (!f) {
+        fallo = FalloApertura::noSeLee;
+        _close(fd);
+    }
     return f;
 }
 

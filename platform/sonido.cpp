@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "platform/plataforma.h"
 #include "platform/sistema.h"
 
 namespace sonido {
@@ -76,3 +77,8 @@ void silencio() {
 }
 
 }  // namespace sonido
+
+// ------------------------------------------------------------------ the platform's tone
+
+void PLAT_tono(int hz) { sonido::tono(hz); }
+void PLAT_silencio() { sonido::silencio(); }

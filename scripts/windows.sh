@@ -100,8 +100,8 @@ echo "Compilando prac5.exe"
 cmake -S . -B "$destino" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DPRAC5_PREFIJO_WINDOWS="$prefijo" \
   -DCMAKE_CXX_FLAGS="-Wno-error=restrict" -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
   -DCMAKE_BUILD_TYPE=Release -DPRAC5_RECURSOS_NATIVOS="$construccion" -DPRAC5_ERRORES=ON \
-  -DPRAC5_PRUEBAS=$([ "$conPruebas" -eq 1 ] && echo ON || echo OFF) -DPRAC5_E2E=OFF -DPRAC5_BENCH=OFF \
-  >/dev/null
+  $([ "$conPruebas" -eq 1 ] && echo -DPRAC5_PRUEBAS=ON -DPRAC5_FUZZ=OFF || echo -DPRAC5_PRUEBAS=OFF) \
+  -DPRAC5_E2E=OFF -DPRAC5_BENCH=OFF >/dev/null
 # wine's own folder for the unit tests (and the end-to-end ones of the Linux build),
 # made once: quiet, without the .NET and HTML engines it would offer to fetch.
 export WINEPREFIX="$destino/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -126,7 +126,6 @@ inline int tituloX(int x, int w, const std::string& t) {
 class ConEjercicios : public ConPrograma {
    protected:
     using ConPrograma::ConPrograma;
-    ConEjercicios() = default;
     // Start-up, the click on the title, "640 x 480" in the resolution dialog, and
     // the finished main screen, pointer parked.
     void aPantallaPrincipal() { aPantallaPrincipal(p, {}); }

@@ -17,6 +17,9 @@ void sueltaFifo(const std::string& ruta);
 // EFBIG), and puts the limit back; false where the system has no such limit.
 bool limitaArchivos(long bytes);
 void quitaLimiteArchivos();
+// Takes away the right to read the file; false when this process may read it all
+// the same (root on Linux; on Windows, where a file's permissions are not those).
+bool quitaLectura(const std::string& ruta);
 // A file that takes no byte (a full disk), or null where there is none.
 const char* archivoLleno();
 // A device that is no regular file.

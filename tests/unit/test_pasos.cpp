@@ -11,7 +11,7 @@
 
 #include "exercises/pasos.h"
 #include "geometry/geo.h"
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 #include "shell/principal.h"
 #include "sin_pantalla.h"
 
@@ -79,10 +79,10 @@ TEST(TrazaRecorte, CasosConocidosConSusCodigosYBordesEnOrden) {
     };
     for (const CasoTraza& c : casos) {
         SCOPED_TRACE(c.nombre);
-        ventana = VENTANA;
+        const Ventana ventana = VENTANA;
         Segmento s = c.s;
         TrazaRecorte t;
-        GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, &t);
+        GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t);
         EXPECT_EQ(t.fin, c.fin);
         EXPECT_EQ(t.n, static_cast<int>(c.pasos.size()));
         if (t.n != static_cast<int>(c.pasos.size())) continue;  // the other rows still run
@@ -102,16 +102,16 @@ TEST(TrazaRecorte, CasosConocidosConSusCodigosYBordesEnOrden) {
 }
 
 TEST(TrazaRecorte, LosRehusadosDicenPorQue) {
-    ventana = VENTANA;
+    const Ventana ventana = VENTANA;
     const float inf = std::numeric_limits<float>::infinity();
     Segmento s{-inf, 100, inf, 100};
     TrazaRecorte t;
-    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, &t), 0);
+    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t), 0);
     EXPECT_EQ(t.fin, FinRecorte::rehusado);
     ASSERT_EQ(t.n, 1);
     EXPECT_EQ(textoRecorte(t, 0), "1: 1000 0100 izq. corte indefinido (NaN)"_437);
     s = {std::numeric_limits<float>::quiet_NaN(), 100, 200, 100};
-    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, &t), 0);
+    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t), 0);
     EXPECT_EQ(t.n, 0);
     EXPECT_EQ(textoRecorte(t, 0), "Coordenada no válida (NaN): no se recorta."_437);
 }
@@ -122,13 +122,12 @@ TEST(TrazaRecorte, EsElCaminoQueSigueElRecorte) {
     std::mt19937 g(99u);
     std::uniform_real_distribution<float> d(-300.0f, 700.0f);
     for (int i = 0; i < 20000; ++i) {
-        ventana = {d(g), d(g), d(g), d(g)};
-        GEO_ordenaVentana();
+        const Ventana ventana = GEO_ordenaVentana({d(g), d(g), d(g), d(g)});
         const Segmento orig{d(g), d(g), d(g), d(g)};
         Segmento a = orig, b = orig;
         TrazaRecorte t;
-        const int ra = GEO_recortaSegmento(a.x1, a.y1, a.x2, a.y2);
-        const int rb = GEO_recortaSegmento(b.x1, b.y1, b.x2, b.y2, &t);
+        const int ra = GEO_recortaSegmento(a.x1, a.y1, a.x2, a.y2, ventana);
+        const int rb = GEO_recortaSegmento(b.x1, b.y1, b.x2, b.y2, ventana, &t);
         ASSERT_EQ(ra, rb);
         ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0);
         ASSERT_GE(t.n, 1);
@@ -136,8 +135,8 @@ TEST(TrazaRecorte, EsElCaminoQueSigueElRecorte) {
         for (int k = 0; k < t.n; ++k) {
             const PasoRecorte& p = t.pasos[k];
             ASSERT_EQ(std::memcmp(&p.actual, &actual, sizeof actual), 0) << i << " " << k;
-            ASSERT_EQ(p.c1, GEO_codigoRegion(actual.x1, actual.y1));
-            ASSERT_EQ(p.c2, GEO_codigoRegion(actual.x2, actual.y2));
+            ASSERT_EQ(p.c1, GEO_codigoRegion(actual.x1, actual.y1, ventana));
+            ASSERT_EQ(p.c2, GEO_codigoRegion(actual.x2, actual.y2, ventana));
             if (k + 1 < t.n) {
                 ASSERT_EQ(p.borde, GEO_primerBit(p.c1 ? p.c1 : p.c2));
                 (p.extremo == 1 ? actual.x1 : actual.x2) = p.x;
@@ -195,10 +194,10 @@ TEST_P(LineaEstado, TextoCortadoASuSitio) {
     const Modo m = GetParam();
     prueba::iniciaSinPantalla(m.w, m.h);
     prueba::usaPaletaTrabajo();
-    fuente = prueba::fuenteBloques();
+    vista.fuente = prueba::fuenteBloques();
     clear_to_color(screen, prueba::FONDO);
     const std::string largo(200, 'A');
-    dibujaLineaEstado(largo.c_str(), screen);
+    dibujaLineaEstado(&vista.fuente, largo.c_str(), screen);
     const int cara = indice(GRIS_CARA), negro = indice(NEGRO);
     const int x1 = 212, x2 = m.w - 76, y1 = m.h - 32, y2 = m.h - 12;
     const int finTexto = 216 + 8 * m.caben - 1;
@@ -213,7 +212,7 @@ TEST_P(LineaEstado, TextoCortadoASuSitio) {
         }
     EXPECT_EQ(mal, 0);
     EXPECT_LT(finTexto, m.w - 72) << "el texto llega a \"Autores\"";
-    fuente = Fuente{};
+    vista.fuente = Fuente{};
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroModos, LineaEstado,
@@ -228,20 +227,20 @@ INSTANTIATE_TEST_SUITE_P(CuatroModos, LineaEstado,
 TEST_F(LineaEstadoPrograma, ConLaFuenteDelPrograma) {
     prueba::iniciaSinPantalla(640, 480);
     prueba::usaPaletaTrabajo();
-    fuente = prueba::fuentePrograma();
+    vista.fuente = prueba::fuentePrograma();
     BITMAP* esperado = create_bitmap(640, 480);
     clear_to_color(screen, 0);
     clear_to_color(esperado, 0);
-    dibujaLineaEstado("Texto largo que no debe quedar"_437, screen);
-    dibujaLineaEstado("1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, screen);
+    dibujaLineaEstado(&vista.fuente, "Texto largo que no debe quedar"_437, screen);
+    dibujaLineaEstado(&vista.fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, screen);
     rectfill(esperado, 212, 448, 564, 468, indice(GRIS_CARA));
-    GUI_texto(216, 450, indice(NEGRO), &fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, esperado);
+    GUI_texto(216, 450, indice(NEGRO), &vista.fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, esperado);
     int distintos = 0;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) distintos += getpixel(screen, x, y) != getpixel(esperado, x, y);
     EXPECT_EQ(distintos, 0);
     destroy_bitmap(esperado);
-    fuente = Fuente{};
+    vista.fuente = Fuente{};
 }
 
 // ------------------------------------------------------------------ the displays walked
@@ -257,7 +256,7 @@ class PasosEnPantalla : public prueba::ConLienzo {
     }
     std::vector<unsigned char> copiaLienzo() const {
         std::vector<unsigned char> v;
-        for (int y = 0; y < TAMANO_LIENZO; ++y) v.insert(v.end(), lienzo->line[y], lienzo->line[y] + TAMANO_LIENZO);
+        for (int y = 0; y < TAMANO_LIENZO; ++y) v.insert(v.end(), vista.lienzo->line[y], vista.lienzo->line[y] + TAMANO_LIENZO);
         return v;
     }
     bool blancoEn(int x, int y) const { return getpixel(screen, 40 + x, 40 + y) == indice(BLANCO); }
@@ -269,19 +268,19 @@ TEST_F(PasosEnPantalla, RecorteUnClicPorPasoYElMismoResultado) {
     const Segmento casos[] = {{0, 100, 400, 150}, {0, 60, 110, 0}, {150, 100, 250, 150}};
     for (const Segmento& entrada : casos) {
         SCOPED_TRACE(entrada.x1);
-        ventana = VENTANA;
+        Ventana ventana = VENTANA;
         Segmento normal = entrada;
         clics(1);
-        GEO_muestraRecorte(normal);
+        muestraRecorte(normal, ventana);
         EXPECT_TRUE(PLAT_guionAgotado());
         const std::vector<unsigned char> final = copiaLienzo();
 
         ventana = VENTANA;
         Segmento s = entrada, copia = entrada;
         TrazaRecorte t;
-        GEO_recortaSegmento(copia.x1, copia.y1, copia.x2, copia.y2, &t);
+        GEO_recortaSegmento(copia.x1, copia.y1, copia.x2, copia.y2, ventana, &t);
         clics(1 + t.n);
-        GEO_muestraRecorte(s, muestraPasosRecorte);
+        muestraRecorte(s, ventana, muestraPasosRecorte);
         EXPECT_TRUE(PLAT_guionAgotado()) << "cada paso espera su clic";
         EXPECT_EQ(std::memcmp(&s, &normal, sizeof s), 0);
         EXPECT_TRUE(copiaLienzo() == final) << "el dibujo final no es el de siempre";
@@ -299,16 +298,16 @@ TEST_F(PasosEnPantalla, VisionUnClicPorLineaYElMismoResultado) {
     const Limites l{10, 10, 110, 60};
     for (Deformacion modo : {Deformacion::sin, Deformacion::con}) {
         SCOPED_TRACE(modo == Deformacion::sin ? "sin deformacion" : "con deformacion");
-        ventana = {200, 100, 400, 400};
+        Ventana ventana = {200, 100, 400, 400};
         Dibujo normal = d;
         clics(1);
-        GEO_muestraVision(normal, l, modo);
+        muestraVision(normal, l, ventana, modo);
         const std::vector<unsigned char> final = copiaLienzo();
 
         ventana = {200, 100, 400, 400};
         Dibujo pasos = d;
         clics(1 + LINEAS_VISION);
-        GEO_muestraVision(pasos, l, modo, muestraPasosVision);
+        muestraVision(pasos, l, ventana, modo, muestraPasosVision);
         EXPECT_TRUE(PLAT_guionAgotado());
         EXPECT_EQ(std::memcmp(&pasos, &normal, sizeof pasos), 0);
         EXPECT_TRUE(copiaLienzo() == final);

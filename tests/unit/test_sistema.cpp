@@ -86,14 +86,18 @@ TEST_F(Archivos, UnArchivoSeLeeTalCualYUnaCarpetaNo) {
         std::ofstream f(fs::u8path(r), std::ios::binary);
         f << BYTES;
     }
-    std::FILE* f = PLAT_abreRegular(r.c_str());
+    FalloApertura fallo = FalloApertura::noSeLee;
+    std::FILE* f = PLAT_abreRegular(r.c_str(), fallo);
     ASSERT_NE(f, nullptr) << "a name with ñ does not open";
+    EXPECT_EQ(fallo, FalloApertura::ninguno);
     std::string leido;
     for (int c; (c = std::getc(f)) != EOF;) leido.push_back(static_cast<char>(c));
     std::fclose(f);
     EXPECT_EQ(leido, BYTES);
-    EXPECT_EQ(PLAT_abreRegular(carpeta.string().c_str()), nullptr);
-    EXPECT_EQ(PLAT_abreRegular(ruta("no-existe").c_str()), nullptr);
+    EXPECT_EQ(PLAT_abreRegular(carpeta.string().c_str(), fallo), nullptr);
+    EXPECT_EQ(fallo, FalloApertura::noEsArchivo);
+    EXPECT_EQ(PLAT_abreRegular(ruta("no-existe").c_str(), fallo), nullptr);
+    EXPECT_EQ(fallo, FalloApertura::noExiste);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ void quitaLimiteArchivos() {
     signal(SIGXFSZ, senalAntes);
 }
 
+bool quitaLectura(const std::string& ruta) { return chmod(ruta.c_str(), 0) == 0 && geteuid() != 0; }
+
 const char* archivoLleno() { return "/dev/full"; }
 const char* dispositivoNulo() { return "/dev/null"; }
 

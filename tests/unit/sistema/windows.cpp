@@ -22,6 +22,7 @@ bool creaFifo(const std::string&) { return false; }
 void sueltaFifo(const std::string&) {}
 bool limitaArchivos(long) { return false; }
 void quitaLimiteArchivos() {}
+bool quitaLectura(const std::string&) { return false; }
 const char* archivoLleno() { return nullptr; }
 const char* dispositivoNulo() { return "NUL"; }
 
