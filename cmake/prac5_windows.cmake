@@ -1,7 +1,7 @@
 # The Windows program: its resources (icon, manifest, version), the layout of its
 # folder, and its packages: an installer (NSIS) and a portable zip.
 #
-#   <folder>/prac5.exe, MAC_OS.fnt, iconos.pcx, prac5.pcx, dibujos/*.txt, LICENCIA.txt
+#   <folder>/prac5.exe, MAC_OS.fnt, iconos.pcx, prac5.pcx, dibujos/*.txt, LICENSE.txt
 
 set(_w "${CMAKE_SOURCE_DIR}/resources/windows")
 string(REPLACE "." "," PRAC5_VERSION_COMAS "${PROJECT_VERSION}.0")
@@ -21,7 +21,8 @@ install(TARGETS prac5 RUNTIME DESTINATION .)
 install(FILES "${PRAC5_CARPETA}/MAC_OS.fnt" "${PRAC5_CARPETA}/iconos.pcx" "${PRAC5_CARPETA}/prac5.pcx"
   DESTINATION .)
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/dibujos/" DESTINATION dibujos FILES_MATCHING PATTERN "*.txt")
-install(FILES "${_w}/licencia.txt" DESTINATION . RENAME LICENCIA.txt)
+# The licence, named so that Windows opens it as text.
+install(FILES "${CMAKE_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME prac5)
@@ -29,7 +30,7 @@ set(CPACK_PACKAGE_VENDOR "The Práctica 5 de ZOLT authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Práctica 5 de ZOLT: recorte de segmentos y transformación de visión")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY prac5)
 set(CPACK_PACKAGE_FILE_NAME "prac5-${PROJECT_VERSION}-windows")
-set(CPACK_RESOURCE_FILE_LICENSE "${_w}/licencia.txt")
+set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_NSIS_PACKAGE_NAME "Práctica 5 de ZOLT")
 set(CPACK_NSIS_DISPLAY_NAME "Práctica 5 de ZOLT")

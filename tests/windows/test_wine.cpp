@@ -172,7 +172,7 @@ TEST_F(EnWine, ElInstaladorInstalaArrancaYSeDesinstala) {
     ASSERT_EQ(std::system(("wine '" + instalador.string() + "' /S /CURRENTUSER").c_str()), 0);
     ASSERT_TRUE(esperaArchivo(instalado / "desinstalar.exe", PLAZO_MS)) << "no se instala en " << instalado;
     EXPECT_TRUE(fs::exists(instalado / "prac5.exe"));
-    EXPECT_TRUE(fs::exists(instalado / "LICENCIA.txt"));
+    EXPECT_TRUE(fs::exists(instalado / "LICENSE.txt"));
     EXPECT_TRUE(fs::exists(menu / "Práctica 5 de ZOLT.lnk")) << "falta la entrada del menú en " << menu;
     EXPECT_TRUE(fs::exists(menu / "Paso a paso.lnk"));
 
@@ -209,7 +209,7 @@ TEST_F(EnWine, ElZipSeDesempaquetaYArrancaDesdeOtraCarpeta) {
     fs::create_directory(usb);
     ASSERT_EQ(std::system(("cd '" + usb.string() + "' && unzip -q '" + zip.string() + "'").c_str()), 0);
     const fs::path dentro = usb / ("prac5-" PRAC5_VERSION_TEXTO "-windows");
-    for (const char* f : {"prac5.exe", "MAC_OS.fnt", "iconos.pcx", "prac5.pcx", "LICENCIA.txt", "dibujos/casa.txt"})
+    for (const char* f : {"prac5.exe", "MAC_OS.fnt", "iconos.pcx", "prac5.pcx", "LICENSE.txt", "dibujos/casa.txt"})
         EXPECT_TRUE(fs::exists(dentro / f)) << "el zip no trae " << f;
     // The test's folder without the resources: only the program's own folder has them.
     for (const char* f : {"MAC_OS.fnt", "iconos.pcx", "prac5.pcx"}) portatil.p.quita(f);
