@@ -90,10 +90,20 @@ set(_r "${PRAC5_RAIZ}")
 # an executable picks one: prac5_plataforma_sdl (the window, for the program, its
 # drivers and benchmarks) or prac5_plataforma_guion (no window, scripted input, for
 # the toolkit's tests and the resource generators). What both share is the layer itself.
+# What the program asks of the operating system has one file per system.
+if(WIN32)
+  set(_sistema platform/sistema_windows.cpp)
+else()
+  set(_sistema platform/sistema_posix.cpp)
+endif()
 prac5_capa(prac5_plataforma
-  SOURCES platform/comun.cpp platform/presentacion.cpp
-  HEADERS platform/plataforma.h platform/cp437.h platform/presentacion.h
+  SOURCES platform/comun.cpp platform/presentacion.cpp ${_sistema}
+  HEADERS platform/plataforma.h platform/cp437.h platform/presentacion.h platform/sistema.h
   LINKS PkgConfig::ALLEGRO Threads::Threads m)
+if(WIN32)
+  # The user's folders (shell32, ole32, uuid).
+  target_link_libraries(prac5_plataforma PUBLIC shell32 ole32 uuid)
+endif()
 # The backends' own headers, seen by the platform's sources only.
 prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h platform/sdl.h)
 target_include_directories(prac5_plataforma PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")

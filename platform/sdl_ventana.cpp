@@ -14,6 +14,7 @@
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
+#include "platform/sistema.h"
 #include "platform/sonido.h"
 
 namespace sdl {
@@ -194,14 +195,15 @@ void PLAT_fijaPresentacion(int escala, bool completa) {
 
 bool PLAT_inicia() {
     if (v.iniciada) return true;
+    PLAT_preparaCarpeta();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "Práctica 5 de ZOLT");
     // The desktop finds the program's entry by this class (X11) or app id (Wayland).
-    setenv("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA, 0);
+    PLAT_fijaEntornoSiFalta("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA);
+    PLAT_fijaEntornoSiFalta("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA);
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         sinPantalla = std::string("SDL no arranca (") + SDL_GetError() + ")";
         return false;
