@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include <cmath>
+
 #include "platform/plataforma.h"
 
 EstadoVista vista{{}, nullptr, 0, 0, 0};
@@ -13,6 +15,7 @@ namespace {
 constexpr int PASO_REJILLA = 50;
 constexpr int PASO_ETIQUETAS = 500;
 constexpr int PASO_FLECHA = 8;
+constexpr int MARGEN_ENCUADRE = 8;  // a box brought into view, this far below its top
 
 int maximoX() { return LIMITE_VISTA - SCREEN_W; }
 int maximoY() { return LIMITE_VISTA - SCREEN_H; }
@@ -134,4 +137,51 @@ void ajustaVista() {
     if (vistaX > maximoX()) vistaX = maximoX();
     if (vistaY < 0) vistaY = 0;
     if (vistaY > maximoY()) vistaY = maximoY();
+}
+
+bool atiendeBarras(int x, int y) {
+    const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
+    if (dentro(v.toqueMenos, x, y)) desplazaVista(Direccion::arriba);
+    else if (dentro(v.toqueMas, x, y)) desplazaVista(Direccion::abajo);
+    else if (dentro(v.toqueCarril, x, y)) arrastraDeslizador(Barra::vertical, y);
+    else if (dentro(h.toqueMenos, x, y)) desplazaVista(Direccion::izquierda);
+    else if (dentro(h.toqueMas, x, y)) desplazaVista(Direccion::derecha);
+    else if (dentro(h.toqueCarril, x, y)) arrastraDeslizador(Barra::horizontal, x);
+    else return false;
+    return true;
+}
+
+void liberaConfinamiento() {
+    if (!ratonConfinado) return;
+    PLAT_liberaRaton();
+    ratonConfinado = 0;
+}
+
+namespace {
+
+// The offset that shows a..b (b - a below the view's size): from `antes` before
+// a, held within 0..maximo; nothing to do when a..b is already in view.
+int encuadra(double a, double b, int desplazamiento, int tamano, int antes, int maximo) {
+    if (a >= desplazamiento && b < desplazamiento + tamano) return desplazamiento;
+    const double inicio = a - antes;
+    return inicio < 0 ? 0 : (inicio > maximo ? maximo : static_cast<int>(inicio));
+}
+
+}  // namespace
+
+bool encuadraVista(double x1, double y1, double x2, double y2) {
+    const Recuadro v = areaVista();
+    const auto acota = [](double c) { return c < 0 ? 0.0 : (c > TAMANO_LIENZO - 1 ? TAMANO_LIENZO - 1.0 : c); };
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return false;
+    if (x2 < 0 || y2 < 0 || x1 > TAMANO_LIENZO - 1 || y1 > TAMANO_LIENZO - 1) return false;
+    x1 = acota(x1), y1 = acota(y1), x2 = acota(x2), y2 = acota(y2);
+    if (x2 - x1 + 1 > ancho(v) || y2 - y1 + 1 > alto(v)) return false;
+    // Across, the box in the middle; down, near the top, leaving the view's lower
+    // part whole for what goes with it.
+    vistaX = encuadra(x1, x2, vistaX, ancho(v), static_cast<int>(ancho(v) - (x2 - x1)) / 2, maximoX());
+    vistaY = encuadra(y1, y2, vistaY, alto(v), MARGEN_ENCUADRE, maximoY());
+    redibujaCarril(Barra::vertical);
+    redibujaCarril(Barra::horizontal);
+    dibujaDeslizadores();
+    return true;
 }

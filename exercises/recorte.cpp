@@ -33,37 +33,45 @@ void ejercicioRecorte() {
     // form until the result is shown.
     redibujaLienzo();
     abreFormulario(disenoRecorte(ventana, segmento));
-    if (modoPasos) dibujaLineaEstado(&fuente, TEXTO_PRIMER_PASO, screen);
     muestraRecorte(segmento, modoPasos ? muestraPasosRecorte : nullptr);
 }
 
 namespace {
 
-void dibujaVentana() {
-    trazaRectangulo(lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax,
-                   GUI_color(VERDE));
+void dibujaVentana(const Ventana& v, BITMAP* b) {
+    trazaRectangulo(b, v.xMin, v.yMin, v.xMax, v.yMax, GUI_color(VERDE));
 }
 
-void dibujaSegmento(const Segmento& s) {
-    trazaLinea(lienzo, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
+void dibujaSegmento(const Segmento& s, BITMAP* b) {
+    trazaLinea(b, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
 }
 
 }  // namespace
 
-// The segment as entered under the window goes on the screen; after a click the
-// canvas holds the clipped segment (or the window alone) for the menu loop to show.
-// The passes, when asked for, come from the very clip whose result is drawn.
+void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b) {
+    dibujaSegmento(s, b);
+    dibujaVentana(v, b);
+}
+
+// The segment as entered under the window goes on the screen (or, when asked for,
+// the steps of the clip); after a click the canvas holds the clipped segment (or
+// the window alone) for the menu loop to show. The clip is computed before the
+// click: it reads nothing the click could change.
 void muestraRecorte(Segmento& s, MuestraPasosRecorte pasos) {
-    redibujaLienzo();
     GEO_ordenaVentana();
-    dibujaSegmento(s);
-    dibujaVentana();
-    muestraVista();
-    GUI_esperaClicMostrandoRaton();
+    Segmento r = s;
     TrazaRecorte traza;
-    const int visible = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, pasos ? &traza : nullptr);
-    if (pasos) pasos(traza);
+    const int visible = GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, pasos ? &traza : nullptr);
+    if (pasos) {
+        pasos(s, traza);
+    } else {
+        redibujaLienzo();
+        dibujaEscenaRecorte(s, ventana, lienzo);
+        muestraVista();
+        GUI_esperaClicMostrandoRaton();
+    }
+    if (visible) s = r;
     redibujaLienzo();
-    if (visible) dibujaSegmento(s);
-    dibujaVentana();
+    if (visible) dibujaSegmento(s, lienzo);
+    dibujaVentana(ventana, lienzo);
 }

@@ -23,13 +23,12 @@ const AccionVision ACCIONES[] = {
 constexpr int NUM_ACCIONES = sizeof ACCIONES / sizeof ACCIONES[0];
 static_assert(NUM_ACCIONES <= sizeof(DisenoFormulario::acciones) / sizeof(BotonAccion));
 
-void dibujaEscena(const Dibujo& d) {
-    dibujaPoligonal(d, GUI_color(ROJO), lienzo);
-    trazaRectangulo(lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax,
-                   GUI_color(VERDE));
-}
-
 }  // namespace
+
+void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b) {
+    dibujaPoligonal(d, GUI_color(ROJO), b);
+    trazaRectangulo(b, v.xMin, v.yMin, v.xMax, v.yMax, GUI_color(VERDE));
+}
 
 DisenoFormulario disenoVision(Ventana& v) {
     DisenoFormulario d{};
@@ -55,25 +54,28 @@ int ejercicioVision() {
     Limites copiaLimites = limites;
     Dibujo copia = GEO_copiaDibujo();
     const Deformacion modo = ACCIONES[abreFormulario(disenoVision(ventana))].modo;
-    if (modoPasos) dibujaLineaEstado(&fuente, TEXTO_PRIMER_PASO, screen);
     muestraVision(copia, copiaLimites, modo, modoPasos ? muestraPasosVision : nullptr);
     return 1;
 }
 
-// The drawing as loaded under the window goes on the screen; after a click the
-// canvas holds the mapped drawing and the window for the menu loop to show.
-// The numbers, when asked for, come from the very matrix that maps the drawing.
+// The drawing as loaded under the window goes on the screen (or, when asked for,
+// the stages of the mapping); after a click the canvas holds the mapped drawing
+// and the window for the menu loop to show. The matrix is built before the click:
+// it reads nothing the click could change.
 void muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVision pasos) {
     GEO_ordenaVentana();
-    redibujaLienzo();
-    dibujaEscena(d);
-    muestraVista();
-    GUI_esperaClicMostrandoRaton();
     TrazaVision traza;
     const Matriz M =
         GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, ventana, modo, pasos ? &traza : nullptr);
-    if (pasos) pasos(traza);
+    if (pasos) {
+        pasos(d, traza);
+    } else {
+        redibujaLienzo();
+        dibujaEscenaVision(d, ventana, lienzo);
+        muestraVista();
+        GUI_esperaClicMostrandoRaton();
+    }
     redibujaLienzo();
     GEO_transformaDibujo(d, M);
-    dibujaEscena(d);
+    dibujaEscenaVision(d, ventana, lienzo);
 }

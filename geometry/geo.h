@@ -39,6 +39,7 @@ struct TrazaRecorte {
     int n;
     PasoRecorte pasos[MAX_PASOS_TRAZA];
     FinRecorte fin;
+    Ventana ventana;  // the window clipped against
 };
 
 void GEO_ordenaVentana();
@@ -110,6 +111,7 @@ struct TrazaVision {
     float usadoX, usadoY;  // the factors the mode uses
     float tx, ty;          // the translation
     float px, py;          // the point the scaling is made about: the window's minimum corner
+    Ventana ventana;       // the window mapped onto
 };
 
 Matriz GEO_matrizVision(float minX, float minY, float maxX, float maxY, const Ventana& v,

@@ -100,7 +100,7 @@ int GEO_primerBit(int codigo) {
 // MAX_PASOS_RECORTE passes (see GEO_acotaEntre); should it ever not, the segment is
 // refused rather than guessed.
 int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, TrazaRecorte* traza) {
-    if (traza) traza->n = 0;
+    if (traza) traza->n = 0, traza->ventana = ventana;
     const auto termina = [traza](FinRecorte fin, int resultado) {
         if (traza) traza->fin = fin;
         return resultado;
