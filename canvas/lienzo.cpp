@@ -159,11 +159,14 @@ void liberaConfinamiento() {
 
 namespace {
 
-// The offset that shows a..b (b - a below the view's size): from `antes` before
-// a, held within 0..maximo; nothing to do when a..b is already in view.
+// The offset along one axis that shows a..b: nothing to do when it is already in
+// view; when it fits, from `antes` before a; when it does not, its start near the
+// view's start, unless that is in view already. Held within 0..maximo.
 int encuadra(double a, double b, int desplazamiento, int tamano, int antes, int maximo) {
-    if (a >= desplazamiento && b < desplazamiento + tamano) return desplazamiento;
-    const double inicio = a - antes;
+    const bool cabe = b - a + 1 <= tamano;
+    if (a >= desplazamiento && (cabe ? b < desplazamiento + tamano : a < desplazamiento + tamano))
+        return desplazamiento;
+    const double inicio = a - (cabe ? antes : MARGEN_ENCUADRE);
     return inicio < 0 ? 0 : (inicio > maximo ? maximo : static_cast<int>(inicio));
 }
 
@@ -175,13 +178,13 @@ bool encuadraVista(double x1, double y1, double x2, double y2) {
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return false;
     if (x2 < 0 || y2 < 0 || x1 > TAMANO_LIENZO - 1 || y1 > TAMANO_LIENZO - 1) return false;
     x1 = acota(x1), y1 = acota(y1), x2 = acota(x2), y2 = acota(y2);
-    if (x2 - x1 + 1 > ancho(v) || y2 - y1 + 1 > alto(v)) return false;
     // Across, the box in the middle; down, near the top, leaving the view's lower
     // part whole for what goes with it.
-    vistaX = encuadra(x1, x2, vistaX, ancho(v), static_cast<int>(ancho(v) - (x2 - x1)) / 2, maximoX());
+    const int medio = static_cast<int>(ancho(v) - (x2 - x1)) / 2;
+    vistaX = encuadra(x1, x2, vistaX, ancho(v), medio, maximoX());
     vistaY = encuadra(y1, y2, vistaY, alto(v), MARGEN_ENCUADRE, maximoY());
     redibujaCarril(Barra::vertical);
     redibujaCarril(Barra::horizontal);
     dibujaDeslizadores();
-    return true;
+    return x2 - x1 + 1 <= ancho(v) && y2 - y1 + 1 <= alto(v);
 }

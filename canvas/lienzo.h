@@ -45,7 +45,9 @@ void ajustaVista();
 bool atiendeBarras(int x, int y);
 // At a pass with no button down: the pointer free again after a thumb drag.
 void liberaConfinamiento();
-// Scrolls the view so that the canvas box (x1, y1)-(x2, y2) is wholly in it, centred
-// across and near the top when it was not; false, with the view unchanged, when the box does not fit in the
-// view or has no place on the canvas. The tracks and thumbs are drawn anew.
+// Scrolls the view so that the canvas box (x1, y1)-(x2, y2) is wholly in it when
+// it fits, centred across and near the top when it was not; along an axis where
+// it does not fit, so that its start is in view. The tracks and thumbs are drawn
+// anew. False when the box does not fit in the view, or has no place on the canvas
+// (the view is then left as it was).
 bool encuadraVista(double x1, double y1, double x2, double y2);

@@ -110,8 +110,7 @@ Orden esperaOrden(const Leccion& l, const TextoPaso& t) {
 }
 
 void recorre(const Leccion& l) {
-    if (!encuadraVista(l.contenido.x1, l.contenido.y1, l.contenido.x2, l.contenido.y2))
-        encuadraVista(l.ventana.x1, l.ventana.y1, l.ventana.x2, l.ventana.y2);
+    encuadraVista(l.contenido.x1, l.contenido.y1, l.contenido.x2, l.contenido.y2);
     dibujaLineaEstado(&fuente, TEXTO_CLIC_PASO, screen);
     int paso = 0;
     for (;;) {

@@ -769,6 +769,7 @@ TEST_F(PasosEnPantalla, LaBarraDesplazaYNoAvanza) {
 
 // The view goes to what the exercise shows when it fits: a window and segment near
 // (1000, 1000) are in view at the first step; ones already in view leave it alone.
+// What does not fit has its start in view.
 TEST_F(PasosEnPantalla, LaVistaVaAlEjercicio) {
     const Recuadro v = areaVista();
     const struct {
@@ -781,6 +782,8 @@ TEST_F(PasosEnPantalla, LaVistaVaAlEjercicio) {
         {{100, 50, 300, 200}, {0, 100, 400, 150}, 0, 0, false},
         {{100, 50, 300, 200}, {0, 100, 400, 150}, 16, 24, true},
         {{1900, 1900, 2040, 2040}, {1950, 1950, 2047, 2047}, 0, 0, true},
+        {{1000, 1000, 1100, 1100}, {1000, 900, 1000, 1400}, 0, 0, true},
+        {{600, 200, 700, 600}, {10, 10, 10, 20}, 200, 0, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.w.xMin);
@@ -792,8 +795,8 @@ TEST_F(PasosEnPantalla, LaVistaVaAlEjercicio) {
         EXPECT_EQ(vistaX != c.x0 || vistaY != c.y0, c.mueve);
         const double x1 = std::min(c.w.xMin, c.s.x1), x2 = std::max(c.w.xMax, c.s.x2);
         const double y1 = std::min(c.w.yMin, std::min(c.s.y1, c.s.y2)), y2 = std::max(c.w.yMax, std::max(c.s.y1, c.s.y2));
-        EXPECT_TRUE(x1 >= vistaX && x2 < vistaX + ancho(v) && y1 >= vistaY && y2 < vistaY + alto(v))
-            << vistaX << ", " << vistaY;
+        const auto enVista = [](double a, double b, int d, int n) { return b - a < n ? a >= d && b < d + n : a >= d && a < d + n; };
+        EXPECT_TRUE(enVista(x1, x2, vistaX, ancho(v)) && enVista(y1, y2, vistaY, alto(v))) << vistaX << ", " << vistaY;
         EXPECT_TRUE(vistaX >= 0 && vistaX <= LIMITE_VISTA - SCREEN_W && vistaY >= 0 && vistaY <= LIMITE_VISTA - SCREEN_H);
     }
 }
