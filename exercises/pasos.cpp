@@ -45,8 +45,8 @@ int aPantalla(double v) {
 }
 Recuadro enPantalla(Caja c) {
     const Recuadro v = areaVista();
-    return {aPantalla(v.x1 + c.x1 - vistaX), aPantalla(v.y1 + c.y1 - vistaY),
-            aPantalla(v.x1 + c.x2 - vistaX), aPantalla(v.y1 + c.y2 - vistaY)};
+    return {aPantalla(v.x1 + c.x1 - vista.x), aPantalla(v.y1 + c.y1 - vista.y),
+            aPantalla(v.x1 + c.x2 - vista.x), aPantalla(v.y1 + c.y2 - vista.y)};
 }
 
 long long solape(Recuadro a, Recuadro b) {
@@ -81,9 +81,8 @@ enum class Orden { adelante, atras };
 
 // Waits for the click that moves the walk; a press on a scroll bar scrolls, one
 // pass of scrolling per retrace while held, as the menu loop does, and is never
-// a click. The pointer is hidden on entry and on return.
+// a click.
 Orden esperaOrden(const Leccion& l, const TextoPaso& t) {
-    PLAT_muestraRaton();
     GUI_esperaSoltar(BOTONES_PASO);
     bool desplazando = false;
     for (;;) {
@@ -95,7 +94,6 @@ Orden esperaOrden(const Leccion& l, const TextoPaso& t) {
             continue;
         }
         const int x = PLAT_ratonX(), y = PLAT_ratonY();
-        PLAT_escondeRaton();
         if (atiendeBarras(x, y)) {
             desplazando = true;
             ajustaVista();
@@ -104,18 +102,17 @@ Orden esperaOrden(const Leccion& l, const TextoPaso& t) {
         } else if (!desplazando) {
             return (b & BOTON_IZQUIERDO) ? Orden::adelante : Orden::atras;
         }
-        PLAT_muestraRaton();
         PLAT_ritmo();
     }
 }
 
 void recorre(const Leccion& l) {
     encuadraVista(l.contenido.x1, l.contenido.y1, l.contenido.x2, l.contenido.y2);
-    dibujaLineaEstado(&fuente, TEXTO_CLIC_PASO, screen);
+    dibujaLineaEstado(&vista.fuente, TEXTO_CLIC_PASO, screen);
     int paso = 0;
     for (;;) {
         redibujaLienzo();
-        l.dibuja(l.datos, paso, lienzo);
+        l.dibuja(l.datos, paso, vista.lienzo);
         const TextoPaso t = l.texto(l.datos, paso);
         muestraPaso(l, t);
         if (esperaOrden(l, t) == Orden::adelante) {
@@ -164,7 +161,7 @@ Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro marco, Recuadro contenido,
         const Cubre c = cubre(otro, marco, contenido);
         if (c < mejor) r = otro, mejor = c;
     }
-    GUI_panel(r.x1, r.y1, r.x2 - r.x1, &fuente, t.titulo, parrafos, t.n, destino);
+    GUI_panel(r.x1, r.y1, r.x2 - r.x1, &vista.fuente, t.titulo, parrafos, t.n, destino);
     return r;
 }
 
@@ -206,7 +203,7 @@ void muestraPasosRecorte(const Segmento& entrada, const TrazaRecorte& t) {
         },
         &datos};
     recorre(l);
-    dibujaLineaEstado(&fuente, TEXTO_FIN_RECORTE, screen);
+    dibujaLineaEstado(&vista.fuente, TEXTO_FIN_RECORTE, screen);
 }
 
 void muestraPasosVision(const Dibujo& d, const TrazaVision& t) {
@@ -225,5 +222,5 @@ void muestraPasosVision(const Dibujo& d, const TrazaVision& t) {
         },
         &datos};
     recorre(l);
-    dibujaLineaEstado(&fuente, TEXTO_FIN_VISION, screen);
+    dibujaLineaEstado(&vista.fuente, TEXTO_FIN_VISION, screen);
 }

@@ -42,7 +42,7 @@ void marca(BITMAP* b, double x, double y, bool llena) {
 }
 
 void rotulo(BITMAP* b, int x, int y, const char* texto) {
-    GUI_texto(x, y, GUI_color(TINTA_PASO), &fuente, texto, b);
+    GUI_texto(x, y, GUI_color(TINTA_PASO), &vista.fuente, texto, b);
 }
 
 // ------------------------------------------------------------------ clipping

@@ -104,7 +104,7 @@ void mueve(TextoPaso& t, const TrazaRecorte& tr, int i) {
         return;
     }
     const int nuevo = i + 1 < tr.n ? (p.extremo == 1 ? tr.pasos[i + 1].c1 : tr.pasos[i + 1].c2)
-                                   : GEO_codigoRegion(p.x, p.y);
+                                   : GEO_codigoRegion(p.x, p.y, tr.ventana);
     char nombre[16];
     std::snprintf(nombre, sizeof nombre, "Nuevo E%d", p.extremo);
     extremo(t, nombre, p.x, p.y, nuevo);

@@ -3,7 +3,6 @@
 #include "gui/panel.h"
 
 #include "gui/ajuste.h"
-#include "platform/plataforma.h"
 
 namespace {
 
@@ -32,8 +31,6 @@ int GUI_altoPanel(int w, const char* const* parrafos, int n) {
 
 void GUI_panel(int x, int y, int w, const Fuente* fuente, const char* titulo,
                const char* const* parrafos, int n, BITMAP* destino) {
-    PLAT_escondeRaton();
     GUI_ventana(x, y, w, GUI_altoPanel(w, parrafos, n), fuente, titulo, destino);
     recorre(x, y, w, parrafos, n, fuente, destino);
-    PLAT_muestraRaton();
 }

@@ -10,8 +10,7 @@ struct BITMAP;
 // The height h (for GUI_ventana's x, y, w, h) of a panel w wide holding the n
 // paragraphs: the wrapped lines and the frame's margins.
 int GUI_altoPanel(int w, const char* const* parrafos, int n);
-// Draws the panel at (x, y), w wide and GUI_altoPanel high; hides the pointer while
-// it draws.
+// Draws the panel at (x, y), w wide and GUI_altoPanel high.
 void GUI_panel(int x, int y, int w, const Fuente* fuente, const char* titulo,
                const char* const* parrafos, int n, BITMAP* destino);
 // The widest word the wrapping keeps whole; a panel is never narrower than it

@@ -21,8 +21,13 @@ PALETTE paleta;
 enum Icono { FLECHA_IZQUIERDA, FLECHA_DERECHA, FLECHA_ARRIBA, FLECHA_ABAJO, NUM_ICONOS };
 BITMAP* iconos[NUM_ICONOS] = {};
 BITMAP* imagenTitulo = nullptr;
-std::int16_t salir = 0;
-std::int16_t muestraX = 0, muestraY = 0;  // pointer sample of the pass
+// What the menu loop keeps for the whole run.
+struct EstadoMenu {
+    DatosEjercicios ejercicios;
+    bool modoPasos;  // the step mode (--pasos): the steps are shown on the status line
+    bool salir;
+};
+EstadoMenu menu{};
 
 constexpr int ANCHO_INICIAL = 640;
 constexpr int ALTO_INICIAL = 480;
@@ -35,7 +40,7 @@ const char* const ETIQUETA_SALIR = "Salir"_437;
 const char* const ETIQUETA_AUTORES = "Autores"_437;
 
 void dibujaBoton(Recuadro r, std::int16_t pulsado, const char* etiqueta) {
-    GUI_boton(r.x1, r.y1, r.x2, r.y2, pulsado, &fuente, etiqueta, screen);
+    GUI_boton(r.x1, r.y1, r.x2, r.y2, pulsado, &vista.fuente, etiqueta, screen);
 }
 
 // An arrow's image, in the top-left corner of its button.
@@ -76,15 +81,11 @@ void muestraTitulo() {
     imagenTitulo = cargaImagen("prac5.pcx");
     set_palette(paleta);
     ponIcono();
-    PLAT_escondeRaton();
     blit(imagenTitulo, screen, 0, 0, 0, 0, ANCHO_INICIAL, ALTO_INICIAL);
-    PLAT_muestraRaton();
 }
 
 void limpiaPantalla() {
-    PLAT_escondeRaton();
     clear_to_color(screen, 0);
-    PLAT_muestraRaton();
 }
 
 void preparaPaletaTrabajo() {
@@ -93,23 +94,23 @@ void preparaPaletaTrabajo() {
 }
 
 // ------------------------------------------------------------------ menu actions
+void parte1() {
+    ejercicioRecorte(menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modoPasos);
+}
+
+// The loop says what the exercise reports: a drawing file that could not be loaded.
 void parte2() {
-    if (!ejercicioVision()) {
-        PLAT_muestraRaton();
-        GUI_mensajeCentrado(200, &fuente, "Error"_437, "No se encuentra el archivo."_437);
-        PLAT_escondeRaton();
-    }
+    if (!ejercicioVision(menu.ejercicios.ventana, menu.modoPasos))
+        GUI_mensajeCentrado(200, &vista.fuente, "Error"_437, "No se encuentra el archivo."_437);
 }
 
 void confirmaSalida() {
-    PLAT_muestraRaton();
-    salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &fuente, "Salir"_437,
-                         "¿Está seguro?"_437, screen);
-    PLAT_escondeRaton();
+    menu.salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &vista.fuente,
+                              "Salir"_437, "¿Está seguro?"_437, screen) != 0;
 }
 
 void autores() {
-    GUI_autores(&fuente);
+    GUI_autores(&vista.fuente, screen);
     GUI_esperaSoltar();
 }
 
@@ -120,7 +121,7 @@ struct BotonMenu {
     void (*accion)();
 };
 const BotonMenu BOTONES_MENU[] = {
-    {botonParte1, ETIQUETA_PARTE1, ejercicioRecorte},
+    {botonParte1, ETIQUETA_PARTE1, parte1},
     {botonParte2, ETIQUETA_PARTE2, parte2},
     {botonSalir, ETIQUETA_SALIR, confirmaSalida},
     {botonAutores, ETIQUETA_AUTORES, autores},
@@ -134,7 +135,7 @@ bool atiendeMenu(int x, int y) {
     for (const BotonMenu& m : BOTONES_MENU) {
         const Recuadro r = m.rect();
         if (!dentro(r, x, y)) continue;
-        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &fuente, m.etiqueta, screen);
+        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &vista.fuente, m.etiqueta, screen);
         m.accion();
         return true;
     }
@@ -148,17 +149,16 @@ void atiendeMuestra(int x, int y) {
 
 void bucleMenu() {
     for (;;) {
-        if (salir) return;
+        if (menu.salir) return;
         if (!(PLAT_botones() & 7)) {
             liberaConfinamiento();
             PLAT_espera();
             continue;
         }
-        PLAT_escondeRaton();
-        muestraX = static_cast<std::int16_t>(PLAT_ratonX());
-        muestraY = static_cast<std::int16_t>(PLAT_ratonY());
-        atiendeMuestra(muestraX, muestraY);
+        const int x = PLAT_ratonX(), y = PLAT_ratonY();  // the pass's one sample
+        atiendeMuestra(x, y);
         finDePasada();
+        if (x == 0 && y == 0) menu.salir = true;  // the top-left pixel ends at once
         // While a button stays down every pass repaints; one pass per retrace is
         // all that can be seen.
         PLAT_ritmo();
@@ -175,10 +175,7 @@ void terminaPrograma() {
 
 void dibujaPantallaPrincipal() {
     const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
-    GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &fuente, "Práctica 5 de ZOLT"_437, screen);
-    // The pointer is kept hidden for the tracks and arrows too, so that drawing
-    // under it leaves no trace.
-    PLAT_escondeRaton();
+    GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &vista.fuente, "Práctica 5 de ZOLT"_437, screen);
     const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
     for (const Recuadro& pista : {v.pista, h.pista}) {
         rectfill(screen, pista.x1, pista.y1, pista.x2, pista.y2, GUI_color(GRIS_OSCURO));
@@ -198,43 +195,39 @@ void dibujaPantallaPrincipal() {
     dibujaMenu(BOTONES_MENU[PARTE1]);
     dibujaMenu(BOTONES_MENU[PARTE2]);
     dibujaMenu(BOTONES_MENU[SALIR]);
-    if (modoPasos) dibujaLineaEstado(&fuente, "Modo paso a paso."_437, screen);
-    PLAT_muestraRaton();
+    if (menu.modoPasos) dibujaLineaEstado(&vista.fuente, "Modo paso a paso."_437, screen);
 }
 
 void finDePasada() {
-    if (muestraX == 0 && muestraY == 0) salir = 1;  // the top-left pixel ends at once
     for (const BotonMenu& m : BOTONES_MENU) dibujaMenu(m);
     ajustaVista();
     muestraVista();
     dibujaDeslizadores();
-    PLAT_muestraRaton();
 }
 
 int ejecutaPrograma(const Opciones& opciones) {
     PLAT_fijaPresentacion(opciones.escala, opciones.pantallaCompleta);
-    modoPasos = opciones.pasos;
+    menu.modoPasos = opciones.pasos;
     GUI_inicializa();
     srandom(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
     if (PLAT_modoGrafico(ANCHO_INICIAL, ALTO_INICIAL) != 0) {
         std::printf("Necesito al menos SVGA VESA 640x480x256 para funcionar.\n");
         std::fflush(stdout);
+        PLAT_avisaError("Necesito al menos SVGA VESA 640x480x256 para funcionar.");
         std::exit(SALIDA_SIN_MODO);
     }
     cargaIconos();
-    GUI_cargaFuente("MAC_OS.fnt", &fuente);
-    PLAT_ponRaton(screen);
+    GUI_cargaFuente("MAC_OS.fnt", &vista.fuente);
     muestraTitulo();
     GUI_esperaClic();
-    GUI_eligeResolucion(&fuente);
+    GUI_eligeResolucion(&vista.fuente);
     limpiaPantalla();
     preparaPaletaTrabajo();
     if (!creaLienzo()) GUI_error("No hay memoria para el lienzo de 2048 x 2048");
     redibujaLienzo();
     set_palette(paleta);
     limpiaPantalla();
-    PLAT_ponRaton(screen);
     dibujaPantallaPrincipal();
     bucleMenu();
     terminaPrograma();

@@ -16,7 +16,7 @@ GFX_DRIVER pantallaPasos;
 
 void prepara(int w, int h) {
     banco::preparaBiblioteca();
-    if (!lienzo) creaLienzo();
+    if (!vista.lienzo) creaLienzo();
     if (screen && screen->w == w && screen->h == h) return;
     if (screen) destroy_bitmap(screen);
     std::memset(&pantallaPasos, 0, sizeof pantallaPasos);
@@ -30,17 +30,17 @@ void prepara(int w, int h) {
 // The segment (0, 100)-(400, 150) against (100, 50)-(300, 200), its first pass.
 void BM_pasoRecorte(benchmark::State& estado) {
     prepara(static_cast<int>(estado.range(0)), static_cast<int>(estado.range(1)));
-    vistaX = vistaY = 0;
-    ventana = {100, 50, 300, 200};
+    vista.x = vista.y = 0;
+    const Ventana ventana{100, 50, 300, 200};
     const Segmento e{0, 100, 400, 150};
     Segmento s = e;
     TrazaRecorte t;
-    GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, &t);
+    GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t);
     const Recuadro v = areaVista();
     const Recuadro w{v.x1 + 100, v.y1 + 50, v.x1 + 300, v.y1 + 200};
     for (auto _ : estado) {
         redibujaLienzo();
-        dibujaPasoRecorte(e, t, 1, lienzo);
+        dibujaPasoRecorte(e, t, 1, vista.lienzo);
         muestraVista();
         const TextoPaso texto = textoPasoRecorte(e, t, 1);
         dibujaPanelPaso(texto, w, w, screen);

@@ -358,9 +358,15 @@ void Paseo::falla(const std::string& que) {
     std::exit(1);
 }
 
+// A drawing that does not load says why on standard error, and the walk types
+// names that do not exist: those lines are the program's answer, anything else
+// on standard error is a fault.
 void Paseo::compruebaErrores() {
-    const std::string err = p_->errores();
-    if (!err.empty()) falla("el programa escribió en su salida de errores");
+    std::istringstream err(p_->errores());
+    for (std::string linea; std::getline(err, linea);) {
+        if (linea.rfind("prac5: el dibujo \xc2\xab", 0) == 0) continue;
+        falla("el programa escribió en su salida de errores");
+    }
 }
 
 // ------------------------------------------------------------------ looking

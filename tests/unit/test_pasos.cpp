@@ -28,6 +28,8 @@ using prueba::indice;
 namespace {
 
 constexpr Ventana VENTANA{100.0f, 50.0f, 300.0f, 200.0f};
+// The window the cases below clip against and map onto.
+Ventana ventana{};
 using Lineas = std::vector<std::string>;
 
 Lineas lineas(const TextoPaso& t) {
@@ -137,7 +139,7 @@ TEST(TrazaRecorte, CasosConocidosConSusCodigosBordesYCadaLineaDelPanel) {
         ventana = VENTANA;
         Segmento s = c.s;
         TrazaRecorte t;
-        GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, &t);
+        GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t);
         EXPECT_EQ(t.fin, c.fin);
         EXPECT_EQ(std::memcmp(&t.ventana, &VENTANA, sizeof VENTANA), 0);
         EXPECT_EQ(t.n, static_cast<int>(c.pasos.size()));
@@ -173,7 +175,7 @@ TEST(TrazaRecorte, LosRehusadosDicenPorQue) {
     const float inf = std::numeric_limits<float>::infinity();
     Segmento s{-inf, 100, inf, 100};
     TrazaRecorte t;
-    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, &t), 0);
+    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t), 0);
     EXPECT_EQ(t.fin, FinRecorte::rehusado);
     ASSERT_EQ(t.n, 1);
     EXPECT_EQ(lineas(textoPasoRecorte(s, t, 1)),
@@ -184,7 +186,7 @@ TEST(TrazaRecorte, LosRehusadosDicenPorQue) {
                       "y = 100 + (100 - 100) · (100 - -infinito) / (infinito - -infinito) = NaN"_437,
                       "El corte no está definido (NaN): no se recorta."_437}));
     s = {std::numeric_limits<float>::quiet_NaN(), 100, 200, 100};
-    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, &t), 0);
+    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t), 0);
     EXPECT_EQ(t.n, 0);
     ASSERT_EQ(pasosRecorte(t), 2);
     EXPECT_EQ(lineas(textoPasoRecorte(s, t, 1)), Lineas{"Coordenada no válida (NaN): no se recorta."_437});
@@ -199,12 +201,12 @@ TEST(TrazaRecorte, EsElCaminoQueSigueElRecorte) {
     std::uniform_real_distribution<float> d(-300.0f, 700.0f);
     for (int i = 0; i < 20000; ++i) {
         ventana = {d(g), d(g), d(g), d(g)};
-        GEO_ordenaVentana();
+        ventana = GEO_ordenaVentana(ventana);
         const Segmento orig{d(g), d(g), d(g), d(g)};
         Segmento a = orig, b = orig;
         TrazaRecorte t;
-        const int ra = GEO_recortaSegmento(a.x1, a.y1, a.x2, a.y2);
-        const int rb = GEO_recortaSegmento(b.x1, b.y1, b.x2, b.y2, &t);
+        const int ra = GEO_recortaSegmento(a.x1, a.y1, a.x2, a.y2, ventana);
+        const int rb = GEO_recortaSegmento(b.x1, b.y1, b.x2, b.y2, ventana, &t);
         ASSERT_EQ(ra, rb);
         ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0);
         ASSERT_GE(t.n, 1);
@@ -212,8 +214,8 @@ TEST(TrazaRecorte, EsElCaminoQueSigueElRecorte) {
         for (int k = 0; k < t.n; ++k) {
             const PasoRecorte& p = t.pasos[k];
             ASSERT_EQ(std::memcmp(&p.actual, &actual, sizeof actual), 0) << i << " " << k;
-            ASSERT_EQ(p.c1, GEO_codigoRegion(actual.x1, actual.y1));
-            ASSERT_EQ(p.c2, GEO_codigoRegion(actual.x2, actual.y2));
+            ASSERT_EQ(p.c1, GEO_codigoRegion(actual.x1, actual.y1, ventana));
+            ASSERT_EQ(p.c2, GEO_codigoRegion(actual.x2, actual.y2, ventana));
             if (k + 1 < t.n) {
                 ASSERT_EQ(p.borde, GEO_primerBit(p.c1 ? p.c1 : p.c2));
                 (p.extremo == 1 ? actual.x1 : actual.x2) = p.x;
@@ -225,8 +227,9 @@ TEST(TrazaRecorte, EsElCaminoQueSigueElRecorte) {
         if (ra) {
             ASSERT_EQ(std::memcmp(&actual, &a, sizeof a), 0);
         }
-        if (i % 50 == 0)
+        if (i % 50 == 0) {
             for (int k = 0; k < pasosRecorte(t); ++k) ASSERT_EQ(palabraLarga(textoPasoRecorte(orig, t, k)), "");
+        }
     }
 }
 
@@ -263,7 +266,7 @@ TEST(ValorPaso, NingunaPalabraDelPanelSeCorta) {
                               Segmento{-999999999.0f, 12, 999999999.0f, -12}}) {
         Segmento copia = s;
         TrazaRecorte t;
-        GEO_recortaSegmento(copia.x1, copia.y1, copia.x2, copia.y2, &t);
+        GEO_recortaSegmento(copia.x1, copia.y1, copia.x2, copia.y2, ventana, &t);
         for (int k = 0; k < pasosRecorte(t); ++k) EXPECT_EQ(palabraLarga(textoPasoRecorte(s, t, k)), "") << k;
     }
     for (const Limites& l : {Limites{-f, -f, f, f}, Limites{5, 5, 5, f}, Limites{7, 7, 7, 7}})
@@ -354,10 +357,10 @@ TEST_P(LineaEstado, TextoCortadoASuSitio) {
     const Modo m = GetParam();
     prueba::iniciaSinPantalla(m.w, m.h);
     prueba::usaPaletaTrabajo();
-    fuente = prueba::fuenteBloques();
+    vista.fuente = prueba::fuenteBloques();
     clear_to_color(screen, prueba::FONDO);
     const std::string largo(200, 'A');
-    dibujaLineaEstado(&fuente, largo.c_str(), screen);
+    dibujaLineaEstado(&vista.fuente, largo.c_str(), screen);
     const int cara = indice(GRIS_CARA), negro = indice(NEGRO);
     const int x1 = 212, x2 = m.w - 76, y1 = m.h - 32, y2 = m.h - 12;
     const int finTexto = 216 + 8 * m.caben - 1;
@@ -372,7 +375,7 @@ TEST_P(LineaEstado, TextoCortadoASuSitio) {
         }
     EXPECT_EQ(mal, 0);
     EXPECT_LT(finTexto, m.w - 72) << "el texto llega a \"Autores\"";
-    fuente = Fuente{};
+    vista.fuente = Fuente{};
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroModos, LineaEstado,
@@ -387,20 +390,20 @@ INSTANTIATE_TEST_SUITE_P(CuatroModos, LineaEstado,
 TEST_F(LineaEstadoPrograma, ConLaFuenteDelPrograma) {
     prueba::iniciaSinPantalla(640, 480);
     prueba::usaPaletaTrabajo();
-    fuente = prueba::fuentePrograma();
+    vista.fuente = prueba::fuentePrograma();
     BITMAP* esperado = create_bitmap(640, 480);
     clear_to_color(screen, 0);
     clear_to_color(esperado, 0);
-    dibujaLineaEstado(&fuente, "Texto largo que no debe quedar"_437, screen);
-    dibujaLineaEstado(&fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, screen);
+    dibujaLineaEstado(&vista.fuente, "Texto largo que no debe quedar"_437, screen);
+    dibujaLineaEstado(&vista.fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, screen);
     rectfill(esperado, 212, 448, 564, 468, indice(GRIS_CARA));
-    GUI_texto(216, 450, indice(NEGRO), &fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, esperado);
+    GUI_texto(216, 450, indice(NEGRO), &vista.fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, esperado);
     int distintos = 0;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) distintos += getpixel(screen, x, y) != getpixel(esperado, x, y);
     EXPECT_EQ(distintos, 0);
     destroy_bitmap(esperado);
-    fuente = Fuente{};
+    vista.fuente = Fuente{};
 }
 
 // ------------------------------------------------------------------ the panel
@@ -413,7 +416,7 @@ std::vector<TextoPaso> textosDePrueba() {
         ventana = VENTANA;
         Segmento s = c.s;
         TrazaRecorte t;
-        GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, &t);
+        GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t);
         for (int k = 0; k < pasosRecorte(t); ++k) r.push_back(textoPasoRecorte(c.s, t, k));
     }
     for (Deformacion modo : {Deformacion::sin, Deformacion::con}) {
@@ -449,7 +452,7 @@ TEST_P(PanelPaso, EnteroDentroDeSuMarcoYFueraDeLaVentana) {
     const Modo2 m = GetParam();
     prueba::iniciaSinPantalla(m.w, m.h);
     prueba::usaPaletaTrabajo();
-    fuente = prueba::fuenteBloques();
+    vista.fuente = prueba::fuenteBloques();
     const std::vector<TextoPaso> textos = textosDePrueba();
     const Recuadro v = areaVista();
     const Recuadro ventanas[] = {
@@ -482,7 +485,7 @@ TEST_P(PanelPaso, EnteroDentroDeSuMarcoYFueraDeLaVentana) {
             EXPECT_EQ(total - enCliente, 128 * sinBlancos(t.titulo)) << "título";
             EXPECT_EQ(fuera, 0);
         }
-    fuente = Fuente{};
+    vista.fuente = Fuente{};
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroModos, PanelPaso,
@@ -498,21 +501,21 @@ using PanelPrograma = prueba::SinPantalla;
 TEST_F(PanelPrograma, ElPanelEsLaVentanaDeTextoDelConjunto) {
     prueba::iniciaSinPantalla(640, 480);
     prueba::usaPaletaTrabajo();
-    fuente = prueba::fuentePrograma();
+    vista.fuente = prueba::fuentePrograma();
     const char* parrafos[] = {"E1 OR E2 = 1100: no se acepta aún."_437,
                               "y = 100 + (150 - 100) · (100 - 0) / (400 - 0) = 112.50000"_437};
     const std::string unido = std::string(parrafos[0]) + "\xAA" + parrafos[1];
     BITMAP* esperado = create_bitmap(640, 480);
     clear_to_color(screen, 0);
     clear_to_color(esperado, 0);
-    GUI_panel(30, 40, 300, &fuente, "Paso 1 de 3", parrafos, 2, screen);
-    GUI_ventanaTexto(30, 40, 300, &fuente, "Paso 1 de 3", unido.c_str(), esperado);
+    GUI_panel(30, 40, 300, &vista.fuente, "Paso 1 de 3", parrafos, 2, screen);
+    GUI_ventanaTexto(30, 40, 300, &vista.fuente, "Paso 1 de 3", unido.c_str(), esperado);
     int distintos = 0;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) distintos += getpixel(screen, x, y) != getpixel(esperado, x, y);
     EXPECT_EQ(distintos, 0);
     destroy_bitmap(esperado);
-    fuente = Fuente{};
+    vista.fuente = Fuente{};
 }
 
 // ------------------------------------------------------------------ each step's canvas
@@ -522,13 +525,13 @@ class LienzoPaso : public prueba::ConLienzo {
     LienzoPaso() : ConLienzo(0, 0) {}
     void SetUp() override {
         ConLienzo::SetUp();
-        fuente = prueba::fuentePrograma();
+        vista.fuente = prueba::fuentePrograma();
     }
     void TearDown() override {
-        fuente = Fuente{};
+        vista.fuente = Fuente{};
         ConLienzo::TearDown();
     }
-    int en(int x, int y) const { return getpixel(lienzo, x, y); }
+    int en(int x, int y) const { return getpixel(vista.lienzo, x, y); }
     // A line's colour at column x, within a pixel of y: how the library rounds a
     // line's rows is its own.
     bool cerca(int x, int y, int color) const {
@@ -536,7 +539,7 @@ class LienzoPaso : public prueba::ConLienzo {
     }
     std::vector<unsigned char> copia() const {
         std::vector<unsigned char> r;
-        for (int y = 0; y < TAMANO_LIENZO; ++y) r.insert(r.end(), lienzo->line[y], lienzo->line[y] + TAMANO_LIENZO);
+        for (int y = 0; y < TAMANO_LIENZO; ++y) r.insert(r.end(), vista.lienzo->line[y], vista.lienzo->line[y] + TAMANO_LIENZO);
         return r;
     }
 };
@@ -546,22 +549,22 @@ class LienzoPaso : public prueba::ConLienzo {
 TEST_F(LienzoPaso, LasNueveRegionesConSuCodigo) {
     ventana = VENTANA;
     redibujaLienzo();
-    dibujaRegiones(VENTANA, lienzo);
+    dibujaRegiones(VENTANA, vista.lienzo);
     const int tinta = indice(TINTA_PASO);
     const int columnas[] = {64, 184, 304}, filas[] = {30, 117, 204};
     BITMAP* rotulo = create_bitmap(32, 16);
     for (int f : filas)
         for (int c : columnas) {
-            const int codigo = GEO_codigoRegion(c + 16.0f, f + 8.0f);
+            const int codigo = GEO_codigoRegion(c + 16.0f, f + 8.0f, ventana);
             char texto[5];
             for (int k = 0; k < 4; ++k) texto[k] = (codigo & (8 >> k)) ? '1' : '0';
             texto[4] = 0;
             SCOPED_TRACE(texto);
             // The whole label lies in one region.
-            EXPECT_EQ(GEO_codigoRegion(static_cast<float>(c), static_cast<float>(f)), codigo);
-            EXPECT_EQ(GEO_codigoRegion(c + 31.0f, f + 15.0f), codigo);
+            EXPECT_EQ(GEO_codigoRegion(static_cast<float>(c), static_cast<float>(f), ventana), codigo);
+            EXPECT_EQ(GEO_codigoRegion(c + 31.0f, f + 15.0f, ventana), codigo);
             clear_to_color(rotulo, 0);
-            GUI_texto(0, 0, 1, &fuente, texto, rotulo);
+            GUI_texto(0, 0, 1, &vista.fuente, texto, rotulo);
             int mal = 0;
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 32; ++x) mal += (getpixel(rotulo, x, y) == 1) != (en(c + x, f + y) == tinta);
@@ -586,7 +589,7 @@ TEST_F(LienzoPaso, CadaPasadaApagaLoQueCortaYMarcaElExtremoMovido) {
     const Segmento e{0, 100, 400, 150};
     Segmento s = e;
     TrazaRecorte t;
-    GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, &t);
+    GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t);
     const int rojo = indice(ROJO), apagado = indice(ROJO_APAGADO), blanco = indice(BLANCO);
     const int verde = indice(VERDE);
     // Points on the line, off the grid: (40, 105), (80, 110), (230, 128.75), (370, 146.25).
@@ -606,7 +609,7 @@ TEST_F(LienzoPaso, CadaPasadaApagaLoQueCortaYMarcaElExtremoMovido) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.paso);
         redibujaLienzo();
-        dibujaPasoRecorte(e, t, c.paso, lienzo);
+        dibujaPasoRecorte(e, t, c.paso, vista.lienzo);
         for (const auto& p : c.linea) EXPECT_TRUE(cerca(p[0], p[1], p[2])) << p[0] << ", " << p[1];
         for (const auto& p : c.pixeles) EXPECT_EQ(en(p[0], p[1]), p[2]) << p[0] << ", " << p[1];
     }
@@ -626,10 +629,10 @@ TEST_F(LienzoPaso, LaTransformacionCambiaElLienzoEnCadaEtapa) {
     Dibujo final = d;
     GEO_transformaDibujo(final, M);
     redibujaLienzo();
-    dibujaEscenaVision(final, ventana, lienzo);
+    dibujaEscenaVision(final, ventana, vista.lienzo);
     const std::vector<unsigned char> resultado = copia();
     redibujaLienzo();
-    dibujaEscenaVision(d, ventana, lienzo);
+    dibujaEscenaVision(d, ventana, vista.lienzo);
     const std::vector<unsigned char> primera = copia();
 
     const int blanco = indice(BLANCO), rojo = indice(ROJO), apagado = indice(ROJO_APAGADO);
@@ -637,10 +640,13 @@ TEST_F(LienzoPaso, LaTransformacionCambiaElLienzoEnCadaEtapa) {
     for (int k = 0; k < PASOS_VISION; ++k) {
         SCOPED_TRACE(k);
         redibujaLienzo();
-        dibujaPasoVision(d, t, k, lienzo);
+        dibujaPasoVision(d, t, k, vista.lienzo);
         const std::vector<unsigned char> ahora = copia();
-        if (k == 0) EXPECT_TRUE(ahora == primera) << "no es el dibujo como se ha cargado";
-        else EXPECT_FALSE(ahora == anterior) << "la etapa no cambia el lienzo";
+        if (k == 0) {
+            EXPECT_TRUE(ahora == primera) << "no es el dibujo como se ha cargado";
+        } else {
+            EXPECT_FALSE(ahora == anterior) << "la etapa no cambia el lienzo";
+        }
         anterior = ahora;
         switch (k) {
             case 1:
@@ -658,10 +664,11 @@ TEST_F(LienzoPaso, LaTransformacionCambiaElLienzoEnCadaEtapa) {
                 EXPECT_TRUE(cerca(260, 120, rojo));  // where it is now
                 break;
             case 4:
-                for (std::size_t i = 0; i < resultado.size(); ++i)
-                    if (resultado[i] == rojo)
-                        ASSERT_EQ(ahora[i], rojo) << "no es el dibujo final en " << i % TAMANO_LIENZO
-                                                  << ", " << i / TAMANO_LIENZO;
+                for (std::size_t i = 0; i < resultado.size(); ++i) {
+                    if (resultado[i] != rojo) continue;
+                    ASSERT_EQ(ahora[i], rojo) << "no es el dibujo final en " << i % TAMANO_LIENZO << ", "
+                                              << i / TAMANO_LIENZO;
+                }
                 EXPECT_TRUE(cerca(260, 120, apagado));  // where the translation put it
                 break;
         }
@@ -681,7 +688,7 @@ class PasosEnPantalla : public prueba::ConLienzo {
     }
     std::vector<unsigned char> copiaLienzo() const {
         std::vector<unsigned char> v;
-        for (int y = 0; y < TAMANO_LIENZO; ++y) v.insert(v.end(), lienzo->line[y], lienzo->line[y] + TAMANO_LIENZO);
+        for (int y = 0; y < TAMANO_LIENZO; ++y) v.insert(v.end(), vista.lienzo->line[y], vista.lienzo->line[y] + TAMANO_LIENZO);
         return v;
     }
     std::vector<unsigned char> copiaPantalla() const {
@@ -697,7 +704,7 @@ class PasosEnPantalla : public prueba::ConLienzo {
         Segmento entrada = s;
         PLAT_guionActiva(true);
         for (const auto& c : clics) PLAT_guionClic(c[0], c[1], c[2]);
-        EXPECT_THROW(muestraRecorte(entrada, muestraPasosRecorte), GuionAgotado);
+        EXPECT_THROW(muestraRecorte(entrada, ventana, muestraPasosRecorte), GuionAgotado);
         EXPECT_EQ(std::memcmp(&entrada, &s, sizeof s), 0) << "el segmento cambia antes del final";
     }
 };
@@ -711,16 +718,16 @@ TEST_F(PasosEnPantalla, RecorteUnClicPorPasoYElMismoResultado) {
         ventana = VENTANA;
         Segmento normal = entrada;
         clics(1);
-        muestraRecorte(normal);
+        muestraRecorte(normal, ventana);
         EXPECT_TRUE(PLAT_guionAgotado());
         const std::vector<unsigned char> final = copiaLienzo();
 
         ventana = VENTANA;
         Segmento s = entrada, copia = entrada;
         TrazaRecorte t;
-        GEO_recortaSegmento(copia.x1, copia.y1, copia.x2, copia.y2, &t);
+        GEO_recortaSegmento(copia.x1, copia.y1, copia.x2, copia.y2, ventana, &t);
         clics(1 + t.n);
-        muestraRecorte(s, muestraPasosRecorte);
+        muestraRecorte(s, ventana, muestraPasosRecorte);
         EXPECT_TRUE(PLAT_guionAgotado()) << "cada paso espera su clic";
         EXPECT_EQ(std::memcmp(&s, &normal, sizeof s), 0);
         EXPECT_TRUE(copiaLienzo() == final) << "el dibujo final no es el de siempre";
@@ -756,13 +763,13 @@ TEST_F(PasosEnPantalla, LaBarraDesplazaYNoAvanza) {
     recorreHastaAgotar(s, {{320, 240, 1}});
     const std::vector<unsigned char> lienzo1 = copiaLienzo();
     const Recuadro abajo = barraVertical().toqueMas;
-    vistaX = vistaY = 0;
+    vista.x = vista.y = 0;
     recorreHastaAgotar(s, {{320, 240, 1}, {abajo.x1 + 8, abajo.y1 + 8, 1}});
-    EXPECT_EQ(vistaY, 8);
+    EXPECT_EQ(vista.y, 8);
     EXPECT_TRUE(copiaLienzo() == lienzo1) << "la pulsación en la barra avanza el paso";
     const Recuadro v = areaVista();
-    EXPECT_EQ(std::memcmp(screen->line[v.y1] + v.x1, lienzo->line[8], 100), 0) << "la vista no se desplaza";
-    vistaX = vistaY = 0;
+    EXPECT_EQ(std::memcmp(screen->line[v.y1] + v.x1, vista.lienzo->line[8], 100), 0) << "la vista no se desplaza";
+    vista.x = vista.y = 0;
     recorreHastaAgotar(s, {{320, 240, 1}, {abajo.x1 + 8, abajo.y1 + 8, 1}, {320, 240, 1}});
     EXPECT_FALSE(copiaLienzo() == lienzo1) << "tras desplazar, el clic no avanza";
 }
@@ -787,17 +794,17 @@ TEST_F(PasosEnPantalla, LaVistaVaAlEjercicio) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.w.xMin);
-        vistaX = c.x0, vistaY = c.y0;
+        vista.x = c.x0, vista.y = c.y0;
         ventana = c.w;
         Segmento e = c.s;
         PLAT_guionActiva(true);
-        EXPECT_THROW(muestraRecorte(e, muestraPasosRecorte), GuionAgotado);
-        EXPECT_EQ(vistaX != c.x0 || vistaY != c.y0, c.mueve);
+        EXPECT_THROW(muestraRecorte(e, ventana, muestraPasosRecorte), GuionAgotado);
+        EXPECT_EQ(vista.x != c.x0 || vista.y != c.y0, c.mueve);
         const double x1 = std::min(c.w.xMin, c.s.x1), x2 = std::max(c.w.xMax, c.s.x2);
         const double y1 = std::min(c.w.yMin, std::min(c.s.y1, c.s.y2)), y2 = std::max(c.w.yMax, std::max(c.s.y1, c.s.y2));
         const auto enVista = [](double a, double b, int d, int n) { return b - a < n ? a >= d && b < d + n : a >= d && a < d + n; };
-        EXPECT_TRUE(enVista(x1, x2, vistaX, ancho(v)) && enVista(y1, y2, vistaY, alto(v))) << vistaX << ", " << vistaY;
-        EXPECT_TRUE(vistaX >= 0 && vistaX <= LIMITE_VISTA - SCREEN_W && vistaY >= 0 && vistaY <= LIMITE_VISTA - SCREEN_H);
+        EXPECT_TRUE(enVista(x1, x2, vista.x, ancho(v)) && enVista(y1, y2, vista.y, alto(v))) << vista.x << ", " << vista.y;
+        EXPECT_TRUE(vista.x >= 0 && vista.x <= LIMITE_VISTA - SCREEN_W && vista.y >= 0 && vista.y <= LIMITE_VISTA - SCREEN_H);
     }
 }
 
@@ -811,13 +818,13 @@ TEST_F(PasosEnPantalla, VisionUnClicPorEtapaYElMismoResultado) {
         ventana = {200, 100, 400, 400};
         Dibujo normal = d;
         clics(1);
-        muestraVision(normal, l, modo);
+        muestraVision(normal, l, ventana, modo);
         const std::vector<unsigned char> final = copiaLienzo();
 
         ventana = {200, 100, 400, 400};
         Dibujo pasos = d;
         clics(PASOS_VISION);
-        muestraVision(pasos, l, modo, muestraPasosVision);
+        muestraVision(pasos, l, ventana, modo, muestraPasosVision);
         EXPECT_TRUE(PLAT_guionAgotado());
         EXPECT_EQ(std::memcmp(&pasos, &normal, sizeof pasos), 0);
         EXPECT_TRUE(copiaLienzo() == final);
