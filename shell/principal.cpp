@@ -145,24 +145,14 @@ bool atiendeMenu(int x, int y) {
 
 // Runs what the pass's sample hits, tested in this order.
 void atiendeMuestra(int x, int y) {
-    const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
-    if (dentro(v.toqueMenos, x, y)) desplazaVista(Direccion::arriba);
-    else if (dentro(v.toqueMas, x, y)) desplazaVista(Direccion::abajo);
-    else if (dentro(v.toqueCarril, x, y)) arrastraDeslizador(Barra::vertical, y);
-    else if (dentro(h.toqueMenos, x, y)) desplazaVista(Direccion::izquierda);
-    else if (dentro(h.toqueMas, x, y)) desplazaVista(Direccion::derecha);
-    else if (dentro(h.toqueCarril, x, y)) arrastraDeslizador(Barra::horizontal, x);
-    else atiendeMenu(x, y);
+    if (!atiendeBarras(x, y)) atiendeMenu(x, y);
 }
 
 void bucleMenu() {
     for (;;) {
         if (menu.salir) return;
         if (!(PLAT_botones() & 7)) {
-            if (vista.ratonConfinado) {
-                PLAT_liberaRaton();
-                vista.ratonConfinado = 0;
-            }
+            liberaConfinamiento();
             PLAT_espera();
             continue;
         }
