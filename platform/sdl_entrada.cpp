@@ -9,6 +9,7 @@
 #include <deque>
 
 #include "platform/cp437.h"
+#include "platform/eco.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
 
@@ -182,7 +183,7 @@ bool trataEvento(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) cierre = true;
             else alEventoVentana(e.window);
             return e.window.event == SDL_WINDOWEVENT_CLOSE;
-        default: return e.type == v.eventoDespertar;
+        default: return eco::alEvento(e) || e.type == v.eventoDespertar;
     }
 }
 
@@ -200,6 +201,7 @@ using namespace sdl;
 // ------------------------------------------------------------------ mouse
 
 int PLAT_botones() {
+    eco::entradaLeida();
     const int vivos = raton.abajo;
     const int retenidos = raton.retenidos;
     raton.retenidos = 0;
@@ -238,9 +240,13 @@ void PLAT_liberaRaton() {
 
 // ------------------------------------------------------------------ keyboard
 
-bool PLAT_hayTecla() { return !teclado.empty(); }
+bool PLAT_hayTecla() {
+    eco::entradaLeida();
+    return !teclado.empty();
+}
 
 int PLAT_leeTecla() {
+    eco::entradaLeida();
     if (teclado.empty()) return 0;
     const int c = teclado.front();
     teclado.pop_front();

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/eco.h"
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
@@ -47,6 +48,7 @@ void PLAT_espera() {
     if (!v.iniciada) return;
     presenta();
     if (recogeEventos()) return;
+    eco::enEspera(!p.pendiente);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, p.pendiente ? msHastaCuadro() : ESPERA_MAXIMA_MS)) {
         trataEvento(e);
@@ -59,6 +61,7 @@ void PLAT_retrazo() {
     plataforma::atiende();
     // What was drawn before the retrace is what the retrace shows.
     presenta();
+    eco::enEspera(!p.pendiente);
     const long long siguiente = cuadroActual() + 1;
     const long long fin = siguiente * PERIODO_RETRAZO_NS;
     if (v.iniciada) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/eco.h"
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
@@ -151,6 +152,7 @@ bool PLAT_inicia() {
     p.porRender = driver && std::strcmp(driver, "wayland") == 0;
     v.eventoDespertar = SDL_RegisterEvents(1);
     SDL_StartTextInput();
+    eco::inicia();
     sonido::inicia();
     v.iniciada = true;
     return true;
@@ -160,6 +162,7 @@ void PLAT_termina() {
     if (v.tic) SDL_RemoveTimer(v.tic);
     v.tic = 0;
     sonido::termina();
+    eco::termina();
     muestraPantalla(nullptr);
     liberaRender();
     if (v.ventana) SDL_DestroyWindow(v.ventana);
