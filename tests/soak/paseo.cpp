@@ -2,8 +2,10 @@
 // under a private Xvfb, for a given time, with the program built with the address
 // and undefined-behaviour sanitizers.
 //
-// Every step looks at the screen until it stands still and recognises it, then
-// makes one action chosen for that screen: mostly the ones that lead on (so that
+// Every step first waits until the program has handled every input the walk has
+// sent it (the program echoes a message sent after them), so that the screen it
+// judges is the one that input led to, however loaded the machine; it looks until
+// the screen stands still and recognises it, then makes one action chosen for that screen: mostly the ones that lead on (so that
 // every screen is reached, rarely seen ones first), mixed with noise that the
 // screen must take without harm (presses of any button, short and held, drags
 // across the screen, random keys, odd values and file names). Every few steps,
@@ -57,8 +59,6 @@ constexpr int SEGUNDOS_FIJOS = 60;
 // is forever, so a generous deadline finds it all the same.
 constexpr int PLAZO_VIDA_MS = 10'000;
 constexpr int PLAZO_MS = 15'000;           // a screen must settle within this
-constexpr int PAUSA_MIRADA_MS = 40;        // between two looks at the screen
-constexpr int PLAZO_REPOSO_MS = 400;       // for the program to answer the last action
 constexpr int CADA_VIDA = 6;               // steps between two liveness checks
 constexpr int DESCONOCIDAS_SEGUIDAS = 25;  // lost: the walk cannot tell the screen
 constexpr int ULTIMAS_ACCIONES = 30;
@@ -371,38 +371,22 @@ void Paseo::compruebaErrores() {
 
 // ------------------------------------------------------------------ looking
 
-// Looks until two looks in a row see the same screen (the authors box animates:
-// there the screen it is recognised as is enough).
+// A look at the screen once the program has handled everything the walk sent it. A
+// program that does not get there in time fails; a screen that never settles
+// counts, and is taken for an unknown screen unless it is the authors box (which
+// animates).
 Vista Paseo::mira() {
-    const auto inicio = std::chrono::steady_clock::now();
-    // Two equal looks alone may both come before a loaded program has taken the
-    // last click in: first wait for it to rest (handled, drawn, shown). A screen
-    // that animates never rests; the looks decide there after the short wait.
-    e2e::esperaReposo(*p_, PLAZO_REPOSO_MS);
-    Vista anterior{Pantalla::Cuantas};
-    Imagen imAnterior;
-    while (true) {
-        if (!p_->vivo()) return Vista{};
-        auto t = s_.tamanoVentana();
-        Imagen im = t ? s_.pantalla({0, 0, t->first, t->second}) : Imagen{};
-        Vista v = reconoce(im);
-        const bool quieta = v.p == Pantalla::Autores || e2e::diferencias(im, imAnterior) == 0;
-        if (v == anterior && quieta && v.p != Pantalla::Ninguna) {
-            ultimaImagen_ = std::move(im);
-            return v;
-        }
-        if (segundosDesde(inicio) * 1000 > PLAZO_MS) {
-            ++inestables_;
-            anota(std::string("la pantalla no se asienta: ") + nombre(v.p));
-            if (v.p == Pantalla::Ninguna) falla("el programa vive pero no tiene ventana");
-            if (v.p != Pantalla::Autores && v.p != Pantalla::Desconocida) v.p = Pantalla::Desconocida;
-            ultimaImagen_ = std::move(im);
-            return v;
-        }
-        anterior = v;
-        imAnterior = std::move(im);
-        duerme(PAUSA_MIRADA_MS);
-    }
+    Mirada m = paseo::mira(s_, *p_, PLAZO_MS);
+    ultimaImagen_ = std::move(m.imagen);
+    if (!p_->vivo()) return Vista{};
+    if (!m.atendida)
+        falla("el programa no atiende la entrada que se le envió en " + std::to_string(PLAZO_MS) + " ms");
+    if (m.vista.p == Pantalla::Ninguna) falla("el programa vive pero no tiene ventana");
+    if (m.asentada) return m.vista;
+    ++inestables_;
+    anota(std::string("la pantalla no se asienta: ") + nombre(m.vista.p));
+    if (m.vista.p != Pantalla::Autores && m.vista.p != Pantalla::Desconocida) m.vista.p = Pantalla::Desconocida;
+    return m.vista;
 }
 
 void Paseo::cuenta(const Vista& antes, const Vista& ahora) {
