@@ -28,41 +28,42 @@ struct Eje {
 Eje eje(Barra b) {
     if (b == Barra::vertical) {
         const BarraDesplazamiento v = barraVertical();
-        return {vistaY, maximoY(), v, v.carril.y1, alto(v.carril) - LADO_PULGAR};
+        return {vista.y, maximoY(), v, v.carril.y1, alto(v.carril) - LADO_PULGAR};
     }
     const BarraDesplazamiento h = barraHorizontal();
-    return {vistaX, maximoX(), h, h.carril.x1, ancho(h.carril) - LADO_PULGAR};
+    return {vista.x, maximoX(), h, h.carril.x1, ancho(h.carril) - LADO_PULGAR};
 }
 int posicionPulgar(const Eje& e) { return e.recorrido * e.desplazamiento / e.maximo + e.inicio; }
 
-void dibujaPulgar(Recuadro r) { GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, &fuente, "", screen); }
+void dibujaPulgar(Recuadro r) { GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, &vista.fuente, "", screen); }
 
 }  // namespace
 
 bool creaLienzo() {
-    lienzo = create_bitmap(TAMANO_LIENZO, TAMANO_LIENZO);
-    return lienzo != nullptr;
+    vista.lienzo = create_bitmap(TAMANO_LIENZO, TAMANO_LIENZO);
+    return vista.lienzo != nullptr;
 }
 
 void redibujaLienzo() {
     const int rejilla = GUI_color(GRIS_OSCURO);
-    clear_to_color(lienzo, 0);
+    clear_to_color(vista.lienzo, 0);
     for (int i = 0; i < TAMANO_LIENZO; i += PASO_REJILLA) {
-        hline(lienzo, 0, i, TAMANO_LIENZO - 1, rejilla);
-        vline(lienzo, i, 0, TAMANO_LIENZO - 1, rejilla);
+        hline(vista.lienzo, 0, i, TAMANO_LIENZO - 1, rejilla);
+        vline(vista.lienzo, i, 0, TAMANO_LIENZO - 1, rejilla);
         if (i % PASO_ETIQUETAS != 0) continue;
         // Where two labelled lines cross only the x label is drawn.
         for (int j = 0; j < TAMANO_LIENZO; j += PASO_REJILLA) {
             Cadena texto = GUI_enteroACadena(j);
-            if (j % PASO_ETIQUETAS != 0) GUI_texto(i, j, rejilla, &fuente, texto.texto, lienzo);
-            GUI_texto(j, i, rejilla, &fuente, texto.texto, lienzo);
+            if (j % PASO_ETIQUETAS != 0)
+                GUI_texto(i, j, rejilla, &vista.fuente, texto.texto, vista.lienzo);
+            GUI_texto(j, i, rejilla, &vista.fuente, texto.texto, vista.lienzo);
         }
     }
 }
 
 void muestraVista() {
     const Recuadro v = areaVista(), m = marcoVista();
-    blit(lienzo, screen, vistaX, vistaY, v.x1, v.y1, ancho(v), alto(v));
+    blit(vista.lienzo, screen, vista.x, vista.y, v.x1, v.y1, ancho(v), alto(v));
     rect(screen, m.x1, m.y1, m.x2, m.y2, GUI_color(GRIS_MEDIO));
 }
 
@@ -76,16 +77,16 @@ void desplazaVista(Direccion d) {
     int paso = 0;
     switch (d) {
         case Direccion::arriba:
-            if (vistaY > 0) desplazamiento = &vistaY, paso = -PASO_FLECHA;
+            if (vista.y > 0) desplazamiento = &vista.y, paso = -PASO_FLECHA;
             break;
         case Direccion::abajo:
-            if (vistaY < maximoY()) desplazamiento = &vistaY, paso = PASO_FLECHA;
+            if (vista.y < maximoY()) desplazamiento = &vista.y, paso = PASO_FLECHA;
             break;
         case Direccion::izquierda:
-            if (vistaX > 0) desplazamiento = &vistaX, paso = -PASO_FLECHA;
+            if (vista.x > 0) desplazamiento = &vista.x, paso = -PASO_FLECHA;
             break;
         case Direccion::derecha:
-            if (vistaX < maximoX()) desplazamiento = &vistaX, paso = PASO_FLECHA;
+            if (vista.x < maximoX()) desplazamiento = &vista.x, paso = PASO_FLECHA;
             break;
     }
     if (!desplazamiento) return;  // at a limit: no step and no wait
@@ -105,7 +106,7 @@ void arrastraDeslizador(Barra b, int coordenada) {
     redibujaCarril(b);
     const Recuadro a = e.barra.arrastre;
     PLAT_confinaRaton(a.x1, a.y1, a.x2, a.y2);
-    ratonConfinado = 1;
+    vista.ratonConfinado = 1;
 }
 
 void redibujaCarril(Barra b) {
@@ -124,8 +125,8 @@ void redibujaCarril(Barra b) {
 }
 
 void ajustaVista() {
-    if (vistaX < 0) vistaX = 0;
-    if (vistaX > maximoX()) vistaX = maximoX();
-    if (vistaY < 0) vistaY = 0;
-    if (vistaY > maximoY()) vistaY = maximoY();
+    if (vista.x < 0) vista.x = 0;
+    if (vista.x > maximoX()) vista.x = maximoX();
+    if (vista.y < 0) vista.y = 0;
+    if (vista.y > maximoY()) vista.y = maximoY();
 }

@@ -17,16 +17,10 @@ inline constexpr int LIMITE_VISTA = TAMANO_LIENZO + MARGEN_VISTA;
 struct EstadoVista {
     Fuente fuente;                // the program's font, loaded at start-up; every text is written in it
     BITMAP* lienzo;               // the world canvas
-    int vistaX, vistaY;           // the view's offsets on the canvas; 0 at start
+    int x, y;                     // the view's offsets on the canvas; 0 at start
     std::int16_t ratonConfinado;  // 1 while a thumb drag holds the pointer in its track
 };
 extern EstadoVista vista;
-// The names the program uses for them.
-inline Fuente& fuente = vista.fuente;
-inline BITMAP*& lienzo = vista.lienzo;
-inline int& vistaX = vista.vistaX;
-inline int& vistaY = vista.vistaY;
-inline std::int16_t& ratonConfinado = vista.ratonConfinado;
 
 enum class Direccion { arriba, abajo, izquierda, derecha };
 enum class Barra { vertical, horizontal };

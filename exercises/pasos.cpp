@@ -59,21 +59,22 @@ const char* lado(int bit) {
     }
 }
 void esperaPaso(const char* texto) {
-    dibujaLineaEstado(&fuente, texto, screen);
+    dibujaLineaEstado(&vista.fuente, texto, screen);
     GUI_esperaClic();
 }
 
 void marcaExtremo(float x, float y, int color) {
     const int px = aPixel(x), py = aPixel(y);
-    rect(lienzo, px - MEDIO_LADO_MARCA, py - MEDIO_LADO_MARCA, px + MEDIO_LADO_MARCA,
+    rect(vista.lienzo, px - MEDIO_LADO_MARCA, py - MEDIO_LADO_MARCA, px + MEDIO_LADO_MARCA,
          py + MEDIO_LADO_MARCA, color);
 }
 
 void dibujaPaso(const PasoRecorte& p, const Ventana& ventana) {
     const Segmento& s = p.actual;
     redibujaLienzo();
-    trazaLinea(lienzo, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
-    trazaRectangulo(lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax, GUI_color(VERDE));
+    trazaLinea(vista.lienzo, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
+    trazaRectangulo(vista.lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax,
+                    GUI_color(VERDE));
     marcaExtremo(s.x1, s.y1, GUI_color(BLANCO));
     marcaExtremo(s.x2, s.y2, GUI_color(BLANCO));
     muestraVista();
@@ -140,7 +141,7 @@ void muestraPasosRecorte(const TrazaRecorte& t) {
         textoPasoRecorte(t, i, texto, LARGO_LINEA);
         esperaPaso(texto);
     }
-    dibujaLineaEstado(&fuente, TEXTO_FIN_RECORTE, screen);
+    dibujaLineaEstado(&vista.fuente, TEXTO_FIN_RECORTE, screen);
 }
 
 void muestraPasosVision(const TrazaVision& t) {
@@ -149,5 +150,5 @@ void muestraPasosVision(const TrazaVision& t) {
         textoPasoVision(t, i, texto, LARGO_LINEA);
         esperaPaso(texto);
     }
-    dibujaLineaEstado(&fuente, TEXTO_FIN_VISION, screen);
+    dibujaLineaEstado(&vista.fuente, TEXTO_FIN_VISION, screen);
 }

@@ -32,18 +32,18 @@ void ejercicioRecorte(Ventana& v, Segmento& s, bool pasos) {
     const RespuestaFormulario r = abreFormulario(disenoRecorte(), valoresDe(v, s));
     v = ventanaDe(r.valores);
     s = segmentoDe(r.valores);
-    if (pasos) dibujaLineaEstado(&fuente, TEXTO_PRIMER_PASO, screen);
+    if (pasos) dibujaLineaEstado(&vista.fuente, TEXTO_PRIMER_PASO, screen);
     muestraRecorte(s, v, pasos ? muestraPasosRecorte : nullptr);
 }
 
 namespace {
 
 void dibujaVentana(const Ventana& v) {
-    trazaRectangulo(lienzo, v.xMin, v.yMin, v.xMax, v.yMax, GUI_color(VERDE));
+    trazaRectangulo(vista.lienzo, v.xMin, v.yMin, v.xMax, v.yMax, GUI_color(VERDE));
 }
 
 void dibujaSegmento(const Segmento& s) {
-    trazaLinea(lienzo, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
+    trazaLinea(vista.lienzo, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ constexpr int NUM_ACCIONES = sizeof ACCIONES / sizeof ACCIONES[0];
 static_assert(NUM_ACCIONES <= sizeof(DisenoFormulario::acciones) / sizeof(BotonAccion));
 
 void dibujaEscena(const Dibujo& d, const Ventana& v) {
-    dibujaPoligonal(d, GUI_color(ROJO), lienzo);
-    trazaRectangulo(lienzo, v.xMin, v.yMin, v.xMax, v.yMax, GUI_color(VERDE));
+    dibujaPoligonal(d, GUI_color(ROJO), vista.lienzo);
+    trazaRectangulo(vista.lienzo, v.xMin, v.yMin, v.xMax, v.yMax, GUI_color(VERDE));
 }
 
 // The screen says only "No se encuentra el archivo."; standard error says why.
@@ -57,7 +57,7 @@ DisenoFormulario disenoVision() {
 
 int ejercicioVision(Ventana& v, bool pasos) {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
-    Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &fuente,
+    Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &vista.fuente,
                                    "Cargar"_437, "Introduce nombre de archivo:"_437, screen);
     CargaDibujo carga = GEO_cargaDibujo(nombre.texto);
     if (carga.fallo != FalloCarga::ninguno) {
@@ -68,7 +68,7 @@ int ejercicioVision(Ventana& v, bool pasos) {
     const RespuestaFormulario r = abreFormulario(disenoVision(), valoresDe(v));
     v = ventanaDe(r.valores);
     const Deformacion modo = ACCIONES[r.accion].modo;
-    if (pasos) dibujaLineaEstado(&fuente, TEXTO_PRIMER_PASO, screen);
+    if (pasos) dibujaLineaEstado(&vista.fuente, TEXTO_PRIMER_PASO, screen);
     muestraVision(carga.dibujo, carga.limites, v, modo, pasos ? muestraPasosVision : nullptr);
     return 1;
 }

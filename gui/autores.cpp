@@ -94,18 +94,20 @@ void GUI_cuadroAutores(AnimacionAutores& a, const Fuente* fuente, BITMAP* lienzo
 
 // Without memory for the animation the box still shows its window and closes on a
 // press; it only lacks the moving figure.
-void GUI_autores(const Fuente* fuente) {
+void GUI_autores(const Fuente* fuente, BITMAP* destino) {
     const int x = SCREEN_W / 2 - AUTORES_IZQ, y = SCREEN_H / 2 - AUTORES_ARRIBA;
-    AreaGuardada area = GUI_guardaArea(x, y, x + AUTORES_W + 1, y + AUTORES_H + 1, screen);
-    GUI_ventana(x, y, AUTORES_W, AUTORES_H, fuente, "Autores"_437, screen);
+    AreaGuardada area = GUI_guardaArea(x, y, x + AUTORES_W + 1, y + AUTORES_H + 1, destino);
+    GUI_ventana(x, y, AUTORES_W, AUTORES_H, fuente, "Autores"_437, area.dibujo);
+    GUI_presentaDestino(area.dibujo);
     const Recuadro cliente = GUI_areaCliente(x, y, AUTORES_W, AUTORES_H);
     BITMAP* lienzo = create_bitmap(ANCHO_ANIMACION, ALTO_ANIMACION);
     AnimacionAutores a{};
     do {
         if (lienzo) GUI_cuadroAutores(a, fuente, lienzo);
         PLAT_retrazo();
-        if (lienzo)
-            blit(lienzo, screen, 0, 0, cliente.x1, cliente.y1, ANCHO_ANIMACION, ALTO_ANIMACION);
+        if (!lienzo) continue;
+        blit(lienzo, area.dibujo, 0, 0, cliente.x1, cliente.y1, ANCHO_ANIMACION, ALTO_ANIMACION);
+        GUI_presentaDestino(area.dibujo);
     } while (!PLAT_botones());
     if (lienzo) destroy_bitmap(lienzo);
     GUI_restauraArea(area);

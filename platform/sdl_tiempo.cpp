@@ -29,6 +29,12 @@ Uint32 alTic(Uint32 intervalo, void*) {
 
 }  // namespace
 
+// A hot key went down or up: the tick looks at once, so that a combination struck
+// and let go between two ticks is taken.
+void sdl::cambianTeclasCombo(bool) {
+    if (v.funcionTic) v.funcionTic();
+}
+
 void PLAT_iniciaTic(void (*tic)()) {
     v.funcionTic = tic;
     if (v.iniciada && !v.tic) v.tic = SDL_AddTimer(PERIODO_TIC_MS, alTic, nullptr);

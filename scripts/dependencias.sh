@@ -10,12 +10,13 @@ programa=(
   cmake g++ make pkg-config
   liballegro4-dev libsdl2-dev libpng-dev
   unifont
-  dpkg-dev
+  dpkg-dev help2man locales
 )
 pruebas=(
   clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   xvfb libx11-dev libxtst-dev x11-utils xdotool desktop-file-utils openbox weston
+  lintian appstream
 )
 
 conPruebas=0

@@ -496,8 +496,12 @@ bool Programa::arranca(const std::vector<std::string>& argumentos) {
     argv.push_back(nullptr);
 
     std::vector<std::string> entorno;
+    // The desktop the tests run in is not the program's: its display, its Wayland
+    // session and its choice of video driver stay out.
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "DISPLAY=", 8) != 0) entorno.emplace_back(*e);
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0 &&
+            std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
+            entorno.emplace_back(*e);
     if (display_) entorno.push_back("DISPLAY=" + *display_);
     entorno.push_back(std::string(ECO_VARIABLE) + "=" + (raiz_ / "eco.txt").string());
     entorno.insert(entorno.end(), entornoExtra_.begin(), entornoExtra_.end());

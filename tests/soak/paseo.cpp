@@ -716,8 +716,8 @@ void Paseo::enFormulario(const Modo& m, bool recorte) {
         const Zona z = recorte ? m.aceptar() : (moneda(0.5) ? m.sinDeformacion() : m.conDeformacion());
         clicEn(z, botonClic());
     } else {
-        // Anywhere but on the buttons that lead on: the form must ignore it. Keys
-        // wait in the buffer for the next field.
+        // Anywhere but on the buttons that lead on: the form must ignore it, and
+        // the keys too (a field reads only keys typed after it opened).
         Zona evitar = recorte ? m.aceptar() : Zona{m.cx() - 64, m.cy() + 14, m.cx() + 64, m.cy() + 62};
         ruido(evitar);
     }

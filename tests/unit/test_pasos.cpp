@@ -194,10 +194,10 @@ TEST_P(LineaEstado, TextoCortadoASuSitio) {
     const Modo m = GetParam();
     prueba::iniciaSinPantalla(m.w, m.h);
     prueba::usaPaletaTrabajo();
-    fuente = prueba::fuenteBloques();
+    vista.fuente = prueba::fuenteBloques();
     clear_to_color(screen, prueba::FONDO);
     const std::string largo(200, 'A');
-    dibujaLineaEstado(&fuente, largo.c_str(), screen);
+    dibujaLineaEstado(&vista.fuente, largo.c_str(), screen);
     const int cara = indice(GRIS_CARA), negro = indice(NEGRO);
     const int x1 = 212, x2 = m.w - 76, y1 = m.h - 32, y2 = m.h - 12;
     const int finTexto = 216 + 8 * m.caben - 1;
@@ -212,7 +212,7 @@ TEST_P(LineaEstado, TextoCortadoASuSitio) {
         }
     EXPECT_EQ(mal, 0);
     EXPECT_LT(finTexto, m.w - 72) << "el texto llega a \"Autores\"";
-    fuente = Fuente{};
+    vista.fuente = Fuente{};
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroModos, LineaEstado,
@@ -227,20 +227,20 @@ INSTANTIATE_TEST_SUITE_P(CuatroModos, LineaEstado,
 TEST_F(LineaEstadoPrograma, ConLaFuenteDelPrograma) {
     prueba::iniciaSinPantalla(640, 480);
     prueba::usaPaletaTrabajo();
-    fuente = prueba::fuentePrograma();
+    vista.fuente = prueba::fuentePrograma();
     BITMAP* esperado = create_bitmap(640, 480);
     clear_to_color(screen, 0);
     clear_to_color(esperado, 0);
-    dibujaLineaEstado(&fuente, "Texto largo que no debe quedar"_437, screen);
-    dibujaLineaEstado(&fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, screen);
+    dibujaLineaEstado(&vista.fuente, "Texto largo que no debe quedar"_437, screen);
+    dibujaLineaEstado(&vista.fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, screen);
     rectfill(esperado, 212, 448, 564, 468, indice(GRIS_CARA));
-    GUI_texto(216, 450, indice(NEGRO), &fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, esperado);
+    GUI_texto(216, 450, indice(NEGRO), &vista.fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, esperado);
     int distintos = 0;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) distintos += getpixel(screen, x, y) != getpixel(esperado, x, y);
     EXPECT_EQ(distintos, 0);
     destroy_bitmap(esperado);
-    fuente = Fuente{};
+    vista.fuente = Fuente{};
 }
 
 // ------------------------------------------------------------------ the displays walked
@@ -256,7 +256,7 @@ class PasosEnPantalla : public prueba::ConLienzo {
     }
     std::vector<unsigned char> copiaLienzo() const {
         std::vector<unsigned char> v;
-        for (int y = 0; y < TAMANO_LIENZO; ++y) v.insert(v.end(), lienzo->line[y], lienzo->line[y] + TAMANO_LIENZO);
+        for (int y = 0; y < TAMANO_LIENZO; ++y) v.insert(v.end(), vista.lienzo->line[y], vista.lienzo->line[y] + TAMANO_LIENZO);
         return v;
     }
     bool blancoEn(int x, int y) const { return getpixel(screen, 40 + x, 40 + y) == indice(BLANCO); }
