@@ -11,8 +11,8 @@
 namespace {
 
 std::FILE* respuesta = nullptr;
-long pedido = 0;      // the number of a message taken in and not answered yet
-bool leida = false;   // input looked at since that message
+long pedido = 0;     // the number of a message taken in and not answered yet
+bool leida = false;  // input looked at since that message
 
 }  // namespace
 

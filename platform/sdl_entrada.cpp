@@ -183,10 +183,8 @@ void alTexto(const char* utf8) {
     for (std::size_t i = 0; utf8[i];) guardaTecla(cp437::desdeUnicode(cp437::decodificaUtf8(utf8, i)));
 }
 
-}  // namespace
-
-// Handles one event; true when it is one a waiting loop may be waiting for.
-bool trataEvento(const SDL_Event& e) {
+// One event, handled; true when it is one a waiting loop may be waiting for.
+bool trata(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEMOTION: siguePuntero(e.motion.x, e.motion.y); return true;
         case SDL_MOUSEBUTTONDOWN: alPulsar(e.button); return true;
@@ -205,6 +203,16 @@ bool trataEvento(const SDL_Event& e) {
                 alFinAviso(static_cast<int>(reinterpret_cast<std::intptr_t>(e.user.data1)));
             return true;
     }
+}
+
+}  // namespace
+
+unsigned long despertares = 0;
+
+bool trataEvento(const SDL_Event& e) {
+    if (!trata(e)) return false;
+    ++despertares;
+    return true;
 }
 
 bool recogeEventos() {

@@ -50,10 +50,13 @@ void PLAT_despierta() {
 // ------------------------------------------------------------------ waits
 
 void PLAT_espera() {
+    const unsigned long antes = despertares;
     plataforma::atiende();
     if (!v.iniciada) return;
     presenta();
-    if (recogeEventos()) return;
+    // Input the service's own waits took in (a click while a capture's tone
+    // sounds) is the caller's to look at before anything sleeps.
+    if (recogeEventos() || despertares != antes) return;
     eco::enEspera(!p.pendiente);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, p.pendiente ? msHastaCuadro() : ESPERA_MAXIMA_MS)) {

@@ -182,9 +182,12 @@ Mirada mira(const e2e::Servidor& s, e2e::Programa& p, int ms) {
     const auto inicio = std::chrono::steady_clock::now();
     Mirada anterior;
     anterior.vista.p = Pantalla::Cuantas;
+    int msAtendida = -1;
     while (true) {
         Mirada m;
         m.atendida = e2e::esperaAtendido(s, p, std::max(0, ms - msDesde(inicio)));
+        if (msAtendida < 0) msAtendida = msDesde(inicio);
+        m.msAtendida = msAtendida;
         if (!p.vivo()) return Mirada{};
         auto t = s.tamanoVentana();
         m.imagen = t ? s.pantalla({0, 0, t->first, t->second}) : Imagen{};

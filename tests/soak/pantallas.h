@@ -48,6 +48,7 @@ struct Mirada {
     e2e::Imagen imagen;
     bool atendida = false;  // the program had handled every input sent before it
     bool asentada = false;  // and the screen stood still
+    int msAtendida = 0;     // how long the program took to handle that input
 };
 // Judges the screen only once the program has handled every input sent to it so
 // far, and until two such looks in a row see the same screen (the authors box

@@ -253,7 +253,7 @@ class Paseo {
     long desconocidasSeguidas_ = 0, lentas_ = 0;
     std::map<std::string, long> visitas_, pasosEn_, tipos_;
     std::map<std::string, long> modos_;
-    std::vector<int> latencias_;
+    std::vector<int> latencias_, atenciones_;
     std::vector<fs::path> capturasHechas_;
     double sMirando_ = 0, sActuando_ = 0, sVida_ = 0;
 };
@@ -378,6 +378,7 @@ void Paseo::compruebaErrores() {
 Vista Paseo::mira() {
     Mirada m = paseo::mira(s_, *p_, PLAZO_MS);
     ultimaImagen_ = std::move(m.imagen);
+    atenciones_.push_back(m.msAtendida);
     if (!p_->vivo()) return Vista{};
     if (!m.atendida)
         falla("el programa no atiende la entrada que se le envió en " + std::to_string(PLAZO_MS) + " ms");
@@ -865,15 +866,19 @@ int Paseo::corre() {
     compruebaErrores();
 
     std::sort(latencias_.begin(), latencias_.end());
-    auto cuantil = [&](double q) {
-        return latencias_.empty() ? 0 : latencias_[static_cast<std::size_t>(q * (latencias_.size() - 1))];
+    std::sort(atenciones_.begin(), atenciones_.end());
+    auto cuantilDe = [](const std::vector<int>& v, double q) {
+        return v.empty() ? 0 : v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
     };
+    auto cuantil = [&](double q) { return cuantilDe(latencias_, q); };
     std::printf("\npaseo: terminado sin fallos\n");
     std::printf("  semilla %llu, duración %.1f s, pasos %ld, acciones %ld, reinicios %ld, capturas %ld\n",
                 static_cast<unsigned long long>(o_.semilla), segundosDesde(inicio), paso_, acciones_, reinicios_,
                 capturas_);
     std::printf("  respuesta a la captura: mediana %d ms, p95 %d ms, máxima %d ms, más de %d ms: %ld\n", cuantil(0.5),
                 cuantil(0.95), cuantil(1.0), RESPUESTA_LENTA_MS, lentas_);
+    std::printf("  entrada atendida (eco) antes de mirar: mediana %d ms, p95 %d ms, máxima %d ms\n",
+                cuantilDe(atenciones_, 0.5), cuantilDe(atenciones_, 0.95), cuantilDe(atenciones_, 1.0));
     std::printf("  tiempo mirando %.1f s, actuando %.1f s, comprobando la vida %.1f s\n", sMirando_, sActuando_,
                 sVida_);
     std::printf("  pantallas que no se asientan %ld, pasos en pantalla desconocida %ld\n", inestables_, desconocidas_);

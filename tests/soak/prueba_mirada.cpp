@@ -1,9 +1,12 @@
-// The walk's look at a loaded program. Each step holds the program back (stopped)
-// while its input reaches the server, and lets it go a while later: the look must
-// judge the screen that input leads to, never the one before it, however long the
-// program takes to get to it.
+// How the program answers input, as the walk sees it. The walk's look at a loaded
+// program: each step holds the program back (stopped) while its input reaches the
+// server, and lets it go a while later; the look must judge the screen that input
+// leads to, never the one before it, however long the program takes to get to it.
+// And input that comes while the program is busy with a capture is answered as
+// soon as the capture is done.
 #include <signal.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -63,9 +66,26 @@ char estado(pid_t pid) {
     return fin == std::string::npos || fin + 2 >= linea.size() ? '?' : linea[fin + 2];
 }
 
-class MiradaRetenida : public e2e::ConPrograma {
+bool hayCaptura(const e2e::Programa& p) {
+    std::error_code e;
+    for (const auto& f : std::filesystem::directory_iterator(p.carpeta(), e))
+        if (f.path().filename().string().rfind("capt", 0) == 0) return true;
+    return false;
+}
+
+class Atencion : public e2e::ConPrograma {
    protected:
-    MiradaRetenida() : ConPrograma(1024, 768) {}
+    Atencion() : ConPrograma(1024, 768) {}
+
+    // From start-up to the main screen in 640 x 480.
+    void alMenu() {
+        ASSERT_TRUE(p.arranca());
+        ASSERT_EQ(mira(s, p, PLAZO_MS).vista.p, Pantalla::Titulo);
+        for (const Paso& paso : {PASOS[0], PASOS[1]}) {
+            paso.accion(s, Modo{640, 480});
+            ASSERT_EQ(mira(s, p, PLAZO_MS).vista.p, paso.espera) << paso.que;
+        }
+    }
 
     // The action reaches a stopped program, which goes on RETENIDO_MS later.
     Mirada retenido(const Paso& paso) {
@@ -83,7 +103,7 @@ class MiradaRetenida : public e2e::ConPrograma {
     }
 };
 
-TEST_F(MiradaRetenida, JuzgaLaPantallaALaQueLlevaLaEntrada) {
+TEST_F(Atencion, LaMiradaJuzgaLaPantallaALaQueLlevaLaEntrada) {
     ASSERT_TRUE(p.arranca());
     ASSERT_EQ(mira(s, p, PLAZO_MS).vista.p, Pantalla::Titulo);
     for (const Paso& paso : PASOS) {
@@ -101,6 +121,20 @@ TEST_F(MiradaRetenida, JuzgaLaPantallaALaQueLlevaLaEntrada) {
     std::istringstream errores(p.errores());
     for (std::string linea; std::getline(errores, linea);)
         EXPECT_EQ(linea.rfind("prac5: el dibujo \xc2\xabnoexiste.txt\xc2\xbb", 0), 0u) << linea;
+}
+
+// A click taken in while the capture's tone sounds is the program's to answer as
+// soon as the capture is done: it must not fall asleep with the click waiting (the
+// screen at its first rest shows the click's answer).
+TEST_F(Atencion, LoPulsadoDuranteUnaCapturaSeAtiendeAntesDeDormir) {
+    ASSERT_NO_FATAL_FAILURE(alMenu());
+    const Modo m{640, 480};
+    s.combinacion({XK_Control_L, XK_Shift_L, XK_t});
+    clicEn(s, m.salir());
+    ASSERT_TRUE(e2e::esperaQue([&] { return hayCaptura(p); }, PLAZO_MS)) << "no hay captura";
+    ASSERT_TRUE(e2e::esperaReposo(p, PLAZO_MS)) << "el programa no queda esperando";
+    const e2e::Imagen im = s.pantalla({0, 0, m.w, m.h});
+    EXPECT_EQ(nombre(reconoce(im).p), std::string(nombre(Pantalla::Salir))) << e2e::vuelca(im, "captura");
 }
 
 }  // namespace
