@@ -11,6 +11,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/eco.h"
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
@@ -221,6 +222,7 @@ bool PLAT_inicia() {
     p.porRender = driver && std::strcmp(driver, "wayland") == 0;
     v.eventoDespertar = SDL_RegisterEvents(1);
     SDL_StartTextInput();
+    eco::inicia();
     sonido::inicia();
     v.iniciada = true;
     return true;
@@ -235,6 +237,7 @@ void PLAT_termina() {
     if (finAviso) SDL_RemoveTimer(finAviso);
     finAviso = 0;
     sonido::termina();
+    eco::termina();
     muestraPantalla(nullptr);
     liberaRender();
     if (v.ventana) SDL_DestroyWindow(v.ventana);
