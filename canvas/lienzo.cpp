@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include <cmath>
+
 #include "platform/plataforma.h"
 
 EstadoVista vista{{}, nullptr, 0, 0, 0};
@@ -13,6 +15,7 @@ namespace {
 constexpr int PASO_REJILLA = 50;
 constexpr int PASO_ETIQUETAS = 500;
 constexpr int PASO_FLECHA = 8;
+constexpr int MARGEN_ENCUADRE = 8;  // a box brought into view, this far below its top
 
 int maximoX() { return LIMITE_VISTA - SCREEN_W; }
 int maximoY() { return LIMITE_VISTA - SCREEN_H; }
@@ -28,41 +31,42 @@ struct Eje {
 Eje eje(Barra b) {
     if (b == Barra::vertical) {
         const BarraDesplazamiento v = barraVertical();
-        return {vistaY, maximoY(), v, v.carril.y1, alto(v.carril) - LADO_PULGAR};
+        return {vista.y, maximoY(), v, v.carril.y1, alto(v.carril) - LADO_PULGAR};
     }
     const BarraDesplazamiento h = barraHorizontal();
-    return {vistaX, maximoX(), h, h.carril.x1, ancho(h.carril) - LADO_PULGAR};
+    return {vista.x, maximoX(), h, h.carril.x1, ancho(h.carril) - LADO_PULGAR};
 }
 int posicionPulgar(const Eje& e) { return e.recorrido * e.desplazamiento / e.maximo + e.inicio; }
 
-void dibujaPulgar(Recuadro r) { GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, &fuente, "", screen); }
+void dibujaPulgar(Recuadro r) { GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, &vista.fuente, "", screen); }
 
 }  // namespace
 
 bool creaLienzo() {
-    lienzo = create_bitmap(TAMANO_LIENZO, TAMANO_LIENZO);
-    return lienzo != nullptr;
+    vista.lienzo = create_bitmap(TAMANO_LIENZO, TAMANO_LIENZO);
+    return vista.lienzo != nullptr;
 }
 
 void redibujaLienzo() {
     const int rejilla = GUI_color(GRIS_OSCURO);
-    clear_to_color(lienzo, 0);
+    clear_to_color(vista.lienzo, 0);
     for (int i = 0; i < TAMANO_LIENZO; i += PASO_REJILLA) {
-        hline(lienzo, 0, i, TAMANO_LIENZO - 1, rejilla);
-        vline(lienzo, i, 0, TAMANO_LIENZO - 1, rejilla);
+        hline(vista.lienzo, 0, i, TAMANO_LIENZO - 1, rejilla);
+        vline(vista.lienzo, i, 0, TAMANO_LIENZO - 1, rejilla);
         if (i % PASO_ETIQUETAS != 0) continue;
         // Where two labelled lines cross only the x label is drawn.
         for (int j = 0; j < TAMANO_LIENZO; j += PASO_REJILLA) {
             Cadena texto = GUI_enteroACadena(j);
-            if (j % PASO_ETIQUETAS != 0) GUI_texto(i, j, rejilla, &fuente, texto.texto, lienzo);
-            GUI_texto(j, i, rejilla, &fuente, texto.texto, lienzo);
+            if (j % PASO_ETIQUETAS != 0)
+                GUI_texto(i, j, rejilla, &vista.fuente, texto.texto, vista.lienzo);
+            GUI_texto(j, i, rejilla, &vista.fuente, texto.texto, vista.lienzo);
         }
     }
 }
 
 void muestraVista() {
     const Recuadro v = areaVista(), m = marcoVista();
-    blit(lienzo, screen, vistaX, vistaY, v.x1, v.y1, ancho(v), alto(v));
+    blit(vista.lienzo, screen, vista.x, vista.y, v.x1, v.y1, ancho(v), alto(v));
     rect(screen, m.x1, m.y1, m.x2, m.y2, GUI_color(GRIS_MEDIO));
 }
 
@@ -76,16 +80,16 @@ void desplazaVista(Direccion d) {
     int paso = 0;
     switch (d) {
         case Direccion::arriba:
-            if (vistaY > 0) desplazamiento = &vistaY, paso = -PASO_FLECHA;
+            if (vista.y > 0) desplazamiento = &vista.y, paso = -PASO_FLECHA;
             break;
         case Direccion::abajo:
-            if (vistaY < maximoY()) desplazamiento = &vistaY, paso = PASO_FLECHA;
+            if (vista.y < maximoY()) desplazamiento = &vista.y, paso = PASO_FLECHA;
             break;
         case Direccion::izquierda:
-            if (vistaX > 0) desplazamiento = &vistaX, paso = -PASO_FLECHA;
+            if (vista.x > 0) desplazamiento = &vista.x, paso = -PASO_FLECHA;
             break;
         case Direccion::derecha:
-            if (vistaX < maximoX()) desplazamiento = &vistaX, paso = PASO_FLECHA;
+            if (vista.x < maximoX()) desplazamiento = &vista.x, paso = PASO_FLECHA;
             break;
     }
     if (!desplazamiento) return;  // at a limit: no step and no wait
@@ -105,7 +109,7 @@ void arrastraDeslizador(Barra b, int coordenada) {
     redibujaCarril(b);
     const Recuadro a = e.barra.arrastre;
     PLAT_confinaRaton(a.x1, a.y1, a.x2, a.y2);
-    ratonConfinado = 1;
+    vista.ratonConfinado = 1;
 }
 
 void redibujaCarril(Barra b) {
@@ -124,8 +128,58 @@ void redibujaCarril(Barra b) {
 }
 
 void ajustaVista() {
-    if (vistaX < 0) vistaX = 0;
-    if (vistaX > maximoX()) vistaX = maximoX();
-    if (vistaY < 0) vistaY = 0;
-    if (vistaY > maximoY()) vistaY = maximoY();
+    if (vista.x < 0) vista.x = 0;
+    if (vista.x > maximoX()) vista.x = maximoX();
+    if (vista.y < 0) vista.y = 0;
+    if (vista.y > maximoY()) vista.y = maximoY();
+}
+
+bool atiendeBarras(int x, int y) {
+    const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
+    if (dentro(v.toqueMenos, x, y)) desplazaVista(Direccion::arriba);
+    else if (dentro(v.toqueMas, x, y)) desplazaVista(Direccion::abajo);
+    else if (dentro(v.toqueCarril, x, y)) arrastraDeslizador(Barra::vertical, y);
+    else if (dentro(h.toqueMenos, x, y)) desplazaVista(Direccion::izquierda);
+    else if (dentro(h.toqueMas, x, y)) desplazaVista(Direccion::derecha);
+    else if (dentro(h.toqueCarril, x, y)) arrastraDeslizador(Barra::horizontal, x);
+    else return false;
+    return true;
+}
+
+void liberaConfinamiento() {
+    if (!vista.ratonConfinado) return;
+    PLAT_liberaRaton();
+    vista.ratonConfinado = 0;
+}
+
+namespace {
+
+// The offset along one axis that shows a..b: nothing to do when it is already in
+// view; when it fits, from `antes` before a; when it does not, its start near the
+// view's start, unless that is in view already. Held within 0..maximo.
+int encuadra(double a, double b, int desplazamiento, int tamano, int antes, int maximo) {
+    const bool cabe = b - a + 1 <= tamano;
+    if (a >= desplazamiento && (cabe ? b < desplazamiento + tamano : a < desplazamiento + tamano))
+        return desplazamiento;
+    const double inicio = a - (cabe ? antes : MARGEN_ENCUADRE);
+    return inicio < 0 ? 0 : (inicio > maximo ? maximo : static_cast<int>(inicio));
+}
+
+}  // namespace
+
+bool encuadraVista(double x1, double y1, double x2, double y2) {
+    const Recuadro v = areaVista();
+    const auto acota = [](double c) { return c < 0 ? 0.0 : (c > TAMANO_LIENZO - 1 ? TAMANO_LIENZO - 1.0 : c); };
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return false;
+    if (x2 < 0 || y2 < 0 || x1 > TAMANO_LIENZO - 1 || y1 > TAMANO_LIENZO - 1) return false;
+    x1 = acota(x1), y1 = acota(y1), x2 = acota(x2), y2 = acota(y2);
+    // Across, the box in the middle; down, near the top, leaving the view's lower
+    // part whole for what goes with it.
+    const int medio = static_cast<int>(ancho(v) - (x2 - x1)) / 2;
+    vista.x = encuadra(x1, x2, vista.x, ancho(v), medio, maximoX());
+    vista.y = encuadra(y1, y2, vista.y, alto(v), MARGEN_ENCUADRE, maximoY());
+    redibujaCarril(Barra::vertical);
+    redibujaCarril(Barra::horizontal);
+    dibujaDeslizadores();
+    return x2 - x1 + 1 <= ancho(v) && y2 - y1 + 1 <= alto(v);
 }

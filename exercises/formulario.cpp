@@ -40,14 +40,16 @@ int cy() { return SCREEN_H / 2; }
 
 void dibujaParteFija(const DisenoFormulario& d) {
     const int x = cx(), y = cy(), gris = GUI_color(GRIS_MEDIO), negro = GUI_color(NEGRO);
-    GUI_ventana(x + VENTANA_X, y + VENTANA_Y, VENTANA_W, VENTANA_H, &fuente, d.titulo, screen);
+    GUI_ventana(x + VENTANA_X, y + VENTANA_Y, VENTANA_W, VENTANA_H, &vista.fuente, d.titulo,
+                screen);
     rect(screen, x + GRUPO_X1, y + GRUPO_Y1, x + GRUPO_X2, y + d.marcoY2, gris);
     if (d.divisor) hline(screen, x + GRUPO_X1, y + DIVISOR_Y, x + GRUPO_X2, gris);
     for (int i = 0; i < d.numRotulos; ++i)
-        GUI_texto(x + d.rotulos[i].x, y + d.rotulos[i].y, negro, &fuente, d.rotulos[i].texto, screen);
-    for (int i = 0; i < d.numFilas; ++i)
-        GUI_texto(x + ETIQUETA_X, y + d.filas[i].arriba + 2, negro, &fuente, d.filas[i].etiqueta,
+        GUI_texto(x + d.rotulos[i].x, y + d.rotulos[i].y, negro, &vista.fuente, d.rotulos[i].texto,
                   screen);
+    for (int i = 0; i < d.numFilas; ++i)
+        GUI_texto(x + ETIQUETA_X, y + d.filas[i].arriba + 2, negro, &vista.fuente,
+                  d.filas[i].etiqueta, screen);
 }
 
 float& valorDe(ValoresFormulario& v, int fila, int columna) {
@@ -74,12 +76,12 @@ BotonPantalla botonAccion(const BotonAccion& b) {
 }
 
 void dibuja(const BotonPantalla& b) {
-    GUI_boton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, 0, &fuente, b.etiqueta, screen);
+    GUI_boton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, 0, &vista.fuente, b.etiqueta, screen);
 }
 
 // The press answered: the button pressed until the release.
 void pulsa(const BotonPantalla& b) {
-    GUI_pulsaBoton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, &fuente, b.etiqueta, screen);
+    GUI_pulsaBoton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, &vista.fuente, b.etiqueta, screen);
 }
 
 void dibujaParteViva(const DisenoFormulario& d, const ValoresFormulario& v) {
@@ -101,8 +103,8 @@ void dibujaParteViva(const DisenoFormulario& d, const ValoresFormulario& v) {
     for (int i = 0; i < d.numFilas; ++i)
         for (int c = 0; c < 2; ++c) {
             textoValor(valorDe(v, i, c), texto, sizeof texto);
-            GUI_textoN(x + COLUMNAS[c].textoX, y + d.filas[i].arriba + 2, GUI_color(NEGRO), &fuente,
-                       texto, CARACTERES_VALOR, screen);
+            GUI_textoN(x + COLUMNAS[c].textoX, y + d.filas[i].arriba + 2, GUI_color(NEGRO),
+                       &vista.fuente, texto, CARACTERES_VALOR, screen);
         }
 }
 
@@ -114,11 +116,11 @@ void editaCampo(const DisenoFormulario& d, int fila, int columna, ValoresFormula
     const int T = cy() + f.arriba;
     float& valor = valorDe(v, fila, columna);
     for (;;) {
-        Cadena c = GUI_editaCadena(cx() + COLUMNAS[columna].campoX, T + 2, LIMITE_CAMPO, &fuente,
-                                   screen);
+        Cadena c = GUI_editaCadena(cx() + COLUMNAS[columna].campoX, T + 2, LIMITE_CAMPO,
+                                   &vista.fuente, screen);
         valor = valorDeTexto(c.texto);
         if (f.pareja == SIN_PAREJA || valor != valorDe(v, f.pareja, columna)) return;
-        GUI_mensajeCentrado(ANCHO_AVISO, &fuente, "Datos Incorrectos"_437,
+        GUI_mensajeCentrado(ANCHO_AVISO, &vista.fuente, "Datos Incorrectos"_437,
                             "Las esquinas deben ser opuestas."_437);
     }
 }

@@ -26,7 +26,6 @@ void GUI_finaliza(int codigo);
 [[noreturn]] void GUI_error(const char* mensaje);
 int GUI_leeTecla();
 void GUI_tic();
-bool GUI_inicializado();
 // Brings the library up without display or devices, for drawing in memory only
 // (the resource generators and the tests).
 void GUI_inicializaSinPantalla();
@@ -157,14 +156,19 @@ Cadena GUI_pideCadena(int x, int y, int w, const Fuente* fuente, const char* tit
                       const char* texto, BITMAP* destino);
 
 // ------------------------------------------------------------------ resolution dialog
-// Offers the four modes and sets the one chosen; returns when a mode is set.
+// Offers the four modes and sets the one chosen; returns when a mode is set. It
+// draws on the screen of the moment, which each mode change replaces.
 void GUI_eligeResolucion(const Fuente* fuente);
-void GUI_desactivaBoton(int x1, int y1, int x2, int y2);
+// Greys out the rectangle x1, y1 - x2, y2 of destino with a checkerboard stipple.
+void GUI_desactivaBoton(int x1, int y1, int x2, int y2, BITMAP* destino);
 // How the dialog asks for a mode (8-bit, w x h; 0 when set): PLAT_modoGrafico
 // unless replaced here; nullptr puts PLAT_modoGrafico back. Tests use it to stand
 // in for the library's answer.
 void GUI_fijaCambioModo(int (*cambia)(int w, int h));
 
 // ------------------------------------------------------------------ palette and authors
-int GUI_paleta(const Fuente* fuente);
-void GUI_autores(const Fuente* fuente);
+// Both open over the middle of destino, show it on the screen and put back what
+// they covered. GUI_paleta returns the palette index of the pixel clicked;
+// GUI_autores returns at the press of a mouse button.
+int GUI_paleta(const Fuente* fuente, BITMAP* destino);
+void GUI_autores(const Fuente* fuente, BITMAP* destino);

@@ -41,22 +41,22 @@ int (*cambioModo)(int w, int h) = PLAT_modoGrafico;
 int filaY1(int r) { return PRIMERA_FILA + PASO_FILA * r; }
 int filaY2(int r) { return filaY1(r) + ALTO_BOTON - 1; }
 
-void dibujaFila(int r, std::int16_t pulsado, const Fuente* fuente) {
+void dibujaFila(int r, std::int16_t pulsado, const Fuente* fuente, BITMAP* destino) {
     GUI_boton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), pulsado, fuente, FILAS[r].etiqueta,
-              screen);
+              destino);
 }
 
 // ------------------------------------------------------------------ the dialog
 
 // The window, the two greyed rows and the choosable ones; `pulsada` is a row to
 // show pressed (the redraw after a lost screen), or SIN_FILA.
-void dibujaDialogo(const Fuente* fuente, int pulsada) {
+void dibujaDialogo(const Fuente* fuente, int pulsada, BITMAP* destino) {
     GUI_ventana(VENTANA_X, VENTANA_Y, VENTANA_W, VENTANA_H, fuente,
-                "Elección de resolución gráfica"_437, screen);
-    for (int r = 0; r < FILAS_GRISES; ++r) dibujaFila(r, 0, fuente);
+                "Elección de resolución gráfica"_437, destino);
+    for (int r = 0; r < FILAS_GRISES; ++r) dibujaFila(r, 0, fuente, destino);
     for (int r = 0; r < FILAS_GRISES; ++r)
-        GUI_desactivaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r));
-    for (int r = FILAS_GRISES; r < NUM_FILAS; ++r) dibujaFila(r, r == pulsada, fuente);
+        GUI_desactivaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), destino);
+    for (int r = FILAS_GRISES; r < NUM_FILAS; ++r) dibujaFila(r, r == pulsada, fuente, destino);
 }
 
 // The choosable row under (mx, my), or SIN_FILA. A row takes presses from its
@@ -85,7 +85,7 @@ void recuperaPantalla(const PALETTE paleta, int fila, const Fuente* fuente) {
     if (cambioModo(ANCHO_INICIAL, ALTO_INICIAL) != 0 || !screen)
         GUI_error("No se pudo volver al modo 640 x 480 x 8 bpp tras un cambio de modo fallido.");
     set_palette(paleta);
-    dibujaDialogo(fuente, fila);
+    dibujaDialogo(fuente, fila, screen);
 }
 
 // The row shown pressed until the release, then its mode asked for. Returns whether
@@ -105,7 +105,7 @@ bool pruebaFila(int r, const PALETTE paleta, const Fuente* fuente) {
 
 // ------------------------------------------------------------------ interface
 
-void GUI_desactivaBoton(int x1, int y1, int x2, int y2) {
+void GUI_desactivaBoton(int x1, int y1, int x2, int y2, BITMAP* destino) {
     const int cara = GUI_color(GRIS_CARA);
     BITMAP* patron = create_bitmap(2, 2);
     if (!patron) return;  // the button simply stays as drawn
@@ -114,7 +114,7 @@ void GUI_desactivaBoton(int x1, int y1, int x2, int y2) {
     putpixel(patron, 1, 0, cara);
     putpixel(patron, 0, 1, cara);
     drawing_mode(DRAW_MODE_MASKED_PATTERN, patron, 0, 0);
-    rectfill(screen, x1, y1, x2, y2, cara);
+    rectfill(destino, x1, y1, x2, y2, cara);
     drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
     destroy_bitmap(patron);
 }
@@ -126,7 +126,7 @@ void GUI_fijaCambioModo(int (*cambia)(int w, int h)) {
 void GUI_eligeResolucion(const Fuente* fuente) {
     PALETTE paleta;
     get_palette(paleta);
-    dibujaDialogo(fuente, SIN_FILA);
+    dibujaDialogo(fuente, SIN_FILA, screen);
     for (;;) {
         const int r = esperaFila();
         if (r == SIN_FILA) continue;  // a press on no choosable row does nothing

@@ -48,8 +48,6 @@ void GUI_paletaTrabajo(RGB* p) {
     p[0].r = p[0].g = p[0].b = 0;
 }
 
-bool GUI_inicializado() { return inicializado; }
-
 void GUI_inicializa() {
     if (inicializado) return;
     // Allegro keeps the drawing (memory bitmaps, palettes, PCX); the window, input,

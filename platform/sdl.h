@@ -101,8 +101,11 @@ void sueltaBotones();
 // PERIODO_TIC_MS while a whole combination stays held.
 void cambianTeclasCombo(bool combinacionRetenida);
 
-// Handles one event; true when it is one a waiting loop may be waiting for.
+
+// Handles one event; true when it is one a waiting loop may be waiting for, and
+// then counted in `despertares`.
 bool trataEvento(const SDL_Event& e);
+extern unsigned long despertares;
 // Handles every event already queued; true when one of them was such an event.
 bool recogeEventos();
 

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/eco.h"
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
@@ -78,11 +79,15 @@ void PLAT_despierta() {
 // ------------------------------------------------------------------ waits
 
 void PLAT_espera() {
+    const unsigned long antes = despertares;
     plataforma::atiende();
     if (!v.iniciada) return;
     corre();
     presenta();
-    if (recogeEventos()) return;
+    // Input the service's own waits took in (a click while a capture's tone
+    // sounds) is the caller's to look at before anything sleeps.
+    if (recogeEventos() || despertares != antes) return;
+    eco::enEspera(!p.pendiente);
     SDL_Event e;
     const int ms = msHastaLoDebido();
     if (ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms)) {
@@ -98,6 +103,7 @@ void PLAT_retrazo() {
     if (v.iniciada) corre();
     // What was drawn before the retrace is what the retrace shows.
     presenta();
+    eco::enEspera(!p.pendiente);
     const long long siguiente = cuadroActual() + 1;
     const long long fin = siguiente * PERIODO_RETRAZO_NS;
     if (v.iniciada) {

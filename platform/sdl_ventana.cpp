@@ -10,9 +10,11 @@
 #include <ctime>
 #include <string>
 
+#include "platform/eco.h"
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
+#include "platform/sistema.h"
 #include "platform/sonido.h"
 
 namespace sdl {
@@ -68,14 +70,20 @@ bool cabeEnEscritorio(int w, int h) {
 }
 
 // The scale asked for, or the largest that fits when none was or it does not fit
-// (said on standard error, once per mode).
+// (said on standard error, once for each mode and desktop).
 int escalaPara(int w, int h) {
     const SDL_Rect r = areaParaVentana();
     const int cabe = presentacion::escalaQueCabe(w, h, r.w, r.h);
     if (v.escalaPedida <= 0 || v.escalaPedida <= cabe) return v.escalaPedida > 0 ? v.escalaPedida : cabe;
-    std::fprintf(stderr, "prac5: la escala %d no cabe en el escritorio con el modo %d x %d; se usa la %d.\n",
-                 v.escalaPedida, w, h, cabe);
-    std::fflush(stderr);
+    static int dichoW = 0, dichoH = 0, dichaEscala = 0;
+    if (w != dichoW || h != dichoH || cabe != dichaEscala) {
+        std::fprintf(stderr, "prac5: la escala %d no cabe en el escritorio con el modo %d x %d; se usa la %d.\n",
+                     v.escalaPedida, w, h, cabe);
+        std::fflush(stderr);
+        dichoW = w;
+        dichoH = h;
+        dichaEscala = cabe;
+    }
     return cabe;
 }
 
@@ -195,14 +203,15 @@ void PLAT_fijaPresentacion(int escala, bool completa) {
 
 bool PLAT_inicia() {
     if (v.iniciada) return true;
+    PLAT_preparaCarpeta();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "Práctica 5 de ZOLT");
     // The desktop finds the program's entry by this class (X11) or app id (Wayland).
-    setenv("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA, 0);
+    PLAT_fijaEntornoSiFalta("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA);
+    PLAT_fijaEntornoSiFalta("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA);
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         sinPantalla = std::string("SDL no arranca (") + SDL_GetError() + ")";
         return false;
@@ -220,6 +229,7 @@ bool PLAT_inicia() {
     p.porRender = driver && std::strcmp(driver, "wayland") == 0;
     v.eventoDespertar = SDL_RegisterEvents(1);
     SDL_StartTextInput();
+    eco::inicia();
     sonido::inicia();
     v.iniciada = true;
     return true;
@@ -233,6 +243,7 @@ const char* PLAT_sinPantalla() { return sinPantalla.c_str(); }
 // server, whose error ends the process with code 1 instead of the program's.
 void PLAT_termina() {
     sonido::termina();
+    eco::termina();
     muestraPantalla(nullptr);
 }
 

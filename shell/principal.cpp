@@ -12,6 +12,7 @@
 #include "platform/plataforma.h"
 #include "canvas/lienzo.h"
 #include "gui/icono.h"
+#include "platform/sistema.h"
 #include "shell/opciones.h"
 #include "canvas/pantalla.h"
 
@@ -40,7 +41,7 @@ const char* const ETIQUETA_SALIR = "Salir"_437;
 const char* const ETIQUETA_AUTORES = "Autores"_437;
 
 void dibujaBoton(Recuadro r, std::int16_t pulsado, const char* etiqueta) {
-    GUI_boton(r.x1, r.y1, r.x2, r.y2, pulsado, &fuente, etiqueta, screen);
+    GUI_boton(r.x1, r.y1, r.x2, r.y2, pulsado, &vista.fuente, etiqueta, screen);
 }
 
 // An arrow's image, in the top-left corner of its button.
@@ -101,16 +102,16 @@ void parte1() {
 // The loop says what the exercise reports: a drawing file that could not be loaded.
 void parte2() {
     if (!ejercicioVision(menu.ejercicios.ventana, menu.modoPasos))
-        GUI_mensajeCentrado(200, &fuente, "Error"_437, "No se encuentra el archivo."_437);
+        GUI_mensajeCentrado(200, &vista.fuente, "Error"_437, "No se encuentra el archivo."_437);
 }
 
 void confirmaSalida() {
-    menu.salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &fuente, "Salir"_437,
-                              "¿Está seguro?"_437, screen) != 0;
+    menu.salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &vista.fuente,
+                              "Salir"_437, "¿Está seguro?"_437, screen) != 0;
 }
 
 void autores() {
-    GUI_autores(&fuente);
+    GUI_autores(&vista.fuente, screen);
     GUI_esperaSoltar();
 }
 
@@ -135,7 +136,7 @@ bool atiendeMenu(int x, int y) {
     for (const BotonMenu& m : BOTONES_MENU) {
         const Recuadro r = m.rect();
         if (!dentro(r, x, y)) continue;
-        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &fuente, m.etiqueta, screen);
+        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &vista.fuente, m.etiqueta, screen);
         m.accion();
         return true;
     }
@@ -144,24 +145,14 @@ bool atiendeMenu(int x, int y) {
 
 // Runs what the pass's sample hits, tested in this order.
 void atiendeMuestra(int x, int y) {
-    const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
-    if (dentro(v.toqueMenos, x, y)) desplazaVista(Direccion::arriba);
-    else if (dentro(v.toqueMas, x, y)) desplazaVista(Direccion::abajo);
-    else if (dentro(v.toqueCarril, x, y)) arrastraDeslizador(Barra::vertical, y);
-    else if (dentro(h.toqueMenos, x, y)) desplazaVista(Direccion::izquierda);
-    else if (dentro(h.toqueMas, x, y)) desplazaVista(Direccion::derecha);
-    else if (dentro(h.toqueCarril, x, y)) arrastraDeslizador(Barra::horizontal, x);
-    else atiendeMenu(x, y);
+    if (!atiendeBarras(x, y)) atiendeMenu(x, y);
 }
 
 void bucleMenu() {
     for (;;) {
         if (menu.salir) return;
         if (!(PLAT_botones() & 7)) {
-            if (ratonConfinado) {
-                PLAT_liberaRaton();
-                ratonConfinado = 0;
-            }
+            liberaConfinamiento();
             PLAT_espera();
             continue;
         }
@@ -185,7 +176,7 @@ void terminaPrograma() {
 
 void dibujaPantallaPrincipal() {
     const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
-    GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &fuente, "Práctica 5 de ZOLT"_437, screen);
+    GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &vista.fuente, "Práctica 5 de ZOLT"_437, screen);
     const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
     for (const Recuadro& pista : {v.pista, h.pista}) {
         rectfill(screen, pista.x1, pista.y1, pista.x2, pista.y2, GUI_color(GRIS_OSCURO));
@@ -205,7 +196,7 @@ void dibujaPantallaPrincipal() {
     dibujaMenu(BOTONES_MENU[PARTE1]);
     dibujaMenu(BOTONES_MENU[PARTE2]);
     dibujaMenu(BOTONES_MENU[SALIR]);
-    if (menu.modoPasos) dibujaLineaEstado(&fuente, "Modo paso a paso."_437, screen);
+    if (menu.modoPasos) dibujaLineaEstado(&vista.fuente, "Modo paso a paso."_437, screen);
 }
 
 void finDePasada() {
@@ -219,7 +210,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     PLAT_fijaPresentacion(opciones.escala, opciones.pantallaCompleta);
     menu.modoPasos = opciones.pasos;
     GUI_inicializa();
-    srandom(static_cast<unsigned>(std::time(nullptr)));
+    PLAT_siembraAzar(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
     if (PLAT_modoGrafico(ANCHO_INICIAL, ALTO_INICIAL) != 0) {
         std::printf("Necesito al menos SVGA VESA 640x480x256 para funcionar.\n");
@@ -228,10 +219,10 @@ int ejecutaPrograma(const Opciones& opciones) {
         std::exit(SALIDA_SIN_MODO);
     }
     cargaIconos();
-    GUI_cargaFuente("MAC_OS.fnt", &fuente);
+    GUI_cargaFuente("MAC_OS.fnt", &vista.fuente);
     muestraTitulo();
     GUI_esperaClic();
-    GUI_eligeResolucion(&fuente);
+    GUI_eligeResolucion(&vista.fuente);
     limpiaPantalla();
     preparaPaletaTrabajo();
     if (!creaLienzo()) GUI_error("No hay memoria para el lienzo de 2048 x 2048");

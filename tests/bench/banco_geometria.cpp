@@ -119,9 +119,9 @@ BENCHMARK(BM_GEO_vision)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The polyline on the world canvas; the record is passed by value, as the program
 // passes it.
-void BM_GEO_dibujaPoligonal(benchmark::State& estado) {
+void BM_dibujaPoligonal(benchmark::State& estado) {
     banco::preparaBiblioteca();
-    if (!lienzo && !creaLienzo()) {
+    if (!vista.lienzo && !creaLienzo()) {
         estado.SkipWithError("no hay memoria para el lienzo");
         return;
     }
@@ -130,11 +130,11 @@ void BM_GEO_dibujaPoligonal(benchmark::State& estado) {
     const Dibujo d = dibujoLleno(largo);
     const int rojo = makecol(255, 0, 0);
     for (auto _ : estado) {
-        dibujaPoligonal(d, rojo, lienzo);
-        benchmark::DoNotOptimize(lienzo->line[0]);
+        dibujaPoligonal(d, rojo, vista.lienzo);
+        benchmark::DoNotOptimize(vista.lienzo->line[0]);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_GEO_dibujaPoligonal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_dibujaPoligonal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

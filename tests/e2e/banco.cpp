@@ -207,11 +207,11 @@ int main(int argc, char** argv) {
         di("modo " + std::to_string(SCREEN_W) + " x " + std::to_string(SCREEN_H));
     } else if (modo == "paleta") {
         listoYEspera();
-        int i = GUI_paleta(&fuente);
+        int i = GUI_paleta(&fuente, screen);
         di("indice " + std::to_string(i));
     } else if (modo == "autores") {
         listoYEspera();
-        GUI_autores(&fuente);
+        GUI_autores(&fuente, screen);
         di("cerrado");
     } else {
         di("modo desconocido: " + modo);

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,6 +49,13 @@ constexpr int ANCHO_X = W + MARCO_X, ALTO_X = H + MARCO_X;
 // A screen is on the server a moment before the program waits on it, and a press
 // that comes before its wait starts is not a click.
 constexpr int ASIENTO_MS = 100;
+
+// The program measured: prac5, or another way of starting it named in
+// PRAC5_MEDIR_PROGRAMA (the Windows program under wine: tests/windows/wine-prac5.sh).
+std::filesystem::path programa() {
+    const char* otro = std::getenv("PRAC5_MEDIR_PROGRAMA");
+    return otro && *otro ? std::filesystem::path(otro) : rutaPrograma();
+}
 
 void duerme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -153,7 +161,8 @@ bool aPantallaPrincipal(Servidor& s, Programa& p, int k = 1) {
 // again after a stray key (a letter no screen reads) and a capture on each.
 void midoCpu() {
     Servidor s1(ANCHO_X, ALTO_X), s2(ANCHO_X, ALTO_X), s3(ANCHO_X, ALTO_X), s4(ANCHO_X, ALTO_X), s5(ANCHO_X, ALTO_X);
-    Programa enTitulo(&s1), suelo(&s2, PRAC5_SUELO), enMenu(&s3), enFormulario(&s4), enDialogo(&s5);
+    Programa enTitulo(&s1, programa()), suelo(&s2, PRAC5_SUELO), enMenu(&s3, programa()), enFormulario(&s4, programa()),
+        enDialogo(&s5, programa());
     bool ok = enTitulo.arranca() && esperaTitulo(s1) && suelo.arranca() && suelo.esperaSalida("listo", PLAZO_MS);
     bool dialogo = ok && s5.listo() && enDialogo.arranca() && esperaTitulo(s5);
     if (dialogo) {
@@ -377,7 +386,7 @@ void midoArranque() {
     std::vector<double> ms;
     int incompletos = 0;
     for (int i = 0; i < ARRANQUES && s.listo(); ++i) {
-        Programa p(&s);
+        Programa p(&s, programa());
         const long long t0 = ahoraNs();
         if (!p.arranca() || !esperaFina([&] { return filasDelTitulo(s); }, PLAZO_MS, 200)) break;
         ms.push_back(static_cast<double>(ahoraNs() - t0) / 1e6);
@@ -401,7 +410,7 @@ void midoArranque() {
 // on the screen; "No" in the box that follows brings the menu back for the next.
 void midoPulsacionPrograma(int k) {
     Servidor s(640 * k + MARCO_X, 480 * k + MARCO_X);
-    Programa p(&s);
+    Programa p(&s, programa());
     if (!aPantallaPrincipal(s, p, k)) {
         std::printf("Pulsación en el programa: no llega al menú\n");
         return;
@@ -444,7 +453,7 @@ int pulgarVertical(const Servidor& s) {
 // 8 pixels), then the up arrow back to the top: each way timed from the press.
 void midoDesplazamiento(int k) {
     Servidor s(640 * k + MARCO_X, 480 * k + MARCO_X);
-    Programa p(&s);
+    Programa p(&s, programa());
     if (!aPantallaPrincipal(s, p, k)) {
         std::printf("Desplazamiento: no llega al menú\n");
         return;
@@ -570,7 +579,7 @@ class Repintados {
 
 void midoPulsadoEnVista(int k) {
     Servidor s(640 * k + MARCO_X, 480 * k + MARCO_X);
-    Programa p(&s);
+    Programa p(&s, programa());
     if (!aPantallaPrincipal(s, p, k)) {
         std::printf("Botón mantenido en la vista: no llega al menú\n");
         return;

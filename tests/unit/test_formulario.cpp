@@ -94,7 +94,7 @@ class Formulario : public prueba::SinPantalla {
    protected:
     void SetUp() override {
         prueba::SinPantalla::SetUp();
-        fuente = prueba::fuenteBloques();
+        vista.fuente = prueba::fuenteBloques();
     }
 };
 

@@ -200,11 +200,6 @@ TEST(RecortaSegmento, ConInfinitosSiguenLosMismosPasos) {
     for (const CasoRecorte& c : casos) compruebaRecorte(c);
 }
 
-// Random windows and segments as below, with one to four coordinates infinite.
-// Nothing NaN is ever stored; an accepted part lies in the closed window, each of
-// its ends either the original end (when that was inside) or a point on the
-// window's border; a refused segment comes back untouched. A good share of such
-// segments has a finite visible part.
 // ------------------------------------------------------------------ property test
 
 // The exact part of the segment inside the window grown by margen on every side
@@ -552,18 +547,18 @@ class MuestraRecorte : public prueba::ConLienzo {
         EXPECT_TRUE(PLAT_guionAgotado()) << "the click must be waited for";
     }
     Ventana ventana{};  // the exercise's window
-    int pantallaEn(int cx, int cy) const { return getpixel(screen, 40 + cx - vistaX, 40 + cy - vistaY); }
+    int pantallaEn(int cx, int cy) const { return getpixel(screen, 40 + cx - vista.x, 40 + cy - vista.y); }
     // The view on the screen shows exactly the canvas region at the offsets.
     void vistaMuestraLienzo() const {
         for (int y = 0; y < SCREEN_H - 96; ++y)
             for (int x = 0; x < SCREEN_W - 96; ++x) {
-                ASSERT_EQ(getpixel(screen, 40 + x, 40 + y), getpixel(lienzo, vistaX + x, vistaY + y))
+                ASSERT_EQ(getpixel(screen, 40 + x, 40 + y), getpixel(vista.lienzo, vista.x + x, vista.y + y))
                     << x << ", " << y;
             }
     }
     bool rojoEnColumna(int x, int y0, int y1) const {
         for (int y = y0; y <= y1; ++y)
-            if (getpixel(lienzo, x, y) == rojo_) return true;
+            if (getpixel(vista.lienzo, x, y) == rojo_) return true;
         return false;
     }
 };
@@ -578,12 +573,12 @@ TEST_F(MuestraRecorte, SegmentoEnteroAntesDelClicYRecortadoDespues) {
     EXPECT_FLOAT_EQ(s.y1, 100 + 20 * 40 / 290.7f);
     EXPECT_EQ(s.x2, 300);
     // After the click: the clipped part only, the window on top of it.
-    EXPECT_EQ(getpixel(lienzo, 70, 101), 0);
-    EXPECT_EQ(getpixel(lienzo, 320, 118), 0);
+    EXPECT_EQ(getpixel(vista.lienzo, 70, 101), 0);
+    EXPECT_EQ(getpixel(vista.lienzo, 320, 118), 0);
     EXPECT_TRUE(rojoEnColumna(200, 105, 112));
-    EXPECT_EQ(getpixel(lienzo, 100, 102), verde_);
-    EXPECT_EQ(getpixel(lienzo, 300, 116), verde_);
-    EXPECT_EQ(getpixel(lienzo, 200, 50), verde_);
+    EXPECT_EQ(getpixel(vista.lienzo, 100, 102), verde_);
+    EXPECT_EQ(getpixel(vista.lienzo, 300, 116), verde_);
+    EXPECT_EQ(getpixel(vista.lienzo, 200, 50), verde_);
     // The screen kept the picture before the click: the whole segment in red.
     EXPECT_EQ(pantallaEn(60, 100), rojo_);
     EXPECT_EQ(pantallaEn(350, 120), rojo_);
@@ -592,8 +587,8 @@ TEST_F(MuestraRecorte, SegmentoEnteroAntesDelClicYRecortadoDespues) {
     EXPECT_EQ(getpixel(screen, SCREEN_W - 56, SCREEN_H - 56), indice(GRIS_MEDIO));
     // And that picture, drawn here again, is exactly what the view shows.
     redibujaLienzo();
-    line(lienzo, 60, 100, 350, 120, rojo_);
-    rect(lienzo, 100, 50, 300, 200, verde_);
+    line(vista.lienzo, 60, 100, 350, 120, rojo_);
+    rect(vista.lienzo, 100, 50, 300, 200, verde_);
     vistaMuestraLienzo();
 }
 
@@ -604,8 +599,8 @@ TEST_F(MuestraRecorte, SegmentoInvisibleDejaSoloLaVentana) {
     EXPECT_EQ(s.x1, 60);
     EXPECT_EQ(s.y2, 190);
     EXPECT_EQ(pantallaEn(75, 130), rojo_);
-    EXPECT_NE(getpixel(lienzo, 75, 130), rojo_);
-    EXPECT_EQ(getpixel(lienzo, 100, 130), verde_);
+    EXPECT_NE(getpixel(vista.lienzo, 75, 130), rojo_);
+    EXPECT_EQ(getpixel(vista.lienzo, 100, 130), verde_);
 }
 
 // Form values can be anything atof gives; the display must still finish.
