@@ -5,12 +5,11 @@
 // A capture never touches what is already there: a number is free only while
 // nothing at all (file, folder, link, even a dangling one) stands under either of
 // its two names, and both files are created as new ones, never through a link.
-// The tone and the keyboard light mean the capture is on disk; a capture that
-// could not be saved leaves no file behind and says so on standard error.
+// The tone and, for a lab with the sound off, a notice in the window's title mean
+// the capture is on disk; a capture that could not be saved leaves no file behind
+// and says so on standard error and in the title, as does a request when all ten
+// thousand names are taken.
 #include <allegro.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +17,7 @@
 
 #include "gui/gui.h"
 #include "platform/plataforma.h"
+#include "platform/sistema.h"
 
 namespace {
 
@@ -56,27 +56,16 @@ void escribeNumero(char* nombre, int n) {
     nombre[7] = static_cast<char>('0' + n % 10);
 }
 
-// Opens the name as a new file of its own: O_EXCL refuses anything already there,
-// a link included, wherever it points.
-std::FILE* creaNuevo(const char* nombre) {
-    const int fd = open(nombre, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    std::FILE* f = fdopen(fd, "wb");
-    if (!f) {
-        const int e = errno;
-        close(fd);
-        unlink(nombre);
-        errno = e;
-    }
-    return f;
-}
+// Opens the name as a new file of its own: anything already there is refused, a
+// link included, wherever it points.
+std::FILE* creaNuevo(const char* nombre) { return PLAT_creaArchivoNuevo(nombre); }
 
 // Closes and removes a file this capture created.
 void descarta(std::FILE*& f, const char* nombre) {
     if (!f) return;
     std::fclose(f);
     f = nullptr;
-    unlink(nombre);
+    PLAT_borra(nombre);
 }
 
 // A name was taken between the look and the create: another program's file.
@@ -91,9 +80,9 @@ Reserva reservaNombres(Captura& c) {
         ++siguienteNumero;
         bool libre = true;
         for (const char* nombre : {c.pcx, c.png}) {
-            struct stat st;
-            if (lstat(nombre, &st) == 0) libre = false;
-            else if (errno != ENOENT) return falla(c, nombre, errno);
+            const int hay = PLAT_existe(nombre);
+            if (hay > 0) libre = false;
+            else if (hay < 0) return falla(c, nombre, errno);
         }
         if (!libre) continue;
         c.archivoPcx = creaNuevo(c.pcx);
@@ -182,8 +171,8 @@ bool guardaArchivos(Captura& c) {
         descarta(c.archivoPng, c.png);
     }
     if (error == 0) return true;
-    unlink(c.pcx);
-    unlink(c.png);
+    PLAT_borra(c.pcx);
+    PLAT_borra(c.png);
     falla(c, nombre, error);
     return false;
 }
@@ -196,10 +185,23 @@ void senal() {
     PLAT_silencio();
 }
 
-void informaFallo(const Captura& c) {
-    std::fprintf(stderr, "No se pudo guardar la captura %s: %s\n", c.nombreFallido,
-                 std::strerror(c.errorFallido));
+void informa(const char* texto) {
+    std::fprintf(stderr, "%s\n", texto);
     std::fflush(stderr);
+    PLAT_avisoEnTitulo(texto);
+}
+
+void informaFallo(const Captura& c) {
+    char texto[160];
+    std::snprintf(texto, sizeof texto, "No se pudo guardar la captura %s: %s", c.nombreFallido,
+                  std::strerror(c.errorFallido));
+    informa(texto);
+}
+
+void informaGuardada(const Captura& c) {
+    char texto[48];
+    std::snprintf(texto, sizeof texto, "Captura guardada: %s", c.png);
+    PLAT_avisoEnTitulo(texto);
 }
 
 // A capture that failed is not tried again while the keys stay held, as a saved
@@ -221,6 +223,7 @@ void GUI_capturaPantalla() {
     switch (reservaNombres(c)) {
         case Reserva::HECHA:
             if (guardaArchivos(c)) {
+                informaGuardada(c);
                 senal();
                 break;
             }
@@ -229,7 +232,10 @@ void GUI_capturaPantalla() {
             informaFallo(c);
             esperaTeclasSueltas();
             break;
-        case Reserva::AGOTADA: break;  // all ten thousand names used: nothing to do
+        case Reserva::AGOTADA:
+            informa("No se pudo guardar la captura: no queda ningún nombre libre (capt0000 a capt9999)");
+            esperaTeclasSueltas();
+            break;
     }
     destroy_bitmap(c.imagen);
 }

@@ -10,6 +10,7 @@
 #include "gui/ajuste.h"
 #include "gui/area.h"
 #include "gui/gui.h"
+#include "platform/plataforma.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* o
     compruebaLimite(limite);
     GUI_presentaDestino(origen);
     BITMAP* const destino = screen;
+    // Keys typed before the field opened, where nothing read them, are not its.
+    PLAT_vaciaTeclado();
     Campo c{x, y, limite < 0 ? 0 : limite, GUI_cadenaVacia(), 0};
     dibujaMarco(c, destino);
     for (;;) {

@@ -54,7 +54,7 @@ void GUI_inicializa() {
     // timing and sound are the platform's. Without a display nothing else starts.
     install_allegro(SYSTEM_NONE, &errno, atexit);
     if (!PLAT_inicia())
-        GUI_error("No se puede abrir la pantalla gráfica: hace falta un servidor X (variable DISPLAY).");
+        GUI_error((std::string("No se puede abrir la pantalla gráfica: ") + PLAT_sinPantalla() + ".").c_str());
     // Numbers typed in the forms are read and shown with the C conventions (a point
     // before the decimals) whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");

@@ -6,6 +6,7 @@
 #include <allegro.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/presentacion.h"
@@ -72,8 +73,15 @@ void alEventoVentana(const SDL_WindowEvent& e);
 void actualizaEncaje();
 void liberaRender();
 
-// Brings up SDL's video on a desktop session: false when there is none.
-bool iniciaVideo();
+// Brings up SDL's video on a desktop session. False when there is none; the text
+// then says what failed (UTF-8, for the program's error message).
+bool iniciaVideo(std::string& porQue);
+// The window's title back after a notice in it, unless a later notice took its
+// place (each notice has its number).
+void alFinAviso(int numero);
+
+// What the wake-up events carry: a plain wake-up, or the end of a title notice.
+inline constexpr int DESPIERTA = 0, FIN_AVISO = 1;
 
 // ---------------------------------------------------------------- input
 struct Raton {
@@ -90,9 +98,23 @@ extern Raton raton;
 // A window point (the desktop's unit) as a picture pixel, held on the picture.
 void siguePuntero(int puntoX, int puntoY);
 void aplicaConfinamiento();
+// Held buttons released: the window was hidden, so their release may never come.
+void sueltaBotones();
 
-// Handles one event; true when it is one a waiting loop may be waiting for.
+// The hot keys changed (sdl_tiempo.cpp): the tick runs once at once, and on SDL's
+// timer while a whole combination stays held.
+void cambianTeclasCombo(bool combinacionRetenida);
+
+// Events pushed from SDL's timer thread. On X11 a push wakes the main flow by
+// sending to the window, so pushes stop, under a lock, before the window goes:
+// a push that came after it would end the program with an X error.
+void empujaEvento(SDL_Event& e);
+void cierraEventos();
+
+// Handles one event; true when it is one a waiting loop may be waiting for, and
+// then counted in `despertares`.
 bool trataEvento(const SDL_Event& e);
+extern unsigned long despertares;
 // Handles every event already queued; true when one of them was such an event.
 bool recogeEventos();
 

@@ -6,9 +6,11 @@
 #include <allegro.h>
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 
 #include "platform/cp437.h"
+#include "platform/eco.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
 
@@ -84,6 +86,8 @@ void alSoltar(const SDL_MouseButtonEvent& e) { raton.abajo &= ~bitBoton(e.button
 
 }  // namespace
 
+void sueltaBotones() { raton.abajo = 0; }
+
 void aplicaConfinamiento() {
     if (!v.ventana) return;
     if (!raton.confinado) {
@@ -114,7 +118,6 @@ int codigoSinTexto(const SDL_Keysym& k) {
         case SDL_SCANCODE_BACKSPACE: return 8;
         case SDL_SCANCODE_ESCAPE: return 27;
         case SDL_SCANCODE_TAB: return 9;
-        case SDL_SCANCODE_DELETE: return 127;
         case SDL_SCANCODE_LCTRL:
         case SDL_SCANCODE_RCTRL:
         case SDL_SCANCODE_LSHIFT:
@@ -135,21 +138,33 @@ int codigoSinTexto(const SDL_Keysym& k) {
     return 0;  // arrows, function keys...: a key without a character
 }
 
-// The four keys of the hot combinations, held or not.
-void anotaTeclaCombo(SDL_Scancode s, bool abajo) {
+// The four keys of the hot combinations, held or not; false for any other key.
+bool anotaTeclaCombo(SDL_Scancode s, bool abajo) {
     if (s == SDL_SCANCODE_LCTRL) controlIzq = abajo;
     else if (s == SDL_SCANCODE_LSHIFT) mayusIzq = abajo;
     else if (s == SDL_SCANCODE_T) teclaT = abajo;
     else if (s == SDL_SCANCODE_ESCAPE) teclaEsc = abajo;
+    else return false;
+    return true;
+}
+
+bool combinacionRetenida() { return controlIzq && mayusIzq && (teclaT || teclaEsc); }
+
+// A combination is latched when its last key goes down, whichever that is, so
+// keys struck together in any order within a few milliseconds are seen. T is
+// looked at before Esc: with T held, Esc does not end the program, and Esc going
+// down does not take another capture.
+void retieneCombinacion(SDL_Scancode s) {
+    if (!controlIzq || !mayusIzq) return;
+    if (teclaT && s != SDL_SCANCODE_ESCAPE) retenidaCaptura = true;
+    else if (teclaEsc && !teclaT && s != SDL_SCANCODE_T) retenidaSalida = true;
 }
 
 void alTeclaAbajo(const SDL_KeyboardEvent& e) {
     const SDL_Scancode s = e.keysym.scancode;
-    anotaTeclaCombo(s, true);
-    // T is looked at before Esc: with T held, Esc does not end the program.
-    if (!e.repeat && controlIzq && mayusIzq) {
-        if (s == SDL_SCANCODE_T) retenidaCaptura = true;
-        else if (s == SDL_SCANCODE_ESCAPE && !teclaT) retenidaSalida = true;
+    if (anotaTeclaCombo(s, true) && !e.repeat) {
+        retieneCombinacion(s);
+        cambianTeclasCombo(combinacionRetenida());
     }
     const bool intro = s == SDL_SCANCODE_RETURN || s == SDL_SCANCODE_KP_ENTER;
     if ((s == SDL_SCANCODE_F11 || (intro && (e.keysym.mod & KMOD_ALT)))) {
@@ -160,16 +175,16 @@ void alTeclaAbajo(const SDL_KeyboardEvent& e) {
     if (c >= 0) guardaTecla(c);
 }
 
-void alTeclaArriba(const SDL_KeyboardEvent& e) { anotaTeclaCombo(e.keysym.scancode, false); }
+void alTeclaArriba(const SDL_KeyboardEvent& e) {
+    if (anotaTeclaCombo(e.keysym.scancode, false)) cambianTeclasCombo(combinacionRetenida());
+}
 
 void alTexto(const char* utf8) {
     for (std::size_t i = 0; utf8[i];) guardaTecla(cp437::desdeUnicode(cp437::decodificaUtf8(utf8, i)));
 }
 
-}  // namespace
-
-// Handles one event; true when it is one a waiting loop may be waiting for.
-bool trataEvento(const SDL_Event& e) {
+// One event, handled; true when it is one a waiting loop may be waiting for.
+bool trata(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEMOTION: siguePuntero(e.motion.x, e.motion.y); return true;
         case SDL_MOUSEBUTTONDOWN: alPulsar(e.button); return true;
@@ -182,8 +197,22 @@ bool trataEvento(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) cierre = true;
             else alEventoVentana(e.window);
             return e.window.event == SDL_WINDOWEVENT_CLOSE;
-        default: return e.type == v.eventoDespertar;
+        default:
+            if (e.type != v.eventoDespertar) return eco::alEvento(e);
+            if (e.user.code == FIN_AVISO)
+                alFinAviso(static_cast<int>(reinterpret_cast<std::intptr_t>(e.user.data1)));
+            return true;
     }
+}
+
+}  // namespace
+
+unsigned long despertares = 0;
+
+bool trataEvento(const SDL_Event& e) {
+    if (!trata(e)) return false;
+    ++despertares;
+    return true;
 }
 
 bool recogeEventos() {
@@ -200,6 +229,7 @@ using namespace sdl;
 // ------------------------------------------------------------------ mouse
 
 int PLAT_botones() {
+    eco::entradaLeida();
     const int vivos = raton.abajo;
     const int retenidos = raton.retenidos;
     raton.retenidos = 0;
@@ -238,13 +268,22 @@ void PLAT_liberaRaton() {
 
 // ------------------------------------------------------------------ keyboard
 
-bool PLAT_hayTecla() { return !teclado.empty(); }
+bool PLAT_hayTecla() {
+    eco::entradaLeida();
+    return !teclado.empty();
+}
 
 int PLAT_leeTecla() {
+    eco::entradaLeida();
     if (teclado.empty()) return 0;
     const int c = teclado.front();
     teclado.pop_front();
     return c;
+}
+
+void PLAT_vaciaTeclado() {
+    if (v.iniciada) recogeEventos();
+    teclado.clear();
 }
 
 bool PLAT_comboCaptura() {

@@ -81,16 +81,20 @@ bool enviaASuperficie() {
     auto* origen = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(p.encaje.y) * s->pitch +
                    static_cast<std::ptrdiff_t>(p.encaje.x) * 4;
     SDL_Rect rects[MAX_BANDAS];
+    int enviadas = 0;
     for (int i = 0; i < n; ++i) {
-        const auto& b = bandas[i];
+        // What lies beyond the window's edges is marked shown all the same: a
+        // larger window repaints whole.
+        anotaMostrada(bandas[i]);
+        presentacion::Banda b = bandas[i];
+        if (!presentacion::recortaBanda(b, p.encaje, s->w, s->h)) continue;
         presentacion::escribeBanda(filasPantalla(), p.paleta, b, k, origen, s->pitch);
-        anotaMostrada(b);
-        rects[i] = SDL_Rect{p.encaje.x + b.x0 * k, p.encaje.y + b.y0 * k, (b.x1 - b.x0 + 1) * k,
-                            (b.y1 - b.y0 + 1) * k};
+        rects[enviadas++] = SDL_Rect{p.encaje.x + b.x0 * k, p.encaje.y + b.y0 * k, (b.x1 - b.x0 + 1) * k,
+                                     (b.y1 - b.y0 + 1) * k};
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     if (p.completa) SDL_UpdateWindowSurface(v.ventana);
-    else SDL_UpdateWindowSurfaceRects(v.ventana, rects, n);
+    else if (enviadas > 0) SDL_UpdateWindowSurfaceRects(v.ventana, rects, enviadas);
     p.completa = false;
     return true;
 }

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <ctime>
+#include <mutex>
 
+#include "platform/eco.h"
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
@@ -21,6 +23,9 @@ constexpr int ESPERA_MAXIMA_MS = 500;
 long long ultimoRetrazo = -1;  // index of the last retrace waited for
 long long retrazoRitmo = -1;
 
+std::mutex cerrojoEventos;
+bool eventosCerrados = false;
+
 Uint32 alTic(Uint32 intervalo, void*) {
     if (v.funcionTic) v.funcionTic();
     return intervalo;
@@ -28,25 +33,45 @@ Uint32 alTic(Uint32 intervalo, void*) {
 
 }  // namespace
 
+// A hot key went down or up: the tick looks at once, so that a combination struck
+// and let go between two ticks is taken.
+void sdl::cambianTeclasCombo(bool) {
+    if (v.funcionTic) v.funcionTic();
+}
+
 void PLAT_iniciaTic(void (*tic)()) {
     v.funcionTic = tic;
     if (v.iniciada && !v.tic) v.tic = SDL_AddTimer(PERIODO_TIC_MS, alTic, nullptr);
+}
+
+void sdl::empujaEvento(SDL_Event& e) {
+    std::lock_guard<std::mutex> g(cerrojoEventos);
+    if (!eventosCerrados) SDL_PushEvent(&e);
+}
+
+void sdl::cierraEventos() {
+    std::lock_guard<std::mutex> g(cerrojoEventos);
+    eventosCerrados = true;
 }
 
 void PLAT_despierta() {
     if (!v.iniciada || v.eventoDespertar == 0 || v.eventoDespertar == static_cast<Uint32>(-1)) return;
     SDL_Event e{};
     e.type = v.eventoDespertar;
-    SDL_PushEvent(&e);
+    empujaEvento(e);
 }
 
 // ------------------------------------------------------------------ waits
 
 void PLAT_espera() {
+    const unsigned long antes = despertares;
     plataforma::atiende();
     if (!v.iniciada) return;
     presenta();
-    if (recogeEventos()) return;
+    // Input the service's own waits took in (a click while a capture's tone
+    // sounds) is the caller's to look at before anything sleeps.
+    if (recogeEventos() || despertares != antes) return;
+    eco::enEspera(!p.pendiente);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, p.pendiente ? msHastaCuadro() : ESPERA_MAXIMA_MS)) {
         trataEvento(e);
@@ -59,6 +84,7 @@ void PLAT_retrazo() {
     plataforma::atiende();
     // What was drawn before the retrace is what the retrace shows.
     presenta();
+    eco::enEspera(!p.pendiente);
     const long long siguiente = cuadroActual() + 1;
     const long long fin = siguiente * PERIODO_RETRAZO_NS;
     if (v.iniciada) {

@@ -3,13 +3,19 @@
 #include <SDL.h>
 #include <allegro.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
+#include "platform/eco.h"
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
+#include "platform/sistema.h"
 #include "platform/sonido.h"
 
 namespace sdl {
@@ -29,12 +35,33 @@ constexpr const char* CLASE_VENTANA = "prac5";
 // Room left around the window for the desktop's frame when the scale is chosen.
 constexpr int MARCO_ANCHO = 16, MARCO_ALTO = 64;
 
-SDL_Rect areaEscritorio() {
+// Why the video could not start, for the program's message.
+std::string sinPantalla;
+
+// Title notices: the number of the last one, and its timer.
+int avisos = 0;
+SDL_TimerID finAviso = 0;
+
+// Sizes asked for after a resize left the window smaller than the mode: the
+// window size that was answered, so a desktop that insists is asked only once.
+int pedidoW = -1, pedidoH = -1;
+
+// The usable area of the desktop less the room for a window's frame.
+SDL_Rect areaParaVentana() {
     SDL_Rect r{0, 0, 0, 0};
     const int pantalla = v.ventana ? SDL_GetWindowDisplayIndex(v.ventana) : 0;
     if (SDL_GetDisplayUsableBounds(pantalla < 0 ? 0 : pantalla, &r) != 0)
         SDL_GetDisplayBounds(pantalla < 0 ? 0 : pantalla, &r);
+    r.w -= MARCO_ANCHO;
+    r.h -= MARCO_ALTO;
     return r;
+}
+
+// A window of the mode at 1x, frame and all, lies within the usable area: else
+// some of it (its title bar, its bottom row) could not be reached.
+bool cabeConMarco(int w, int h) {
+    const SDL_Rect r = areaParaVentana();
+    return w <= r.w && h <= r.h;
 }
 
 bool cabeEnEscritorio(int w, int h) {
@@ -44,10 +71,16 @@ bool cabeEnEscritorio(int w, int h) {
     return w <= r.w && h <= r.h;
 }
 
+// The scale asked for, or the largest that fits when none was or it does not fit
+// (said on standard error, once per mode).
 int escalaPara(int w, int h) {
-    if (v.escalaPedida > 0) return v.escalaPedida;
-    const SDL_Rect r = areaEscritorio();
-    return presentacion::escalaQueCabe(w, h, r.w - MARCO_ANCHO, r.h - MARCO_ALTO);
+    const SDL_Rect r = areaParaVentana();
+    const int cabe = presentacion::escalaQueCabe(w, h, r.w, r.h);
+    if (v.escalaPedida <= 0 || v.escalaPedida <= cabe) return v.escalaPedida > 0 ? v.escalaPedida : cabe;
+    std::fprintf(stderr, "prac5: la escala %d no cabe en el escritorio con el modo %d x %d; se usa la %d.\n",
+                 v.escalaPedida, w, h, cabe);
+    std::fflush(stderr);
+    return cabe;
 }
 
 bool pantallaCompleta() {
@@ -55,12 +88,12 @@ bool pantallaCompleta() {
 }
 
 bool abreVentana(int w, int h) {
-    const int k = escalaPara(w, h);
+    const int k = cabeConMarco(w, h) ? escalaPara(w, h) : 1;
     // On a HiDPI Wayland output the window gets a buffer in the screen's own pixels,
     // so the picture's blocks stay sharp (otherwise the compositor would enlarge
     // a point-sized buffer with smoothing).
     Uint32 banderas = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (v.completaAlEmpezar) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (v.completaAlEmpezar || !cabeConMarco(w, h)) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     v.ventana = SDL_CreateWindow(TITULO_VENTANA, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k,
                                  banderas);
     if (!v.ventana) return false;
@@ -68,25 +101,48 @@ bool abreVentana(int w, int h) {
     return true;
 }
 
-// A new mode in the open window: the scale rule for the new size, centred again.
+// The window for the mode w x h: at least its size, at the scale rule, centred;
+// fullscreen when the mode cannot be reached in a window. In fullscreen the sizes
+// are kept for when it is left.
 void ajustaVentana(int w, int h) {
-    if (pantallaCompleta()) {
+    pedidoW = pedidoH = -1;
+    if (!pantallaCompleta() && !cabeConMarco(w, h)) {
         SDL_SetWindowMinimumSize(v.ventana, w, h);
+        SDL_SetWindowFullscreen(v.ventana, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        p.completa = true;
         return;
     }
-    const int k = escalaPara(w, h);
+    const int k = cabeConMarco(w, h) ? escalaPara(w, h) : 1;
     if (SDL_GetWindowFlags(v.ventana) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(v.ventana);
     SDL_SetWindowMinimumSize(v.ventana, 1, 1);
     SDL_SetWindowSize(v.ventana, w * k, h * k);
     SDL_SetWindowMinimumSize(v.ventana, w, h);
-    SDL_SetWindowPosition(v.ventana, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (!pantallaCompleta()) SDL_SetWindowPosition(v.ventana, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// After a resize the window is asked for the mode's size again when it came out
+// smaller (a desktop may give back an older size, or a tile); a desktop that keeps
+// it smaller gets the picture from its top-left corner, cut at the edges.
+void pideTamanoDelModo() {
+    if (!v.ventana || !screen || pantallaCompleta()) return;
+    if (SDL_GetWindowFlags(v.ventana) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(v.ventana, &w, &h);
+    if ((w >= SCREEN_W && h >= SCREEN_H) || (w == pedidoW && h == pedidoH)) return;
+    pedidoW = w;
+    pedidoH = h;
+    SDL_SetWindowSize(v.ventana, std::max(w, SCREEN_W), std::max(h, SCREEN_H));
 }
 
 }  // namespace
 
 void alternaPantallaCompleta() {
     if (!v.ventana) return;
-    SDL_SetWindowFullscreen(v.ventana, pantallaCompleta() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool salir = pantallaCompleta();
+    SDL_SetWindowFullscreen(v.ventana, salir ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Out of fullscreen the window is the current mode's, not the one it had
+    // before (which may have been an earlier, smaller mode's).
+    if (salir && screen) ajustaVentana(SCREEN_W, SCREEN_H);
     p.completa = true;
 }
 
@@ -107,13 +163,24 @@ void actualizaEncaje() {
 
 void alEventoVentana(const SDL_WindowEvent& e) {
     switch (e.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: actualizaEncaje(); [[fallthrough]];
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            actualizaEncaje();
+            pideTamanoDelModo();
+            [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED:
             p.completa = true;
             p.ultimoCuadro = -1;  // the window needs its picture now
             break;
+        // A hidden window sees no release of the buttons held when it went.
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: sueltaBotones(); break;
         default: break;
     }
+}
+
+void alFinAviso(int numero) {
+    if (numero != avisos || !v.ventana) return;
+    SDL_SetWindowTitle(v.ventana, TITULO_VENTANA);
 }
 
 }  // namespace sdl
@@ -129,16 +196,20 @@ void PLAT_fijaPresentacion(int escala, bool completa) {
 
 bool PLAT_inicia() {
     if (v.iniciada) return true;
+    PLAT_preparaCarpeta();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "Práctica 5 de ZOLT");
     // The desktop finds the program's entry by this class (X11) or app id (Wayland).
-    setenv("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA, 0);
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return false;
-    if (!iniciaVideo()) {
+    PLAT_fijaEntornoSiFalta("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA);
+    PLAT_fijaEntornoSiFalta("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA);
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        sinPantalla = std::string("SDL no arranca (") + SDL_GetError() + ")";
+        return false;
+    }
+    if (!iniciaVideo(sinPantalla)) {
         SDL_Quit();
         return false;
     }
@@ -151,15 +222,22 @@ bool PLAT_inicia() {
     p.porRender = driver && std::strcmp(driver, "wayland") == 0;
     v.eventoDespertar = SDL_RegisterEvents(1);
     SDL_StartTextInput();
+    eco::inicia();
     sonido::inicia();
     v.iniciada = true;
     return true;
 }
 
+const char* PLAT_sinPantalla() { return sinPantalla.c_str(); }
+
 void PLAT_termina() {
+    cierraEventos();
     if (v.tic) SDL_RemoveTimer(v.tic);
     v.tic = 0;
+    if (finAviso) SDL_RemoveTimer(finAviso);
+    finAviso = 0;
     sonido::termina();
+    eco::termina();
     muestraPantalla(nullptr);
     liberaRender();
     if (v.ventana) SDL_DestroyWindow(v.ventana);
@@ -184,6 +262,28 @@ void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta) {
     }
     SDL_SetWindowIcon(v.ventana, s);
     SDL_FreeSurface(s);
+}
+
+namespace {
+
+// On SDL's timer thread: the end of the notice goes to the main flow as an event.
+Uint32 alAcabarAviso(Uint32, void* numero) {
+    SDL_Event e{};
+    e.type = v.eventoDespertar;
+    e.user.code = FIN_AVISO;
+    e.user.data1 = numero;
+    empujaEvento(e);
+    return 0;
+}
+
+}  // namespace
+
+void PLAT_avisoEnTitulo(const char* utf8) {
+    if (!v.ventana || !utf8) return;
+    SDL_SetWindowTitle(v.ventana, utf8);
+    if (finAviso) SDL_RemoveTimer(finAviso);
+    ++avisos;
+    finAviso = SDL_AddTimer(AVISO_TITULO_MS, alAcabarAviso, reinterpret_cast<void*>(static_cast<std::intptr_t>(avisos)));
 }
 
 // ------------------------------------------------------------------ modes

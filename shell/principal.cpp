@@ -12,6 +12,7 @@
 #include "platform/plataforma.h"
 #include "canvas/lienzo.h"
 #include "gui/icono.h"
+#include "platform/sistema.h"
 #include "shell/opciones.h"
 #include "canvas/pantalla.h"
 
@@ -143,24 +144,14 @@ bool atiendeMenu(int x, int y, EstadoMenu& menu) {
 
 // Runs what the pass's sample hits, tested in this order.
 void atiendeMuestra(int x, int y, EstadoMenu& menu) {
-    const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
-    if (dentro(v.toqueMenos, x, y)) desplazaVista(Direccion::arriba);
-    else if (dentro(v.toqueMas, x, y)) desplazaVista(Direccion::abajo);
-    else if (dentro(v.toqueCarril, x, y)) arrastraDeslizador(Barra::vertical, y);
-    else if (dentro(h.toqueMenos, x, y)) desplazaVista(Direccion::izquierda);
-    else if (dentro(h.toqueMas, x, y)) desplazaVista(Direccion::derecha);
-    else if (dentro(h.toqueCarril, x, y)) arrastraDeslizador(Barra::horizontal, x);
-    else atiendeMenu(x, y, menu);
+    if (!atiendeBarras(x, y)) atiendeMenu(x, y, menu);
 }
 
 void bucleMenu(EstadoMenu& menu) {
     for (;;) {
         if (menu.salir) return;
         if (!(PLAT_botones() & 7)) {
-            if (vista.ratonConfinado) {
-                PLAT_liberaRaton();
-                vista.ratonConfinado = 0;
-            }
+            liberaConfinamiento();
             PLAT_espera();
             continue;
         }
@@ -219,11 +210,12 @@ int ejecutaPrograma(const Opciones& opciones) {
     EstadoMenu menu{};
     menu.modoPasos = opciones.pasos;
     GUI_inicializa();
-    srandom(static_cast<unsigned>(std::time(nullptr)));
+    PLAT_siembraAzar(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
     if (PLAT_modoGrafico(ANCHO_INICIAL, ALTO_INICIAL) != 0) {
         std::printf("Necesito al menos SVGA VESA 640x480x256 para funcionar.\n");
         std::fflush(stdout);
+        PLAT_avisaError("Necesito al menos SVGA VESA 640x480x256 para funcionar.");
         std::exit(SALIDA_SIN_MODO);
     }
     cargaIconos();

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "sesion.h"
+#include "escritorio.h"
 
 namespace e2e {
 namespace {
@@ -188,28 +189,9 @@ class ConGestor : public ::testing::Test {
    protected:
     void SetUp() override {
         ASSERT_TRUE(s.listo());
-        gestor = fork();
-        if (gestor == 0) {
-            setenv("DISPLAY", s.nombre().c_str(), 1);
-            const int nulo = open("/dev/null", O_RDWR);
-            dup2(nulo, STDOUT_FILENO);
-            dup2(nulo, STDERR_FILENO);
-            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        ASSERT_GT(gestor, 0);
-        // openbox takes the screen when it owns the window manager selection.
-        const Atom wm = XInternAtom(s.x(), "WM_S0", False);
-        ASSERT_TRUE(esperaQue([&] { return XGetSelectionOwner(s.x(), wm) != None; }, PLAZO_MS))
-            << "openbox no arranca";
+        ASSERT_TRUE(gestor.listo()) << "openbox no arranca";
     }
-    void TearDown() override {
-        p.mata();
-        if (gestor > 0) {
-            kill(gestor, SIGTERM);
-            waitpid(gestor, nullptr, 0);
-        }
-    }
+    void TearDown() override { p.mata(); }
     // The window fills the X screen with the picture at 2x, centred.
     bool completa() {
         return esperaQue([&] { return s.tamanoVentana() == std::pair(1600, 1200); }, PLAZO_MS) &&
@@ -221,8 +203,8 @@ class ConGestor : public ::testing::Test {
     }
 
     Servidor s;
+    Gestor gestor{s};
     Programa p{&s};
-    pid_t gestor = -1;
 };
 
 TEST_F(ConGestor, F11YAltIntroEntranYSalenDePantallaCompleta) {
