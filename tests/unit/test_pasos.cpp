@@ -774,6 +774,18 @@ TEST_F(PasosEnPantalla, LaBarraDesplazaYNoAvanza) {
     EXPECT_FALSE(copiaLienzo() == lienzo1) << "tras desplazar, el clic no avanza";
 }
 
+// Only a click in the view moves the walk: one on the menu buttons, the title bar
+// or the bottom bar does nothing.
+TEST_F(PasosEnPantalla, FueraDeLaVistaNoAvanza) {
+    const Segmento s{0, 100, 400, 150};
+    recorreHastaAgotar(s, {{320, 240, 1}});
+    const std::vector<unsigned char> paso1 = copiaPantalla();
+    const Recuadro salir = botonSalir(), v = areaVista();
+    recorreHastaAgotar(s, {{320, 240, 1}, {salir.x1 + 4, salir.y1 + 4, 1}, {320, 10, 1}, {400, 460, 2},
+                           {v.x2 + 1, v.y1, 1}});
+    EXPECT_TRUE(copiaPantalla() == paso1);
+}
+
 // The view goes to what the exercise shows when it fits: a window and segment near
 // (1000, 1000) are in view at the first step; ones already in view leave it alone.
 // What does not fit has its start in view.
