@@ -96,7 +96,7 @@ void pruebas(TextoPaso& t, const PasoRecorte& p) {
 void mueve(TextoPaso& t, const TrazaRecorte& tr, int i) {
     const PasoRecorte& p = tr.pasos[i];
     const bool vertical = p.borde & (IZQUIERDA | DERECHA);
-    parrafo(t, "Se mueve E%d: su primer bit es %d, %s; borde %s = %s."_437,
+    parrafo(t, "Se mueve E%d, que está fuera: su primer bit es %d, %s; borde %s = %s."_437,
             p.extremo, p.borde, nombreBit(p.borde), vertical ? "x" : "y", c(vertical ? p.x : p.y).t);
     formula(t, p);
     if (std::isnan(p.x) || std::isnan(p.y)) {
