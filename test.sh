@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program twice (plain, and with the address
 # and undefined-behaviour sanitizers) and runs the whole test suite: unit, render,
-# end-to-end (under a private Xvfb), the package, and short soak and fuzzing runs.
+# end-to-end (under a private Xvfb), the package, and short soak and fuzzing runs;
+# then the Windows program, its installer and zip, with its unit tests under wine
+# and its end-to-end tests beside the Linux program's.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/dependencias.sh --pruebas
@@ -19,4 +21,5 @@ cmake --build build-sanitizers -j"$n"
 # Leak detection stays on for the unit, render and fuzzing runs.
 ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitizers --output-on-failure -j"$n"
+PRAC5_HILOS=$n scripts/windows.sh --pruebas
 ctest --test-dir build --output-on-failure -j"$n"

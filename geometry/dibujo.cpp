@@ -2,17 +2,13 @@
 // any layout of whitespace, each read as by "%i" (so 010 is 8 and 0x10 is 16) and
 // each within the range of an int. The loader gives the drawing, its bounds and,
 // when it does not load, why: nothing of a load is kept here.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <string>
 
 #include "geometry/geo.h"
 #include "platform/plataforma.h"
+#include "platform/sistema.h"
 
 namespace {
 
@@ -132,25 +128,14 @@ bool leeDibujo(Lector& l, CargaDibujo& c) {
 // end. The check is made on the file opened (without waiting), not on its name, so
 // nothing can swap the file in between.
 std::FILE* abreArchivo(const std::string& ruta, FalloCarga& fallo) {
-    const int fd = open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        fallo = errno == ENOENT || errno == ENOTDIR ? FalloCarga::noExiste
-                : errno == EACCES || errno == EPERM ? FalloCarga::sinPermiso
-                                                    : FalloCarga::noSeLee;
-        return nullptr;
-    }
-    struct stat st;
-    const bool visto = fstat(fd, &st) == 0;
-    const int modo = fcntl(fd, F_GETFL);
-    if (!visto || !S_ISREG(st.st_mode) || modo < 0 || fcntl(fd, F_SETFL, modo & ~O_NONBLOCK) != 0) {
-        fallo = visto && !S_ISREG(st.st_mode) ? FalloCarga::noEsArchivo : FalloCarga::noSeLee;
-        close(fd);
-        return nullptr;
-    }
-    std::FILE* f = fdopen(fd, "r");
-    if (!f) {
-        fallo = FalloCarga::noSeLee;
-        close(fd);
+    FalloApertura porQue = FalloApertura::ninguno;
+    std::FILE* f = PLAT_abreRegular(ruta.c_str(), porQue);
+    switch (porQue) {
+        case FalloApertura::ninguno: break;
+        case FalloApertura::noExiste: fallo = FalloCarga::noExiste; break;
+        case FalloApertura::sinPermiso: fallo = FalloCarga::sinPermiso; break;
+        case FalloApertura::noEsArchivo: fallo = FalloCarga::noEsArchivo; break;
+        case FalloApertura::noSeLee: fallo = FalloCarga::noSeLee; break;
     }
     return f;
 }

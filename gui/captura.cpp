@@ -10,9 +10,6 @@
 // and says so on standard error and in the title, as does a request when all ten
 // thousand names are taken.
 #include <allegro.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +17,7 @@
 
 #include "gui/gui.h"
 #include "platform/plataforma.h"
+#include "platform/sistema.h"
 
 namespace {
 
@@ -58,27 +56,16 @@ void escribeNumero(char* nombre, int n) {
     nombre[7] = static_cast<char>('0' + n % 10);
 }
 
-// Opens the name as a new file of its own: O_EXCL refuses anything already there,
-// a link included, wherever it points.
-std::FILE* creaNuevo(const char* nombre) {
-    const int fd = open(nombre, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    std::FILE* f = fdopen(fd, "wb");
-    if (!f) {
-        const int e = errno;
-        close(fd);
-        unlink(nombre);
-        errno = e;
-    }
-    return f;
-}
+// Opens the name as a new file of its own: anything already there is refused, a
+// link included, wherever it points.
+std::FILE* creaNuevo(const char* nombre) { return PLAT_creaArchivoNuevo(nombre); }
 
 // Closes and removes a file this capture created.
 void descarta(std::FILE*& f, const char* nombre) {
     if (!f) return;
     std::fclose(f);
     f = nullptr;
-    unlink(nombre);
+    PLAT_borra(nombre);
 }
 
 // A name was taken between the look and the create: another program's file.
@@ -93,9 +80,9 @@ Reserva reservaNombres(Captura& c) {
         ++siguienteNumero;
         bool libre = true;
         for (const char* nombre : {c.pcx, c.png}) {
-            struct stat st;
-            if (lstat(nombre, &st) == 0) libre = false;
-            else if (errno != ENOENT) return falla(c, nombre, errno);
+            const int hay = PLAT_existe(nombre);
+            if (hay > 0) libre = false;
+            else if (hay < 0) return falla(c, nombre, errno);
         }
         if (!libre) continue;
         c.archivoPcx = creaNuevo(c.pcx);
@@ -184,8 +171,8 @@ bool guardaArchivos(Captura& c) {
         descarta(c.archivoPng, c.png);
     }
     if (error == 0) return true;
-    unlink(c.pcx);
-    unlink(c.png);
+    PLAT_borra(c.pcx);
+    PLAT_borra(c.png);
     falla(c, nombre, error);
     return false;
 }

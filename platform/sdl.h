@@ -111,8 +111,10 @@ void cambianTeclasCombo(bool combinacionRetenida);
 void empujaEvento(SDL_Event& e);
 void cierraEventos();
 
-// Handles one event; true when it is one a waiting loop may be waiting for.
+// Handles one event; true when it is one a waiting loop may be waiting for, and
+// then counted in `despertares`.
 bool trataEvento(const SDL_Event& e);
+extern unsigned long despertares;
 // Handles every event already queued; true when one of them was such an event.
 bool recogeEventos();
 

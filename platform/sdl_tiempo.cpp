@@ -7,6 +7,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/eco.h"
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
@@ -63,10 +64,14 @@ void PLAT_despierta() {
 // ------------------------------------------------------------------ waits
 
 void PLAT_espera() {
+    const unsigned long antes = despertares;
     plataforma::atiende();
     if (!v.iniciada) return;
     presenta();
-    if (recogeEventos()) return;
+    // Input the service's own waits took in (a click while a capture's tone
+    // sounds) is the caller's to look at before anything sleeps.
+    if (recogeEventos() || despertares != antes) return;
+    eco::enEspera(!p.pendiente);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, p.pendiente ? msHastaCuadro() : ESPERA_MAXIMA_MS)) {
         trataEvento(e);
@@ -79,6 +84,7 @@ void PLAT_retrazo() {
     plataforma::atiende();
     // What was drawn before the retrace is what the retrace shows.
     presenta();
+    eco::enEspera(!p.pendiente);
     const long long siguiente = cuadroActual() + 1;
     const long long fin = siguiente * PERIODO_RETRAZO_NS;
     if (v.iniciada) {

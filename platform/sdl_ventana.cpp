@@ -11,9 +11,11 @@
 #include <ctime>
 #include <string>
 
+#include "platform/eco.h"
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
+#include "platform/sistema.h"
 #include "platform/sonido.h"
 
 namespace sdl {
@@ -194,14 +196,15 @@ void PLAT_fijaPresentacion(int escala, bool completa) {
 
 bool PLAT_inicia() {
     if (v.iniciada) return true;
+    PLAT_preparaCarpeta();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "Práctica 5 de ZOLT");
     // The desktop finds the program's entry by this class (X11) or app id (Wayland).
-    setenv("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA, 0);
+    PLAT_fijaEntornoSiFalta("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA);
+    PLAT_fijaEntornoSiFalta("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA);
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         sinPantalla = std::string("SDL no arranca (") + SDL_GetError() + ")";
         return false;
@@ -219,6 +222,7 @@ bool PLAT_inicia() {
     p.porRender = driver && std::strcmp(driver, "wayland") == 0;
     v.eventoDespertar = SDL_RegisterEvents(1);
     SDL_StartTextInput();
+    eco::inicia();
     sonido::inicia();
     v.iniciada = true;
     return true;
@@ -233,6 +237,7 @@ void PLAT_termina() {
     if (finAviso) SDL_RemoveTimer(finAviso);
     finAviso = 0;
     sonido::termina();
+    eco::termina();
     muestraPantalla(nullptr);
     liberaRender();
     if (v.ventana) SDL_DestroyWindow(v.ventana);

@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "platform/sdl.h"
+#include "platform/sistema.h"
 
 namespace sdl {
 
@@ -62,7 +64,10 @@ bool iniciaVideo(std::string& porQue) {
     const char* pedido = std::getenv("SDL_VIDEODRIVER");
     if (pedido && *pedido) return iniciaPedido(pedido, porQue);
     std::string fallidas;
-    for (const Candidato& c : CANDIDATOS) {
+    // Windows: its own desktop's driver, and no other.
+    const Candidato propio{PLAT_videoDelSistema(), nullptr, "el escritorio"};
+    const std::span<const Candidato> candidatos = propio.driver ? std::span(&propio, 1) : std::span(CANDIDATOS);
+    for (const Candidato& c : candidatos) {
         const char* valor = c.variable ? std::getenv(c.variable) : "";
         if (!valor || (c.variable && !*valor)) continue;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, c.driver);

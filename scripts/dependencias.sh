@@ -17,6 +17,7 @@ pruebas=(
   libgtest-dev libbenchmark-dev
   xvfb libx11-dev libxtst-dev x11-utils xdotool desktop-file-utils openbox weston
   lintian appstream
+  g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 nsis unzip
 )
 
 conPruebas=0

@@ -12,6 +12,7 @@
 #include "platform/plataforma.h"
 #include "canvas/lienzo.h"
 #include "gui/icono.h"
+#include "platform/sistema.h"
 #include "shell/opciones.h"
 #include "canvas/pantalla.h"
 
@@ -209,7 +210,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     PLAT_fijaPresentacion(opciones.escala, opciones.pantallaCompleta);
     menu.modoPasos = opciones.pasos;
     GUI_inicializa();
-    srandom(static_cast<unsigned>(std::time(nullptr)));
+    PLAT_siembraAzar(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
     if (PLAT_modoGrafico(ANCHO_INICIAL, ALTO_INICIAL) != 0) {
         std::printf("Necesito al menos SVGA VESA 640x480x256 para funcionar.\n");

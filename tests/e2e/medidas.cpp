@@ -14,6 +14,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -41,6 +43,13 @@ constexpr int FILA_640 = 237;  // row "640 x 480" of the resolution dialog
 // A screen is on the server a moment before the program waits on it, and a press
 // that comes before its wait starts is not a click.
 constexpr int ASIENTO_MS = 100;
+
+// The program measured: prac5, or another way of starting it named in
+// PRAC5_MEDIR_PROGRAMA (the Windows program under wine: tests/windows/wine-prac5.sh).
+std::filesystem::path programa() {
+    const char* otro = std::getenv("PRAC5_MEDIR_PROGRAMA");
+    return otro && *otro ? std::filesystem::path(otro) : rutaPrograma();
+}
 
 void duerme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -146,7 +155,8 @@ bool aPantallaPrincipal(Servidor& s, Programa& p, int k = 1) {
 // again after a stray key (a letter no screen reads) and a capture on each.
 void midoCpu() {
     Servidor s1(640, 480), s2(640, 480), s3(640, 480), s4(640, 480), s5(640, 480);
-    Programa enTitulo(&s1), suelo(&s2, PRAC5_SUELO), enMenu(&s3), enFormulario(&s4), enDialogo(&s5);
+    Programa enTitulo(&s1, programa()), suelo(&s2, PRAC5_SUELO), enMenu(&s3, programa()), enFormulario(&s4, programa()),
+        enDialogo(&s5, programa());
     bool ok = enTitulo.arranca() && esperaTitulo(s1) && suelo.arranca() && suelo.esperaSalida("listo", PLAZO_MS);
     bool dialogo = ok && s5.listo() && enDialogo.arranca() && esperaTitulo(s5);
     if (dialogo) {
@@ -289,7 +299,7 @@ void midoArranque() {
     std::vector<double> ms;
     int incompletos = 0;
     for (int i = 0; i < ARRANQUES && s.listo(); ++i) {
-        Programa p(&s);
+        Programa p(&s, programa());
         const long long t0 = ahoraNs();
         if (!p.arranca() || !esperaFina([&] { return filasDelTitulo(s); }, PLAZO_MS, 200)) break;
         ms.push_back(static_cast<double>(ahoraNs() - t0) / 1e6);
@@ -313,7 +323,7 @@ void midoArranque() {
 // on the screen; "No" in the box that follows brings the menu back for the next.
 void midoPulsacionPrograma(int k) {
     Servidor s(640 * k, 480 * k);
-    Programa p(&s);
+    Programa p(&s, programa());
     if (!aPantallaPrincipal(s, p, k)) {
         std::printf("Pulsación en el programa: no llega al menú\n");
         return;
@@ -356,7 +366,7 @@ int pulgarVertical(const Servidor& s) {
 // 8 pixels), then the up arrow back to the top: each way timed from the press.
 void midoDesplazamiento(int k) {
     Servidor s(640 * k, 480 * k);
-    Programa p(&s);
+    Programa p(&s, programa());
     if (!aPantallaPrincipal(s, p, k)) {
         std::printf("Desplazamiento: no llega al menú\n");
         return;
@@ -482,7 +492,7 @@ class Repintados {
 
 void midoPulsadoEnVista(int k) {
     Servidor s(640 * k, 480 * k);
-    Programa p(&s);
+    Programa p(&s, programa());
     if (!aPantallaPrincipal(s, p, k)) {
         std::printf("Botón mantenido en la vista: no llega al menú\n");
         return;

@@ -79,12 +79,14 @@ grep -qxF "License: Expat" "$copyright" || falla "copyright no lleva la licencia
 awk '/^Files: .*MAC_OS.fnt$/ {f = 1} f && /^License:/ {print; exit}' "$copyright" | grep -qxF "License: GPL-2+" ||
   falla "copyright no deja la fuente con los términos de GNU Unifont"
 
-# The AppStream metadata validates without a warning, and each screenshot it
-# names is one of the project's own.
+# The AppStream metadata validates without a warning, together with the desktop
+# entry it launches (the installed tree), and each screenshot it names is one of
+# the project's own. --no-net: the screenshots' host is not looked up.
 command -v appstreamcli >/dev/null || falla "falta appstreamcli (paquete appstream)"
 metainfo="$sistema/usr/share/metainfo/invalid.zolt.prac5.metainfo.xml"
-validacion=$(appstreamcli validate --no-net "$metainfo" 2>&1) || falla "appstreamcli no la valida: $validacion"
-grep -q '^[EW]: ' <<<"$validacion" && falla "appstreamcli avisa: $validacion"
+validacion=$(appstreamcli validate-tree --no-net "$sistema" 2>&1) || falla "appstreamcli no la valida: $validacion"
+grep -qF "invalid.zolt.prac5.metainfo.xml" <<<"$validacion" || falla "appstreamcli no ve la metainformación: $validacion"
+grep -qE '^ *[EW]: ' <<<"$validacion" && falla "appstreamcli avisa: $validacion"
 capturas=$(grep -o '<image>[^<]*</image>' "$metainfo" | sed -E 's|<image>.*/([^/<]*)</image>|\1|')
 [ -n "$capturas" ] || falla "la metainformación no lleva capturas"
 for c in $capturas; do

@@ -2,13 +2,11 @@
 // cut, each refusal and its reason), the polyline, and the sample drawings shipped.
 #include <allegro.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "geometry/geo.h"
 #include "canvas/trazos.h"
 #include "sin_pantalla.h"
+#include "sistema_prueba.h"
 
 namespace fs = std::filesystem;
 
@@ -24,17 +23,16 @@ namespace {
 class Cargador : public ::testing::Test {
    protected:
     static void SetUpTestSuite() {
-        char plantilla[] = "/tmp/prac5_dibujos_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
+        carpeta_ = prueba::carpetaNueva("prac5_dibujos_");
+        ASSERT_FALSE(carpeta_.empty());
     }
     static void TearDownTestSuite() { fs::remove_all(carpeta_); }
     // Writes the text to a file of the temporary folder and returns its name.
     static std::string archivo(const std::string& nombre, const std::string& texto) {
         const std::string ruta = carpeta_ + "/" + nombre;
-        std::FILE* f = std::fopen(ruta.c_str(), "w");
-        std::fputs(texto.c_str(), f);
-        std::fclose(f);
+        // Named in UTF-8 on every system, and written byte for byte.
+        std::ofstream f(fs::u8path(ruta), std::ios::binary);
+        f << texto;
         return ruta;
     }
     static std::string carpeta_;
@@ -160,14 +158,13 @@ TEST_F(Cargador, CadaFalloDiceSuMotivo) {
         const char* motivo;
     };
     const std::string sinPermiso = archivo("sin_permiso.txt", "1 2 3");
-    chmod(sinPermiso.c_str(), 0);
     const Caso casos[] = {
         {carpeta_ + "/no_existe.txt", FalloCarga::noExiste, "no existe"},
         {"", FalloCarga::noExiste, "no existe"},
         {carpeta_ + "/no_existe/casa.txt", FalloCarga::noExiste, "no existe"},
         {archivo("hoja.txt", "1 2 3") + "/casa.txt", FalloCarga::noExiste, "no existe"},
         {carpeta_, FalloCarga::noEsArchivo, "no es un archivo normal"},
-        {"/dev/null", FalloCarga::noEsArchivo, "no es un archivo normal"},
+        {prueba::dispositivoNulo(), FalloCarga::noEsArchivo, "no es un archivo normal"},
         {archivo("vacio.txt", "\n\n"), FalloCarga::sinCuenta, "está vacío: le falta el número de puntos"},
         {archivo("cero.txt", "0"), FalloCarga::sinPuntos, "no tiene puntos (anuncia 0)"},
         {archivo("menos.txt", "-2 1 1"), FalloCarga::sinPuntos, "no tiene puntos (anuncia -2)"},
@@ -179,7 +176,7 @@ TEST_F(Cargador, CadaFalloDiceSuMotivo) {
          "la línea 3 tiene un número demasiado grande"},
     };
     std::vector<Caso> todos(std::begin(casos), std::end(casos));
-    if (geteuid() != 0)  // root reads it all the same
+    if (prueba::quitaLectura(sinPermiso))
         todos.push_back({sinPermiso, FalloCarga::sinPermiso, "no hay permiso para leerlo"});
     for (const Caso& c : todos) {
         SCOPED_TRACE("'" + c.ruta + "'");
@@ -198,13 +195,10 @@ TEST_F(Cargador, CadaFalloDiceSuMotivo) {
 // test fails instead of hanging.
 TEST_F(Cargador, UnaFifoFallaSinEsperar) {
     const std::string ruta = carpeta_ + "/fifo";
-    ASSERT_EQ(mkfifo(ruta.c_str(), 0600), 0);
+    ASSERT_TRUE(prueba::creaFifo(ruta));
     auto carga = std::async(std::launch::async, [&] { return GEO_cargaDibujo(ruta.c_str()).fallo; });
     const bool aTiempo = carga.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-    if (!aTiempo) {
-        const int escritor = open(ruta.c_str(), O_WRONLY | O_NONBLOCK);
-        if (escritor >= 0) close(escritor);
-    }
+    if (!aTiempo) prueba::sueltaFifo(ruta);
     EXPECT_TRUE(aTiempo) << "the load waited for a writer";
     EXPECT_EQ(carga.get(), FalloCarga::noEsArchivo);
 }
@@ -225,7 +219,7 @@ TEST(Dibujos, CadaMuestraSeCarga) {
         if (e.path().extension() != ".txt") continue;
         ++muestras;
         SCOPED_TRACE(e.path().string());
-        const CargaDibujo c = GEO_cargaDibujo(e.path().c_str());
+        const CargaDibujo c = GEO_cargaDibujo(e.path().string().c_str());
         EXPECT_EQ(c.fallo, FalloCarga::ninguno) << e.path() << ": " << GEO_motivoFallo(c);
         if (c.fallo != FalloCarga::ninguno) continue;  // the other samples still run
         const Dibujo& d = c.dibujo;

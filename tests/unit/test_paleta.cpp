@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gui/autores.h"
+#include "platform/sistema.h"
 #include "nombres.h"
 #include "sin_pantalla.h"
 
@@ -221,11 +222,11 @@ TEST(Autores, PointFrom188MovingRightIsBackAt188TwoFramesLater) {
 // point; so one seed always makes the same figure.
 TEST(Autores, FigureTakesItsNumbersInOrder) {
     for (unsigned semilla : {1u, 7u, 2024u}) {
-        srandom(semilla);
+        PLAT_siembraAzar(semilla);
         std::vector<long> r(2 + 4 * 19);
-        for (long& v : r) v = random();
+        for (long& v : r) v = PLAT_azar();
         SCOPED_TRACE(::testing::Message() << "seed " << semilla);
-        srandom(semilla);
+        PLAT_siembraAzar(semilla);
         const Figura f = GUI_figuraAlAzar();
         EXPECT_EQ(f.n, r[0] % 15 + 5) << "seed " << semilla;
         if (f.n != r[0] % 15 + 5) continue;  // the other seeds still run
@@ -242,10 +243,10 @@ TEST(Autores, FigureTakesItsNumbersInOrder) {
 
 // A new figure at frames 1, 241, 481...: in between no number is drawn.
 TEST_F(Animacion, NewFigureEvery240Frames) {
-    srandom(99);
+    PLAT_siembraAzar(99);
     const Figura primera = GUI_figuraAlAzar();
     const Figura segunda = GUI_figuraAlAzar();
-    srandom(99);
+    PLAT_siembraAzar(99);
     AnimacionAutores a{};
     GUI_cuadroAutores(a, &prueba::fuenteBloques(), lienzo);
     EXPECT_EQ(a.figura.n, primera.n);
@@ -287,7 +288,7 @@ class AutoresCierra : public Pantallas, public ::testing::WithParamInterface<int
 // Three frames with no button, then a press: the box goes on that frame, without
 // waiting for the release, and the screen is as it was.
 TEST_P(AutoresCierra, PressOfAnyButtonClosesAndPutsTheScreenBack) {
-    srandom(5);
+    PLAT_siembraAzar(5);
     for (int i = 0; i < 3; ++i) PLAT_guionRaton(0, 0, 0);
     PLAT_guionRaton(0, 0, GetParam());
     GUI_autores(&prueba::fuenteBloques(), screen);
@@ -298,7 +299,7 @@ TEST_P(AutoresCierra, PressOfAnyButtonClosesAndPutsTheScreenBack) {
 INSTANTIATE_TEST_SUITE_P(Autores, AutoresCierra, ::testing::Values(1, 2, 4));
 
 TEST_F(Pantallas, AuthorsBoxShowsItsAnimationInTheClientFrame) {
-    srandom(5);
+    PLAT_siembraAzar(5);
     PLAT_guionRaton(0, 0, 0);
     PLAT_guionRaton(0, 0, 0);
     PLAT_guionRaton(0, 0, 2);
@@ -367,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                   CX - 80 + 35, CY - 69 + 25, 35, {}},
         SobreMapa{"Autores",
                   [] {
-                      srandom(5);
+                      PLAT_siembraAzar(5);
                       PLAT_guionRaton(0, 0, 0);
                       PLAT_guionRaton(0, 0, 1);
                   },

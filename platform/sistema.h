@@ -1,0 +1,54 @@
+// What the program asks of the operating system, the same on Linux and on Windows:
+// files made and opened safely and always in binary, random numbers, the
+// environment, the standard error stream muted. Names are UTF-8 on both systems.
+#pragma once
+#include <cstdio>
+
+// Creates `nombre` as a new file for writing: refuses anything already under that
+// name (a link included, wherever it points), so it never writes over anything nor
+// through a link. Null, with errno set, when it cannot.
+std::FILE* PLAT_creaArchivoNuevo(const char* nombre);
+// Whether anything at all stands under the name (a file, a folder, a link, even a
+// dangling one): 1 yes, 0 no, -1 (errno set) when it cannot be told.
+int PLAT_existe(const char* nombre);
+// Why a file did not open for reading.
+enum class FalloApertura {
+    ninguno,      // it opened
+    noExiste,     // no file of that name (an empty name too)
+    sinPermiso,   // it may not be read
+    noEsArchivo,  // a folder, a FIFO, a device
+    noSeLee,      // any other failure
+};
+// Opens a regular file for reading, or gives null and says why. Anything else fails
+// at once: a FIFO would wait for a writer for ever, a device may never end. The
+// check is made on the file opened (without waiting), not on its name, so nothing
+// can swap the file in between.
+std::FILE* PLAT_abreRegular(const char* ruta, FalloApertura& fallo);
+// Removes a file (nothing when there is none).
+void PLAT_borra(const char* nombre);
+
+// Pseudo-random numbers from 0 to 2^31 - 1; one seed gives one sequence.
+void PLAT_siembraAzar(unsigned semilla);
+long PLAT_azar();
+
+// Sets an environment variable, unless the user set it already.
+void PLAT_fijaEntornoSiFalta(const char* nombre, const char* valor);
+
+// The standard error stream sent nowhere, and back (the value the first gives is
+// for the second).
+int PLAT_callaErrores();
+void PLAT_devuelveErrores(int guardado);
+
+// Before the window opens. On Windows, where no terminal shows what the program
+// writes, fatal messages also go to a message box; and a program started from an
+// installation (its uninstaller beside it) works in a folder of the user's own,
+// Documentos\prac5, made on first start with a copy of the sample drawings (an
+// edited one is never overwritten) and given the installation's resource files at
+// every start, so that captures land there. Not installed (unpacked from the zip)
+// and started from a folder without its resources, it works in its own folder. On
+// Linux the launcher does all that.
+void PLAT_preparaCarpeta();
+
+// The desktop's video driver where the system has just one (Windows); null where it
+// depends on the session (Linux: Wayland or X11).
+const char* PLAT_videoDelSistema();
