@@ -18,13 +18,12 @@
 #include <allegro.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <ctime>
 
 #include "platform/eco.h"
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
+#include "platform/sistema.h"
 
 namespace {
 
@@ -117,11 +116,7 @@ void PLAT_retrazo() {
         }
         vencenAvisos();
     }
-    timespec t{};
-    t.tv_sec = static_cast<time_t>(fin / 1'000'000'000LL);
-    t.tv_nsec = static_cast<long>(fin % 1'000'000'000LL);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-    }
+    PLAT_duermeHasta(fin);
     ultimoRetrazo = siguiente;
 }
 
