@@ -79,9 +79,9 @@ void muestraPaso(const Leccion& l, const TextoPaso& t) {
 
 enum class Orden { adelante, atras };
 
-// Waits for the click that moves the walk; a press on a scroll bar scrolls, one
-// pass of scrolling per retrace while held, as the menu loop does, and is never
-// a click.
+// Waits for the click in the view that moves the walk; a press on a scroll bar
+// scrolls, one pass of scrolling per retrace while held, as the menu loop does,
+// and is never a click; a press anywhere else does nothing.
 Orden esperaOrden(const Leccion& l, const TextoPaso& t) {
     GUI_esperaSoltar(BOTONES_PASO);
     bool desplazando = false;
@@ -99,10 +99,12 @@ Orden esperaOrden(const Leccion& l, const TextoPaso& t) {
             ajustaVista();
             muestraPaso(l, t);
             dibujaDeslizadores();
-        } else if (!desplazando) {
+            PLAT_ritmo();
+        } else if (!desplazando && dentro(areaVista(), x, y)) {
             return (b & BOTON_IZQUIERDO) ? Orden::adelante : Orden::atras;
+        } else {
+            PLAT_espera();  // held elsewhere: nothing to draw until it changes
         }
-        PLAT_ritmo();
     }
 }
 

@@ -27,6 +27,12 @@ struct ValorPaso {
 };
 ValorPaso valorPaso(double v, bool corto = false);
 
+// A region code as four binary digits, bits 8 4 2 1 left to right.
+struct CodigoPaso {
+    char t[5];
+};
+CodigoPaso codigoBinario(int codigo);
+
 // The word each region bit goes by: izquierda 8, derecha 4, arriba 2, abajo 1.
 const char* nombreBit(int bit);
 

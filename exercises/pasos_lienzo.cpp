@@ -120,11 +120,7 @@ void dibujaRegiones(const Ventana& v, BITMAP* b) {
     const int bitsColumna[3] = {IZQUIERDA, 0, DERECHA}, bitsFila[3] = {ARRIBA, 0, ABAJO};
     for (int f = 0; f < 3; ++f)
         for (int c = 0; c < 3; ++c) {
-            const int codigo = bitsColumna[c] | bitsFila[f];
-            char texto[LARGO_CODIGO + 1];
-            for (int k = 0; k < LARGO_CODIGO; ++k) texto[k] = (codigo & (8 >> k)) ? '1' : '0';
-            texto[LARGO_CODIGO] = 0;
-            rotulo(b, columnas[c], filas[f], texto);
+            rotulo(b, columnas[c], filas[f], codigoBinario(bitsColumna[c] | bitsFila[f]).t);
         }
 }
 

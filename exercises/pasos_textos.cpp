@@ -14,16 +14,6 @@ namespace {
 // keeps whole.
 constexpr double GRANDE = 1e9;
 
-struct Codigo {
-    char t[5];
-};
-// Bits 8 4 2 1, left to right.
-Codigo binario(int c) {
-    Codigo r{};
-    for (int k = 0; k < 4; ++k) r.t[k] = (c & (8 >> k)) ? '1' : '0';
-    return r;
-}
-
 void quitaCeros(char* t) {
     char* e = std::strchr(t, 'e');
     char exponente[8] = "";
@@ -65,7 +55,7 @@ ValorPaso c(double x) { return valorPaso(x, true); }
 // ------------------------------------------------------------------ clipping
 
 void extremo(TextoPaso& t, const char* nombre, double x, double y, int codigo) {
-    parrafo(t, "%s = (%s, %s), código %s"_437, nombre, v(x).t, v(y).t, binario(codigo).t);
+    parrafo(t, "%s = (%s, %s), código %s"_437, nombre, v(x).t, v(y).t, codigoBinario(codigo).t);
 }
 
 // The intersection with the edge the bit names, from the ends of the pass.
@@ -86,9 +76,9 @@ void pruebas(TextoPaso& t, const PasoRecorte& p) {
         parrafo(t, "E1 OR E2 = 0000: los dos extremos están dentro."_437);
         return;
     }
-    parrafo(t, "E1 OR E2 = %s: no se acepta aún."_437, binario(o).t);
+    parrafo(t, "E1 OR E2 = %s: no se acepta aún."_437, codigoBinario(o).t);
     if (y)
-        parrafo(t, "E1 AND E2 = %s: se rechaza."_437, binario(y).t);
+        parrafo(t, "E1 AND E2 = %s: se rechaza."_437, codigoBinario(y).t);
     else
         parrafo(t, "E1 AND E2 = 0000: no se rechaza; hay que recortar."_437);
 }
@@ -96,7 +86,7 @@ void pruebas(TextoPaso& t, const PasoRecorte& p) {
 void mueve(TextoPaso& t, const TrazaRecorte& tr, int i) {
     const PasoRecorte& p = tr.pasos[i];
     const bool vertical = p.borde & (IZQUIERDA | DERECHA);
-    parrafo(t, "Se mueve E%d: su primer bit es %d, %s; borde %s = %s."_437,
+    parrafo(t, "Se mueve E%d, que está fuera: su primer bit es %d, %s; borde %s = %s."_437,
             p.extremo, p.borde, nombreBit(p.borde), vertical ? "x" : "y", c(vertical ? p.x : p.y).t);
     formula(t, p);
     if (std::isnan(p.x) || std::isnan(p.y)) {
@@ -145,6 +135,12 @@ const char* nombreBit(int bit) {
         case ARRIBA: return "arriba"_437;
         default: return "abajo"_437;
     }
+}
+
+CodigoPaso codigoBinario(int c) {
+    CodigoPaso r{};
+    for (int k = 0; k < 4; ++k) r.t[k] = (c & (8 >> k)) ? '1' : '0';
+    return r;
 }
 
 int pasosRecorte(const TrazaRecorte& t) { return 1 + (t.n > 0 ? t.n : 1); }

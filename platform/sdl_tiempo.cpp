@@ -3,14 +3,13 @@
 #include <SDL.h>
 #include <allegro.h>
 
-#include <cerrno>
-#include <ctime>
 #include <mutex>
 
 #include "platform/eco.h"
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
+#include "platform/sistema.h"
 
 namespace {
 
@@ -97,11 +96,7 @@ void PLAT_retrazo() {
             }
         }
     }
-    timespec t{};
-    t.tv_sec = static_cast<time_t>(fin / 1'000'000'000LL);
-    t.tv_nsec = static_cast<long>(fin % 1'000'000'000LL);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-    }
+    PLAT_duermeHasta(fin);
     ultimoRetrazo = siguiente;
 }
 

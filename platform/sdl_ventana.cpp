@@ -22,11 +22,7 @@ namespace sdl {
 
 Ventana v;
 
-long long ahoraNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
-}
+long long ahoraNs() { return PLAT_relojNs(); }
 
 namespace {
 

@@ -31,6 +31,11 @@ void PLAT_borra(const char* nombre);
 void PLAT_siembraAzar(unsigned semilla);
 long PLAT_azar();
 
+// The monotonic clock in nanoseconds (CLOCK_MONOTONIC), and a sleep until it reads
+// at least `fin`: never returns earlier, whatever wakes it.
+long long PLAT_relojNs();
+void PLAT_duermeHasta(long long fin);
+
 // Sets an environment variable, unless the user set it already.
 void PLAT_fijaEntornoSiFalta(const char* nombre, const char* valor);
 

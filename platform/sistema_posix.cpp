@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 
 std::FILE* PLAT_creaArchivoNuevo(const char* nombre) {
     // O_EXCL refuses anything already there, a link included; O_NOFOLLOW as well.
@@ -57,6 +58,20 @@ void PLAT_borra(const char* nombre) { unlink(nombre); }
 
 void PLAT_siembraAzar(unsigned semilla) { srandom(semilla); }
 long PLAT_azar() { return random(); }
+
+long long PLAT_relojNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+void PLAT_duermeHasta(long long fin) {
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(fin / 1'000'000'000LL);
+    t.tv_nsec = static_cast<long>(fin % 1'000'000'000LL);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
+}
 
 void PLAT_fijaEntornoSiFalta(const char* nombre, const char* valor) { setenv(nombre, valor, 0); }
 

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -133,6 +134,21 @@ long PLAT_azar() {
     w[j] += w[i];
     azar.atras = (i + 1) % 31;
     return static_cast<long>(w[j] >> 1);
+}
+
+long long PLAT_relojNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+// mingw's clock_nanosleep returns at once for an absolute time on the monotonic
+// clock: whole milliseconds are slept, the last fraction given away in turns.
+void PLAT_duermeHasta(long long fin) {
+    for (long long resto = fin - PLAT_relojNs(); resto > 0; resto = fin - PLAT_relojNs()) {
+        if (resto > 1'500'000) Sleep(static_cast<DWORD>((resto - 500'000) / 1'000'000));
+        else SwitchToThread();
+    }
 }
 
 void PLAT_fijaEntornoSiFalta(const char* nombre, const char* valor) {

@@ -148,7 +148,7 @@ TEST_F(Pasos, RecortePasoAPasoAdelanteYAtrasYElDibujoFinalDeSiempre) {
         {"Paso 1 de 3",
          {"E1 OR E2 = 1100: no se acepta aún."_437, "y = 100 + (150 - 100) · (100 - 0) / (400 - 0) = 112.50000"_437},
          2, 98, 398, 150, 100, 112},
-        {"Paso 2 de 3", {"E1 = (100.00000, 112.50000), código 0000"_437, "Se mueve E2: su primer bit es 4, derecha; borde x = 300."_437},
+        {"Paso 2 de 3", {"E1 = (100.00000, 112.50000), código 0000"_437, "Nuevo E2 = (300.00000, 137.50000), código 0000"_437},
          98, 112, 398, 150, 300, 137},
         {"Paso 3 de 3", {"E1 OR E2 = 0000: los dos extremos están dentro."_437}, 98, 112, 302, 137, 302, 137},
     };

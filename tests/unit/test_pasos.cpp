@@ -81,7 +81,7 @@ std::vector<CasoTraza> casosTraza() {
          {{IZQUIERDA, ARRIBA, IZQUIERDA, 1, 100, 60 - 6000 / 110.0f}, {ARRIBA, ARRIBA, 0, 0, 0, 0}},
          {{"E1 = (0.00000, 60.00000), código 1000"_437, "E2 = (110.00000, 0.00000), código 0010"_437,
            "E1 OR E2 = 1010: no se acepta aún."_437, "E1 AND E2 = 0000: no se rechaza; hay que recortar."_437,
-           "Se mueve E1: su primer bit es 8, izquierda; borde x = 100."_437,
+           "Se mueve E1, que está fuera: su primer bit es 8, izquierda; borde x = 100."_437,
            "y = 60 + (0 - 60) · (100 - 0) / (110 - 0) = 5.45455"_437,
            "Nuevo E1 = (100.00000, 5.45455), código 0010"_437},
           {"E1 = (100.00000, 5.45455), código 0010"_437, "E2 = (110.00000, 0.00000), código 0010"_437,
@@ -95,12 +95,12 @@ std::vector<CasoTraza> casosTraza() {
           {0, 0, 0, 0, 0, 0}},
          {{"E1 = (0.00000, 100.00000), código 1000"_437, "E2 = (400.00000, 150.00000), código 0100"_437,
            "E1 OR E2 = 1100: no se acepta aún."_437, "E1 AND E2 = 0000: no se rechaza; hay que recortar."_437,
-           "Se mueve E1: su primer bit es 8, izquierda; borde x = 100."_437,
+           "Se mueve E1, que está fuera: su primer bit es 8, izquierda; borde x = 100."_437,
            "y = 100 + (150 - 100) · (100 - 0) / (400 - 0) = 112.50000"_437,
            "Nuevo E1 = (100.00000, 112.50000), código 0000"_437},
           {"E1 = (100.00000, 112.50000), código 0000"_437, "E2 = (400.00000, 150.00000), código 0100"_437,
            "E1 OR E2 = 0100: no se acepta aún."_437, "E1 AND E2 = 0000: no se rechaza; hay que recortar."_437,
-           "Se mueve E2: su primer bit es 4, derecha; borde x = 300."_437,
+           "Se mueve E2, que está fuera: su primer bit es 4, derecha; borde x = 300."_437,
            "y = 112.5 + (150 - 112.5) · (300 - 100) / (400 - 100) = 137.50000"_437,
            "Nuevo E2 = (300.00000, 137.50000), código 0000"_437},
           {"E1 = (100.00000, 112.50000), código 0000"_437, "E2 = (300.00000, 137.50000), código 0000"_437,
@@ -112,12 +112,12 @@ std::vector<CasoTraza> casosTraza() {
          {{ARRIBA, ABAJO, ARRIBA, 1, 200, 50}, {0, ABAJO, ABAJO, 2, 200, 200}, {0, 0, 0, 0, 0, 0}},
          {{"E1 = (200.00000, 0.00000), código 0010"_437, "E2 = (200.00000, 300.00000), código 0001"_437,
            "E1 OR E2 = 0011: no se acepta aún."_437, "E1 AND E2 = 0000: no se rechaza; hay que recortar."_437,
-           "Se mueve E1: su primer bit es 2, arriba; borde y = 50."_437,
+           "Se mueve E1, que está fuera: su primer bit es 2, arriba; borde y = 50."_437,
            "x = 200 + (200 - 200) · (50 - 0) / (300 - 0) = 200.00000"_437,
            "Nuevo E1 = (200.00000, 50.00000), código 0000"_437},
           {"E1 = (200.00000, 50.00000), código 0000"_437, "E2 = (200.00000, 300.00000), código 0001"_437,
            "E1 OR E2 = 0001: no se acepta aún."_437, "E1 AND E2 = 0000: no se rechaza; hay que recortar."_437,
-           "Se mueve E2: su primer bit es 1, abajo; borde y = 200."_437,
+           "Se mueve E2, que está fuera: su primer bit es 1, abajo; borde y = 200."_437,
            "x = 200 + (200 - 200) · (200 - 50) / (300 - 50) = 200.00000"_437,
            "Nuevo E2 = (200.00000, 200.00000), código 0000"_437},
           {"E1 = (200.00000, 50.00000), código 0000"_437, "E2 = (200.00000, 200.00000), código 0000"_437,
@@ -182,7 +182,7 @@ TEST(TrazaRecorte, LosRehusadosDicenPorQue) {
               (Lineas{"E1 = (-infinito, 100.00000), código 1000"_437,
                       "E2 = (infinito, 100.00000), código 0100"_437, "E1 OR E2 = 1100: no se acepta aún."_437,
                       "E1 AND E2 = 0000: no se rechaza; hay que recortar."_437,
-                      "Se mueve E1: su primer bit es 8, izquierda; borde x = 100."_437,
+                      "Se mueve E1, que está fuera: su primer bit es 8, izquierda; borde x = 100."_437,
                       "y = 100 + (100 - 100) · (100 - -infinito) / (infinito - -infinito) = NaN"_437,
                       "El corte no está definido (NaN): no se recorta."_437}));
     s = {std::numeric_limits<float>::quiet_NaN(), 100, 200, 100};
@@ -772,6 +772,18 @@ TEST_F(PasosEnPantalla, LaBarraDesplazaYNoAvanza) {
     vista.x = vista.y = 0;
     recorreHastaAgotar(s, {{320, 240, 1}, {abajo.x1 + 8, abajo.y1 + 8, 1}, {320, 240, 1}});
     EXPECT_FALSE(copiaLienzo() == lienzo1) << "tras desplazar, el clic no avanza";
+}
+
+// Only a click in the view moves the walk: one on the menu buttons, the title bar
+// or the bottom bar does nothing.
+TEST_F(PasosEnPantalla, FueraDeLaVistaNoAvanza) {
+    const Segmento s{0, 100, 400, 150};
+    recorreHastaAgotar(s, {{320, 240, 1}});
+    const std::vector<unsigned char> paso1 = copiaPantalla();
+    const Recuadro salir = botonSalir(), v = areaVista();
+    recorreHastaAgotar(s, {{320, 240, 1}, {salir.x1 + 4, salir.y1 + 4, 1}, {320, 10, 1}, {400, 460, 2},
+                           {v.x2 + 1, v.y1, 1}});
+    EXPECT_TRUE(copiaPantalla() == paso1);
 }
 
 // The view goes to what the exercise shows when it fits: a window and segment near

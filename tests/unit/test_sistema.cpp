@@ -40,6 +40,17 @@ TEST(Sistema, UnaSemillaDaLaSecuenciaDeLinux) {
     }
 }
 
+// The retrace's sleep: never back before its time, for a time already past, within
+// a millisecond, or a frame and more away.
+TEST(Sistema, ElSuenoNoAcabaAntesDeSuHora) {
+    for (long long dentroNs : {-5'000'000LL, 0LL, 300'000LL, 1'200'000LL, 5'000'000LL, 20'000'000LL}) {
+        SCOPED_TRACE(dentroNs);
+        const long long fin = PLAT_relojNs() + dentroNs;
+        PLAT_duermeHasta(fin);
+        EXPECT_GE(PLAT_relojNs(), fin);
+    }
+}
+
 class Archivos : public ::testing::Test {
    protected:
     void SetUp() override {
