@@ -169,10 +169,12 @@ int encuadra(double a, double b, int desplazamiento, int tamano, int antes, int 
 
 bool encuadraVista(double x1, double y1, double x2, double y2) {
     const Recuadro v = areaVista();
-    const auto acota = [](double c) { return c < 0 ? 0.0 : (c > TAMANO_LIENZO - 1 ? TAMANO_LIENZO - 1.0 : c); };
+    const auto alLienzo = [](double c) {
+        return c < 0 ? 0.0 : (c > TAMANO_LIENZO - 1 ? TAMANO_LIENZO - 1.0 : c);
+    };
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return false;
     if (x2 < 0 || y2 < 0 || x1 > TAMANO_LIENZO - 1 || y1 > TAMANO_LIENZO - 1) return false;
-    x1 = acota(x1), y1 = acota(y1), x2 = acota(x2), y2 = acota(y2);
+    x1 = alLienzo(x1), y1 = alLienzo(y1), x2 = alLienzo(x2), y2 = alLienzo(y2);
     // Across, the box in the middle; down, near the top, leaving the view's lower
     // part whole for what goes with it.
     const int medio = static_cast<int>(ancho(v) - (x2 - x1)) / 2;
