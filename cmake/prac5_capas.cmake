@@ -5,13 +5,14 @@
 #
 #   prac5_plataforma  platform/          window, input, tick, tone: the interface, and
 #                                        its backends prac5_plataforma_sdl and _guion
-#   prac5_gui         gui/               the toolkit
+#   prac5_gui         gui/               the toolkit, its font and the program's icon
 #   prac5_geometria   geometry/          clipping, matrices, drawing file, mapping: computation only
-#   prac5_lienzo      shell/lienzo, shell/pantalla, shell/trazos
-#                                        the world canvas, the main screen's layout and view, safe pixels
+#   prac5_lienzo      canvas/            the world canvas, the view, the main screen's layout, safe pixels
 #   prac5_ejercicios  exercises/         the coordinate form, the two exercises and their result displays
-#   prac5_menu        shell/principal, shell/opciones, shell/icono
-#                                        start-up, the main screen and the menu loop
+#   prac5_menu        shell/             start-up, options, the main screen and the menu loop
+#                                        (shell/main.cpp is the program itself, linked to it)
+#
+# Each layer is one folder, all of it: a file belongs to the layer of its folder.
 #
 # Included by the main build and by the fuzz sub-build. Expects PRAC5_RAIZ (the
 # source tree), PRAC5_SANEAR and PRAC5_ERRORES, and optionally
@@ -42,6 +43,11 @@ target_compile_options(prac5_opciones INTERFACE
   $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion> ${PRAC5_OPCIONES_EXTRA})
 if(PRAC5_ERRORES)
   target_compile_options(prac5_opciones INTERFACE -Werror)
+endif()
+# On Linux the C library's checked string and memory calls, as a distribution
+# builds its packages (they need the optimiser, so not in Debug builds).
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  target_compile_definitions(prac5_opciones INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 endif()
 target_link_libraries(prac5_opciones INTERFACE prac5_saneado)
 
@@ -84,12 +90,26 @@ set(_r "${PRAC5_RAIZ}")
 # an executable picks one: prac5_plataforma_sdl (the window, for the program, its
 # drivers and benchmarks) or prac5_plataforma_guion (no window, scripted input, for
 # the toolkit's tests and the resource generators). What both share is the layer itself.
+# What the program asks of the operating system has one file per system.
+if(WIN32)
+  set(_sistema platform/sistema_windows.cpp platform/azar_glibc.cpp)
+elseif(EMSCRIPTEN)
+  set(_sistema platform/sistema_posix.cpp platform/posix_web.cpp platform/azar_glibc.cpp)
+else()
+  set(_sistema platform/sistema_posix.cpp platform/posix_escritorio.cpp)
+endif()
 prac5_capa(prac5_plataforma
-  SOURCES platform/comun.cpp platform/presentacion.cpp
-  HEADERS platform/plataforma.h platform/cp437.h platform/presentacion.h
+  SOURCES platform/comun.cpp platform/presentacion.cpp ${_sistema}
+  HEADERS platform/plataforma.h platform/cp437.h platform/presentacion.h platform/sistema.h
   LINKS PkgConfig::ALLEGRO Threads::Threads m)
+if(WIN32)
+  # The user's folders (shell32, ole32, uuid).
+  target_link_libraries(prac5_plataforma PUBLIC shell32 ole32 uuid)
+endif()
 # The backends' own headers, seen by the platform's sources only.
-prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h platform/sistema.h)
+prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h platform/sdl.h
+  platform/sdl_anfitrion.h
+  platform/eco.h)
 target_include_directories(prac5_plataforma PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
 function(prac5_motor nombre)
   cmake_parse_arguments(M "" "" "SOURCES;LINKS" ${ARGN})
@@ -98,14 +118,19 @@ function(prac5_motor nombre)
   target_include_directories(${nombre} PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
   target_link_libraries(${nombre} PUBLIC prac5_plataforma ${M_LINKS} prac5_saneado PRIVATE prac5_opciones)
 endfunction()
-# What differs between a desktop and a web page is the one file of its system.
+# The SDL backend by job: the window, the presentation, the choice of video driver
+# (a system with drivers of its own replaces that file alone), pointer and keys,
+# time, and the tone.
+# What the SDL backend does differently in a web page has a file for each host.
 if(EMSCRIPTEN)
-  set(_sistema platform/sistema_web.cpp)
+  set(_anfitrion platform/sdl_web.cpp)
 else()
-  set(_sistema platform/sistema_escritorio.cpp)
+  set(_anfitrion platform/sdl_escritorio.cpp)
 endif()
 prac5_motor(prac5_plataforma_sdl
-  SOURCES platform/plataforma_sdl.cpp platform/sonido.cpp ${_sistema} LINKS PkgConfig::SDL2)
+  SOURCES platform/sdl_ventana.cpp platform/sdl_presenta.cpp platform/sdl_video.cpp
+    platform/sdl_entrada.cpp platform/sdl_tiempo.cpp platform/sdl_eco.cpp
+    platform/sonido.cpp ${_anfitrion} LINKS PkgConfig::SDL2)
 prac5_motor(prac5_plataforma_guion SOURCES platform/plataforma_guion.cpp)
 # What links the scripted backend may drive it.
 prac5_arbol(prac5_plataforma_guion platform/guion.h)
@@ -119,17 +144,16 @@ prac5_archivos(_c "${_r}/geometry/*.cpp")
 prac5_archivos(_h "${_r}/geometry/*.h")
 prac5_capa(prac5_geometria SOURCES ${_c} HEADERS ${_h} LINKS prac5_plataforma)
 
-prac5_capa(prac5_lienzo
-  SOURCES shell/lienzo.cpp shell/pantalla.cpp shell/trazos.cpp
-  HEADERS shell/lienzo.h shell/pantalla.h shell/trazos.h
-  LINKS prac5_geometria prac5_gui)
+prac5_archivos(_c "${_r}/canvas/*.cpp")
+prac5_archivos(_h "${_r}/canvas/*.h")
+prac5_capa(prac5_lienzo SOURCES ${_c} HEADERS ${_h} LINKS prac5_geometria prac5_gui)
 
 prac5_archivos(_c "${_r}/exercises/*.cpp")
 prac5_archivos(_h "${_r}/exercises/*.h")
 prac5_capa(prac5_ejercicios SOURCES ${_c} HEADERS ${_h} LINKS prac5_lienzo)
 
-prac5_capa(prac5_menu
-  SOURCES shell/principal.cpp shell/opciones.cpp shell/icono.cpp
-  HEADERS shell/principal.h shell/opciones.h shell/icono.h
-  LINKS prac5_ejercicios)
+prac5_archivos(_c "${_r}/shell/*.cpp")
+list(REMOVE_ITEM _c shell/main.cpp)
+prac5_archivos(_h "${_r}/shell/*.h")
+prac5_capa(prac5_menu SOURCES ${_c} HEADERS ${_h} LINKS prac5_ejercicios)
 target_compile_definitions(prac5_menu PRIVATE PRAC5_VERSION="${PRAC5_VERSION_TEXTO}")

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/plataforma.h"
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 
 namespace {
 
@@ -40,19 +40,23 @@ int cy() { return SCREEN_H / 2; }
 
 void dibujaParteFija(const DisenoFormulario& d) {
     const int x = cx(), y = cy(), gris = GUI_color(GRIS_MEDIO), negro = GUI_color(NEGRO);
-    GUI_ventana(x + VENTANA_X, y + VENTANA_Y, VENTANA_W, VENTANA_H, &fuente, d.titulo, screen);
+    GUI_ventana(x + VENTANA_X, y + VENTANA_Y, VENTANA_W, VENTANA_H, &vista.fuente, d.titulo,
+                screen);
     rect(screen, x + GRUPO_X1, y + GRUPO_Y1, x + GRUPO_X2, y + d.marcoY2, gris);
     if (d.divisor) hline(screen, x + GRUPO_X1, y + DIVISOR_Y, x + GRUPO_X2, gris);
     for (int i = 0; i < d.numRotulos; ++i)
-        GUI_texto(x + d.rotulos[i].x, y + d.rotulos[i].y, negro, &fuente, d.rotulos[i].texto, screen);
-    for (int i = 0; i < d.numFilas; ++i)
-        GUI_texto(x + ETIQUETA_X, y + d.filas[i].arriba + 2, negro, &fuente, d.filas[i].etiqueta,
+        GUI_texto(x + d.rotulos[i].x, y + d.rotulos[i].y, negro, &vista.fuente, d.rotulos[i].texto,
                   screen);
+    for (int i = 0; i < d.numFilas; ++i)
+        GUI_texto(x + ETIQUETA_X, y + d.filas[i].arriba + 2, negro, &vista.fuente,
+                  d.filas[i].etiqueta, screen);
 }
 
-float* valorDe(const FilaFormulario& f, int columna) { return columna == 0 ? f.x : f.y; }
-const float* parejaDe(const FilaFormulario& f, int columna) {
-    return columna == 0 ? f.parejaX : f.parejaY;
+float& valorDe(ValoresFormulario& v, int fila, int columna) {
+    return columna == 0 ? v.x[fila] : v.y[fila];
+}
+float valorDe(const ValoresFormulario& v, int fila, int columna) {
+    return columna == 0 ? v.x[fila] : v.y[fila];
 }
 
 // A form button on the screen: its corners and its label.
@@ -72,15 +76,15 @@ BotonPantalla botonAccion(const BotonAccion& b) {
 }
 
 void dibuja(const BotonPantalla& b) {
-    GUI_boton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, 0, &fuente, b.etiqueta, screen);
+    GUI_boton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, 0, &vista.fuente, b.etiqueta, screen);
 }
 
 // The press answered: the button pressed until the release.
 void pulsa(const BotonPantalla& b) {
-    GUI_pulsaBoton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, &fuente, b.etiqueta, screen);
+    GUI_pulsaBoton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, &vista.fuente, b.etiqueta, screen);
 }
 
-void dibujaParteViva(const DisenoFormulario& d) {
+void dibujaParteViva(const DisenoFormulario& d, const ValoresFormulario& v) {
     const int x = cx(), y = cy();
     for (int i = 0; i < d.numFilas; ++i)
         for (int c = 0; c < 2; ++c) dibuja(botonCampo(d.filas[i], c));
@@ -98,30 +102,26 @@ void dibujaParteViva(const DisenoFormulario& d) {
     char texto[TAMANO_TEXTO_VALOR];
     for (int i = 0; i < d.numFilas; ++i)
         for (int c = 0; c < 2; ++c) {
-            textoValor(*valorDe(d.filas[i], c), texto, sizeof texto);
-            GUI_textoN(x + COLUMNAS[c].textoX, y + d.filas[i].arriba + 2, GUI_color(NEGRO), &fuente,
-                       texto, CARACTERES_VALOR, screen);
+            textoValor(valorDe(v, i, c), texto, sizeof texto);
+            GUI_textoN(x + COLUMNAS[c].textoX, y + d.filas[i].arriba + 2, GUI_color(NEGRO),
+                       &vista.fuente, texto, CARACTERES_VALOR, screen);
         }
 }
 
 // Opens the text field over a value until the value is acceptable: a window corner
 // must differ from its partner, exactly, as 32-bit floats.
-void editaCampo(const FilaFormulario& f, int columna) {
+void editaCampo(const DisenoFormulario& d, int fila, int columna, ValoresFormulario& v) {
+    const FilaFormulario& f = d.filas[fila];
     pulsa(botonCampo(f, columna));
     const int T = cy() + f.arriba;
-    float* valor = valorDe(f, columna);
-    const float* pareja = parejaDe(f, columna);
+    float& valor = valorDe(v, fila, columna);
     for (;;) {
-        PLAT_muestraRaton();
-        Cadena c = GUI_editaCadena(cx() + COLUMNAS[columna].campoX, T + 2, LIMITE_CAMPO, &fuente,
-                                   screen);
-        PLAT_escondeRaton();
-        *valor = valorDeTexto(c.texto);
-        if (!pareja || *valor != *pareja) return;
-        PLAT_muestraRaton();
-        GUI_mensajeCentrado(ANCHO_AVISO, &fuente, "Datos Incorrectos"_437,
+        Cadena c = GUI_editaCadena(cx() + COLUMNAS[columna].campoX, T + 2, LIMITE_CAMPO,
+                                   &vista.fuente, screen);
+        valor = valorDeTexto(c.texto);
+        if (f.pareja == SIN_PAREJA || valor != valorDe(v, f.pareja, columna)) return;
+        GUI_mensajeCentrado(ANCHO_AVISO, &vista.fuente, "Datos Incorrectos"_437,
                             "Las esquinas deben ser opuestas."_437);
-        PLAT_escondeRaton();
     }
 }
 
@@ -129,14 +129,14 @@ bool enBanda(int v, int desde, int hasta) { return v >= desde && v <= hasta; }
 
 // Rows first, in order, then the action buttons; the first band that holds the
 // click decides. Returns the action index, or -1 when no action was chosen.
-int atiendeClic(const DisenoFormulario& d, int mx, int my) {
+int atiendeClic(const DisenoFormulario& d, int mx, int my, ValoresFormulario& v) {
     const int x = cx(), y = cy();
     for (int i = 0; i < d.numFilas; ++i) {
         const int T = y + d.filas[i].arriba;
         if (!enBanda(my, T, T + ALTO_BOTON)) continue;
         for (int c = 0; c < 2; ++c)
             if (enBanda(mx, x + COLUMNAS[c].botonX1, x + COLUMNAS[c].botonX2)) {
-                editaCampo(d.filas[i], c);
+                editaCampo(d, i, c, v);
                 return -1;
             }
         return -1;
@@ -203,12 +203,18 @@ void textoValor(float v, char* destino, int tamano) {
     std::snprintf(destino, static_cast<std::size_t>(tamano), "%3.5f", static_cast<double>(v));
 }
 
-int abreFormulario(const DisenoFormulario& d) {
+ValoresFormulario valoresDe(const Ventana& v, const Segmento& s) {
+    return {{v.xMin, v.xMax, s.x1, s.x2}, {v.yMin, v.yMax, s.y1, s.y2}};
+}
+Ventana ventanaDe(const ValoresFormulario& f) { return {f.x[0], f.y[0], f.x[1], f.y[1]}; }
+Segmento segmentoDe(const ValoresFormulario& f) { return {f.x[2], f.y[2], f.x[3], f.y[3]}; }
+
+RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario valores) {
     dibujaParteFija(d);
     for (;;) {
-        dibujaParteViva(d);
-        GUI_esperaClicMostrandoRaton();
-        int accion = atiendeClic(d, PLAT_ratonX(), PLAT_ratonY());
-        if (accion >= 0) return accion;
+        dibujaParteViva(d, valores);
+        GUI_esperaClic();
+        const int accion = atiendeClic(d, PLAT_ratonX(), PLAT_ratonY(), valores);
+        if (accion >= 0) return {accion, valores};
     }
 }

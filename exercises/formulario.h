@@ -5,15 +5,23 @@
 
 #include "geometry/geo.h"
 
-// A point of the form: the two floats it edits and, for window corners, the
-// partners they must differ from (nullptr: any value goes).
+inline constexpr int MAX_FILAS = 4;
+// What a form edits: one point (x, y) per row.
+struct ValoresFormulario {
+    float x[MAX_FILAS], y[MAX_FILAS];
+};
+// Both exercises' rows: the window's corners first, then the segment's ends.
+ValoresFormulario valoresDe(const Ventana& v, const Segmento& s = {});
+Ventana ventanaDe(const ValoresFormulario& f);
+Segmento segmentoDe(const ValoresFormulario& f);
+
+// A row of the form and, for a window corner, the row whose values it must
+// differ from (SIN_PAREJA: any value goes).
+inline constexpr int SIN_PAREJA = -1;
 struct FilaFormulario {
     const char* etiqueta;
     int arriba;  // top edge T, relative to the screen centre
-    float* x;
-    float* y;
-    const float* parejaX;
-    const float* parejaY;
+    int pareja;
 };
 
 struct BotonAccion {
@@ -32,7 +40,7 @@ struct DisenoFormulario {
     bool divisor;      // line between the window group and the segment group
     Rotulo rotulos[2];
     int numRotulos;
-    FilaFormulario filas[4];
+    FilaFormulario filas[MAX_FILAS];
     int numFilas;
     BotonAccion acciones[2];
     int numAcciones;
@@ -40,13 +48,17 @@ struct DisenoFormulario {
 
 // The two layouts: exercise 1 edits a window and a segment, with "Aceptar";
 // exercise 2 the window alone, with "Sin Deformación" (0) and "Con Deformación" (1).
-DisenoFormulario disenoRecorte(Ventana& v, Segmento& s);
-DisenoFormulario disenoVision(Ventana& v);
+DisenoFormulario disenoRecorte();
+DisenoFormulario disenoVision();
 
-// Runs the form until an action button is chosen; returns its index (0 or 1),
-// after it has been drawn pressed and every mouse button released. The pointer is
-// hidden on entry and on return.
-int abreFormulario(const DisenoFormulario& d);
+// What the form gives back: the action button chosen (0 or 1) and the values.
+struct RespuestaFormulario {
+    int accion;
+    ValoresFormulario valores;
+};
+// Runs the form over the given values until an action button is chosen; returns
+// after it has been drawn pressed and every mouse button released.
+RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario valores);
 
 // A typed text as a value: leading blanks, sign, digits, point (or comma) and
 // decimals, exponent, the rest ignored; no number gives 0. Converted exactly to the

@@ -4,13 +4,10 @@
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
-#include "shell/lienzo.h"
-#include "shell/pantalla.h"
+#include "canvas/lienzo.h"
+#include "canvas/pantalla.h"
 
-EstadoEjercicios ejercicios{{0.0f, 0.0f, 0.0f, 0.0f}, false};
-
-
-DisenoFormulario disenoRecorte(Ventana& v, Segmento& s) {
+DisenoFormulario disenoRecorte() {
     DisenoFormulario d{};
     d.titulo = "Recorte de segmento"_437;
     d.marcoY2 = 74;
@@ -18,52 +15,62 @@ DisenoFormulario disenoRecorte(Ventana& v, Segmento& s) {
     d.rotulos[0] = {"Ventana"_437, -28, -90};
     d.rotulos[1] = {"Segmento"_437, -32, -8};
     d.numRotulos = 2;
-    d.filas[0] = {"Esquina 1 "_437, -58, &v.xMin, &v.yMin, &v.xMax, &v.yMax};
-    d.filas[1] = {"Esquina 2 "_437, -36, &v.xMax, &v.yMax, &v.xMin, &v.yMin};
-    d.filas[2] = {"Extremo 1 "_437, 24, &s.x1, &s.y1, nullptr, nullptr};
-    d.filas[3] = {"Extremo 2 "_437, 46, &s.x2, &s.y2, nullptr, nullptr};
+    d.filas[0] = {"Esquina 1 "_437, -58, 1};
+    d.filas[1] = {"Esquina 2 "_437, -36, 0};
+    d.filas[2] = {"Extremo 1 "_437, 24, SIN_PAREJA};
+    d.filas[3] = {"Extremo 2 "_437, 46, SIN_PAREJA};
     d.numFilas = 4;
     d.acciones[0] = {"Aceptar"_437, -32, 90, 32, 110};
     d.numAcciones = 1;
     return d;
 }
 
-void ejercicioRecorte() {
+void ejercicioRecorte(Ventana& v, Segmento& s, bool pasos) {
     // The canvas is wiped now; the screen keeps the previous picture behind the
     // form until the result is shown.
     redibujaLienzo();
-    abreFormulario(disenoRecorte(ventana, segmento));
-    if (modoPasos) dibujaLineaEstado(TEXTO_PRIMER_PASO, screen);
-    GEO_muestraRecorte(segmento, modoPasos ? muestraPasosRecorte : nullptr);
+    const RespuestaFormulario r = abreFormulario(disenoRecorte(), valoresDe(v, s));
+    v = ventanaDe(r.valores);
+    s = segmentoDe(r.valores);
+    muestraRecorte(s, v, pasos ? muestraPasosRecorte : nullptr);
 }
 
 namespace {
 
-void dibujaVentana() {
-    GEO_rectangulo(lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax,
-                   GUI_color(VERDE));
+void dibujaVentana(const Ventana& v, BITMAP* b) {
+    trazaRectangulo(b, v.xMin, v.yMin, v.xMax, v.yMax, GUI_color(VERDE));
 }
 
-void dibujaSegmento(const Segmento& s) {
-    GEO_linea(lienzo, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
+void dibujaSegmento(const Segmento& s, BITMAP* b) {
+    trazaLinea(b, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
 }
 
 }  // namespace
 
-// The segment as entered under the window goes on the screen; after a click the
-// canvas holds the clipped segment (or the window alone) for the menu loop to show.
-// The passes, when asked for, come from the very clip whose result is drawn.
-void GEO_muestraRecorte(Segmento& s, MuestraPasosRecorte pasos) {
-    redibujaLienzo();
-    GEO_ordenaVentana();
-    dibujaSegmento(s);
-    dibujaVentana();
-    muestraVista();
-    GUI_esperaClicMostrandoRaton();
+void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b) {
+    dibujaSegmento(s, b);
+    dibujaVentana(v, b);
+}
+
+// The segment as entered under the window goes on the screen (or, when asked for,
+// the steps of the clip); after a click the canvas holds the clipped segment (or
+// the window alone) for the menu loop to show. The clip is computed before the
+// click: it reads nothing the click could change.
+void muestraRecorte(Segmento& s, Ventana& v, MuestraPasosRecorte pasos) {
+    v = GEO_ordenaVentana(v);
+    Segmento r = s;
     TrazaRecorte traza;
-    const int visible = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, pasos ? &traza : nullptr);
-    if (pasos) pasos(traza);
+    const int visible = GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, v, pasos ? &traza : nullptr);
+    if (pasos) {
+        pasos(s, traza);
+    } else {
+        redibujaLienzo();
+        dibujaEscenaRecorte(s, v, vista.lienzo);
+        muestraVista();
+        GUI_esperaClic();
+    }
+    if (visible) s = r;
     redibujaLienzo();
-    if (visible) dibujaSegmento(s);
-    dibujaVentana();
+    if (visible) dibujaSegmento(s, vista.lienzo);
+    dibujaVentana(v, vista.lienzo);
 }

@@ -1,11 +1,14 @@
 // "2ª Parte": the viewing transformation exercise.
 #include <allegro.h>
 
+#include <cstdio>
+
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
-#include "shell/lienzo.h"
-#include "shell/pantalla.h"
+#include "canvas/lienzo.h"
+#include "canvas/pantalla.h"
+#include "platform/plataforma.h"
 
 namespace {
 
@@ -23,57 +26,70 @@ const AccionVision ACCIONES[] = {
 constexpr int NUM_ACCIONES = sizeof ACCIONES / sizeof ACCIONES[0];
 static_assert(NUM_ACCIONES <= sizeof(DisenoFormulario::acciones) / sizeof(BotonAccion));
 
-void dibujaEscena(const Dibujo& d) {
-    GEO_dibujaPoligonal(d, GUI_color(ROJO), lienzo);
-    GEO_rectangulo(lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax,
-                   GUI_color(VERDE));
+// The screen says only "No se encuentra el archivo."; standard error says why.
+void avisaFallo(const Cadena& nombre, const CargaDibujo& c) {
+    std::fprintf(stderr, "prac5: el dibujo «%s» no se carga: %s\n", PLAT_utf8(nombre.texto).c_str(),
+                 GEO_motivoFallo(c).c_str());
+    std::fflush(stderr);
 }
 
 }  // namespace
 
-DisenoFormulario disenoVision(Ventana& v) {
+DisenoFormulario disenoVision() {
     DisenoFormulario d{};
     d.titulo = "Transformación de visión"_437;
     d.marcoY2 = -9;
     d.divisor = false;
     d.rotulos[0] = {"Ventana"_437, -28, -90};
     d.numRotulos = 1;
-    d.filas[0] = {"Esquina 1 "_437, -58, &v.xMin, &v.yMin, &v.xMax, &v.yMax};
-    d.filas[1] = {"Esquina 2 "_437, -36, &v.xMax, &v.yMax, &v.xMin, &v.yMin};
+    d.filas[0] = {"Esquina 1 "_437, -58, 1};
+    d.filas[1] = {"Esquina 2 "_437, -36, 0};
     d.numFilas = 2;
     for (int i = 0; i < NUM_ACCIONES; ++i) d.acciones[i] = ACCIONES[i].boton;
     d.numAcciones = NUM_ACCIONES;
     return d;
 }
 
-int ejercicioVision() {
+int ejercicioVision(Ventana& v, bool pasos) {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
-    Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &fuente,
+    Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &vista.fuente,
                                    "Cargar"_437, "Introduce nombre de archivo:"_437, screen);
-    if (!GEO_cargaDibujo(nombre.texto)) return 0;
+    CargaDibujo carga = GEO_cargaDibujo(nombre.texto);
+    if (carga.fallo != FalloCarga::ninguno) {
+        avisaFallo(nombre, carga);
+        return 0;
+    }
     redibujaLienzo();
-    Limites copiaLimites = limites;
-    Dibujo copia = GEO_copiaDibujo();
-    const Deformacion modo = ACCIONES[abreFormulario(disenoVision(ventana))].modo;
-    if (modoPasos) dibujaLineaEstado(TEXTO_PRIMER_PASO, screen);
-    GEO_muestraVision(copia, copiaLimites, modo, modoPasos ? muestraPasosVision : nullptr);
+    const RespuestaFormulario r = abreFormulario(disenoVision(), valoresDe(v));
+    v = ventanaDe(r.valores);
+    const Deformacion modo = ACCIONES[r.accion].modo;
+    muestraVision(carga.dibujo, carga.limites, v, modo, pasos ? muestraPasosVision : nullptr);
     return 1;
 }
 
-// The drawing as loaded under the window goes on the screen; after a click the
-// canvas holds the mapped drawing and the window for the menu loop to show.
-// The numbers, when asked for, come from the very matrix that maps the drawing.
-void GEO_muestraVision(Dibujo& d, Limites l, Deformacion modo, MuestraPasosVision pasos) {
-    GEO_ordenaVentana();
-    redibujaLienzo();
-    dibujaEscena(d);
-    muestraVista();
-    GUI_esperaClicMostrandoRaton();
+void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b) {
+    dibujaPoligonal(d, GUI_color(ROJO), b);
+    trazaRectangulo(b, v.xMin, v.yMin, v.xMax, v.yMax, GUI_color(VERDE));
+}
+
+// The drawing as loaded under the window goes on the screen (or, when asked for,
+// the stages of the mapping); after a click the canvas holds the mapped drawing
+// and the window for the menu loop to show. The matrix is built before the click:
+// it reads nothing the click could change.
+void muestraVision(Dibujo& d, Limites l, Ventana& v, Deformacion modo, MuestraPasosVision pasos) {
+    v = GEO_ordenaVentana(v);
     TrazaVision traza;
     const Matriz M =
-        GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, ventana, modo, pasos ? &traza : nullptr);
-    if (pasos) pasos(traza);
+        GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, v, modo, pasos ? &traza : nullptr);
+    if (pasos) {
+        pasos(d, traza);
+    } else {
+        redibujaLienzo();
+        dibujaEscenaVision(d, v, vista.lienzo);
+        muestraVista();
+        GUI_esperaClic();
+    }
     redibujaLienzo();
     GEO_transformaDibujo(d, M);
-    dibujaEscena(d);
+    dibujaEscenaVision(d, v, vista.lienzo);
 }

@@ -1,29 +1,32 @@
 // The drawing file of Exercise 2: a count N and then N pairs of integers (x y), in
 // any layout of whitespace, each read as by "%i" (so 010 is 8 and 0x10 is 16) and
-// each within the range of an int. The loader keeps the last drawing and its
-// bounds; the exercise works on a copy.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+// each within the range of an int. The loader gives the drawing, its bounds and,
+// when it does not load, why: nothing of a load is kept here.
 #include <climits>
 #include <cstdio>
 #include <string>
 
 #include "geometry/geo.h"
 #include "platform/plataforma.h"
+#include "platform/sistema.h"
 
 namespace {
 
-Dibujo cargado{};
-
-void ampliaLimites(std::int32_t x, std::int32_t y) {
-    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    if (fx < limites.minX) limites.minX = fx;
-    if (fx > limites.maxX) limites.maxX = fx;
-    if (fy < limites.minY) limites.minY = fy;
-    if (fy > limites.maxY) limites.maxY = fy;
-}
+// The file being read and the line reading has reached, for the messages.
+struct Lector {
+    std::FILE* f;
+    int linea;
+    int lee() {
+        const int c = std::getc(f);
+        if (c == '\n') ++linea;
+        return c;
+    }
+    void devuelve(int c) {
+        if (c == EOF) return;
+        if (c == '\n') --linea;
+        std::ungetc(c, f);
+    }
+};
 
 bool esBlanco(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -38,97 +41,148 @@ int cifra(int c, int base) {
 
 // One integer as "%i" reads it: blanks skipped, an optional sign, then hexadecimal
 // digits after 0x or 0X, octal ones after a leading 0, else decimal ones; reading
-// stops at the first character that does not fit, which stays unread. False when
-// there is no number, or when it does not fit an int: the C library would wrap it
-// round (99999999999 becomes 1215752191) and a drawing would load with points, or a
-// count, that the file does not hold.
-bool leeEntero(std::FILE* f, int& valor) {
+// stops at the first character that does not fit, which stays unread. A number
+// that does not fit an int is refused: the C library would wrap it round
+// (99999999999 becomes 1215752191) and a drawing would load with points, or a
+// count, that the file does not hold. On a refusal c.linea is the line of the item.
+bool leeEntero(Lector& l, int& valor, CargaDibujo& c) {
     constexpr long long TOPE = static_cast<long long>(INT_MAX) + 1;  // -TOPE is INT_MIN
-    int c = std::getc(f);
-    while (esBlanco(c)) c = std::getc(f);
-    const bool negativo = c == '-';
-    if (c == '+' || c == '-') c = std::getc(f);
+    int ch = l.lee();
+    while (esBlanco(ch)) ch = l.lee();
+    c.linea = l.linea;
+    if (ch == EOF) {
+        c.fallo = std::ferror(l.f) ? FalloCarga::noSeLee : FalloCarga::faltanPuntos;
+        return false;
+    }
+    const bool negativo = ch == '-';
+    if (ch == '+' || ch == '-') ch = l.lee();
     int base = 10;
     bool hayCifras = false;
-    if (c == '0') {
+    if (ch == '0') {
         hayCifras = true;  // "0x" with no hexadecimal digit after it is 0, as in glibc
         base = 8;
-        c = std::getc(f);
-        if (c == 'x' || c == 'X') {
+        ch = l.lee();
+        if (ch == 'x' || ch == 'X') {
             base = 16;
-            c = std::getc(f);
+            ch = l.lee();
         }
     }
     long long v = 0;  // stops growing once past TOPE, so it cannot overflow
-    for (int d; (d = cifra(c, base)) >= 0; c = std::getc(f)) {
+    for (int d; (d = cifra(ch, base)) >= 0; ch = l.lee()) {
         hayCifras = true;
         v = v > TOPE ? v : v * base + d;
     }
-    std::ungetc(c, f);
-    if (!hayCifras || v > (negativo ? TOPE : INT_MAX)) return false;
+    l.devuelve(ch);
+    if (!hayCifras) {
+        c.fallo = FalloCarga::noEsNumero;
+        return false;
+    }
+    if (v > (negativo ? TOPE : INT_MAX)) {
+        c.fallo = FalloCarga::fueraDeRango;
+        return false;
+    }
     valor = static_cast<int>(negativo ? -v : v);
     return true;
 }
 
-// Reads up to min(N, MAX_PUNTOS) pairs into d; false at the first pair that is not
-// two integers separated only by whitespace.
-bool leePuntos(std::FILE* f, int total, Dibujo& d) {
-    d.n = 0;
-    for (int i = 0; i < total && i < MAX_PUNTOS; ++i) {
+void ampliaLimites(Limites& l, std::int32_t x, std::int32_t y) {
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (fx < l.minX) l.minX = fx;
+    if (fx > l.maxX) l.maxX = fx;
+    if (fy < l.minY) l.minY = fy;
+    if (fy > l.maxY) l.maxY = fy;
+}
+
+// Reads up to min(N, MAX_PUNTOS) pairs; false at the first pair that is not two
+// integers separated only by whitespace. The bounds start at the first point.
+bool leePuntos(Lector& l, CargaDibujo& c) {
+    Dibujo& d = c.dibujo;
+    for (int i = 0; i < c.anunciados && i < MAX_PUNTOS; ++i) {
         int x, y;
-        if (!leeEntero(f, x) || !leeEntero(f, y)) return false;
+        if (!leeEntero(l, x, c) || !leeEntero(l, y, c)) return false;
         d.x[i] = x;
         d.y[i] = y;
-        d.n = i + 1;
-        ampliaLimites(x, y);
+        d.n = c.leidos = i + 1;
+        if (i == 0) c.limites = {static_cast<float>(x), static_cast<float>(y),
+                                 static_cast<float>(x), static_cast<float>(y)};
+        ampliaLimites(c.limites, x, y);
     }
     return true;
 }
 
-// Opens a regular file for reading, or gives nullptr. Anything else fails at once:
-// a FIFO would wait for a writer for ever, a device may never end. The check is
-// made on the file opened (without waiting), not on its name, so nothing can swap
-// the file in between.
-std::FILE* abreArchivo(const std::string& ruta) {
-    const int fd = open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat st;
-    const int modo = fcntl(fd, F_GETFL);
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || modo < 0 ||
-        fcntl(fd, F_SETFL, modo & ~O_NONBLOCK) != 0) {
-        close(fd);
-        return nullptr;
+// Reads the count, then the points.
+bool leeDibujo(Lector& l, CargaDibujo& c) {
+    if (!leeEntero(l, c.anunciados, c)) {
+        if (c.fallo == FalloCarga::faltanPuntos) c.fallo = FalloCarga::sinCuenta;
+        return false;
     }
-    std::FILE* f = fdopen(fd, "r");
-    if (!f) close(fd);
+    if (c.anunciados <= 0) {
+        c.fallo = FalloCarga::sinPuntos;
+        return false;
+    }
+    return leePuntos(l, c);
+}
+
+// Opens a regular file for reading, or gives nullptr with the reason. Anything
+// else fails at once: a FIFO would wait for a writer for ever, a device may never
+// end. The check is made on the file opened (without waiting), not on its name, so
+// nothing can swap the file in between.
+std::FILE* abreArchivo(const std::string& ruta, FalloCarga& fallo) {
+    FalloApertura porQue = FalloApertura::ninguno;
+    std::FILE* f = PLAT_abreRegular(ruta.c_str(), porQue);
+    switch (porQue) {
+        case FalloApertura::ninguno: break;
+        case FalloApertura::noExiste: fallo = FalloCarga::noExiste; break;
+        case FalloApertura::sinPermiso: fallo = FalloCarga::sinPermiso; break;
+        case FalloApertura::noEsArchivo: fallo = FalloCarga::noEsArchivo; break;
+        case FalloApertura::noSeLee: fallo = FalloCarga::noSeLee; break;
+    }
     return f;
 }
+
+const char* puntos(int n) { return n == 1 ? "punto" : "puntos"; }
 
 }  // namespace
 
 // The name is the CP437 text typed in the prompt; the file system wants UTF-8.
-// An empty file, or one whose first item is not an integer, has no count and fails
-// like a file that cannot be opened; so does a name that is not a regular file, and
-// a file with a number (count or coordinate) beyond the range of an int.
-int GEO_cargaDibujo(const char* nombre) {
-    limites = LIMITES_INICIALES;
-    std::FILE* f = abreArchivo(PLAT_utf8(nombre));
-    if (!f) return 0;
-    int total = 0;
-    Dibujo d{};
-    const bool leido = leeEntero(f, total) && leePuntos(f, total, d);
+CargaDibujo GEO_cargaDibujo(const char* nombre) {
+    CargaDibujo c{};
+    std::FILE* f = abreArchivo(PLAT_utf8(nombre), c.fallo);
+    if (!f) return c;
+    Lector l{f, 1};
+    const bool leido = leeDibujo(l, c);
+    if (leido && std::ferror(f)) c.fallo = FalloCarga::noSeLee;
     std::fclose(f);
-    if (!leido) return 0;
-    cargado = d;
-    return 1;
+    if (c.fallo != FalloCarga::ninguno) {
+        c.dibujo.n = 0;
+        c.limites = {};
+    }
+    return c;
 }
 
-Dibujo GEO_copiaDibujo() {
-    Dibujo d{};
-    d.n = cargado.n;
-    for (int i = 0; i < d.n; ++i) {
-        d.x[i] = cargado.x[i];
-        d.y[i] = cargado.y[i];
+std::string GEO_motivoFallo(const CargaDibujo& c) {
+    char texto[120] = "";
+    switch (c.fallo) {
+        case FalloCarga::ninguno: return "";
+        case FalloCarga::noExiste: return "no existe";
+        case FalloCarga::sinPermiso: return "no hay permiso para leerlo";
+        case FalloCarga::noEsArchivo: return "no es un archivo normal";
+        case FalloCarga::noSeLee: return "no se puede leer";
+        case FalloCarga::sinCuenta: return "está vacío: le falta el número de puntos";
+        case FalloCarga::noEsNumero:
+            std::snprintf(texto, sizeof texto, "la línea %d tiene algo que no es un número entero",
+                          c.linea);
+            break;
+        case FalloCarga::fueraDeRango:
+            std::snprintf(texto, sizeof texto, "la línea %d tiene un número demasiado grande", c.linea);
+            break;
+        case FalloCarga::faltanPuntos:
+            std::snprintf(texto, sizeof texto, "anuncia %d %s y solo tiene %d", c.anunciados,
+                          puntos(c.anunciados), c.leidos);
+            break;
+        case FalloCarga::sinPuntos:
+            std::snprintf(texto, sizeof texto, "no tiene puntos (anuncia %d)", c.anunciados);
+            break;
     }
-    return d;
+    return texto;
 }

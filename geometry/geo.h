@@ -1,8 +1,9 @@
-// Geometry: Cohen-Sutherland clipping against the shared window, 3 x 3 homogeneous
+// Geometry: Cohen-Sutherland clipping against a window, 3 x 3 homogeneous
 // matrices, the drawing file and its loader, the window-to-viewport mapping.
 // Computation only: nothing here draws or knows the canvas.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // ------------------------------------------------------------------ clipping
 struct Ventana {
@@ -36,18 +37,23 @@ enum class FinRecorte {
 // Every pass of the loop, in order, for the step-by-step display.
 inline constexpr int MAX_PASOS_TRAZA = 9;
 struct TrazaRecorte {
+    Ventana ventana;  // the window clipped against
     int n;
     PasoRecorte pasos[MAX_PASOS_TRAZA];
     FinRecorte fin;
 };
 
-void GEO_ordenaVentana();
-int GEO_codigoRegion(float x, float y);
+// The window with each pair of edges in order, minimum first.
+Ventana GEO_ordenaVentana(const Ventana& v);
+// Where (x, y) lies against the window v (sorted): a sum of the four edge bits.
+int GEO_codigoRegion(float x, float y, const Ventana& v);
 // The first bit of a code in the order 8, 4, 2, 1 (the edge it chooses); 0 for 0.
 int GEO_primerBit(int codigo);
-// 1 with the visible part stored in the four values, 0 with them untouched. When
-// traza is given it receives every pass the loop took.
-int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, TrazaRecorte* traza = nullptr);
+// Clips against the window v (sorted): 1 with the visible part stored in the four
+// values, 0 with them untouched. When traza is given it receives every pass the
+// loop took.
+int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, const Ventana& v,
+                        TrazaRecorte* traza = nullptr);
 
 // v held between a and b, in either order. The clipper keeps each computed
 // intersection between the two ends it was computed from with it.
@@ -92,12 +98,33 @@ struct Dibujo {
 struct Limites {
     float minX, minY, maxX, maxY;
 };
-// The bounds start here on every load, so for drawings within 0..5000 on both axes
-// they are the bounding box, and otherwise they still take in these values.
-inline constexpr Limites LIMITES_INICIALES{5000.0f, 5000.0f, 0.0f, 0.0f};
-// Loads the drawing file named (CP437 text, opened by its UTF-8 name). 1 or 0.
-int GEO_cargaDibujo(const char* nombre);
-Dibujo GEO_copiaDibujo();
+// Why a drawing file did not load.
+enum class FalloCarga {
+    ninguno,       // it loaded
+    noExiste,      // no file of that name (an empty name too)
+    sinPermiso,    // the file may not be read
+    noEsArchivo,   // a folder, a FIFO, a device: nothing a drawing is read from
+    noSeLee,       // any other failure to open or read it
+    sinCuenta,     // nothing in it, or only blanks: no count of points
+    noEsNumero,    // where a number was due, line `linea` holds something else
+    fueraDeRango,  // line `linea` holds a number beyond an int
+    faltanPuntos,  // the file ends after `leidos` of the `anunciados` points
+    sinPuntos,     // the count announces no points (`anunciados` is 0 or less)
+};
+// What a load gives: the drawing, its bounds and, when it failed, why.
+struct CargaDibujo {
+    Dibujo dibujo;    // no points unless it loaded
+    Limites limites;  // the bounding box of the drawing's points
+    FalloCarga fallo;
+    int linea;        // where reading stopped, from 1
+    int anunciados;   // the count the file gives
+    int leidos;       // the points read before it stopped
+};
+// Loads the drawing file named (CP437 text, opened by its UTF-8 name). A drawing
+// loads with at least one point and at most MAX_PUNTOS (the rest is not read).
+CargaDibujo GEO_cargaDibujo(const char* nombre);
+// Why the load failed, in Spanish (UTF-8), for standard error; "" when it loaded.
+std::string GEO_motivoFallo(const CargaDibujo& c);
 
 // ------------------------------------------------------------------ viewing mapping
 enum class Deformacion { sin, con };
@@ -110,19 +137,9 @@ struct TrazaVision {
     float usadoX, usadoY;  // the factors the mode uses
     float tx, ty;          // the translation
     float px, py;          // the point the scaling is made about: the window's minimum corner
+    Ventana ventana;       // the window mapped onto
 };
 
 Matriz GEO_matrizVision(float minX, float minY, float maxX, float maxY, const Ventana& v,
                         Deformacion modo, TrazaVision* traza = nullptr);
 void GEO_transformaDibujo(Dibujo& d, const Matriz& M);
-
-// ------------------------------------------------------------------ state
-// What the geometry keeps for the whole run.
-struct EstadoGeometria {
-    Ventana ventana;  // the one window, shared by both exercises; 0.0 at start
-    Limites limites;  // the bounds of the last drawing loaded
-};
-extern EstadoGeometria geometria;
-// The names the program uses for them.
-inline Ventana& ventana = geometria.ventana;
-inline Limites& limites = geometria.limites;

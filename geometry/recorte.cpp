@@ -1,4 +1,4 @@
-// Cohen-Sutherland clipping against the shared window.
+// Cohen-Sutherland clipping against a rectangular window.
 #include <cmath>
 #include <utility>
 
@@ -38,7 +38,7 @@ struct Extremos {
 
 // The first bit of c in the order 8, 4, 2, 1 chooses the edge; the result
 // is rounded to single precision when it is stored.
-void interseccion(int c, const Extremos& e, float& x, float& y) {
+void interseccion(int c, const Extremos& e, const Ventana& ventana, float& x, float& y) {
     if (c & (IZQUIERDA | DERECHA)) {
         x = (c & IZQUIERDA) ? ventana.xMin : ventana.xMax;
         y = static_cast<float>(corte(e.x1, e.y1, e.x2, e.y2, x));
@@ -48,7 +48,7 @@ void interseccion(int c, const Extremos& e, float& x, float& y) {
     }
 }
 
-bool ventanaDefinida() {
+bool ventanaDefinida(const Ventana& ventana) {
     return !std::isnan(ventana.xMin) && !std::isnan(ventana.yMin) && !std::isnan(ventana.xMax) &&
            !std::isnan(ventana.yMax);
 }
@@ -67,15 +67,17 @@ double GEO_acotaEntre(double v, double a, double b) {
     return v < bajo ? bajo : (v > alto ? alto : v);
 }
 
-void GEO_ordenaVentana() {
-    if (ventana.xMin > ventana.xMax) std::swap(ventana.xMin, ventana.xMax);
-    if (ventana.yMin > ventana.yMax) std::swap(ventana.yMin, ventana.yMax);
+Ventana GEO_ordenaVentana(const Ventana& v) {
+    Ventana o = v;
+    if (o.xMin > o.xMax) std::swap(o.xMin, o.xMax);
+    if (o.yMin > o.yMax) std::swap(o.yMin, o.yMax);
+    return o;
 }
 
 // Strict comparisons: edges and corners belong to the window. A NaN coordinate
 // fails every comparison and so gets code 0; the clipper refuses NaN before it
 // ever asks for a code.
-int GEO_codigoRegion(float x, float y) {
+int GEO_codigoRegion(float x, float y, const Ventana& ventana) {
     int c = 0;
     if (x < ventana.xMin) c = IZQUIERDA;
     else if (x > ventana.xMax) c = DERECHA;
@@ -99,16 +101,21 @@ int GEO_primerBit(int codigo) {
 // infinity, infinity over infinity). For any other input the loop ends within
 // MAX_PASOS_RECORTE passes (see GEO_acotaEntre); should it ever not, the segment is
 // refused rather than guessed.
-int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, TrazaRecorte* traza) {
-    if (traza) traza->n = 0;
+int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, const Ventana& ventana,
+                        TrazaRecorte* traza) {
+    if (traza) {
+        traza->ventana = ventana;
+        traza->n = 0;
+    }
     const auto termina = [traza](FinRecorte fin, int resultado) {
         if (traza) traza->fin = fin;
         return resultado;
     };
-    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2) || !ventanaDefinida())
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2) ||
+        !ventanaDefinida(ventana))
         return termina(FinRecorte::rehusado, 0);
     Extremos e{x1, y1, x2, y2};
-    int c1 = GEO_codigoRegion(e.x1, e.y1), c2 = GEO_codigoRegion(e.x2, e.y2);
+    int c1 = GEO_codigoRegion(e.x1, e.y1, ventana), c2 = GEO_codigoRegion(e.x2, e.y2, ventana);
     for (int paso = 0; paso <= MAX_PASOS_RECORTE; ++paso) {
         PasoRecorte* anota = traza ? &traza->pasos[traza->n++] : nullptr;
         if (anota) *anota = {{e.x1, e.y1, e.x2, e.y2}, c1, c2, 0, 0, 0.0f, 0.0f};
@@ -119,7 +126,7 @@ int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, TrazaRecorte
         if (c1 & c2) return termina(FinRecorte::rechazado, 0);
         const int c = c1 ? c1 : c2;
         float x, y;
-        interseccion(c, e, x, y);
+        interseccion(c, e, ventana, x, y);
         if (anota) {
             anota->borde = GEO_primerBit(c);
             anota->extremo = c == c1 ? 1 : 2;
@@ -128,10 +135,10 @@ int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, TrazaRecorte
         if (std::isnan(x) || std::isnan(y)) return termina(FinRecorte::rehusado, 0);
         if (c == c1) {
             e.x1 = x, e.y1 = y;
-            c1 = GEO_codigoRegion(x, y);
+            c1 = GEO_codigoRegion(x, y, ventana);
         } else {
             e.x2 = x, e.y2 = y;
-            c2 = GEO_codigoRegion(x, y);
+            c2 = GEO_codigoRegion(x, y, ventana);
         }
     }
     return termina(FinRecorte::rehusado, 0);

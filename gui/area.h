@@ -21,5 +21,4 @@ void GUI_restauraArea(AreaGuardada area);
 
 // Shows a dialog's destination on the screen: copies it, from its top-left corner
 // and as large as the screen, onto the screen; nothing when it is the screen.
-// Does not touch the pointer.
 void GUI_presentaDestino(BITMAP* destino);

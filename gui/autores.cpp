@@ -10,6 +10,7 @@
 #include "gui/area.h"
 #include "gui/gui.h"
 #include "platform/plataforma.h"
+#include "platform/sistema.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ static_assert(std::char_traits<char>::length("Informática Gráfica"_437) * ANCH
               ANCHO_ANIMACION);
 
 // One random number a direction: even goes forward.
-std::int16_t direccionAlAzar() { return (random() % 2 == 0) ? 1 : -1; }
+std::int16_t direccionAlAzar() { return (PLAT_azar() % 2 == 0) ? 1 : -1; }
 
 // One coordinate's step; at either edge the direction turns.
 void avanza(std::int16_t& v, std::int16_t& dv, int maximo) {
@@ -49,13 +50,13 @@ void nombreCentrado(int y, const char* nombre, const Fuente* fuente, BITMAP* lie
 
 Figura GUI_figuraAlAzar() {
     Figura f{};
-    f.n = static_cast<int>(random() % VARIEDAD_PUNTOS) + MIN_PUNTOS;
-    f.color = static_cast<int>(random() % VARIEDAD_COLOR) + MIN_COLOR;
+    f.n = static_cast<int>(PLAT_azar() % VARIEDAD_PUNTOS) + MIN_PUNTOS;
+    f.color = static_cast<int>(PLAT_azar() % VARIEDAD_COLOR) + MIN_COLOR;
     for (int i = 0; i < f.n; ++i) {
         PuntoMovil& p = f.puntos[i];
         // Inside the edges, so that the first step never starts on one.
-        p.x = static_cast<std::int16_t>(random() % (ANCHO_ANIMACION - 2) + 1);
-        p.y = static_cast<std::int16_t>(random() % (ALTO_ANIMACION - 2) + 1);
+        p.x = static_cast<std::int16_t>(PLAT_azar() % (ANCHO_ANIMACION - 2) + 1);
+        p.y = static_cast<std::int16_t>(PLAT_azar() % (ALTO_ANIMACION - 2) + 1);
         p.dx = direccionAlAzar();
         p.dy = direccionAlAzar();
     }
@@ -94,18 +95,20 @@ void GUI_cuadroAutores(AnimacionAutores& a, const Fuente* fuente, BITMAP* lienzo
 
 // Without memory for the animation the box still shows its window and closes on a
 // press; it only lacks the moving figure.
-void GUI_autores(const Fuente* fuente) {
+void GUI_autores(const Fuente* fuente, BITMAP* destino) {
     const int x = SCREEN_W / 2 - AUTORES_IZQ, y = SCREEN_H / 2 - AUTORES_ARRIBA;
-    AreaGuardada area = GUI_guardaArea(x, y, x + AUTORES_W + 1, y + AUTORES_H + 1, screen);
-    GUI_ventana(x, y, AUTORES_W, AUTORES_H, fuente, "Autores"_437, screen);
+    AreaGuardada area = GUI_guardaArea(x, y, x + AUTORES_W + 1, y + AUTORES_H + 1, destino);
+    GUI_ventana(x, y, AUTORES_W, AUTORES_H, fuente, "Autores"_437, area.dibujo);
+    GUI_presentaDestino(area.dibujo);
     const Recuadro cliente = GUI_areaCliente(x, y, AUTORES_W, AUTORES_H);
     BITMAP* lienzo = create_bitmap(ANCHO_ANIMACION, ALTO_ANIMACION);
     AnimacionAutores a{};
     do {
         if (lienzo) GUI_cuadroAutores(a, fuente, lienzo);
         PLAT_retrazo();
-        if (lienzo)
-            blit(lienzo, screen, 0, 0, cliente.x1, cliente.y1, ANCHO_ANIMACION, ALTO_ANIMACION);
+        if (!lienzo) continue;
+        blit(lienzo, area.dibujo, 0, 0, cliente.x1, cliente.y1, ANCHO_ANIMACION, ALTO_ANIMACION);
+        GUI_presentaDestino(area.dibujo);
     } while (!PLAT_botones());
     if (lienzo) destroy_bitmap(lienzo);
     GUI_restauraArea(area);

@@ -29,7 +29,7 @@ struct AnimacionAutores {
     int cuadro;  // 0 to CUADROS_POR_FIGURA - 1; a new figure is made at 0
 };
 
-// A figure from random(), drawn in this order: N, the colour, then x, y, dx, dy of
+// A figure from PLAT_azar(), drawn in this order: N, the colour, then x, y, dx, dy of
 // each point.
 Figura GUI_figuraAlAzar();
 // A line between every pair of the figure's points, in its colour.

@@ -97,24 +97,16 @@ void dibujaBarraTitulo(int x, int y, int w, BITMAP* b) {
 }  // namespace
 
 void GUI_ventana(int x, int y, int w, int h, const Fuente* fuente, const char* titulo, BITMAP* b) {
-    PLAT_escondeRaton();
     rectfill(b, x, y, x + w, y + h, GUI_color(GRIS_CARA));
     dibujaMarco(x, y, w, h, b);
     dibujaBarraTitulo(x, y, w, b);
     GUI_texto(GUI_inicioCentrado(x + (w >> 1), GUI_longitud(titulo)), y + 9, GUI_color(NEGRO),
               fuente, titulo, b);
-    PLAT_muestraRaton();
 }
 
 void GUI_esperaClic() { esperaClicDe(BOTON_IZQUIERDO | BOTON_DERECHO); }
 void GUI_esperaClicIzquierdo() { esperaClicDe(BOTON_IZQUIERDO); }
 void GUI_esperaClicDerecho() { esperaClicDe(BOTON_DERECHO); }
-
-void GUI_esperaClicMostrandoRaton() {
-    PLAT_muestraRaton();
-    GUI_esperaClic();
-    PLAT_escondeRaton();
-}
 
 void GUI_esperaSoltar(int botones) {
     while (PLAT_botones() & botones) PLAT_espera();
@@ -122,9 +114,7 @@ void GUI_esperaSoltar(int botones) {
 
 void GUI_pulsaBoton(int x1, int y1, int x2, int y2, const Fuente* fuente, const char* etiqueta,
                     BITMAP* destino, int botones) {
-    PLAT_escondeRaton();
     GUI_boton(x1, y1, x2, y2, 1, fuente, etiqueta, destino);
-    PLAT_muestraRaton();
     GUI_esperaSoltar(botones);
 }
 

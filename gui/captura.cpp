@@ -5,12 +5,11 @@
 // A capture never touches what is already there: a number is free only while
 // nothing at all (file, folder, link, even a dangling one) stands under either of
 // its two names, and both files are created as new ones, never through a link.
-// The tone and the keyboard light mean the capture is on disk; a capture that
-// could not be saved leaves no file behind and says so on standard error.
+// The tone and, for a lab with the sound off, a notice in the window's title mean
+// the capture is on disk; a capture that could not be saved leaves no file behind
+// and says so on standard error and in the title, as does a request when all ten
+// thousand names are taken.
 #include <allegro.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +17,7 @@
 
 #include "gui/gui.h"
 #include "platform/plataforma.h"
+#include "platform/sistema.h"
 
 namespace {
 
@@ -25,26 +25,27 @@ constexpr int ULTIMA_CAPTURA = 9999;
 constexpr int RETRAZOS_SENAL = 12;
 constexpr int TONO_SENAL_HZ = 1500;
 
-char textoCaptura[13] = "capt0000.pcx";
-char textoPng[13] = "capt0000.png";
-char* nombreCaptura = textoCaptura;
-char* nombrePng = textoPng;
-std::int16_t numeroCaptura = 0;
-BITMAP* imagenCaptura = nullptr;
-std::FILE* archivoCaptura = nullptr;
-std::FILE* archivoPng = nullptr;
-PALETTE paletaCaptura;
-std::int16_t nombreLibre = 0;
+// The next number to try: numbers found taken are not looked at again in the run.
+int siguienteNumero = 0;
 
-// What went wrong, for the message: the name and the system's reason.
-const char* nombreFallido = nullptr;
-int errorFallido = 0;
+// One capture: its two names, the picture with its palette, the two files while
+// they are written, and what went wrong.
+struct Captura {
+    char pcx[13] = "capt0000.pcx";
+    char png[13] = "capt0000.png";
+    BITMAP* imagen = nullptr;
+    PALETTE paleta{};
+    std::FILE* archivoPcx = nullptr;
+    std::FILE* archivoPng = nullptr;
+    const char* nombreFallido = nullptr;  // for the message: the name and the system's reason
+    int errorFallido = 0;
+};
 
 enum class Reserva { HECHA, AGOTADA, FALLIDA };
 
-Reserva falla(const char* nombre, int error) {
-    nombreFallido = nombre;
-    errorFallido = error != 0 ? error : EIO;
+Reserva falla(Captura& c, const char* nombre, int error) {
+    c.nombreFallido = nombre;
+    c.errorFallido = error != 0 ? error : EIO;
     return Reserva::FALLIDA;
 }
 
@@ -55,57 +56,46 @@ void escribeNumero(char* nombre, int n) {
     nombre[7] = static_cast<char>('0' + n % 10);
 }
 
-// Opens the name as a new file of its own: O_EXCL refuses anything already there,
-// a link included, wherever it points.
-std::FILE* creaNuevo(const char* nombre) {
-    const int fd = open(nombre, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    std::FILE* f = fdopen(fd, "wb");
-    if (!f) {
-        const int e = errno;
-        close(fd);
-        unlink(nombre);
-        errno = e;
-    }
-    return f;
-}
+// Opens the name as a new file of its own: anything already there is refused, a
+// link included, wherever it points.
+std::FILE* creaNuevo(const char* nombre) { return PLAT_creaArchivoNuevo(nombre); }
 
 // Closes and removes a file this capture created.
 void descarta(std::FILE*& f, const char* nombre) {
     if (!f) return;
     std::fclose(f);
     f = nullptr;
-    unlink(nombre);
+    PLAT_borra(nombre);
 }
 
 // A name was taken between the look and the create: another program's file.
 bool ocupadoAlCrear(int error) { return error == EEXIST || error == ELOOP; }
 
 // Looks for the next number whose two names are free and creates both files.
-Reserva reservaNombres() {
+Reserva reservaNombres(Captura& c) {
     for (;;) {
-        if (numeroCaptura > ULTIMA_CAPTURA) return Reserva::AGOTADA;
-        escribeNumero(nombreCaptura, numeroCaptura);
-        escribeNumero(nombrePng, numeroCaptura);
-        ++numeroCaptura;
-        nombreLibre = 1;
-        for (const char* nombre : {nombreCaptura, nombrePng}) {
-            struct stat st;
-            if (lstat(nombre, &st) == 0) nombreLibre = 0;
-            else if (errno != ENOENT) return falla(nombre, errno);
+        if (siguienteNumero > ULTIMA_CAPTURA) return Reserva::AGOTADA;
+        escribeNumero(c.pcx, siguienteNumero);
+        escribeNumero(c.png, siguienteNumero);
+        ++siguienteNumero;
+        bool libre = true;
+        for (const char* nombre : {c.pcx, c.png}) {
+            const int hay = PLAT_existe(nombre);
+            if (hay > 0) libre = false;
+            else if (hay < 0) return falla(c, nombre, errno);
         }
-        if (!nombreLibre) continue;
-        archivoCaptura = creaNuevo(nombreCaptura);
-        if (!archivoCaptura) {
+        if (!libre) continue;
+        c.archivoPcx = creaNuevo(c.pcx);
+        if (!c.archivoPcx) {
             if (ocupadoAlCrear(errno)) continue;
-            return falla(nombreCaptura, errno);
+            return falla(c, c.pcx, errno);
         }
-        archivoPng = creaNuevo(nombrePng);
-        if (!archivoPng) {
+        c.archivoPng = creaNuevo(c.png);
+        if (!c.archivoPng) {
             const int e = errno;
-            descarta(archivoCaptura, nombreCaptura);
+            descarta(c.archivoPcx, c.pcx);
             if (ocupadoAlCrear(e)) continue;
-            return falla(nombrePng, e);
+            return falla(c, c.png, e);
         }
         return Reserva::HECHA;
     }
@@ -147,43 +137,43 @@ const PACKFILE_VTABLE HACIA_ARCHIVO = {pfCierra, pfLeeC,    pfDevuelveC, pfLee, 
                                        pfEscribe, pfBusca, pfFin,       pfError};
 
 // Writes the PCX and closes its file; the error number, 0 when it is all on disk.
-int escribePcx() {
-    Destino d{archivoCaptura, 0};
+int escribePcx(Captura& c) {
+    Destino d{c.archivoPcx, 0};
     errno = 0;
     PACKFILE* pf = pack_fopen_vtable(&HACIA_ARCHIVO, &d);
     if (!pf) anotaFallo(&d);
     else {
-        save_pcx_pf(pf, imagenCaptura, paletaCaptura);
+        save_pcx_pf(pf, c.imagen, c.paleta);
         pack_fclose(pf);
     }
-    if (std::fflush(archivoCaptura) != 0) anotaFallo(&d);
-    if (std::fclose(archivoCaptura) != 0) anotaFallo(&d);
-    archivoCaptura = nullptr;
+    if (std::fflush(c.archivoPcx) != 0) anotaFallo(&d);
+    if (std::fclose(c.archivoPcx) != 0) anotaFallo(&d);
+    c.archivoPcx = nullptr;
     return d.error;
 }
 
-int escribePngCaptura() {
+int escribePngCaptura(Captura& c) {
     errno = 0;
-    int error = GUI_escribePng(archivoPng, imagenCaptura, paletaCaptura) ? 0 : (errno ? errno : EIO);
-    if (std::fclose(archivoPng) != 0 && error == 0) error = errno ? errno : EIO;
-    archivoPng = nullptr;
+    int error = GUI_escribePng(c.archivoPng, c.imagen, c.paleta) ? 0 : (errno ? errno : EIO);
+    if (std::fclose(c.archivoPng) != 0 && error == 0) error = errno ? errno : EIO;
+    c.archivoPng = nullptr;
     return error;
 }
 
 // Writes both files; on any failure removes both, so no half picture is left.
-bool guardaArchivos() {
-    int error = escribePcx();
-    const char* nombre = nombreCaptura;
+bool guardaArchivos(Captura& c) {
+    int error = escribePcx(c);
+    const char* nombre = c.pcx;
     if (error == 0) {
-        error = escribePngCaptura();
-        nombre = nombrePng;
+        error = escribePngCaptura(c);
+        nombre = c.png;
     } else {
-        descarta(archivoPng, nombrePng);
+        descarta(c.archivoPng, c.png);
     }
     if (error == 0) return true;
-    unlink(nombreCaptura);
-    unlink(nombrePng);
-    falla(nombre, error);
+    PLAT_borra(c.pcx);
+    PLAT_borra(c.png);
+    falla(c, nombre, error);
     return false;
 }
 
@@ -195,9 +185,23 @@ void senal() {
     PLAT_silencio();
 }
 
-void informaFallo() {
-    std::fprintf(stderr, "No se pudo guardar la captura %s: %s\n", nombreFallido, std::strerror(errorFallido));
+void informa(const char* texto) {
+    std::fprintf(stderr, "%s\n", texto);
     std::fflush(stderr);
+    PLAT_avisoEnTitulo(texto);
+}
+
+void informaFallo(const Captura& c) {
+    char texto[160];
+    std::snprintf(texto, sizeof texto, "No se pudo guardar la captura %s: %s", c.nombreFallido,
+                  std::strerror(c.errorFallido));
+    informa(texto);
+}
+
+void informaGuardada(const Captura& c) {
+    char texto[48];
+    std::snprintf(texto, sizeof texto, "Captura guardada: %s", c.png);
+    PLAT_avisoEnTitulo(texto);
 }
 
 // A capture that failed is not tried again while the keys stay held, as a saved
@@ -210,26 +214,30 @@ void esperaTeclasSueltas() {
 
 void GUI_capturaPantalla() {
     if (!screen) return;
-    imagenCaptura = create_bitmap(SCREEN_W, SCREEN_H);
-    if (!imagenCaptura) return;
+    Captura c;
+    c.imagen = create_bitmap(SCREEN_W, SCREEN_H);
+    if (!c.imagen) return;
     // The screen is copied at once: the tone comes after the files are written.
-    get_palette(paletaCaptura);
-    blit(screen, imagenCaptura, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    switch (reservaNombres()) {
+    get_palette(c.paleta);
+    blit(screen, c.imagen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    switch (reservaNombres(c)) {
         case Reserva::HECHA:
-            if (guardaArchivos()) {
-                PLAT_ofreceArchivo(nombrePng);
-                PLAT_ofreceArchivo(nombreCaptura);
+            if (guardaArchivos(c)) {
+                informaGuardada(c);
+                PLAT_ofreceArchivo(c.png);
+                PLAT_ofreceArchivo(c.pcx);
                 senal();
                 break;
             }
             [[fallthrough]];
         case Reserva::FALLIDA:
-            informaFallo();
+            informaFallo(c);
             esperaTeclasSueltas();
             break;
-        case Reserva::AGOTADA: break;  // all ten thousand names used: nothing to do
+        case Reserva::AGOTADA:
+            informa("No se pudo guardar la captura: no queda ningún nombre libre (capt0000 a capt9999)");
+            esperaTeclasSueltas();
+            break;
     }
-    destroy_bitmap(imagenCaptura);
-    imagenCaptura = nullptr;
+    destroy_bitmap(c.imagen);
 }

@@ -50,37 +50,37 @@ bool lleno(const Campo& c) {
 }
 
 // Black cells inside two flat outlines, dark grey within mid grey.
-void dibujaMarco(const Campo& c) {
+void dibujaMarco(const Campo& c, BITMAP* destino) {
     const int x2 = c.x + ANCHO_CARACTER * c.limite;
     const int y2 = c.y + ALTO_CARACTER;
     const int medio = GUI_color(GRIS_MEDIO), oscuro = GUI_color(GRIS_OSCURO);
     const Anillo anillos[2] = {{medio, medio}, {oscuro, oscuro}};
-    if (c.limite > 0) rectfill(screen, c.x, c.y, x2 - 1, y2 - 1, GUI_color(NEGRO));
-    GUI_bisel(c.x - 2, c.y - 2, x2 + 1, y2 + 1, anillos, 2, SIN_CORTE, screen);
+    if (c.limite > 0) rectfill(destino, c.x, c.y, x2 - 1, y2 - 1, GUI_color(NEGRO));
+    GUI_bisel(c.x - 2, c.y - 2, x2 + 1, y2 + 1, anillos, 2, SIN_CORTE, destino);
 }
 
-void pintaCursor(const Campo& c, ColorRGB color) {
+void pintaCursor(const Campo& c, ColorRGB color, BITMAP* destino) {
     const int cx = cursorX(c);
-    rectfill(screen, cx, c.y + CURSOR_ARRIBA, cx + ANCHO_CURSOR - 1, c.y + CURSOR_ABAJO,
+    rectfill(destino, cx, c.y + CURSOR_ARRIBA, cx + ANCHO_CURSOR - 1, c.y + CURSOR_ABAJO,
              GUI_color(color));
 }
 
 // Backspace: clears the last character, and the caret after it when there was one.
-void borraUltimo(Campo& c) {
+void borraUltimo(Campo& c, BITMAP* destino) {
     if (c.cuenta == 0) return;
     const bool habiaCursor = !lleno(c);
     const int cx = cursorX(c) - ANCHO_CARACTER;
     const int ancho = habiaCursor ? 2 * ANCHO_CARACTER : ANCHO_CARACTER;
-    rectfill(screen, cx, c.y, cx + ancho, c.y + ALTO_CARACTER - 1, GUI_color(NEGRO));
+    rectfill(destino, cx, c.y, cx + ancho, c.y + ALTO_CARACTER - 1, GUI_color(NEGRO));
     c.texto = GUI_borraCaracter(c.texto);
     --c.cuenta;
 }
 
-void escribe(Campo& c, int codigo, const Fuente* fuente) {
+void escribe(Campo& c, int codigo, const Fuente* fuente, BITMAP* destino) {
     if (lleno(c)) return;
-    pintaCursor(c, NEGRO);
+    pintaCursor(c, NEGRO, destino);
     c.texto = GUI_anadeCaracter(c.texto, static_cast<char>(codigo));
-    GUI_texto(c.x, c.y, GUI_color(BLANCO), fuente, c.texto.texto, screen);
+    GUI_texto(c.x, c.y, GUI_color(BLANCO), fuente, c.texto.texto, destino);
     ++c.cuenta;
 }
 
@@ -88,21 +88,24 @@ void escribe(Campo& c, int codigo, const Fuente* fuente) {
 
 // ------------------------------------------------------------------ operations
 
-// Draws on the screen whatever bitmap it is given: that bitmap is only shown first.
+// The field is typed into on the screen, whatever bitmap it is given: that bitmap
+// is only shown there first.
 Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* origen) {
     compruebaLimite(limite);
-    PLAT_escondeRaton();
     GUI_presentaDestino(origen);
+    BITMAP* const destino = screen;
+    // Keys typed before the field opened, where nothing read them, are not its.
+    PLAT_vaciaTeclado();
     Campo c{x, y, limite < 0 ? 0 : limite, GUI_cadenaVacia(), 0};
-    dibujaMarco(c);
+    dibujaMarco(c, destino);
     for (;;) {
-        if (!lleno(c)) pintaCursor(c, GRIS_CLARO);
+        if (!lleno(c)) pintaCursor(c, GRIS_CLARO, destino);
         const int tecla = GUI_leeTecla();
         if (tecla == TECLA_ENTER) break;
-        if (tecla == TECLA_BORRAR) borraUltimo(c);
-        else if (tecla >= PRIMER_CARACTER && tecla <= ULTIMO_CARACTER) escribe(c, tecla, fuente);
+        if (tecla == TECLA_BORRAR) borraUltimo(c, destino);
+        else if (tecla >= PRIMER_CARACTER && tecla <= ULTIMO_CARACTER)
+            escribe(c, tecla, fuente, destino);
     }
-    PLAT_muestraRaton();
     return c.texto;
 }
 
@@ -114,17 +117,13 @@ Cadena GUI_pideCadena(int x, int y, int w, const Fuente* fuente, const char* tit
                       const char* texto, BITMAP* destino) {
     const int limite = (w - 2 * MARGEN_CAMPO) / ANCHO_CARACTER;
     compruebaLimite(limite);  // before anything is drawn or kept
-    PLAT_escondeRaton();
     const int ultima = GUI_ajustaTexto(x, y, w, texto, MarcaSalto::ORDINARIA, nullptr, nullptr);
     const int Y2 = ultima + PIE_CON_CAMPO;
     AreaGuardada area = GUI_guardaArea(x, y, x + w, Y2, destino);
     GUI_ventana(x, y, w, Y2 - y, fuente, titulo, area.dibujo);
     GUI_ajustaTexto(x, y, w, texto, MarcaSalto::ORDINARIA, fuente, area.dibujo);
-    PLAT_muestraRaton();
     Cadena leida = GUI_editaCadena(x + MARGEN_CAMPO, ultima + CAMPO_BAJO_TEXTO, limite, fuente,
                                    area.dibujo);
-    PLAT_escondeRaton();
     GUI_restauraArea(area);
-    PLAT_muestraRaton();
     return leida;
 }

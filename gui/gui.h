@@ -6,9 +6,6 @@
 //
 // Rectangles are inclusive corner pairs; where a call takes a width and a height
 // they are inclusive too: a box at x with width w covers columns x to x + w.
-// The pointer: PLAT_escondeRaton and PLAT_muestraRaton nest like brackets. Every
-// call here leaves the pointer as it found it; a call that waits for the user
-// expects it shown on entry (it hides it only while it draws).
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -29,7 +26,6 @@ void GUI_finaliza(int codigo);
 [[noreturn]] void GUI_error(const char* mensaje);
 int GUI_leeTecla();
 void GUI_tic();
-bool GUI_inicializado();
 // Brings the library up without display or devices, for drawing in memory only
 // (the resource generators and the tests).
 void GUI_inicializaSinPantalla();
@@ -101,15 +97,13 @@ inline constexpr int CORTE_AMBOS = CORTE_ARRIBA_DERECHA | CORTE_ABAJO_IZQUIERDA;
 // The one painter of raised, sunken and flat edges: n rings, the first on the
 // corners (x1, y1)-(x2, y2) and each next one a pixel further in; where rings
 // overlap the shadow sides win. Only the rings are drawn, not the face inside.
-// Does not touch the pointer.
 void GUI_bisel(int x1, int y1, int x2, int y2, const Anillo* anillos, int n, int corte,
                BITMAP* destino);
 
-// Raised (pulsado 0) or pressed (1), the label centred; does not touch the pointer.
+// Raised (pulsado 0) or pressed (1), the label centred.
 void GUI_boton(int x1, int y1, int x2, int y2, std::int16_t pulsado, const Fuente* fuente,
                const char* etiqueta, BITMAP* destino);
-// Frame, title bar and face over columns x..x+w and rows y..y+h; hides the
-// pointer while it draws.
+// Frame, title bar and face over columns x..x+w and rows y..y+h.
 void GUI_ventana(int x, int y, int w, int h, const Fuente* fuente, const char* titulo,
                  BITMAP* destino);
 // What lies inside the frame of the window GUI_ventana draws with the same
@@ -121,9 +115,6 @@ Recuadro GUI_areaCliente(int x, int y, int w, int h);
 void GUI_esperaClic();
 void GUI_esperaClicIzquierdo();
 void GUI_esperaClicDerecho();
-// For a caller that keeps the pointer hidden: shows it for GUI_esperaClic and
-// hides it again at the press.
-void GUI_esperaClicMostrandoRaton();
 // Sets the size of the zone GUI_ratonEn tests (hidden state of the toolkit, 0 x 0
 // at start), for every later call.
 void GUI_zonaRaton(int ancho, int alto);
@@ -135,10 +126,8 @@ inline constexpr int TODOS_LOS_BOTONES = BOTON_IZQUIERDO | BOTON_DERECHO | BOTON
 // Waits until none of the given mouse buttons is held (by default none at all).
 void GUI_esperaSoltar(int botones = TODOS_LOS_BOTONES);
 // A click's answer at the press, for every button of the toolkit and the program:
-// the button drawn pressed with the pointer hidden while it draws, then the wait
-// until none of the given mouse buttons is held, with the pointer as the caller
-// had it; the caller acts after it returns. Called with the pointer hidden, it
-// stays hidden throughout.
+// the button drawn pressed, then the wait until none of the given mouse buttons is
+// held; the caller acts after it returns.
 void GUI_pulsaBoton(int x1, int y1, int x2, int y2, const Fuente* fuente, const char* etiqueta,
                     BITMAP* destino, int botones = TODOS_LOS_BOTONES);
 
@@ -150,7 +139,7 @@ void GUI_mensaje(int x, int y, int w, const Fuente* fuente, const char* titulo, 
                  BITMAP* destino);
 // The error box: a GUI_mensaje on the screen, w wide, its w + 1 columns centred
 // on the screen (the odd column right of the middle) and its top 50 rows above
-// the middle row. Like GUI_mensaje it expects the pointer shown.
+// the middle row.
 void GUI_mensajeCentrado(int w, const Fuente* fuente, const char* titulo, const char* mensaje);
 std::int16_t GUI_pregunta(int x, int y, int w, const Fuente* fuente, const char* titulo,
                           const char* mensaje, BITMAP* destino);
@@ -159,8 +148,7 @@ void GUI_ventanaTexto(int x, int y, int w, const Fuente* fuente, const char* tit
 
 // ------------------------------------------------------------------ text entry
 // Up to limite characters typed at (x, y) until Enter; returns the text. origen
-// is shown on the screen first when it is not the screen. The pointer is hidden
-// while it runs.
+// is shown on the screen first when it is not the screen.
 Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* origen);
 // A box with the text and a field as wide as the box allows; returns what was
 // typed, the covered area put back.
@@ -168,14 +156,19 @@ Cadena GUI_pideCadena(int x, int y, int w, const Fuente* fuente, const char* tit
                       const char* texto, BITMAP* destino);
 
 // ------------------------------------------------------------------ resolution dialog
-// Offers the four modes and sets the one chosen; returns when a mode is set.
+// Offers the four modes and sets the one chosen; returns when a mode is set. It
+// draws on the screen of the moment, which each mode change replaces.
 void GUI_eligeResolucion(const Fuente* fuente);
-void GUI_desactivaBoton(int x1, int y1, int x2, int y2);
+// Greys out the rectangle x1, y1 - x2, y2 of destino with a checkerboard stipple.
+void GUI_desactivaBoton(int x1, int y1, int x2, int y2, BITMAP* destino);
 // How the dialog asks for a mode (8-bit, w x h; 0 when set): PLAT_modoGrafico
 // unless replaced here; nullptr puts PLAT_modoGrafico back. Tests use it to stand
 // in for the library's answer.
 void GUI_fijaCambioModo(int (*cambia)(int w, int h));
 
 // ------------------------------------------------------------------ palette and authors
-int GUI_paleta(const Fuente* fuente);
-void GUI_autores(const Fuente* fuente);
+// Both open over the middle of destino, show it on the screen and put back what
+// they covered. GUI_paleta returns the palette index of the pixel clicked;
+// GUI_autores returns at the press of a mouse button.
+int GUI_paleta(const Fuente* fuente, BITMAP* destino);
+void GUI_autores(const Fuente* fuente, BITMAP* destino);

@@ -36,10 +36,9 @@ struct BotonCaja {
 };
 
 // Measures the text, keeps the area the box will cover, then draws the frame and
-// the text; the pointer stays hidden until the box is shown.
+// the text.
 Caja abreCaja(int x, int y, int w, const Fuente* fuente, const char* titulo, const char* mensaje,
               BITMAP* destino) {
-    PLAT_escondeRaton();
     const int Y2 = GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::ANTES, nullptr, nullptr) +
                    PIE_CON_BOTONES;
     Caja c{x, y, w, Y2, x + (w >> 1), GUI_guardaArea(x, y, x + w, Y2, destino)};
@@ -52,14 +51,13 @@ Recuadro rectanguloBoton(const Caja& c, const BotonCaja& b) {
     return {c.cx + b.desde, c.Y2 - BOTON_ARRIBA, c.cx + b.hasta, c.Y2 - BOTON_ABAJO};
 }
 
-// The buttons drawn raised, the box shown on the screen, then the pointer.
+// The buttons drawn raised, then the box shown on the screen.
 void muestraCaja(const Caja& c, const BotonCaja* botones, int n, const Fuente* fuente) {
     for (int i = 0; i < n; ++i) {
         const Recuadro r = rectanguloBoton(c, botones[i]);
         GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, fuente, botones[i].etiqueta, c.area.dibujo);
     }
     GUI_presentaDestino(c.area.dibujo);
-    PLAT_muestraRaton();
 }
 
 // The button under a press going on now, or -1.
@@ -86,9 +84,7 @@ int eligeBoton(const Caja& c, const BotonCaja* botones, int n, const Fuente* fue
 
 // Puts back what the box covered.
 void cierraCaja(const Caja& c) {
-    PLAT_escondeRaton();
     GUI_restauraArea(c.area);
-    PLAT_muestraRaton();
 }
 
 }  // namespace
@@ -121,10 +117,8 @@ std::int16_t GUI_pregunta(int x, int y, int w, const Fuente* fuente, const char*
 
 void GUI_ventanaTexto(int x, int y, int w, const Fuente* fuente, const char* titulo,
                       const char* mensaje, BITMAP* destino) {
-    PLAT_escondeRaton();
     const int Y2 = GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::DESPUES, nullptr, nullptr) +
                    PIE_SIN_BOTONES;
     GUI_ventana(x, y, w, Y2 - y, fuente, titulo, destino);
     GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::DESPUES, fuente, destino);
-    PLAT_muestraRaton();
 }

@@ -16,36 +16,37 @@ constexpr int LADO_MUESTRA = 10;
 constexpr int MUESTRAS_POR_FILA = 16;
 constexpr int NO_ELEGIDO = -1;
 
-void dibujaMuestras(const Recuadro& cliente) {
+void dibujaMuestras(const Recuadro& cliente, BITMAP* destino) {
     for (int r = 0; r < MUESTRAS_POR_FILA; ++r)
         for (int c = 0; c < MUESTRAS_POR_FILA; ++c) {
             const int x = cliente.x1 + LADO_MUESTRA * c;
             const int y = cliente.y1 + LADO_MUESTRA * r;
-            rectfill(screen, x, y, x + LADO_MUESTRA - 1, y + LADO_MUESTRA - 1,
+            rectfill(destino, x, y, x + LADO_MUESTRA - 1, y + LADO_MUESTRA - 1,
                      MUESTRAS_POR_FILA * r + c);
         }
 }
 
-// One click: the colour of the screen pixel under it, or NO_ELEGIDO outside the
-// client area. The pointer is shown only while waiting, so it is not the pixel read.
-int colorDelClic(const Recuadro& cliente) {
-    GUI_esperaClicMostrandoRaton();
+// One click: the colour of the pixel under it as drawn, or NO_ELEGIDO outside the
+// client area.
+int colorDelClic(const Recuadro& cliente, BITMAP* dibujo) {
+    GUI_esperaClic();
     const int mx = PLAT_ratonX(), my = PLAT_ratonY();
     if (mx < cliente.x1 || mx > cliente.x2) return NO_ELEGIDO;
     if (my < cliente.y1 || my > cliente.y2) return NO_ELEGIDO;
-    return getpixel(screen, mx, my);
+    return getpixel(dibujo, mx, my);
 }
 
 }  // namespace
 
-int GUI_paleta(const Fuente* fuente) {
+int GUI_paleta(const Fuente* fuente, BITMAP* destino) {
     const int x = SCREEN_W / 2 - PALETA_IZQ, y = SCREEN_H / 2 - PALETA_ARRIBA;
-    AreaGuardada area = GUI_guardaArea(x, y, x + PALETA_W, y + PALETA_H, screen);
-    GUI_ventana(x, y, PALETA_W, PALETA_H, fuente, "Paleta de colores"_437, screen);
+    AreaGuardada area = GUI_guardaArea(x, y, x + PALETA_W, y + PALETA_H, destino);
+    GUI_ventana(x, y, PALETA_W, PALETA_H, fuente, "Paleta de colores"_437, area.dibujo);
     const Recuadro cliente = GUI_areaCliente(x, y, PALETA_W, PALETA_H);
-    dibujaMuestras(cliente);
+    dibujaMuestras(cliente, area.dibujo);
+    GUI_presentaDestino(area.dibujo);
     int color;
-    while ((color = colorDelClic(cliente)) == NO_ELEGIDO) {
+    while ((color = colorDelClic(cliente, area.dibujo)) == NO_ELEGIDO) {
     }
     GUI_restauraArea(area);
     return color;

@@ -1,10 +1,5 @@
 // The resolution dialog shown once at start-up, and the stipple that greys out a
 // button that cannot be chosen.
-//
-// The mouse pointer and a mode change: the library takes its pointer off the old
-// screen when it changes mode, and a pending hide would later try to show it again
-// on that old screen. So the pointer is shown again (every hide undone) before a
-// mode is asked for, and put on the new screen afterwards.
 #include <allegro.h>
 
 #include "gui/gui.h"
@@ -46,25 +41,22 @@ int (*cambioModo)(int w, int h) = PLAT_modoGrafico;
 int filaY1(int r) { return PRIMERA_FILA + PASO_FILA * r; }
 int filaY2(int r) { return filaY1(r) + ALTO_BOTON - 1; }
 
-void dibujaFila(int r, std::int16_t pulsado, const Fuente* fuente) {
+void dibujaFila(int r, std::int16_t pulsado, const Fuente* fuente, BITMAP* destino) {
     GUI_boton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), pulsado, fuente, FILAS[r].etiqueta,
-              screen);
+              destino);
 }
 
 // ------------------------------------------------------------------ the dialog
 
-// The window, the two greyed rows and the choosable ones, drawn with the pointer
-// hidden; `pulsada` is a row to show pressed (the redraw after a lost screen), or
-// SIN_FILA.
-void dibujaDialogo(const Fuente* fuente, int pulsada) {
-    PLAT_escondeRaton();
+// The window, the two greyed rows and the choosable ones; `pulsada` is a row to
+// show pressed (the redraw after a lost screen), or SIN_FILA.
+void dibujaDialogo(const Fuente* fuente, int pulsada, BITMAP* destino) {
     GUI_ventana(VENTANA_X, VENTANA_Y, VENTANA_W, VENTANA_H, fuente,
-                "Elección de resolución gráfica"_437, screen);
-    for (int r = 0; r < FILAS_GRISES; ++r) dibujaFila(r, 0, fuente);
+                "Elección de resolución gráfica"_437, destino);
+    for (int r = 0; r < FILAS_GRISES; ++r) dibujaFila(r, 0, fuente, destino);
     for (int r = 0; r < FILAS_GRISES; ++r)
-        GUI_desactivaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r));
-    for (int r = FILAS_GRISES; r < NUM_FILAS; ++r) dibujaFila(r, r == pulsada, fuente);
-    PLAT_muestraRaton();
+        GUI_desactivaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), destino);
+    for (int r = FILAS_GRISES; r < NUM_FILAS; ++r) dibujaFila(r, r == pulsada, fuente, destino);
 }
 
 // The choosable row under (mx, my), or SIN_FILA. A row takes presses from its
@@ -78,11 +70,10 @@ int filaEn(int mx, int my) {
     return r;
 }
 
-// Waits for the next press; returns its row (or SIN_FILA), the pointer hidden.
+// Waits for the next press; returns its row (or SIN_FILA).
 int esperaFila() {
     GUI_esperaClic();
     const int mx = PLAT_ratonX(), my = PLAT_ratonY();
-    PLAT_escondeRaton();
     return filaEn(mx, my);
 }
 
@@ -94,18 +85,15 @@ void recuperaPantalla(const PALETTE paleta, int fila, const Fuente* fuente) {
     if (cambioModo(ANCHO_INICIAL, ALTO_INICIAL) != 0 || !screen)
         GUI_error("No se pudo volver al modo 640 x 480 x 8 bpp tras un cambio de modo fallido.");
     set_palette(paleta);
-    PLAT_ponRaton(screen);
-    dibujaDialogo(fuente, fila);
+    dibujaDialogo(fuente, fila, screen);
 }
 
 // The row shown pressed until the release, then its mode asked for. Returns whether
 // the mode is now set; when it is not, the failure has been reported.
 bool pruebaFila(int r, const PALETTE paleta, const Fuente* fuente) {
     GUI_pulsaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), fuente, FILAS[r].etiqueta, screen);
-    PLAT_muestraRaton();
     if (cambioModo(FILAS[r].w, FILAS[r].h) == 0 && screen) {
         set_palette(paleta);  // a new mode may start with a palette of its own
-        PLAT_ponRaton(screen);
         return true;
     }
     recuperaPantalla(paleta, r, fuente);
@@ -117,7 +105,7 @@ bool pruebaFila(int r, const PALETTE paleta, const Fuente* fuente) {
 
 // ------------------------------------------------------------------ interface
 
-void GUI_desactivaBoton(int x1, int y1, int x2, int y2) {
+void GUI_desactivaBoton(int x1, int y1, int x2, int y2, BITMAP* destino) {
     const int cara = GUI_color(GRIS_CARA);
     BITMAP* patron = create_bitmap(2, 2);
     if (!patron) return;  // the button simply stays as drawn
@@ -126,7 +114,7 @@ void GUI_desactivaBoton(int x1, int y1, int x2, int y2) {
     putpixel(patron, 1, 0, cara);
     putpixel(patron, 0, 1, cara);
     drawing_mode(DRAW_MODE_MASKED_PATTERN, patron, 0, 0);
-    rectfill(screen, x1, y1, x2, y2, cara);
+    rectfill(destino, x1, y1, x2, y2, cara);
     drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
     destroy_bitmap(patron);
 }
@@ -138,13 +126,10 @@ void GUI_fijaCambioModo(int (*cambia)(int w, int h)) {
 void GUI_eligeResolucion(const Fuente* fuente) {
     PALETTE paleta;
     get_palette(paleta);
-    dibujaDialogo(fuente, SIN_FILA);
+    dibujaDialogo(fuente, SIN_FILA, screen);
     for (;;) {
         const int r = esperaFila();
-        if (r == SIN_FILA) {
-            PLAT_muestraRaton();  // a press on no choosable row does nothing
-            continue;
-        }
+        if (r == SIN_FILA) continue;  // a press on no choosable row does nothing
         if (pruebaFila(r, paleta, fuente)) return;
     }
 }

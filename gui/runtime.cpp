@@ -48,15 +48,13 @@ void GUI_paletaTrabajo(RGB* p) {
     p[0].r = p[0].g = p[0].b = 0;
 }
 
-bool GUI_inicializado() { return inicializado; }
-
 void GUI_inicializa() {
     if (inicializado) return;
     // Allegro keeps the drawing (memory bitmaps, palettes, PCX); the window, input,
     // timing and sound are the platform's. Without a display nothing else starts.
     install_allegro(SYSTEM_NONE, &errno, atexit);
     if (!PLAT_inicia())
-        GUI_error("No se puede abrir la pantalla gráfica: hace falta un servidor X (variable DISPLAY).");
+        GUI_error((std::string("No se puede abrir la pantalla gráfica: ") + PLAT_sinPantalla() + ".").c_str());
     // Numbers typed in the forms are read and shown with the C conventions (a point
     // before the decimals) whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");

@@ -19,10 +19,6 @@ void alCambiarPaleta(AL_CONST RGB*, int, int, int) {}
 void (*servicio)() = nullptr;
 bool sirviendo = false;
 
-// The screen pointer is the desktop's own, which drawing never disturbs: its
-// hides and shows are only counted.
-int ocultaciones = 0;
-
 }  // namespace
 
 namespace plataforma {
@@ -61,12 +57,6 @@ void atiende() {
 }  // namespace plataforma
 
 void PLAT_fijaServicio(void (*s)()) { servicio = s; }
-
-void PLAT_ponRaton(BITMAP*) { ocultaciones = 0; }
-void PLAT_escondeRaton() { ++ocultaciones; }
-void PLAT_muestraRaton() {
-    if (ocultaciones > 0) --ocultaciones;
-}
 
 std::string PLAT_utf8(const char* texto) {
     std::string s;

@@ -22,5 +22,8 @@ struct GuionAgotado : std::runtime_error {
 void PLAT_guionActiva(bool activo);
 void PLAT_guionRaton(int x, int y, int botones);
 void PLAT_guionTecla(int cp437);
+// A key typed before whatever reads it began: PLAT_vaciaTeclado drops it (the keys
+// of PLAT_guionTecla come after that).
+void PLAT_guionTeclaPrevia(int cp437);
 void PLAT_guionClic(int x, int y, int botones = 1);  // press, then release
 bool PLAT_guionAgotado();

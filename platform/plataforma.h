@@ -17,13 +17,18 @@ struct RGB;
 // fullscreen.
 void PLAT_fijaPresentacion(int escala, bool pantallaCompleta);
 // Brings up the window system, input, timer and, quietly, sound. False when there
-// is no display to open (nothing else has been touched then).
+// is no display to open (nothing else has been touched then); PLAT_sinPantalla then
+// says what failed (UTF-8: the driver asked for, the display that would not open).
 bool PLAT_inicia();
-// Releases everything PLAT_inicia and PLAT_modoGrafico brought up.
+const char* PLAT_sinPantalla();
+// Ends the platform of a process that ends right after: the sound stops and
+// `screen` is released; the window goes with the process.
 void PLAT_termina();
 
-// The periodic tick: `tic` runs every PERIODO_TIC_MS on a thread of its own, so it
-// may only record requests (and wake the main flow with PLAT_despierta).
+// The tick: `tic` runs at every wait and whenever a hot key goes down or up, and
+// every PERIODO_TIC_MS while a whole hot combination stays held. It only records
+// requests (and wakes the main flow with PLAT_despierta), so it may run on any
+// thread. Nothing else wakes the program while it waits.
 inline constexpr int PERIODO_TIC_MS = 16;
 void PLAT_iniciaTic(void (*tic)());
 // The function that carries out what the tick asked for (a capture, the emergency
@@ -43,13 +48,20 @@ void PLAT_ofreceArchivo(const char* nombre);
 
 // The window's icon: a picture through its palette.
 void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta);
+// A short notice in the window's title (UTF-8) for AVISO_TITULO_MS, then the title
+// again; the picture is not touched. A later notice replaces an earlier one.
+inline constexpr int AVISO_TITULO_MS = 3000;
+void PLAT_avisoEnTitulo(const char* utf8);
 
 // ------------------------------------------------------------------ modes
 
 // Sets an 8-bit mode of w x h: `screen` becomes a new memory bitmap of that size,
 // cleared to 0, and the window takes the scale rule for it. Returns 0 on success,
 // non-zero when refused; a mode whose 1x size does not fit the desktop is refused,
-// as a monitor refuses a mode it cannot show, and leaves everything as it was.
+// as a monitor refuses a mode it cannot show, and leaves everything as it was. A
+// mode that fits the screen but not its usable area with the window's frame is
+// shown fullscreen; a scale asked for that does not fit is lowered to the largest
+// that does, said on standard error.
 // Before PLAT_inicia (drawing in memory only) it just makes the bitmap.
 int PLAT_modoGrafico(int w, int h);
 
@@ -79,18 +91,15 @@ int PLAT_ratonY();
 // allows it.
 void PLAT_confinaRaton(int x1, int y1, int x2, int y2);
 void PLAT_liberaRaton();
-// The screen pointer: shown on a bitmap, and hidden around drawing. The pointer is
-// the desktop's own, which drawing can never disturb, so these only keep count.
-void PLAT_ponRaton(BITMAP* pantalla);
-void PLAT_escondeRaton();
-void PLAT_muestraRaton();
-
 // ------------------------------------------------------------------ keyboard
 
 // Keyboard buffer: PLAT_hayTecla tells whether a key is waiting; PLAT_leeTecla
 // takes it and gives its CP437 code (0 for keys without one).
 bool PLAT_hayTecla();
 int PLAT_leeTecla();
+// Empties the buffer of every key typed so far, those still on their way included:
+// what was typed where nothing read it is not for whatever reads next.
+void PLAT_vaciaTeclado();
 
 // Hot keys: left Control + left Shift with T (capture) or Esc (end). A combination
 // is latched when its last key goes down, so a short press is seen exactly once;

@@ -16,7 +16,13 @@ struct Estado {
 struct Guion {
     bool activo = false;
     std::deque<Estado> pasos;
-    std::deque<int> teclas;
+    // Each key with whether it was typed before the reading began (previa): the
+    // buffer's emptying takes those, the others come after it.
+    struct Tecla {
+        int codigo;
+        bool previa;
+    };
+    std::deque<Tecla> teclas;
     Estado actual{0, 0, 0};
 };
 Guion guion;
@@ -35,12 +41,14 @@ void avanza() {
 
 void PLAT_fijaPresentacion(int, bool) {}
 bool PLAT_inicia() { return false; }  // there is no display here
+const char* PLAT_sinPantalla() { return "sin ventana: plataforma de guion"; }
 void PLAT_termina() { plataforma::ponPantalla(nullptr); }
 void PLAT_iniciaTic(void (*)()) {}  // no tick runs without a display
 void PLAT_despierta() {}
 void PLAT_avisaError(const char*) {}
 void PLAT_ofreceArchivo(const char*) {}
 void PLAT_fijaIcono(BITMAP*, const RGB*) {}
+void PLAT_avisoEnTitulo(const char*) {}
 
 // ------------------------------------------------------------------ modes
 
@@ -78,9 +86,12 @@ void PLAT_liberaRaton() {}
 bool PLAT_hayTecla() { return guion.activo && !guion.teclas.empty(); }
 int PLAT_leeTecla() {
     if (!PLAT_hayTecla()) return 0;
-    const int c = guion.teclas.front();
+    const int c = guion.teclas.front().codigo;
     guion.teclas.pop_front();
     return c;
+}
+void PLAT_vaciaTeclado() {
+    std::erase_if(guion.teclas, [](const Guion::Tecla& t) { return t.previa; });
 }
 bool PLAT_comboCaptura() { return false; }
 bool PLAT_comboSalida() { return false; }
@@ -100,7 +111,8 @@ void PLAT_guionActiva(bool activo) {
     guion.actual = Estado{0, 0, 0};
 }
 void PLAT_guionRaton(int x, int y, int b) { guion.pasos.push_back(Estado{x, y, b}); }
-void PLAT_guionTecla(int c) { guion.teclas.push_back(c); }
+void PLAT_guionTecla(int c) { guion.teclas.push_back({c, false}); }
+void PLAT_guionTeclaPrevia(int c) { guion.teclas.push_back({c, true}); }
 void PLAT_guionClic(int x, int y, int b) {
     PLAT_guionRaton(x, y, b);
     PLAT_guionRaton(x, y, 0);

@@ -16,6 +16,7 @@ int escalaQueCabe(int w, int h, int anchoArea, int altoArea) {
 }
 
 Encaje encaja(int w, int h, int anchoVentana, int altoVentana) {
+    if (w > anchoVentana || h > altoVentana) return Encaje{};
     Encaje e;
     e.escala = escalaQueCabe(w, h, anchoVentana, altoVentana);
     e.x = std::max(0, (anchoVentana - w * e.escala) / 2);
@@ -53,6 +54,13 @@ int bandasCambiadas(const std::uint8_t* const* filas, const std::uint8_t* mostra
         }
     }
     return n;
+}
+
+bool recortaBanda(Banda& b, const Encaje& e, int anchoVentana, int altoVentana) {
+    const int columnas = (anchoVentana - e.x) / e.escala, filas = (altoVentana - e.y) / e.escala;
+    b.x1 = std::min(b.x1, columnas - 1);
+    b.y1 = std::min(b.y1, filas - 1);
+    return b.x0 <= b.x1 && b.y0 <= b.y1;
 }
 
 void escribeBanda(const std::uint8_t* const* filas, const std::uint32_t* paleta, const Banda& b,

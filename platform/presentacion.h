@@ -15,7 +15,8 @@ struct Encaje {
 
 // The largest whole factor at which a w x h picture fits an area; at least 1.
 int escalaQueCabe(int w, int h, int anchoArea, int altoArea);
-// The picture centred in a window of the given size at the largest factor that fits.
+// The picture centred in a window of the given size at the largest factor that fits;
+// in a window smaller than the picture, at 1x from the window's top-left corner.
 Encaje encaja(int w, int h, int anchoVentana, int altoVentana);
 // A window point as a picture pixel (each pixel is a k x k block); false when the
 // point lies in the margin around the picture.
@@ -30,6 +31,9 @@ struct Banda {
 // the rest join the last one. Returns how many.
 int bandasCambiadas(const std::uint8_t* const* filas, const std::uint8_t* mostrado, int w, int h,
                     Banda* bandas, int maximo);
+// Cuts the band to the picture pixels whose blocks lie whole inside a window of the
+// given size, the picture placed at `e`; false when none of them does.
+bool recortaBanda(Banda& b, const Encaje& e, int anchoVentana, int altoVentana);
 // Writes the band through the palette into 32-bit pixels, every picture pixel as a
 // k x k block: `destino` is the window pixel of the picture's (0, 0), `paso` the
 // bytes from one window row to the next.

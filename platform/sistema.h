@@ -1,24 +1,59 @@
-// What the SDL backend does differently on a desktop and in a web page: how the
-// video is brought up, the window's kind, where a fatal message goes, how a wait
-// sleeps, and what becomes of a file the program wrote for the user. Each build
-// links one of sistema_escritorio.cpp and sistema_web.cpp.
+// What the program asks of the operating system, the same on Linux and on Windows:
+// files made and opened safely and always in binary, random numbers, the
+// environment, the standard error stream muted. Names are UTF-8 on both systems.
 #pragma once
-#include <SDL.h>
+#include <cstdio>
 
-namespace sistema {
+// Creates `nombre` as a new file for writing: refuses anything already under that
+// name (a link included, wherever it points), so it never writes over anything nor
+// through a link. Null, with errno set, when it cannot.
+std::FILE* PLAT_creaArchivoNuevo(const char* nombre);
+// Whether anything at all stands under the name (a file, a folder, a link, even a
+// dangling one): 1 yes, 0 no, -1 (errno set) when it cannot be told.
+int PLAT_existe(const char* nombre);
+// Why a file did not open for reading.
+enum class FalloApertura {
+    ninguno,      // it opened
+    noExiste,     // no file of that name (an empty name too)
+    sinPermiso,   // it may not be read
+    noEsArchivo,  // a folder, a FIFO, a device
+    noSeLee,      // any other failure
+};
+// Opens a regular file for reading, or gives null and says why. Anything else fails
+// at once: a FIFO would wait for a writer for ever, a device may never end. The
+// check is made on the file opened (without waiting), not on its name, so nothing
+// can swap the file in between.
+std::FILE* PLAT_abreRegular(const char* ruta, FalloApertura& fallo);
+// Removes a file (nothing when there is none).
+void PLAT_borra(const char* nombre);
 
-// Brings up SDL's video with the driver for this system; false when there is
-// nothing to show the program on.
-bool iniciaVideo();
-// The flags of the program's window.
-Uint32 banderasVentana();
-// A fatal message (UTF-8) for a user who sees no terminal.
-void avisaError(const char* utf8, SDL_Window* ventana);
-// Waits up to `ms` milliseconds for an event: 1 with the event in `e`, 0 when the
-// time ran out.
-int esperaEvento(SDL_Event* e, int ms);
-// Sleeps until the monotonic clock (CLOCK_MONOTONIC, in ns) reads `finNs`: the last
-// moments of a retrace, less than a millisecond.
-void duermeHasta(long long finNs);
+// Pseudo-random numbers from 0 to 2^31 - 1; one seed gives one sequence.
+void PLAT_siembraAzar(unsigned semilla);
+long PLAT_azar();
 
-}  // namespace sistema
+// The monotonic clock in nanoseconds (CLOCK_MONOTONIC), and a sleep until it reads
+// at least `fin`: never returns earlier, whatever wakes it.
+long long PLAT_relojNs();
+void PLAT_duermeHasta(long long fin);
+
+// Sets an environment variable, unless the user set it already.
+void PLAT_fijaEntornoSiFalta(const char* nombre, const char* valor);
+
+// The standard error stream sent nowhere, and back (the value the first gives is
+// for the second).
+int PLAT_callaErrores();
+void PLAT_devuelveErrores(int guardado);
+
+// Before the window opens. On Windows, where no terminal shows what the program
+// writes, fatal messages also go to a message box; and a program started from an
+// installation (its uninstaller beside it) works in a folder of the user's own,
+// Documentos\prac5, made on first start with a copy of the sample drawings (an
+// edited one is never overwritten) and given the installation's resource files at
+// every start, so that captures land there. Not installed (unpacked from the zip)
+// and started from a folder without its resources, it works in its own folder. On
+// Linux the launcher does all that.
+void PLAT_preparaCarpeta();
+
+// The desktop's video driver where the system has just one (Windows); null where it
+// depends on the session (Linux: Wayland or X11).
+const char* PLAT_videoDelSistema();

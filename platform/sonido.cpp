@@ -1,11 +1,12 @@
 #include "platform/sonido.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
+
+#include "platform/plataforma.h"
+#include "platform/sistema.h"
 
 namespace sonido {
 
@@ -24,17 +25,9 @@ long long fase = 0;  // where in the period, in 1/TASA of it; the audio thread's
 // stderr muted.
 template <typename F>
 auto conStderrMudo(F paso) {
-    std::fflush(stderr);
-    const int copia = dup(STDERR_FILENO);
-    const int nulo = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (copia >= 0 && nulo >= 0) dup2(nulo, STDERR_FILENO);
+    const int guardado = PLAT_callaErrores();
     auto r = paso();
-    std::fflush(stderr);
-    if (copia >= 0) {
-        dup2(copia, STDERR_FILENO);
-        close(copia);
-    }
-    if (nulo >= 0) close(nulo);
+    PLAT_devuelveErrores(guardado);
     return r;
 }
 
@@ -84,3 +77,8 @@ void silencio() {
 }
 
 }  // namespace sonido
+
+// ------------------------------------------------------------------ the platform's tone
+
+void PLAT_tono(int hz) { sonido::tono(hz); }
+void PLAT_silencio() { sonido::silencio(); }

@@ -10,12 +10,14 @@ programa=(
   cmake g++ make pkg-config
   liballegro4-dev libsdl2-dev libpng-dev
   unifont
-  dpkg-dev
+  dpkg-dev help2man locales
 )
 pruebas=(
   clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   xvfb libx11-dev libxtst-dev x11-utils xdotool desktop-file-utils openbox weston
+  lintian appstream
+  g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 nsis unzip
   emscripten chromium x11-apps
 )
 # Commands the tests need from whichever package the machine has them (node and npm

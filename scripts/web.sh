@@ -106,10 +106,10 @@ fi
 # The resource files come from the project's own generators, built for this machine.
 recursos=$deps/recursos
 cmake -S . -B "$recursos" -DCMAKE_BUILD_TYPE=Release -DPRAC5_PRUEBAS=OFF >/dev/null
-cmake --build "$recursos" -j"$n" --target recursos dibujos >/dev/null
+cmake --build "$recursos" -j"$n" >/dev/null
 
 comun=(-DCMAKE_FIND_ROOT_PATH="$prefijo" -DCMAKE_PREFIX_PATH="$prefijo"
-  -DPRAC5_RECURSOS="$recursos/run")
+  -DPRAC5_RECURSOS_NATIVOS="$recursos")
 emcmake cmake -S . -B build/web-obra -DCMAKE_BUILD_TYPE=Release -DPRAC5_PRUEBAS=OFF -DPRAC5_PAGINA="$raiz/build/web" \
   "${comun[@]}" >/dev/null
 cmake --build build/web-obra -j"$n" --target pagina

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/plataforma.h"
+
 namespace {
 
 const char* const AYUDA =
@@ -36,20 +38,33 @@ bool leeEscala(const char* texto, int* escala) {
     return true;
 }
 
+// The help or the version on standard output. A text that cannot be written (a
+// full disk, a closed output) is a failure, not a silent success.
+int escribe(const char* texto) {
+    if (std::fputs(texto, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+    const int e = errno;
+    std::fprintf(stderr, "prac5: no se puede escribir en la salida estándar: %s\n",
+                 e == ENOSPC ? "no queda espacio"
+                 : e == EBADF ? "está cerrada"
+                 : e == EPIPE ? "nadie la lee"
+                              : std::strerror(e));
+    return SALIDA_ESCRITURA;
+}
+
 }  // namespace
 
 int leeOpciones(int argc, const char* const* argv, Opciones* o) {
     *o = Opciones{};
+    // The launcher has written its message on standard error already; started from
+    // the desktop, the message box is the only place the user sees it.
+    if (const char* aviso = std::getenv("PRAC5_FALLO_LANZADOR")) {
+        PLAT_avisaError(aviso);
+        return SALIDA_AVISO;
+    }
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
-        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
-            std::fputs(AYUDA, stdout);
-            return 0;
-        }
-        if (std::strcmp(a, "--version") == 0) {
-            std::printf("prac5 %s\n", PRAC5_VERSION);
-            return 0;
-        }
+        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) return escribe(AYUDA);
+        if (std::strcmp(a, "--version") == 0) return escribe("prac5 " PRAC5_VERSION "\n");
         if (std::strcmp(a, "--pantalla-completa") == 0) {
             o->pantallaCompleta = true;
         } else if (std::strcmp(a, "--pasos") == 0) {

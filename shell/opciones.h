@@ -11,8 +11,15 @@ struct Opciones {
 inline constexpr int ESCALA_MAXIMA = 8;
 // Exit code of a refused command line.
 inline constexpr int SALIDA_USO = 2;
+// Exit code when the help or the version cannot be written.
+inline constexpr int SALIDA_ESCRITURA = 1;
+// Exit code of a run that only shows the launcher's message.
+inline constexpr int SALIDA_AVISO = 1;
 
 // Reads the options. Returns -1 when the program should go on with *o filled in;
 // otherwise the code to exit with, having printed the help, the version or the
-// reason of the refusal (on standard error).
+// reason of the refusal (on standard error). When the launcher could not prepare
+// the working folder it starts the program with its message in PRAC5_FALLO_LANZADOR (UTF-8):
+// the program only shows it, in a message box when started from the desktop
+// (PRAC5_AVISOS=ventana), and ends with SALIDA_AVISO.
 int leeOpciones(int argc, const char* const* argv, Opciones* o);

@@ -10,10 +10,11 @@
 
 #include "exercises/ejercicios.h"
 #include "platform/plataforma.h"
-#include "shell/lienzo.h"
-#include "shell/icono.h"
+#include "canvas/lienzo.h"
+#include "gui/icono.h"
+#include "platform/sistema.h"
 #include "shell/opciones.h"
-#include "shell/pantalla.h"
+#include "canvas/pantalla.h"
 
 namespace {
 
@@ -21,8 +22,12 @@ PALETTE paleta;
 enum Icono { FLECHA_IZQUIERDA, FLECHA_DERECHA, FLECHA_ARRIBA, FLECHA_ABAJO, NUM_ICONOS };
 BITMAP* iconos[NUM_ICONOS] = {};
 BITMAP* imagenTitulo = nullptr;
-std::int16_t salir = 0;
-std::int16_t muestraX = 0, muestraY = 0;  // pointer sample of the pass
+// What the menu loop keeps for the whole run, handed to every action.
+struct EstadoMenu {
+    DatosEjercicios ejercicios;
+    bool modoPasos;  // the step mode (--pasos): the steps are shown on the status line
+    bool salir;
+};
 
 constexpr int ANCHO_INICIAL = 640;
 constexpr int ALTO_INICIAL = 480;
@@ -35,7 +40,7 @@ const char* const ETIQUETA_SALIR = "Salir"_437;
 const char* const ETIQUETA_AUTORES = "Autores"_437;
 
 void dibujaBoton(Recuadro r, std::int16_t pulsado, const char* etiqueta) {
-    GUI_boton(r.x1, r.y1, r.x2, r.y2, pulsado, &fuente, etiqueta, screen);
+    GUI_boton(r.x1, r.y1, r.x2, r.y2, pulsado, &vista.fuente, etiqueta, screen);
 }
 
 // An arrow's image, in the top-left corner of its button.
@@ -67,7 +72,7 @@ void cargaIconos() {
 void ponIcono() {
     BITMAP* icono = create_bitmap(LADO_ICONO_VENTANA, LADO_ICONO_VENTANA);
     if (!icono) return;  // the window simply keeps the desktop's default icon
-    dibujaIcono(LADO_ICONO_VENTANA, icono);
+    GUI_dibujaIcono(LADO_ICONO_VENTANA, icono);
     PLAT_fijaIcono(icono, paleta);
     destroy_bitmap(icono);
 }
@@ -76,15 +81,11 @@ void muestraTitulo() {
     imagenTitulo = cargaImagen("prac5.pcx");
     set_palette(paleta);
     ponIcono();
-    PLAT_escondeRaton();
     blit(imagenTitulo, screen, 0, 0, 0, 0, ANCHO_INICIAL, ALTO_INICIAL);
-    PLAT_muestraRaton();
 }
 
 void limpiaPantalla() {
-    PLAT_escondeRaton();
     clear_to_color(screen, 0);
-    PLAT_muestraRaton();
 }
 
 void preparaPaletaTrabajo() {
@@ -93,23 +94,23 @@ void preparaPaletaTrabajo() {
 }
 
 // ------------------------------------------------------------------ menu actions
-void parte2() {
-    if (!ejercicioVision()) {
-        PLAT_muestraRaton();
-        GUI_mensajeCentrado(200, &fuente, "Error"_437, "No se encuentra el archivo."_437);
-        PLAT_escondeRaton();
-    }
+void parte1(EstadoMenu& menu) {
+    ejercicioRecorte(menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modoPasos);
 }
 
-void confirmaSalida() {
-    PLAT_muestraRaton();
-    salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &fuente, "Salir"_437,
-                         "¿Está seguro?"_437, screen);
-    PLAT_escondeRaton();
+// The loop says what the exercise reports: a drawing file that could not be loaded.
+void parte2(EstadoMenu& menu) {
+    if (!ejercicioVision(menu.ejercicios.ventana, menu.modoPasos))
+        GUI_mensajeCentrado(200, &vista.fuente, "Error"_437, "No se encuentra el archivo."_437);
 }
 
-void autores() {
-    GUI_autores(&fuente);
+void confirmaSalida(EstadoMenu& menu) {
+    menu.salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &vista.fuente,
+                              "Salir"_437, "¿Está seguro?"_437, screen) != 0;
+}
+
+void autores(EstadoMenu&) {
+    GUI_autores(&vista.fuente, screen);
     GUI_esperaSoltar();
 }
 
@@ -117,10 +118,10 @@ void autores() {
 struct BotonMenu {
     Recuadro (*rect)();
     const char* etiqueta;
-    void (*accion)();
+    void (*accion)(EstadoMenu& menu);
 };
 const BotonMenu BOTONES_MENU[] = {
-    {botonParte1, ETIQUETA_PARTE1, ejercicioRecorte},
+    {botonParte1, ETIQUETA_PARTE1, parte1},
     {botonParte2, ETIQUETA_PARTE2, parte2},
     {botonSalir, ETIQUETA_SALIR, confirmaSalida},
     {botonAutores, ETIQUETA_AUTORES, autores},
@@ -130,45 +131,34 @@ enum { PARTE1, PARTE2, SALIR, AUTORES };
 void dibujaMenu(const BotonMenu& m) { dibujaBoton(m.rect(), 0, m.etiqueta); }
 
 // The press answered: the button pressed until the release, then its action.
-bool atiendeMenu(int x, int y) {
+bool atiendeMenu(int x, int y, EstadoMenu& menu) {
     for (const BotonMenu& m : BOTONES_MENU) {
         const Recuadro r = m.rect();
         if (!dentro(r, x, y)) continue;
-        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &fuente, m.etiqueta, screen);
-        m.accion();
+        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &vista.fuente, m.etiqueta, screen);
+        m.accion(menu);
         return true;
     }
     return false;
 }
 
 // Runs what the pass's sample hits, tested in this order.
-void atiendeMuestra(int x, int y) {
-    const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
-    if (dentro(v.toqueMenos, x, y)) desplazaVista(Direccion::arriba);
-    else if (dentro(v.toqueMas, x, y)) desplazaVista(Direccion::abajo);
-    else if (dentro(v.toqueCarril, x, y)) arrastraDeslizador(Barra::vertical, y);
-    else if (dentro(h.toqueMenos, x, y)) desplazaVista(Direccion::izquierda);
-    else if (dentro(h.toqueMas, x, y)) desplazaVista(Direccion::derecha);
-    else if (dentro(h.toqueCarril, x, y)) arrastraDeslizador(Barra::horizontal, x);
-    else atiendeMenu(x, y);
+void atiendeMuestra(int x, int y, EstadoMenu& menu) {
+    if (!atiendeBarras(x, y)) atiendeMenu(x, y, menu);
 }
 
-void bucleMenu() {
+void bucleMenu(EstadoMenu& menu) {
     for (;;) {
-        if (salir) return;
+        if (menu.salir) return;
         if (!(PLAT_botones() & 7)) {
-            if (ratonConfinado) {
-                PLAT_liberaRaton();
-                ratonConfinado = 0;
-            }
+            liberaConfinamiento();
             PLAT_espera();
             continue;
         }
-        PLAT_escondeRaton();
-        muestraX = static_cast<std::int16_t>(PLAT_ratonX());
-        muestraY = static_cast<std::int16_t>(PLAT_ratonY());
-        atiendeMuestra(muestraX, muestraY);
+        const int x = PLAT_ratonX(), y = PLAT_ratonY();  // the pass's one sample
+        atiendeMuestra(x, y, menu);
         finDePasada();
+        if (x == 0 && y == 0) menu.salir = true;  // the top-left pixel ends at once
         // While a button stays down every pass repaints; one pass per retrace is
         // all that can be seen.
         PLAT_ritmo();
@@ -183,12 +173,9 @@ void terminaPrograma() {
 
 }  // namespace
 
-void dibujaPantallaPrincipal() {
+void dibujaPantallaPrincipal(bool modoPasos) {
     const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
-    GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &fuente, "Práctica 5 de ZOLT"_437, screen);
-    // The pointer is kept hidden for the tracks and arrows too, so that drawing
-    // under it leaves no trace.
-    PLAT_escondeRaton();
+    GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &vista.fuente, "Práctica 5 de ZOLT"_437, screen);
     const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
     for (const Recuadro& pista : {v.pista, h.pista}) {
         rectfill(screen, pista.x1, pista.y1, pista.x2, pista.y2, GUI_color(GRIS_OSCURO));
@@ -208,45 +195,42 @@ void dibujaPantallaPrincipal() {
     dibujaMenu(BOTONES_MENU[PARTE1]);
     dibujaMenu(BOTONES_MENU[PARTE2]);
     dibujaMenu(BOTONES_MENU[SALIR]);
-    if (modoPasos) dibujaLineaEstado("Modo paso a paso."_437, screen);
-    PLAT_muestraRaton();
+    if (modoPasos) dibujaLineaEstado(&vista.fuente, "Modo paso a paso."_437, screen);
 }
 
 void finDePasada() {
-    if (muestraX == 0 && muestraY == 0) salir = 1;  // the top-left pixel ends at once
     for (const BotonMenu& m : BOTONES_MENU) dibujaMenu(m);
     ajustaVista();
     muestraVista();
     dibujaDeslizadores();
-    PLAT_muestraRaton();
 }
 
 int ejecutaPrograma(const Opciones& opciones) {
     PLAT_fijaPresentacion(opciones.escala, opciones.pantallaCompleta);
-    modoPasos = opciones.pasos;
+    EstadoMenu menu{};
+    menu.modoPasos = opciones.pasos;
     GUI_inicializa();
-    srandom(static_cast<unsigned>(std::time(nullptr)));
+    PLAT_siembraAzar(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
     if (PLAT_modoGrafico(ANCHO_INICIAL, ALTO_INICIAL) != 0) {
         std::printf("Necesito al menos SVGA VESA 640x480x256 para funcionar.\n");
         std::fflush(stdout);
+        PLAT_avisaError("Necesito al menos SVGA VESA 640x480x256 para funcionar.");
         std::exit(SALIDA_SIN_MODO);
     }
     cargaIconos();
-    GUI_cargaFuente("MAC_OS.fnt", &fuente);
-    PLAT_ponRaton(screen);
+    GUI_cargaFuente("MAC_OS.fnt", &vista.fuente);
     muestraTitulo();
     GUI_esperaClic();
-    GUI_eligeResolucion(&fuente);
+    GUI_eligeResolucion(&vista.fuente);
     limpiaPantalla();
     preparaPaletaTrabajo();
     if (!creaLienzo()) GUI_error("No hay memoria para el lienzo de 2048 x 2048");
     redibujaLienzo();
     set_palette(paleta);
     limpiaPantalla();
-    PLAT_ponRaton(screen);
-    dibujaPantallaPrincipal();
-    bucleMenu();
+    dibujaPantallaPrincipal(menu.modoPasos);
+    bucleMenu(menu);
     terminaPrograma();
     return 0;
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "gui/gui.h"
-#include "shell/icono.h"
+#include "gui/icono.h"
 #include "paleta_titulo.h"
 
 namespace {
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     int codigo = 0;
     for (const Tamano& t : TAMANOS) {
         BITMAP* diseno = create_bitmap(t.diseno, t.diseno);
-        dibujaIcono(t.diseno, diseno);
+        GUI_dibujaIcono(t.diseno, diseno);
         BITMAP* icono = amplia(diseno, t.lado);
         const std::string ruta = std::string(argv[1]) + "/prac5-" + std::to_string(t.lado) + ".png";
         if (!escribeIcono(ruta, icono, paleta)) {

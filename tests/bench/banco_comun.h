@@ -14,7 +14,7 @@ inline void preparaBiblioteca() {
     PALETTE p;
     GUI_paletaTrabajo(p);
     set_palette(p);
-    GUI_cargaFuente(PRAC5_CARPETA "/MAC_OS.fnt", &fuente);
+    GUI_cargaFuente(PRAC5_CARPETA "/MAC_OS.fnt", &vista.fuente);
     hecho = true;
 }
 

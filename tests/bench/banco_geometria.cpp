@@ -12,7 +12,7 @@
 
 #include "banco_comun.h"
 #include "geometry/geo.h"
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 
 namespace {
 
@@ -32,8 +32,7 @@ const CasoRecorte CASOS_RECORTE[] = {
 };
 
 void BM_GEO_recortaSegmento(benchmark::State& estado) {
-    ventana = VENTANA_RECORTE;
-    GEO_ordenaVentana();
+    const Ventana ventana = GEO_ordenaVentana(VENTANA_RECORTE);
     const CasoRecorte& caso = CASOS_RECORTE[estado.range(0)];
     estado.SetLabel(caso.nombre);
     int visible = 0;
@@ -44,7 +43,7 @@ void BM_GEO_recortaSegmento(benchmark::State& estado) {
         Segmento s = caso.s;
         Segmento* direccion = &s;
         benchmark::DoNotOptimize(direccion);
-        visible = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2);
+        visible = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana);
         benchmark::DoNotOptimize(visible);
         benchmark::ClobberMemory();
     }
@@ -87,14 +86,15 @@ void BM_GEO_cargaDibujo(benchmark::State& estado) {
     for (int i = 0; i < d.n; ++i) texto += std::to_string(d.x[i]) + " " + std::to_string(d.y[i]) + "\n";
     const bool escrito = write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
     close(fd);
-    int cargado = escrito;
+    bool cargado = escrito;
     for (auto _ : estado) {
-        cargado = GEO_cargaDibujo(nombre);
-        benchmark::DoNotOptimize(cargado);
+        const CargaDibujo c = GEO_cargaDibujo(nombre);
+        cargado = cargado && c.fallo == FalloCarga::ninguno && c.dibujo.n == MAX_PUNTOS;
+        benchmark::DoNotOptimize(c);
         benchmark::ClobberMemory();
     }
     std::remove(nombre);
-    if (!cargado || GEO_copiaDibujo().n != MAX_PUNTOS) estado.SkipWithError("no se carga el dibujo");
+    if (!cargado) estado.SkipWithError("no se carga el dibujo");
     estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(texto.size()));
 }
 BENCHMARK(BM_GEO_cargaDibujo)->Unit(benchmark::kMicrosecond);
@@ -119,9 +119,9 @@ BENCHMARK(BM_GEO_vision)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The polyline on the world canvas; the record is passed by value, as the program
 // passes it.
-void BM_GEO_dibujaPoligonal(benchmark::State& estado) {
+void BM_dibujaPoligonal(benchmark::State& estado) {
     banco::preparaBiblioteca();
-    if (!lienzo && !creaLienzo()) {
+    if (!vista.lienzo && !creaLienzo()) {
         estado.SkipWithError("no hay memoria para el lienzo");
         return;
     }
@@ -130,11 +130,11 @@ void BM_GEO_dibujaPoligonal(benchmark::State& estado) {
     const Dibujo d = dibujoLleno(largo);
     const int rojo = makecol(255, 0, 0);
     for (auto _ : estado) {
-        GEO_dibujaPoligonal(d, rojo, lienzo);
-        benchmark::DoNotOptimize(lienzo->line[0]);
+        dibujaPoligonal(d, rojo, vista.lienzo);
+        benchmark::DoNotOptimize(vista.lienzo->line[0]);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_GEO_dibujaPoligonal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_dibujaPoligonal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

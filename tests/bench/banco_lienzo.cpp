@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 #include "shell/principal.h"
 #include "banco_comun.h"
 
@@ -14,7 +14,7 @@ GFX_DRIVER pantallaFalsa;
 
 void prepara(int w, int h) {
     banco::preparaBiblioteca();
-    if (!lienzo) creaLienzo();
+    if (!vista.lienzo) creaLienzo();
     if (screen && screen->w == w && screen->h == h) return;
     if (screen) destroy_bitmap(screen);
     std::memset(&pantallaFalsa, 0, sizeof pantallaFalsa);

@@ -14,7 +14,7 @@ void BM_GUI_texto40(benchmark::State& estado) {
     const int color = GUI_color(GRIS_OSCURO);
     if (GUI_longitud(linea) != 40) estado.SkipWithError("la línea no tiene 40 caracteres");
     for (auto _ : estado) {
-        GUI_texto(8, 200, color, &fuente, linea, destino);
+        GUI_texto(8, 200, color, &vista.fuente, linea, destino);
         benchmark::DoNotOptimize(destino->line[200]);
         benchmark::ClobberMemory();
     }

@@ -125,6 +125,7 @@ inline int tituloX(int x, int w, const std::string& t) {
 
 class ConEjercicios : public ConPrograma {
    protected:
+    using ConPrograma::ConPrograma;
     // Start-up, the click on the title, "640 x 480" in the resolution dialog, and
     // the finished main screen, pointer parked.
     void aPantallaPrincipal() { aPantallaPrincipal(p, {}); }

@@ -44,12 +44,10 @@ long long ahoraNs() {
 void fondo() {
     const ColorRGB colores[] = {ROJO, VERDE, GRIS_OSCURO, BLANCO, GRIS_MEDIO, NEGRO, GRIS_CLARO};
     const int n = sizeof colores / sizeof colores[0];
-    PLAT_escondeRaton();
     for (int y = 0; y < SCREEN_H; y += LADO_FRANJA)
         for (int x = 0; x < SCREEN_W; x += LADO_FRANJA)
             rectfill(screen, x, y, x + LADO_FRANJA - 1, y + LADO_FRANJA - 1,
                      GUI_color(colores[(x / LADO_FRANJA + 2 * (y / LADO_FRANJA)) % n]));
-    PLAT_muestraRaton();
 }
 
 void arranca(int escala) {
@@ -65,7 +63,6 @@ void arranca(int escala) {
     PALETTE paleta;
     GUI_paletaTrabajo(paleta);
     set_palette(paleta);
-    PLAT_ponRaton(screen);
     fondo();
 }
 
@@ -206,21 +203,15 @@ int main(int argc, char** argv) {
         // The dialog runs over the title picture's place; here over the background.
         listoYEspera();
         GUI_eligeResolucion(&fuente);
-        PLAT_escondeRaton();
         clear_to_color(screen, GUI_color(BLANCO));
-        PLAT_muestraRaton();
         di("modo " + std::to_string(SCREEN_W) + " x " + std::to_string(SCREEN_H));
     } else if (modo == "paleta") {
         listoYEspera();
-        PLAT_escondeRaton();
-        int i = GUI_paleta(&fuente);
-        PLAT_muestraRaton();
+        int i = GUI_paleta(&fuente, screen);
         di("indice " + std::to_string(i));
     } else if (modo == "autores") {
         listoYEspera();
-        PLAT_escondeRaton();
-        GUI_autores(&fuente);
-        PLAT_muestraRaton();
+        GUI_autores(&fuente, screen);
         di("cerrado");
     } else {
         di("modo desconocido: " + modo);

@@ -53,10 +53,14 @@ TEST_F(Arranque, ElClicEnElTituloLoDejaAtras) {
 }
 
 // Without a usable display the program cannot start: a clear message on
-// standard output in the program's error format, and the fatal error code.
+// standard output in the program's error format, naming what failed, and the
+// fatal error code. SDL's drivers that show nothing are no display either: a run
+// on them would go on for ever with no window.
 struct SinPantallaCaso {
     const char* nombre;
     bool conServidorMuerto;
+    const char* controlador;  // SDL_VIDEODRIVER, or none
+    const char* dice;         // what the message names
     friend void PrintTo(const SinPantallaCaso& c, std::ostream* os) { *os << c.nombre; }
 };
 
@@ -74,6 +78,7 @@ TEST_P(SinPantalla, TerminaCon127YUnMensajeClaro) {
     }
     Programa p(nullptr);
     if (!display.empty()) p.fijaPantalla(display);
+    if (GetParam().controlador) p.fijaEntorno(std::string("SDL_VIDEODRIVER=") + GetParam().controlador);
     ASSERT_TRUE(p.arranca());
     EXPECT_EQ(p.esperaFin(PLAZO_MS), 127);
     std::string salida = p.salida();
@@ -82,13 +87,22 @@ TEST_P(SinPantalla, TerminaCon127YUnMensajeClaro) {
     EXPECT_EQ(salida.substr(0, inicio.size()), inicio) << salida;
     EXPECT_EQ(salida.substr(salida.size() - 2), "\n\n") << salida;
     EXPECT_NE(salida.find("pantalla"), std::string::npos) << salida;
+    std::string dice = GetParam().dice;
+    if (const auto n = dice.find("%s"); n != std::string::npos) dice.replace(n, 2, display);
+    EXPECT_NE(salida.find(dice), std::string::npos) << salida;
     EXPECT_EQ(p.errores(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, SinPantalla,
-                         ::testing::Values(SinPantallaCaso{"SinDisplay", false},
-                                           SinPantallaCaso{"ServidorMuerto", true}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SinPantalla,
+    ::testing::Values(
+        SinPantallaCaso{"SinDisplay", false, nullptr, "no hay sesión gráfica: ni WAYLAND_DISPLAY ni DISPLAY tienen valor"},
+        SinPantallaCaso{"ServidorMuerto", true, nullptr, "no se puede abrir la pantalla X «%s» (variable DISPLAY)"},
+        SinPantallaCaso{"Dummy", false, "dummy",
+                        "el controlador de vídeo «dummy» pedido en SDL_VIDEODRIVER no muestra ninguna ventana"},
+        SinPantallaCaso{"Offscreen", false, "offscreen", "«offscreen» pedido en SDL_VIDEODRIVER no muestra"},
+        SinPantallaCaso{"DesconocidoNoArranca", false, "nada", "el controlador de vídeo «nada» pedido en SDL_VIDEODRIVER no arranca"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
 }  // namespace e2e

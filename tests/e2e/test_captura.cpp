@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "sesion.h"
+#include "escritorio.h"
 
 namespace e2e {
 namespace {
@@ -53,6 +54,41 @@ class Captura : public ConPrograma {
         EXPECT_EQ(c.paleta, leePcx(carpetaRecursos() / "prac5.pcx").paleta) << "no es la paleta del título";
     }
 };
+
+// For a lab with the sound off: the title says where the capture went, for three
+// seconds, and then is the program's again; the picture itself is not touched.
+TEST_F(Captura, ElTituloDiceDondeQuedaLaCapturaYLuegoVuelve) {
+    arrancaHastaTitulo();
+    const Window w = ventanaCliente(s.x());
+    const Imagen antes = s.pantalla({0, 0, 640, 480});
+    captura();
+    ASSERT_TRUE(esperaQue([&] { return tituloDe(s.x(), w) == "Captura guardada: capt0000.png"; }, PLAZO_MS))
+        << tituloDe(s.x(), w);
+    compruebaArchivo("capt0000.pcx");
+    EXPECT_FALSE(esperaQue([&] { return tituloDe(s.x(), w) != "Captura guardada: capt0000.png"; }, 1000))
+        << "el aviso no dura";
+    EXPECT_TRUE(esperaQue([&] { return tituloDe(s.x(), w) == "Práctica 5 de ZOLT"; }, PLAZO_MS)) << tituloDe(s.x(), w);
+    EXPECT_EQ(diferencias(s.pantalla({0, 0, 640, 480}), antes, {zonaPuntero(ESQUINA_X, ESQUINA_Y)}), 0);
+}
+
+// With all ten thousand names taken the key says so, on standard error and in the
+// title, instead of doing nothing.
+TEST_F(Captura, ConTodosLosNombresOcupadosLoDice) {
+    for (int n = 0; n <= 9999; ++n) {
+        char nombre[16];
+        std::snprintf(nombre, sizeof nombre, "capt%04d.pcx", n);
+        std::ofstream(p.carpeta() / nombre).put('x');
+    }
+    arrancaHastaTitulo();
+    const Window w = ventanaCliente(s.x());
+    captura();
+    const std::string aviso = "No se pudo guardar la captura: no queda ningún nombre libre (capt0000 a capt9999)";
+    ASSERT_TRUE(esperaQue([&] { return !p.errores().empty(); }, PLAZO_MS)) << "no dice nada";
+    EXPECT_EQ(p.errores(), aviso + "\n");
+    EXPECT_TRUE(esperaQue([&] { return tituloDe(s.x(), w) == aviso; }, PLAZO_MS)) << tituloDe(s.x(), w);
+    EXPECT_FALSE(p.existe("capt0000.png"));
+    EXPECT_TRUE(p.vivo());
+}
 
 TEST_F(Captura, SaltaLosNombresQueYaExistenYGuardaLaPantallaConSuPaleta) {
     p.escribeArchivo("capt0000.pcx", "ocupado");
@@ -133,6 +169,13 @@ TEST_F(CapturaSinPermiso, EnUnaCarpetaDeSoloLecturaFallaSinDejarArchivoYLoDice) 
     captura();
     ASSERT_TRUE(esperaQue([&] { return !p.errores().empty(); }, PLAZO_MS)) << "la captura fallida no dice nada";
     EXPECT_EQ(p.errores(), std::string("No se pudo guardar la captura capt0000.pcx: ") + std::strerror(EACCES) + "\n");
+    EXPECT_TRUE(esperaQue(
+        [&] {
+            return tituloDe(s.x(), ventanaCliente(s.x())) ==
+                   std::string("No se pudo guardar la captura capt0000.pcx: ") + std::strerror(EACCES);
+        },
+        PLAZO_MS))
+        << "el título no lo dice";
     EXPECT_FALSE(p.existe("capt0000.pcx"));
     EXPECT_FALSE(p.existe("capt0000.png"));
     EXPECT_TRUE(p.vivo());

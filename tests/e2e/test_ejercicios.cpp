@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "ayuda_ejercicios.h"
 
@@ -334,11 +336,24 @@ TEST_F(Vision, LosArchivosQueNoSeCarganSeAvisanYDejanElLienzo) {
     // A count beyond an int, and a FIFO (no regular file: nothing may wait for it).
     p.escribeArchivo("enorme.txt", "2147483648\n10 10\n20 20\n");
     ASSERT_EQ(mkfifo((p.carpeta() / "tuberia").c_str(), 0600), 0);
+    // A drawing with no points does not load either.
+    p.escribeArchivo("cero.txt", "0");
+    // Standard error says why each one does not load.
+    const std::pair<const char*, const char*> fallidos[] = {
+        {"noexiste.txt", "no existe"},
+        {"corto.txt", "anuncia 4 puntos y solo tiene 3"},
+        {"coma.txt", "la línea 2 tiene algo que no es un número entero"},
+        {"enorme.txt", "la línea 1 tiene un número demasiado grande"},
+        {"tuberia", "no es un archivo normal"},
+        {"cero.txt", "no tiene puntos (anuncia 0)"},
+    };
     // One program run: a file that goes wrong leaves it in an unknown state, so the
     // rows after it are not tried.
-    for (const char* nombre : {"noexiste.txt", "corto.txt", "coma.txt", "enorme.txt", "tuberia"}) {
+    for (const auto& [nombre, motivo] : fallidos) {
         SCOPED_TRACE(nombre);
         ASSERT_NO_FATAL_FAILURE(cargaFallida(nombre, antes));
+        const std::string linea = std::string("prac5: el dibujo «") + nombre + "» no se carga: " + motivo + "\n";
+        EXPECT_NE(p.errores().find(linea), std::string::npos) << p.errores();
     }
 
     // A name with a Spanish letter, typed as the user types it.

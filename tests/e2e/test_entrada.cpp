@@ -31,6 +31,17 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTecleo{"EspaciosYSignos", "-1.5 e\n", "cadena 6 2d312e352065"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
+// Delete (Supr) is a key without a character: it types nothing, on the main
+// keyboard or the keypad's.
+TEST_F(Edita, SuprNoEscribeNada) {
+    ABRE({"edita", "9"});
+    s.escribe("1");
+    s.tecla(XK_Delete);
+    s.tecla(XK_KP_Delete);
+    s.escribe("2\n");
+    EXPECT_TRUE(dice("cadena 2 3132")) << p.salida();
+}
+
 class Pide : public ConBanco {};
 
 TEST_F(Pide, DevuelveLoTecleadoYReponeLoQueTapaba) {

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "sesion.h"
+#include "escritorio.h"
 
 namespace e2e {
 namespace {
@@ -188,28 +190,9 @@ class ConGestor : public ::testing::Test {
    protected:
     void SetUp() override {
         ASSERT_TRUE(s.listo());
-        gestor = fork();
-        if (gestor == 0) {
-            setenv("DISPLAY", s.nombre().c_str(), 1);
-            const int nulo = open("/dev/null", O_RDWR);
-            dup2(nulo, STDOUT_FILENO);
-            dup2(nulo, STDERR_FILENO);
-            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        ASSERT_GT(gestor, 0);
-        // openbox takes the screen when it owns the window manager selection.
-        const Atom wm = XInternAtom(s.x(), "WM_S0", False);
-        ASSERT_TRUE(esperaQue([&] { return XGetSelectionOwner(s.x(), wm) != None; }, PLAZO_MS))
-            << "openbox no arranca";
+        ASSERT_TRUE(gestor.listo()) << "openbox no arranca";
     }
-    void TearDown() override {
-        p.mata();
-        if (gestor > 0) {
-            kill(gestor, SIGTERM);
-            waitpid(gestor, nullptr, 0);
-        }
-    }
+    void TearDown() override { p.mata(); }
     // The window fills the X screen with the picture at 2x, centred.
     bool completa() {
         return esperaQue([&] { return s.tamanoVentana() == std::pair(1600, 1200); }, PLAZO_MS) &&
@@ -221,8 +204,8 @@ class ConGestor : public ::testing::Test {
     }
 
     Servidor s;
+    Gestor gestor{s};
     Programa p{&s};
-    pid_t gestor = -1;
 };
 
 TEST_F(ConGestor, F11YAltIntroEntranYSalenDePantallaCompleta) {
@@ -322,6 +305,34 @@ TEST(EscalaReposo, TrasUnaTeclaSueltaYUnaCapturaElProgramaDuerme) {
     const long ticks = ticksDe(p.pid()) - antes;
     // 2 s are 200 ticks of one core; a sleeping program uses about none.
     EXPECT_LT(ticks, 20) << "el programa no duerme tras una tecla suelta";
+}
+
+// Context switches of every thread of the process so far.
+long cambiosDeContexto(pid_t pid) {
+    long total = 0;
+    for (const auto& t : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream f(t.path() / "status");
+        for (std::string linea; std::getline(f, linea);)
+            if (linea.rfind("voluntary_ctxt_switches:", 0) == 0 || linea.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total += std::stol(linea.substr(linea.find(':') + 1));
+    }
+    return total;
+}
+
+// Waiting for a click, nothing wakes the program by itself: no tick runs while no
+// key is held and nothing is paced by time (a tick would wake it 60 times a second).
+TEST(EscalaReposo, EsperandoUnClicNadaLoDespierta) {
+    Servidor s;
+    ASSERT_TRUE(s.listo());
+    Programa p(&s);
+    ASSERT_TRUE(p.arranca());
+    ASSERT_TRUE(esperaTitulo(s));
+    s.combinacion({XK_Control_L, XK_Shift_L, XK_t});
+    ASSERT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.pcx", PLAZO_MS));
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    const long antes = cambiosDeContexto(p.pid());
+    esperaQue([] { return false; }, 2000);
+    EXPECT_LT(cambiosDeContexto(p.pid()) - antes, 12) << "algo despierta al programa mientras espera";
 }
 
 }  // namespace

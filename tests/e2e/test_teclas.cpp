@@ -49,5 +49,24 @@ TEST_F(Teclas, TYEscJuntasCapturanSinTerminar) {
     EXPECT_FALSE(p.esperaFin(CALMA_MS).has_value()) << "terminó en vez de solo capturar";
 }
 
+// The three keys struck all at once and let go at once, in orders a quick hand
+// gives, T first among them: each time a capture.
+TEST_F(Teclas, UnaCombinacionDeUnInstanteCapturaEnCualquierOrden) {
+    arrancaHastaTitulo();
+    const std::vector<std::vector<KeySym>> ordenes{{XK_t, XK_Control_L, XK_Shift_L},
+                                                   {XK_Shift_L, XK_t, XK_Control_L},
+                                                   {XK_Control_L, XK_Shift_L, XK_t}};
+    for (std::size_t i = 0; i < ordenes.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (KeySym k : ordenes[i]) s.teclaAbajo(k);
+        for (KeySym k : ordenes[i]) s.teclaArriba(k);
+        char nombre[32];
+        std::snprintf(nombre, sizeof nombre, "capt%04zu.pcx", i);
+        EXPECT_TRUE(esperaArchivoCompleto(p.carpeta() / nombre, PLAZO_MS)) << "no se captura";
+        EXPECT_TRUE(esperaReposo(p, PLAZO_MS));
+    }
+    EXPECT_TRUE(p.vivo());
+}
+
 }  // namespace
 }  // namespace e2e

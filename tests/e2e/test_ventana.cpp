@@ -67,9 +67,25 @@ TEST_F(Ventana, SeLlamaComoElProgramaConSuClaseYSuIcono) {
 }
 
 // Started from the desktop (the launcher says so), a fatal error is also shown in a
-// message box; the program ends with its code once the box is closed.
-TEST_F(Ventana, UnErrorFatalSinTerminalSeMuestraEnUnaCaja) {
-    p.quita("MAC_OS.fnt");
+// message box; the program ends with its code once the box is closed. So is the
+// exit of a desktop smaller than the start-up mode.
+struct CasoAviso {
+    const char* nombre;
+    int ancho, alto;        // the X screen
+    const char* quitado;    // a resource file taken away, or none
+    const char* salida;     // standard output
+    int codigo;
+};
+void PrintTo(const CasoAviso& c, std::ostream* o) { *o << c.nombre; }
+
+class AvisoEnCaja : public ::testing::TestWithParam<CasoAviso> {};
+
+TEST_P(AvisoEnCaja, UnErrorFatalSinTerminalSeMuestraEnUnaCaja) {
+    const CasoAviso& c = GetParam();
+    Servidor s(c.ancho, c.alto);
+    ASSERT_TRUE(s.listo());
+    Programa p(&s);
+    if (c.quitado) p.quita(c.quitado);
     p.fijaEntorno("PRAC5_AVISOS=ventana");
     ASSERT_TRUE(p.arranca());
     Window caja = 0;
@@ -86,7 +102,7 @@ TEST_F(Ventana, UnErrorFatalSinTerminalSeMuestraEnUnaCaja) {
         PLAZO_MS))
         << "no aparece la caja; salida: " << p.salida();
     EXPECT_TRUE(p.vivo()) << "el programa no espera a que se cierre la caja";
-    EXPECT_EQ(p.salida(), "\nOcurrió un error: Error cargando archivo de fuente MAC_OS.fnt\n\n");
+    EXPECT_EQ(p.salida(), c.salida);
     // Its one button, "OK", sits centred near the bottom of the box.
     XWindowAttributes a;
     XGetWindowAttributes(s.x(), caja, &a);
@@ -96,8 +112,16 @@ TEST_F(Ventana, UnErrorFatalSinTerminalSeMuestraEnUnaCaja) {
     s.pulsa(1);
     esperaQue([] { return false; }, 50);
     s.suelta(1);
-    EXPECT_EQ(p.esperaFin(PLAZO_MS), 127);
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), c.codigo);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AvisoEnCaja,
+    ::testing::Values(CasoAviso{"SinFuente", 1600, 1200, "MAC_OS.fnt",
+                                "\nOcurrió un error: Error cargando archivo de fuente MAC_OS.fnt\n\n", 127},
+                      CasoAviso{"EscritorioPequeno", 600, 400, nullptr,
+                                "Necesito al menos SVGA VESA 640x480x256 para funcionar.\n", 255}),
+    [](const ::testing::TestParamInfo<CasoAviso>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
 }  // namespace e2e

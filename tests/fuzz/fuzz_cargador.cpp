@@ -4,13 +4,14 @@
 #include <allegro.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "geometry/geo.h"
-#include "shell/trazos.h"
+#include "canvas/trazos.h"
 
 namespace {
 
@@ -22,15 +23,26 @@ BITMAP* lienzoPrueba = nullptr;
     std::abort();
 }
 
-void compruebaLimites(const Dibujo& d) {
-    if (d.n < 0 || d.n > MAX_PUNTOS) falla("n outside 0..MAX_PUNTOS");
-    if (limites.minX > 5000.0f || limites.minY > 5000.0f) falla("minimum above its start");
-    if (limites.maxX < 0.0f || limites.maxY < 0.0f) falla("maximum below its start");
-    for (int i = 0; i < d.n; ++i) {
-        const float x = static_cast<float>(d.x[i]), y = static_cast<float>(d.y[i]);
-        if (x < limites.minX || x > limites.maxX || y < limites.minY || y > limites.maxY)
-            falla("point outside the bounds");
+// A loaded drawing holds 1 to MAX_PUNTOS points and its bounds are exactly their
+// bounding box; a failed load holds nothing and says why.
+void compruebaCarga(const CargaDibujo& c) {
+    const Dibujo& d = c.dibujo;
+    if (c.fallo != FalloCarga::ninguno) {
+        if (d.n != 0) falla("a failed load holds points");
+        if (GEO_motivoFallo(c).empty()) falla("a failed load gives no reason");
+        return;
     }
+    if (d.n < 1 || d.n > MAX_PUNTOS) falla("n outside 1..MAX_PUNTOS");
+    Limites caja{static_cast<float>(d.x[0]), static_cast<float>(d.y[0]), static_cast<float>(d.x[0]),
+                 static_cast<float>(d.y[0])};
+    for (int i = 1; i < d.n; ++i) {
+        const float x = static_cast<float>(d.x[i]), y = static_cast<float>(d.y[i]);
+        caja = {std::min(caja.minX, x), std::min(caja.minY, y), std::max(caja.maxX, x),
+                std::max(caja.maxY, y)};
+    }
+    const Limites& l = c.limites;
+    if (l.minX != caja.minX || l.minY != caja.minY || l.maxX != caja.maxX || l.maxY != caja.maxY)
+        falla("the bounds are not the points' bounding box");
 }
 
 }  // namespace
@@ -48,16 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     if (!f) return 0;
     std::fwrite(datos, 1, tamano, f);
     std::fclose(f);
-    if (!GEO_cargaDibujo(archivoEntrada.c_str())) return 0;
-    Dibujo d = GEO_copiaDibujo();
-    compruebaLimites(d);
-    GEO_dibujaPoligonal(d, 1, lienzoPrueba);
+    const CargaDibujo c = GEO_cargaDibujo(archivoEntrada.c_str());
+    compruebaCarga(c);
+    if (c.fallo != FalloCarga::ninguno) return 0;
+    const Dibujo& d = c.dibujo;
+    const Limites& l = c.limites;
+    dibujaPoligonal(d, 1, lienzoPrueba);
     const Ventana destino{10.0f, 20.0f, 200.0f, 120.0f};
     for (Deformacion modo : {Deformacion::sin, Deformacion::con}) {
         Dibujo m = d;
-        GEO_transformaDibujo(m, GEO_matrizVision(limites.minX, limites.minY, limites.maxX,
-                                                 limites.maxY, destino, modo));
-        GEO_dibujaPoligonal(m, 2, lienzoPrueba);
+        GEO_transformaDibujo(m, GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, destino, modo));
+        dibujaPoligonal(m, 2, lienzoPrueba);
     }
     return 0;
 }

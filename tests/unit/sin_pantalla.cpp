@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 #include "shell/principal.h"
 
 namespace prueba {
@@ -47,18 +47,18 @@ const Fuente& fuenteBloques() {
 
 void ConLienzo::SetUp() {
     SinPantalla::SetUp();
-    if (!lienzo) {
+    if (!vista.lienzo) {
         ASSERT_TRUE(creaLienzo());
     }
-    fuente = Fuente{};
-    vistaX = vistaInicialX;
-    vistaY = vistaInicialY;
+    vista.fuente = Fuente{};
+    vista.x = vistaInicialX;
+    vista.y = vistaInicialY;
     rojo_ = indice(ROJO);
     verde_ = indice(VERDE);
 }
 
 void ConLienzo::TearDown() {
-    vistaX = vistaY = 0;
+    vista.x = vista.y = 0;
     SinPantalla::TearDown();
 }
 

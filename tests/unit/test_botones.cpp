@@ -166,6 +166,56 @@ TEST_F(Botones, PressWaitsOnlyForTheReleaseOfTheButtonsGiven) {
     }
 }
 
+// The three waits for a click: a button already held must be released first, a
+// button not waited for is ignored, and the wait returns at the press of its own.
+TEST_F(Botones, EachClickWaitTakesOnlyItsButtonsAfterARelease) {
+    struct Caso {
+        void (*espera)();
+        int sostenido, otro, pulsado;
+        const char* que;
+    };
+    const Caso casos[] = {
+        {GUI_esperaClic, BOTON_IZQUIERDO, BOTON_CENTRAL, BOTON_DERECHO, "either"},
+        {GUI_esperaClicIzquierdo, BOTON_IZQUIERDO, BOTON_DERECHO, BOTON_IZQUIERDO, "left"},
+        {GUI_esperaClicDerecho, BOTON_DERECHO, BOTON_IZQUIERDO, BOTON_DERECHO, "right"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        PLAT_guionActiva(true);
+        PLAT_guionRaton(1, 1, c.sostenido);
+        PLAT_espera();  // held when the wait starts
+        PLAT_guionRaton(2, 2, 0);
+        PLAT_guionRaton(3, 3, c.otro);
+        PLAT_guionRaton(20, 30, c.pulsado);
+        c.espera();
+        EXPECT_TRUE(PLAT_guionAgotado()) << "returned before the press of its own button";
+        EXPECT_EQ(PLAT_ratonX(), 20);
+        EXPECT_EQ(PLAT_ratonY(), 30);
+    }
+}
+
+// The mouse zone: from (x, y) to (x + width, y + height), both ends included.
+TEST_F(Botones, MouseZoneIncludesBothEnds) {
+    struct Caso {
+        int ancho, alto, x, y, dentro;
+    };
+    // The pointer stands at (15, 11).
+    const Caso casos[] = {
+        {0, 0, 15, 11, 1}, {0, 0, 14, 11, 0}, {0, 0, 15, 10, 0}, {0, 0, 16, 11, 0},
+        {10, 4, 5, 7, 1},  {10, 4, 4, 7, 0},  {10, 4, 5, 6, 0},  {10, 4, 15, 11, 1},
+        {10, 4, 16, 11, 0}, {10, 4, 15, 12, 0},
+    };
+    PLAT_guionActiva(true);
+    PLAT_guionRaton(15, 11, 0);
+    PLAT_espera();
+    for (const Caso& c : casos) {
+        GUI_zonaRaton(c.ancho, c.alto);
+        EXPECT_EQ(GUI_ratonEn(c.x, c.y), c.dentro)
+            << c.ancho << " x " << c.alto << " at (" << c.x << ", " << c.y << ")";
+    }
+    GUI_zonaRaton(0, 0);
+}
+
 // w = 319, h = 239 covers 320 x 240 pixels.
 constexpr int VX = 10, VY = 20, VW = 319, VH = 239;
 constexpr int VX2 = VX + VW, VY2 = VY + VH;

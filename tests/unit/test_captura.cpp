@@ -3,10 +3,6 @@
 // takes one scripted step, so a script of exactly that length is used up by a
 // capture that signals success and left whole by one that does not.
 #include <png.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -16,6 +12,7 @@
 #include <vector>
 
 #include "sin_pantalla.h"
+#include "sistema_prueba.h"
 
 namespace {
 
@@ -52,7 +49,7 @@ Png leePng(const fs::path& ruta) {
     png_image im;
     std::memset(&im, 0, sizeof im);
     im.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&im, ruta.c_str())) return p;
+    if (!png_image_begin_read_from_file(&im, ruta.string().c_str())) return p;
     im.format = PNG_FORMAT_RGB;
     p.rgb.resize(PNG_IMAGE_SIZE(im));
     p.valido = png_image_finish_read(&im, nullptr, p.rgb.data(), 0, nullptr) != 0;
@@ -65,9 +62,8 @@ class CapturaEnMemoria : public prueba::SinPantalla {
    protected:
     void SetUp() override {
         SinPantalla::SetUp();
-        char plantilla[] = "/tmp/prac5-captura.XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta = plantilla;
+        carpeta = prueba::carpetaNueva("prac5-captura.");
+        ASSERT_FALSE(carpeta.empty());
         anterior = fs::current_path();
         fs::current_path(carpeta);
         // Every index somewhere, and a palette that is not the working one.
@@ -131,7 +127,7 @@ TEST_F(CapturaEnMemoria, ElPcxEsElDeLaBibliotecaYElPngLaMismaImagenEnColor) {
     const int n = siguienteNumero();
     GUI_capturaPantalla();
     ASSERT_TRUE(senalada());
-    save_pcx((carpeta / "referencia.pcx").c_str(), screen, paleta);
+    save_pcx((carpeta / "referencia.pcx").string().c_str(), screen, paleta);
     EXPECT_EQ(contenido(carpeta / nombre(n, "pcx")), contenido(carpeta / "referencia.pcx"));
 
     Png p = leePng(carpeta / nombre(n, "png"));
@@ -153,17 +149,12 @@ TEST_F(CapturaEnMemoria, ElPcxEsElDeLaBibliotecaYElPngLaMismaImagenEnColor) {
 // leaves neither file, gives no tone and says why on standard error.
 TEST_F(CapturaEnMemoria, UnaEscrituraFallidaNoDejaArchivosNiSuenaYLoDice) {
     const int n = siguienteNumero();
-    rlimit antes{};
-    getrlimit(RLIMIT_FSIZE, &antes);
-    rlimit limite = antes;
-    limite.rlim_cur = 100;
-    auto senalAntes = signal(SIGXFSZ, SIG_IGN);
     testing::internal::CaptureStderr();
-    setrlimit(RLIMIT_FSIZE, &limite);
+    const bool limitado = prueba::limitaArchivos(100);
     GUI_capturaPantalla();
-    setrlimit(RLIMIT_FSIZE, &antes);
+    prueba::quitaLimiteArchivos();
     const std::string errores = testing::internal::GetCapturedStderr();
-    signal(SIGXFSZ, senalAntes);
+    ASSERT_TRUE(limitado) << "no file size limit here";
 
     EXPECT_FALSE(senalada()) << "the tone sounded for a capture that was not saved";
     EXPECT_EQ(archivos(carpeta), std::vector<std::string>{});
@@ -172,11 +163,12 @@ TEST_F(CapturaEnMemoria, UnaEscrituraFallidaNoDejaArchivosNiSuenaYLoDice) {
 
 // The PNG writer reports a file that did not take the whole picture.
 TEST_F(CapturaEnMemoria, ElPngEnUnDiscoLlenoEsUnFallo) {
-    std::FILE* lleno = std::fopen("/dev/full", "wb");
+    ASSERT_NE(prueba::archivoLleno(), nullptr) << "no full file here";
+    std::FILE* lleno = std::fopen(prueba::archivoLleno(), "wb");
     ASSERT_NE(lleno, nullptr);
     EXPECT_FALSE(GUI_escribePng(lleno, screen, paleta));
     std::fclose(lleno);
-    std::FILE* bueno = std::fopen((carpeta / "bueno.png").c_str(), "wb");
+    std::FILE* bueno = std::fopen((carpeta / "bueno.png").string().c_str(), "wb");
     EXPECT_TRUE(GUI_escribePng(bueno, screen, paleta));
     EXPECT_EQ(std::fclose(bueno), 0);
     EXPECT_TRUE(leePng(carpeta / "bueno.png").valido);

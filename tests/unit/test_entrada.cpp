@@ -53,6 +53,7 @@ struct Caso {
     const char* que;
     std::vector<int> teclas;
     std::string texto;
+    std::vector<int> antes = {};  // typed before the field opened
     friend void PrintTo(const Caso& c, std::ostream* os) {
         *os << c.que << ": ";
         prueba::imprimeBytes(c.texto, os);
@@ -63,6 +64,7 @@ class Teclas : public Entrada, public ::testing::WithParamInterface<Caso> {};
 
 TEST_P(Teclas, GiveTheValueShown) {
     const Caso& c = GetParam();
+    for (int t : c.antes) PLAT_guionTeclaPrevia(t);
     Cadena r = edita(c.teclas);
     EXPECT_EQ(std::string(r.texto), c.texto);
     EXPECT_EQ(r.longitud, c.texto.size());
@@ -80,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"keys without a character", {27, 9, 0, 31, 1, 'a'}, "a"},
         Caso{"backspace on empty", {BORRAR, BORRAR, 'a'}, "a"},
         Caso{"tenth key into nine cells", mas(nueve(), {'X'}), "123456789"},
-        Caso{"backspace on a full field", mas(nueve(), {BORRAR, 'Z'}), "12345678Z"}),
+        Caso{"backspace on a full field", mas(nueve(), {BORRAR, 'Z'}), "12345678Z"},
+        // Keys typed before the field opened, where nothing read them, are not its.
+        Caso{"digits typed before", {'1'}, "1", {'7', '7'}},
+        Caso{"enter typed before", {'2'}, "2", {'9', ENTER}}),
     [](const auto& info) { return prueba::nombreCaso(info.param.que); });
 
 // ------------------------------------------------------------------ drawing

@@ -72,8 +72,14 @@ struct Valores {
     Segmento s{0, 0, 0, 0};
 };
 
-// The exercise 1 layout over a private window and segment.
-DisenoFormulario disenoDePrueba(Valores& v) { return disenoRecorte(v.v, v.s); }
+// The form opened over a private window and segment, which then hold what it gave
+// back; returns the action chosen.
+int abre(const DisenoFormulario& d, Valores& v) {
+    const RespuestaFormulario r = abreFormulario(d, valoresDe(v.v, v.s));
+    v.v = ventanaDe(r.valores);
+    v.s = segmentoDe(r.valores);
+    return r.accion;
+}
 
 void teclea(const char* texto) {
     for (const char* p = texto; *p; ++p) PLAT_guionTecla(static_cast<unsigned char>(*p));
@@ -88,19 +94,19 @@ class Formulario : public prueba::SinPantalla {
    protected:
     void SetUp() override {
         prueba::SinPantalla::SetUp();
-        fuente = prueba::fuenteBloques();
+        vista.fuente = prueba::fuenteBloques();
     }
 };
 
 TEST_F(Formulario, EditaUnValorYAceptaDevuelveLaAccion) {
     Valores v;
-    DisenoFormulario d = disenoDePrueba(v);
+    const DisenoFormulario d = disenoRecorte();
     PLAT_guionClic(CX - 54, CY - 58);  // row 1, X
     teclea("5");
     PLAT_guionClic(CX + 54, CY + 66);  // row 4, Y, its bottom row
     teclea("-12.25");
     PLAT_guionClic(CX, CY + 110);  // "Aceptar", bottom row
-    EXPECT_EQ(abreFormulario(d), 0);
+    EXPECT_EQ(abre(d, v), 0);
     EXPECT_EQ(v.v.xMin, 5.0f);
     EXPECT_EQ(v.s.y2, -12.25f);
     EXPECT_TRUE(PLAT_guionAgotado());
@@ -109,7 +115,7 @@ TEST_F(Formulario, EditaUnValorYAceptaDevuelveLaAccion) {
 TEST_F(Formulario, EsquinaIgualASuParejaSeRechazaHastaQueDifiera) {
     Valores v;
     v.v.xMax = 7;
-    DisenoFormulario d = disenoDePrueba(v);
+    const DisenoFormulario d = disenoRecorte();
     PLAT_guionClic(CX - 54, CY - 48);  // row 1, X
     teclea("7");                       // equal to "Esquina 2 " X: refused
     pulsaVale();
@@ -117,24 +123,24 @@ TEST_F(Formulario, EsquinaIgualASuParejaSeRechazaHastaQueDifiera) {
     pulsaVale();
     teclea("8");
     PLAT_guionClic(CX, CY + 100);
-    EXPECT_EQ(abreFormulario(d), 0);
+    EXPECT_EQ(abre(d, v), 0);
     EXPECT_EQ(v.v.xMin, 8.0f);
     EXPECT_TRUE(PLAT_guionAgotado());
 }
 
 TEST_F(Formulario, SegmentoAceptaCualquierValor) {
     Valores v;
-    DisenoFormulario d = disenoDePrueba(v);
+    const DisenoFormulario d = disenoRecorte();
     PLAT_guionClic(CX - 50, CY + 30);  // row 3, X: 0 like its partner end, no box
     teclea("");
     PLAT_guionClic(CX, CY + 95);
-    EXPECT_EQ(abreFormulario(d), 0);
+    EXPECT_EQ(abre(d, v), 0);
     EXPECT_TRUE(PLAT_guionAgotado());
 }
 
 TEST_F(Formulario, ClicsFueraDeLosBotonesNoHacenNada) {
     Valores v;
-    DisenoFormulario d = disenoDePrueba(v);
+    const DisenoFormulario d = disenoRecorte();
     const int nada[][2] = {
         {CX - 54, CY - 37},  // gap between rows 1 and 2
         {CX - 54, CY + 45},  // gap between rows 3 and 4
@@ -146,15 +152,15 @@ TEST_F(Formulario, ClicsFueraDeLosBotonesNoHacenNada) {
     };
     for (auto& p : nada) PLAT_guionClic(p[0], p[1]);
     PLAT_guionClic(CX - 32, CY + 90, 2);  // "Aceptar" corner, right button
-    EXPECT_EQ(abreFormulario(d), 0);
+    EXPECT_EQ(abre(d, v), 0);
     EXPECT_EQ(v.v.xMin, 0.0f);
 }
 
 TEST_F(Formulario, PintaLaParteFijaYLasCajas) {
     Valores v;
-    DisenoFormulario d = disenoDePrueba(v);
+    const DisenoFormulario d = disenoRecorte();
     PLAT_guionClic(CX, CY + 100);
-    abreFormulario(d);
+    abre(d, v);
     using prueba::indice;
     EXPECT_EQ(getpixel(screen, CX - 152, CY - 91), indice(GRIS_MEDIO));  // group frame
     EXPECT_EQ(getpixel(screen, CX + 151, CY + 74), indice(GRIS_MEDIO));

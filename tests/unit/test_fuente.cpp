@@ -3,11 +3,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "nombres.h"
 #include "sin_pantalla.h"
+#include "sistema_prueba.h"
 
 namespace {
 
@@ -153,13 +155,12 @@ class ArchivoFuente : public Texto {
    protected:
     void SetUp() override {
         Texto::SetUp();
-        char plantilla[] = "/tmp/prac5-fuente-XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta = plantilla;
+        carpeta = prueba::carpetaNueva("prac5-fuente-");
+        ASSERT_FALSE(carpeta.empty());
     }
     void TearDown() override {
         for (const std::string& a : creados) std::remove(a.c_str());
-        rmdir(carpeta.c_str());
+        std::filesystem::remove(carpeta);
         Texto::TearDown();
     }
     std::string escribe(const char* nombre, const std::vector<unsigned char>& bytes) {

@@ -2,7 +2,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 #include "shell/principal.h"
 #include "sin_pantalla.h"
 
@@ -15,11 +15,11 @@ class Lienzo : public prueba::SinPantalla {
     void SetUp() override {
         prueba::SinPantalla::SetUp();
         // Solid glyph cells make a label's extent easy to check.
-        fuente = prueba::fuenteBloques();
-        if (!lienzo) {
+        vista.fuente = prueba::fuenteBloques();
+        if (!vista.lienzo) {
             ASSERT_TRUE(creaLienzo());
         }
-        vistaX = vistaY = 0;
+        vista.x = vista.y = 0;
     }
     void modo(int w, int h) {
         prueba::iniciaSinPantalla(w, h);
@@ -32,7 +32,7 @@ int celdasEn(int x, int y) {
     const int g = indice(GRIS_OSCURO);
     int n = 0;
     // A cell is solid: its second row (not on a grid line) is grid colour across.
-    while (getpixel(lienzo, x + 8 * n + 3, y + 7) == g && getpixel(lienzo, x + 8 * n + 1, y + 9) == g)
+    while (getpixel(vista.lienzo, x + 8 * n + 3, y + 7) == g && getpixel(vista.lienzo, x + 8 * n + 1, y + 9) == g)
         ++n;
     return n;
 }
@@ -41,13 +41,13 @@ TEST_F(Lienzo, RejillaCadaCincuentaPixelesEnGrisOscuro) {
     redibujaLienzo();
     const int g = indice(GRIS_OSCURO);
     for (int i : {0, 50, 1950, 2000}) {
-        EXPECT_EQ(getpixel(lienzo, 2047, i), g) << "horizontal line at y=" << i;
-        EXPECT_EQ(getpixel(lienzo, i, 2047), g) << "vertical line at x=" << i;
+        EXPECT_EQ(getpixel(vista.lienzo, 2047, i), g) << "horizontal line at y=" << i;
+        EXPECT_EQ(getpixel(vista.lienzo, i, 2047), g) << "vertical line at x=" << i;
     }
     // Between lines and away from labels the canvas is background.
-    EXPECT_EQ(getpixel(lienzo, 75, 75), 0);
-    EXPECT_EQ(getpixel(lienzo, 2047, 2047), 0);
-    EXPECT_EQ(getpixel(lienzo, 2047, 2025), 0);
+    EXPECT_EQ(getpixel(vista.lienzo, 75, 75), 0);
+    EXPECT_EQ(getpixel(vista.lienzo, 2047, 2047), 0);
+    EXPECT_EQ(getpixel(vista.lienzo, 2047, 2025), 0);
 }
 
 TEST_F(Lienzo, EtiquetasSoloEnLasLineasMultiplosDeQuinientos) {
@@ -70,20 +70,20 @@ TEST_F(Lienzo, EtiquetasSoloEnLasLineasMultiplosDeQuinientos) {
         EXPECT_EQ(celdasEn(c.x, c.y), c.celdas) << "label at (" << c.x << ", " << c.y << ")";
     }
     // No labels on the lines that are not multiples of 500.
-    EXPECT_EQ(getpixel(lienzo, 53, 103), 0);
-    EXPECT_EQ(getpixel(lienzo, 103, 53), 0);
+    EXPECT_EQ(getpixel(vista.lienzo, 53, 103), 0);
+    EXPECT_EQ(getpixel(vista.lienzo, 103, 53), 0);
 }
 
 TEST_F(Lienzo, MuestraVistaCopiaDesdeElDesplazamientoYEnmarca) {
     redibujaLienzo();
-    putpixel(lienzo, 100, 200, 7);
-    vistaX = 60;
-    vistaY = 160;
+    putpixel(vista.lienzo, 100, 200, 7);
+    vista.x = 60;
+    vista.y = 160;
     muestraVista();
     EXPECT_EQ(getpixel(screen, 40 + 40, 40 + 40), 7);
     EXPECT_EQ(getpixel(screen, 39, 39), indice(GRIS_MEDIO));
     EXPECT_EQ(getpixel(screen, 640 - 56, 480 - 56), indice(GRIS_MEDIO));
-    EXPECT_EQ(getpixel(screen, 640 - 57, 480 - 57), getpixel(lienzo, 60 + 544 - 1, 160 + 384 - 1));
+    EXPECT_EQ(getpixel(screen, 640 - 57, 480 - 57), getpixel(vista.lienzo, 60 + 544 - 1, 160 + 384 - 1));
     EXPECT_EQ(getpixel(screen, 640 - 55, 480 - 55), 0);  // nothing outside the frame
 }
 
@@ -103,13 +103,13 @@ TEST_F(Lienzo, PulgaresEnSusPosicionesEnLosCuatroModos) {
     for (auto& m : modos) {
         SCOPED_TRACE(::testing::Message() << m[0] << " x " << m[1]);
         modo(m[0], m[1]);
-        vistaX = vistaY = 0;
+        vista.x = vista.y = 0;
         dibujaDeslizadores();
         esperaPulgarVertical(56);
         esperaPulgarHorizontal(56);
         modo(m[0], m[1]);
-        vistaX = LIMITE_VISTA - m[0];
-        vistaY = LIMITE_VISTA - m[1];
+        vista.x = LIMITE_VISTA - m[0];
+        vista.y = LIMITE_VISTA - m[1];
         dibujaDeslizadores();
         esperaPulgarVertical(m[1] - 88);
         esperaPulgarHorizontal(m[0] - 88);
@@ -118,7 +118,7 @@ TEST_F(Lienzo, PulgaresEnSusPosicionesEnLosCuatroModos) {
 }
 
 TEST_F(Lienzo, RedibujaCarrilBorraElPulgarYRehaceElBorde) {
-    vistaY = 800;
+    vista.y = 800;
     dibujaDeslizadores();
     redibujaCarril(Barra::vertical);
     for (int y : {56, 200, 480 - 73}) {
@@ -164,8 +164,8 @@ TEST_F(Lienzo, ElCarrilBorraElPulgarEnteroEnSusDosExtremos) {
             SCOPED_TRACE(::testing::Message()
                          << m[0] << " x " << m[1] << (alFinal ? ", far end" : ", offset 0"));
             modo(m[0], m[1]);
-            vistaX = alFinal ? LIMITE_VISTA - m[0] : 0;
-            vistaY = alFinal ? LIMITE_VISTA - m[1] : 0;
+            vista.x = alFinal ? LIMITE_VISTA - m[0] : 0;
+            vista.y = alFinal ? LIMITE_VISTA - m[1] : 0;
             const Recuadro cv = barraVertical().carril, ch = barraHorizontal().carril;
             const Recuadro pv = pulgarVertical(alFinal ? cv.y2 - LADO_PULGAR + 1 : cv.y1);
             const Recuadro ph = pulgarHorizontal(alFinal ? ch.x2 - LADO_PULGAR + 1 : ch.x1);
@@ -186,12 +186,12 @@ TEST_F(Lienzo, PasosDeFlechaHastaElLimiteSinPasarse) {
     // Each step waits for one retrace, which takes one scripted step.
     for (int i = 0; i < 208; ++i) PLAT_guionRaton(0, 0, 0);
     for (int i = 0; i < 208; ++i) desplazaVista(Direccion::abajo);
-    EXPECT_EQ(vistaY, 1664);
+    EXPECT_EQ(vista.y, 1664);
     EXPECT_TRUE(PLAT_guionAgotado());
     desplazaVista(Direccion::abajo);  // would need a retrace step: none is left
-    EXPECT_EQ(vistaY, 1664);
+    EXPECT_EQ(vista.y, 1664);
     desplazaVista(Direccion::izquierda);
-    EXPECT_EQ(vistaX, 0);
+    EXPECT_EQ(vista.x, 0);
 }
 
 TEST_F(Lienzo, ArrastreCalculaElDesplazamientoYAjustaVistaLoDevuelveAlRango) {
@@ -210,24 +210,24 @@ TEST_F(Lienzo, ArrastreCalculaElDesplazamientoYAjustaVistaLoDevuelveAlRango) {
                                           << c.coordenada);
         PLAT_guionRaton(0, 0, 0);
         arrastraDeslizador(c.barra, c.coordenada);
-        EXPECT_EQ(c.barra == Barra::vertical ? vistaY : vistaX, c.esperado) << c.coordenada;
-        EXPECT_EQ(ratonConfinado, 1);
+        EXPECT_EQ(c.barra == Barra::vertical ? vista.y : vista.x, c.esperado) << c.coordenada;
+        EXPECT_EQ(vista.ratonConfinado, 1);
     }
-    ratonConfinado = 0;
+    vista.ratonConfinado = 0;
     // After a drag to 1659 one step down gives 1664, not 1667.
-    vistaY = 1659;
+    vista.y = 1659;
     PLAT_guionRaton(0, 0, 0);
     desplazaVista(Direccion::abajo);
     ajustaVista();
-    EXPECT_EQ(vistaY, 1664);
-    vistaY = 4;
+    EXPECT_EQ(vista.y, 1664);
+    vista.y = 4;
     PLAT_guionRaton(0, 0, 0);
     desplazaVista(Direccion::arriba);
     ajustaVista();
-    EXPECT_EQ(vistaY, 0);
-    vistaX = -3;
+    EXPECT_EQ(vista.y, 0);
+    vista.x = -3;
     ajustaVista();
-    EXPECT_EQ(vistaX, 0);
+    EXPECT_EQ(vista.x, 0);
 }
 
 }  // namespace

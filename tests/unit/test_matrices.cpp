@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "geometry/geo.h"
 
@@ -52,7 +53,7 @@ TEST(Matrices, RotacionEnGrados) {
     const float identidad[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(R.m[i], identidad[i]);
     GEO_rotacion(90, R);
-    const float c = static_cast<float>(std::cos(static_cast<double>(static_cast<float>(M_PI / 2))));
+    const float c = static_cast<float>(std::cos(static_cast<double>(static_cast<float>(std::numbers::pi / 2))));
     EXPECT_EQ(R.m[0], c);
     EXPECT_NE(R.m[0], 0.0f);
     EXPECT_NEAR(R.m[0], -4.4e-8, 0.1e-8);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gui/autores.h"
+#include "platform/sistema.h"
 #include "nombres.h"
 #include "sin_pantalla.h"
 
@@ -58,7 +59,7 @@ class Pantallas : public prueba::SinPantalla {
 
 TEST_F(Pantallas, PaletteShowsEveryIndexAsA10x10Swatch) {
     PLAT_guionClic(CX, CY);
-    GUI_paleta(&prueba::fuenteBloques());
+    GUI_paleta(&prueba::fuenteBloques(), screen);
     ASSERT_NE(primeraEspera, nullptr);
     for (int i = 0; i < 256; ++i) {
         const int x = CX - 80 + 10 * (i % 16), y = CY - 69 + 10 * (i / 16);
@@ -86,7 +87,7 @@ TEST_P(PaletaElige, ReturnsTheIndexUnderTheClickAndPutsTheScreenBack) {
     const ClicPaleta c = GetParam();
     PLAT_guionClic(CX, CY - 96 + 12);
     PLAT_guionRaton(c.x, c.y, 1);  // chosen at the press
-    const int elegido = GUI_paleta(&prueba::fuenteBloques());
+    const int elegido = GUI_paleta(&prueba::fuenteBloques(), screen);
     EXPECT_EQ(elegido, c.indice >= 0 ? c.indice : indice(c.color));
     EXPECT_TRUE(PLAT_guionAgotado());
     EXPECT_TRUE(pantallaComoLlena());
@@ -112,7 +113,7 @@ class PaletaIgnora : public Pantallas, public ::testing::WithParamInterface<Fuer
 TEST_P(PaletaIgnora, ClickOutsideTheGridIsIgnored) {
     PLAT_guionClic(GetParam().x, GetParam().y);
     PLAT_guionRaton(CX - 80 + 35, CY - 69 + 25, 2);
-    EXPECT_EQ(GUI_paleta(&prueba::fuenteBloques()), 35);
+    EXPECT_EQ(GUI_paleta(&prueba::fuenteBloques(), screen), 35);
     EXPECT_TRUE(PLAT_guionAgotado());
 }
 
@@ -221,11 +222,11 @@ TEST(Autores, PointFrom188MovingRightIsBackAt188TwoFramesLater) {
 // point; so one seed always makes the same figure.
 TEST(Autores, FigureTakesItsNumbersInOrder) {
     for (unsigned semilla : {1u, 7u, 2024u}) {
-        srandom(semilla);
+        PLAT_siembraAzar(semilla);
         std::vector<long> r(2 + 4 * 19);
-        for (long& v : r) v = random();
+        for (long& v : r) v = PLAT_azar();
         SCOPED_TRACE(::testing::Message() << "seed " << semilla);
-        srandom(semilla);
+        PLAT_siembraAzar(semilla);
         const Figura f = GUI_figuraAlAzar();
         EXPECT_EQ(f.n, r[0] % 15 + 5) << "seed " << semilla;
         if (f.n != r[0] % 15 + 5) continue;  // the other seeds still run
@@ -242,10 +243,10 @@ TEST(Autores, FigureTakesItsNumbersInOrder) {
 
 // A new figure at frames 1, 241, 481...: in between no number is drawn.
 TEST_F(Animacion, NewFigureEvery240Frames) {
-    srandom(99);
+    PLAT_siembraAzar(99);
     const Figura primera = GUI_figuraAlAzar();
     const Figura segunda = GUI_figuraAlAzar();
-    srandom(99);
+    PLAT_siembraAzar(99);
     AnimacionAutores a{};
     GUI_cuadroAutores(a, &prueba::fuenteBloques(), lienzo);
     EXPECT_EQ(a.figura.n, primera.n);
@@ -287,10 +288,10 @@ class AutoresCierra : public Pantallas, public ::testing::WithParamInterface<int
 // Three frames with no button, then a press: the box goes on that frame, without
 // waiting for the release, and the screen is as it was.
 TEST_P(AutoresCierra, PressOfAnyButtonClosesAndPutsTheScreenBack) {
-    srandom(5);
+    PLAT_siembraAzar(5);
     for (int i = 0; i < 3; ++i) PLAT_guionRaton(0, 0, 0);
     PLAT_guionRaton(0, 0, GetParam());
-    GUI_autores(&prueba::fuenteBloques());
+    GUI_autores(&prueba::fuenteBloques(), screen);
     EXPECT_TRUE(PLAT_guionAgotado());
     EXPECT_TRUE(pantallaComoLlena());
 }
@@ -298,7 +299,7 @@ TEST_P(AutoresCierra, PressOfAnyButtonClosesAndPutsTheScreenBack) {
 INSTANTIATE_TEST_SUITE_P(Autores, AutoresCierra, ::testing::Values(1, 2, 4));
 
 TEST_F(Pantallas, AuthorsBoxShowsItsAnimationInTheClientFrame) {
-    srandom(5);
+    PLAT_siembraAzar(5);
     PLAT_guionRaton(0, 0, 0);
     PLAT_guionRaton(0, 0, 0);
     PLAT_guionRaton(0, 0, 2);
@@ -308,7 +309,7 @@ TEST_F(Pantallas, AuthorsBoxShowsItsAnimationInTheClientFrame) {
         static int n = 0;
         if (++n == 2) fotografiaPrimeraEspera();
     });
-    GUI_autores(&prueba::fuenteBloques());
+    GUI_autores(&prueba::fuenteBloques(), screen);
     ASSERT_NE(primeraEspera, nullptr);
     const int ax = CX - 95, ay = CY - 23;
     EXPECT_EQ(getpixel(primeraEspera, CX - 100, CY - 50), indice(GRIS_OSCURO)) << "window corner";
@@ -320,5 +321,62 @@ TEST_F(Pantallas, AuthorsBoxShowsItsAnimationInTheClientFrame) {
     EXPECT_EQ(getpixel(primeraEspera, ax - 1, ay), indice(GRIS_OSCURO)) << "inner outline left of it";
     EXPECT_EQ(getpixel(primeraEspera, ax + 190, ay + 67), indice(GRIS_OSCURO)) << "inner outline right of it";
 }
+
+// ------------------------------------------------------------------ over a bitmap
+
+// Both screens drawn over a memory bitmap, not the screen: the bitmap is shown on the
+// screen with the box on it, a swatch is read from what was drawn, and the bitmap
+// comes back exactly as it was.
+struct SobreMapa {
+    const char* nombre;
+    void (*guion)();
+    int (*abre)(BITMAP* destino);  // what the screen returns, or 0
+    int devuelve;
+    // A pixel of the box as shown on the screen: index `visto`, or, when that is
+    // negative, the index of `color`.
+    int x, y, visto;
+    ColorRGB color;
+};
+
+class SobreUnMapa : public Pantallas, public ::testing::WithParamInterface<SobreMapa> {};
+
+TEST_P(SobreUnMapa, SeMuestraConElMapaYLoDejaComoEstaba) {
+    constexpr int FONDO = 9;
+    const SobreMapa& c = GetParam();
+    BITMAP* destino = create_bitmap(screen->w, screen->h);
+    ASSERT_NE(destino, nullptr);
+    clear_to_color(destino, FONDO);
+    c.guion();
+    EXPECT_EQ(c.abre(destino), c.devuelve);
+    EXPECT_TRUE(PLAT_guionAgotado());
+    ASSERT_NE(primeraEspera, nullptr);
+    EXPECT_EQ(getpixel(primeraEspera, 0, 0), FONDO) << "the bitmap shown on the screen";
+    EXPECT_EQ(getpixel(primeraEspera, c.x, c.y), c.visto >= 0 ? c.visto : indice(c.color))
+        << "the box on it";
+    int distintos = 0;
+    for (int y = 0; y < destino->h; ++y)
+        for (int x = 0; x < destino->w; ++x) distintos += getpixel(destino, x, y) != FONDO;
+    EXPECT_EQ(distintos, 0) << "what the box covered is put back";
+    destroy_bitmap(destino);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pantallas, SobreUnMapa,
+    ::testing::Values(
+        SobreMapa{"Paleta", [] { PLAT_guionRaton(CX - 80 + 35, CY - 69 + 25, 1); },
+                  [](BITMAP* d) { return GUI_paleta(&prueba::fuenteBloques(), d); }, 35,
+                  CX - 80 + 35, CY - 69 + 25, 35, {}},
+        SobreMapa{"Autores",
+                  [] {
+                      PLAT_siembraAzar(5);
+                      PLAT_guionRaton(0, 0, 0);
+                      PLAT_guionRaton(0, 0, 1);
+                  },
+                  [](BITMAP* d) {
+                      GUI_autores(&prueba::fuenteBloques(), d);
+                      return 0;
+                  },
+                  0, CX - 100, CY - 50, -1, GRIS_OSCURO}),
+    [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace

@@ -38,8 +38,13 @@ INSTANTIATE_TEST_SUITE_P(Casos, Encaje,
                                            CasoEncaje{640, 480, 1600, 1200, 2, 160, 120},
                                            CasoEncaje{640, 480, 2880, 1800, 3, 480, 180},
                                            CasoEncaje{1280, 1024, 3840, 2160, 2, 640, 56},
-                                           // Never below 1: a window smaller than the mode.
-                                           CasoEncaje{800, 600, 640, 480, 1, 0, 0}));
+                                           // Never below 1: a window smaller than the mode
+                                           // shows it from its top-left corner, even where
+                                           // one side would have room to centre it.
+                                           CasoEncaje{800, 600, 640, 480, 1, 0, 0},
+                                           CasoEncaje{640, 480, 200, 150, 1, 0, 0},
+                                           CasoEncaje{640, 480, 1000, 479, 1, 0, 0},
+                                           CasoEncaje{640, 480, 639, 960, 1, 0, 0}));
 
 TEST(Encaje, LosPuntosDeLaVentanaCaenEnSuPixelYElMargenEnNinguno) {
     const auto e = presentacion::encaja(640, 480, 1400, 1000);  // 2x at (60, 20)
@@ -140,5 +145,48 @@ TEST(EscribeBanda, CadaPixelUnBloqueExactoYNadaFuera) {
         EXPECT_EQ(malos, 0);
     }
 }
+
+// The whole picture sent to a window of any size: what lands in the window is the
+// picture at its place, cut at the window's edges, and not one pixel is written
+// outside the window's own buffer (sized exactly, so a write past it is caught).
+struct CasoRecorte {
+    int anchoVentana, altoVentana;
+};
+void PrintTo(const CasoRecorte& c, std::ostream* o) { *o << c.anchoVentana << "x" << c.altoVentana; }
+
+class Recorte : public ::testing::TestWithParam<CasoRecorte> {};
+
+TEST_P(Recorte, LaImagenCortadaEnLosBordesDeLaVentanaYNadaFuera) {
+    const int anchoV = GetParam().anchoVentana, altoV = GetParam().altoVentana;
+    Cuadros c;
+    for (int i = 0; i < Cuadros::W * Cuadros::H; ++i) c.nuevo[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 251);
+    std::uint32_t paleta[256];
+    for (int i = 0; i < 256; ++i) paleta[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x010203);
+    const std::uint32_t FONDO = 0x12345678u;
+    std::vector<std::uint32_t> ventana(static_cast<std::size_t>(anchoV * altoV), FONDO);
+    const auto e = presentacion::encaja(Cuadros::W, Cuadros::H, anchoV, altoV);
+    Banda b{0, Cuadros::H - 1, 0, Cuadros::W - 1};
+    auto filas = c.filas();
+    if (presentacion::recortaBanda(b, e, anchoV, altoV))
+        presentacion::escribeBanda(filas.data(), paleta, b, e.escala,
+                                   reinterpret_cast<std::uint8_t*>(ventana.data() + e.y * anchoV + e.x), anchoV * 4);
+    int malos = 0;
+    for (int vy = 0; vy < altoV; ++vy)
+        for (int vx = 0; vx < anchoV; ++vx) {
+            const int x = (vx - e.x) / e.escala, y = (vy - e.y) / e.escala;
+            const bool enImagen = vx >= e.x && vy >= e.y && x < Cuadros::W && y < Cuadros::H;
+            const std::uint32_t esperado =
+                enImagen ? paleta[c.nuevo[static_cast<std::size_t>(y * Cuadros::W + x)]] : FONDO;
+            if (ventana[static_cast<std::size_t>(vy * anchoV + vx)] != esperado) ++malos;
+        }
+    EXPECT_EQ(malos, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, Recorte,
+                         ::testing::Values(CasoRecorte{10, 7}, CasoRecorte{20, 39}, CasoRecorte{15, 80},
+                                           CasoRecorte{16, 40}, CasoRecorte{37, 83}, CasoRecorte{1, 1}),
+                         [](const ::testing::TestParamInfo<CasoRecorte>& i) {
+                             return std::to_string(i.param.anchoVentana) + "x" + std::to_string(i.param.altoVentana);
+                         });
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "geometry/geo.h"
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 #include "shell/principal.h"
 #include "sin_pantalla.h"
 
@@ -41,8 +41,7 @@ TEST(OrdenaVentana, CadaEjeSeOrdenaPorSeparado) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "(" << c.entrada.xMin << ", " << c.entrada.yMin << ")-("
                                           << c.entrada.xMax << ", " << c.entrada.yMax << ")");
-        ventana = c.entrada;
-        GEO_ordenaVentana();
+        const Ventana ventana = GEO_ordenaVentana(c.entrada);
         EXPECT_EQ(ventana.xMin, c.esperada.xMin);
         EXPECT_EQ(ventana.yMin, c.esperada.yMin);
         EXPECT_EQ(ventana.xMax, c.esperada.xMax);
@@ -51,7 +50,7 @@ TEST(OrdenaVentana, CadaEjeSeOrdenaPorSeparado) {
 }
 
 TEST(CodigoRegion, NueveZonasYBordesCerrados) {
-    ventana = VENTANA;
+    const Ventana ventana = VENTANA;
     struct Caso {
         float x, y;
         int codigo;
@@ -78,7 +77,7 @@ TEST(CodigoRegion, NueveZonasYBordesCerrados) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "(" << c.x << ", " << c.y << ")");
-        EXPECT_EQ(GEO_codigoRegion(c.x, c.y), c.codigo) << c.x << ", " << c.y;
+        EXPECT_EQ(GEO_codigoRegion(c.x, c.y, ventana), c.codigo) << c.x << ", " << c.y;
     }
 }
 
@@ -95,9 +94,9 @@ struct CasoRecorte {
 // One row of a table of cases: its failures carry its name.
 void compruebaRecorte(const CasoRecorte& c) {
     SCOPED_TRACE(c.nombre);
-    ventana = c.v;
+    const Ventana& ventana = c.v;
     Segmento s = c.entrada;
-    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2), c.resultado) << c.nombre;
+    EXPECT_EQ(GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana), c.resultado) << c.nombre;
     const Segmento& e = c.resultado ? c.salida : c.entrada;
     EXPECT_EQ(s.x1, e.x1) << c.nombre;
     EXPECT_EQ(s.y1, e.y1) << c.nombre;
@@ -172,8 +171,8 @@ TEST(RecortaSegmento, ValoresExtremos) {
     for (const CasoRecorte& c : casos) {
         SCOPED_TRACE(c.nombre);
         Segmento s = c.entrada;
-        ventana = c.v;
-        const int r = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2);
+        const Ventana& ventana = c.v;
+        const int r = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana);
         EXPECT_EQ(r, c.resultado) << c.nombre;
         // NaN never compares equal: compare the bits.
         const Segmento& e = r ? c.salida : c.entrada;
@@ -201,11 +200,6 @@ TEST(RecortaSegmento, ConInfinitosSiguenLosMismosPasos) {
     for (const CasoRecorte& c : casos) compruebaRecorte(c);
 }
 
-// Random windows and segments as below, with one to four coordinates infinite.
-// Nothing NaN is ever stored; an accepted part lies in the closed window, each of
-// its ends either the original end (when that was inside) or a point on the
-// window's border; a refused segment comes back untouched. A good share of such
-// segments has a finite visible part.
 // ------------------------------------------------------------------ property test
 
 // The exact part of the segment inside the window grown by margen on every side
@@ -299,7 +293,7 @@ bool dentroCon(long double x, long double y, const Ventana& v, long double tol) 
 // part of the original it holds all of the window shrunk by tol and lies within the
 // window grown by tol (a grazing segment may be taken either way).
 bool aceptacionCorrecta(const Segmento& orig, const Segmento& s, const Ventana& v, long double tol) {
-    if (GEO_codigoRegion(s.x1, s.y1) != 0 || GEO_codigoRegion(s.x2, s.y2) != 0) return false;
+    if (GEO_codigoRegion(s.x1, s.y1, v) != 0 || GEO_codigoRegion(s.x2, s.y2, v) != 0) return false;
     if (distanciaARecta(s.x1, s.y1, orig) > tol || distanciaARecta(s.x2, s.y2, orig) > tol) return false;
     const long double l = std::hypot((long double)orig.x2 - orig.x1, (long double)orig.y2 - orig.y1);
     if (l <= tol) return true;
@@ -344,13 +338,11 @@ TEST(RecortaSegmento, PropiedadesSobreSegmentosAleatorios) {
     Generador gen(20240611u);
     int aceptados = 0, fallos = 0;
     for (int i = 0; i < CASOS && fallos < 10; ++i) {
-        ventana = gen.ventana();
-        GEO_ordenaVentana();
-        const Ventana v = ventana;
+        const Ventana v = GEO_ordenaVentana(gen.ventana());
         const Segmento orig{gen.coordenada(v.xMin, v.xMax), gen.coordenada(v.yMin, v.yMax),
                             gen.coordenada(v.xMin, v.xMax), gen.coordenada(v.yMin, v.yMax)};
         Segmento s = orig;
-        const int r = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2);
+        const int r = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, v);
         // A few float ulps of the largest magnitude involved.
         const long double tol = 8 * std::numeric_limits<float>::epsilon() * escala(orig, v);
         aceptados += r;
@@ -381,9 +373,7 @@ TEST(RecortaSegmento, PropiedadesConInfinitos) {
     std::mt19937 azar(7u);
     int aceptados = 0, fallos = 0;
     for (int i = 0; i < CASOS && fallos < 10; ++i) {
-        ventana = gen.ventana();
-        GEO_ordenaVentana();
-        const Ventana v = ventana;
+        const Ventana v = GEO_ordenaVentana(gen.ventana());
         Segmento orig{gen.coordenada(v.xMin, v.xMax), gen.coordenada(v.yMin, v.yMax),
                       gen.coordenada(v.xMin, v.xMax), gen.coordenada(v.yMin, v.yMax)};
         float* c[4] = {&orig.x1, &orig.y1, &orig.x2, &orig.y2};
@@ -391,15 +381,15 @@ TEST(RecortaSegmento, PropiedadesConInfinitos) {
         for (int k = 0; k < 4; ++k)
             if (mascara & (1u << k)) *c[k] = (azar() & 1) ? INF : -INF;
         Segmento s = orig;
-        const int r = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2);
+        const int r = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, v);
         aceptados += r;
         bool bien;
         if (!r) {
             bien = std::memcmp(&s, &orig, sizeof s) == 0;
         } else {
             const auto extremoBien = [&](float x, float y, float ox, float oy) {
-                if (std::isnan(x) || std::isnan(y) || GEO_codigoRegion(x, y) != 0) return false;
-                if (GEO_codigoRegion(ox, oy) == 0) return x == ox && y == oy;
+                if (std::isnan(x) || std::isnan(y) || GEO_codigoRegion(x, y, v) != 0) return false;
+                if (GEO_codigoRegion(ox, oy, v) == 0) return x == ox && y == oy;
                 return enBorde(x, y, v);
             };
             bien = extremoBien(s.x1, s.y1, orig.x1, orig.y1) && extremoBien(s.x2, s.y2, orig.x2, orig.y2);
@@ -426,10 +416,10 @@ TEST(RecortaSegmento, CasosQueHacenOscilarAlRecorteIngenuo) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(::testing::Message() << "segment from x1 = " << c.s.x1);
-        ventana = c.v;
+        const Ventana& ventana = c.v;
         Segmento s = c.s;
         const long double tol = 8 * std::numeric_limits<float>::epsilon() * escala(c.s, c.v);
-        const int aceptado = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2);
+        const int aceptado = GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana);
         EXPECT_EQ(aceptado, 1) << c.s.x1;
         if (aceptado != 1) continue;  // the other rows still run
         EXPECT_TRUE(aceptacionCorrecta(c.s, s, c.v, tol)) << c.s.x1;
@@ -449,7 +439,7 @@ TEST(APixel, TruncaHaciaCeroYAcota) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "v = " << c.v);
-        EXPECT_EQ(GEO_aPixel(c.v), c.pixel) << c.v;
+        EXPECT_EQ(aPixel(c.v), c.pixel) << c.v;
     }
 }
 
@@ -491,7 +481,7 @@ TEST_F(LineasSeguras, DentroDelRangoSonLosPixelesDeLaBiblioteca) {
         {-16383.5, 100, 16383.9, 101}, {5, 5, 5, 5}, {-0.7, -0.7, 120.3, -0.2},
     };
     for (const auto& c : casos) {
-        GEO_linea(a_, c.x1, c.y1, c.x2, c.y2, 7);
+        trazaLinea(a_, c.x1, c.y1, c.x2, c.y2, 7);
         line(b_, static_cast<int>(c.x1), static_cast<int>(c.y1), static_cast<int>(c.x2),
              static_cast<int>(c.y2), 7);
     }
@@ -513,7 +503,7 @@ TEST_F(LineasSeguras, LineasLejanasConservanSuDireccion) {
     for (const auto& c : casos) {
         SCOPED_TRACE(::testing::Message() << "(" << c.x1 << ", " << c.y1 << ")-(" << c.x2 << ", " << c.y2 << ")");
         clear_to_color(a_, 0);
-        GEO_linea(a_, c.x1, c.y1, c.x2, c.y2, 7);
+        trazaLinea(a_, c.x1, c.y1, c.x2, c.y2, 7);
         for (int x = 0; x < 200; ++x) {
             const double y = c.m * x + c.b;
             bool columna = false;
@@ -530,15 +520,15 @@ TEST_F(LineasSeguras, LineasLejanasConservanSuDireccion) {
 }
 
 TEST_F(LineasSeguras, NaNNoDibujaNadaYLosRectangulosSeAcotan) {
-    GEO_linea(a_, NAN_F, 0, 100, 100, 7);
-    GEO_linea(a_, 0, 0, 100, -NAN_F, 7);
+    trazaLinea(a_, NAN_F, 0, 100, 100, 7);
+    trazaLinea(a_, 0, 0, 100, -NAN_F, 7);
     EXPECT_EQ(cuenta(7), 0);
-    GEO_rectangulo(a_, 10, 20, 1e30f, INF, 3);
+    trazaRectangulo(a_, 10, 20, 1e30f, INF, 3);
     EXPECT_EQ(getpixel(a_, 10, 20), 3);
     EXPECT_EQ(getpixel(a_, 199, 20), 3);
     EXPECT_EQ(getpixel(a_, 10, 199), 3);
     EXPECT_EQ(cuenta(3), 190 + 180 - 1);
-    GEO_rectangulo(b_, 10.9f, 20.5f, 150.2f, 99.99f, 3);
+    trazaRectangulo(b_, 10.9f, 20.5f, 150.2f, 99.99f, 3);
     rect(b_, 10, 20, 150, 99, 4);
     EXPECT_EQ(getpixel(b_, 150, 99), 4);
     EXPECT_EQ(getpixel(b_, 10, 20), 4);
@@ -553,21 +543,22 @@ class MuestraRecorte : public prueba::ConLienzo {
     void muestra(Segmento& s) {
         PLAT_guionActiva(true);  // buttons up, empty script
         PLAT_guionRaton(320, 240, 1);
-        GEO_muestraRecorte(s);
+        muestraRecorte(s, ventana);
         EXPECT_TRUE(PLAT_guionAgotado()) << "the click must be waited for";
     }
-    int pantallaEn(int cx, int cy) const { return getpixel(screen, 40 + cx - vistaX, 40 + cy - vistaY); }
+    Ventana ventana{};  // the exercise's window
+    int pantallaEn(int cx, int cy) const { return getpixel(screen, 40 + cx - vista.x, 40 + cy - vista.y); }
     // The view on the screen shows exactly the canvas region at the offsets.
     void vistaMuestraLienzo() const {
         for (int y = 0; y < SCREEN_H - 96; ++y)
             for (int x = 0; x < SCREEN_W - 96; ++x) {
-                ASSERT_EQ(getpixel(screen, 40 + x, 40 + y), getpixel(lienzo, vistaX + x, vistaY + y))
+                ASSERT_EQ(getpixel(screen, 40 + x, 40 + y), getpixel(vista.lienzo, vista.x + x, vista.y + y))
                     << x << ", " << y;
             }
     }
     bool rojoEnColumna(int x, int y0, int y1) const {
         for (int y = y0; y <= y1; ++y)
-            if (getpixel(lienzo, x, y) == rojo_) return true;
+            if (getpixel(vista.lienzo, x, y) == rojo_) return true;
         return false;
     }
 };
@@ -582,12 +573,12 @@ TEST_F(MuestraRecorte, SegmentoEnteroAntesDelClicYRecortadoDespues) {
     EXPECT_FLOAT_EQ(s.y1, 100 + 20 * 40 / 290.7f);
     EXPECT_EQ(s.x2, 300);
     // After the click: the clipped part only, the window on top of it.
-    EXPECT_EQ(getpixel(lienzo, 70, 101), 0);
-    EXPECT_EQ(getpixel(lienzo, 320, 118), 0);
+    EXPECT_EQ(getpixel(vista.lienzo, 70, 101), 0);
+    EXPECT_EQ(getpixel(vista.lienzo, 320, 118), 0);
     EXPECT_TRUE(rojoEnColumna(200, 105, 112));
-    EXPECT_EQ(getpixel(lienzo, 100, 102), verde_);
-    EXPECT_EQ(getpixel(lienzo, 300, 116), verde_);
-    EXPECT_EQ(getpixel(lienzo, 200, 50), verde_);
+    EXPECT_EQ(getpixel(vista.lienzo, 100, 102), verde_);
+    EXPECT_EQ(getpixel(vista.lienzo, 300, 116), verde_);
+    EXPECT_EQ(getpixel(vista.lienzo, 200, 50), verde_);
     // The screen kept the picture before the click: the whole segment in red.
     EXPECT_EQ(pantallaEn(60, 100), rojo_);
     EXPECT_EQ(pantallaEn(350, 120), rojo_);
@@ -596,8 +587,8 @@ TEST_F(MuestraRecorte, SegmentoEnteroAntesDelClicYRecortadoDespues) {
     EXPECT_EQ(getpixel(screen, SCREEN_W - 56, SCREEN_H - 56), indice(GRIS_MEDIO));
     // And that picture, drawn here again, is exactly what the view shows.
     redibujaLienzo();
-    line(lienzo, 60, 100, 350, 120, rojo_);
-    rect(lienzo, 100, 50, 300, 200, verde_);
+    line(vista.lienzo, 60, 100, 350, 120, rojo_);
+    rect(vista.lienzo, 100, 50, 300, 200, verde_);
     vistaMuestraLienzo();
 }
 
@@ -608,8 +599,8 @@ TEST_F(MuestraRecorte, SegmentoInvisibleDejaSoloLaVentana) {
     EXPECT_EQ(s.x1, 60);
     EXPECT_EQ(s.y2, 190);
     EXPECT_EQ(pantallaEn(75, 130), rojo_);
-    EXPECT_NE(getpixel(lienzo, 75, 130), rojo_);
-    EXPECT_EQ(getpixel(lienzo, 100, 130), verde_);
+    EXPECT_NE(getpixel(vista.lienzo, 75, 130), rojo_);
+    EXPECT_EQ(getpixel(vista.lienzo, 100, 130), verde_);
 }
 
 // Form values can be anything atof gives; the display must still finish.

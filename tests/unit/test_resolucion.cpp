@@ -112,7 +112,7 @@ std::vector<Pedido> modos(std::initializer_list<std::pair<int, int>> l) {
 TEST_F(Resolucion, DisabledButtonPaintsFaceGreyWhereXPlusYIsOdd) {
     constexpr int FONDO = 77, X1 = 11, Y1 = 20, X2 = 18, Y2 = 25;
     clear_to_color(screen, FONDO);
-    GUI_desactivaBoton(X1, Y1, X2, Y2);
+    GUI_desactivaBoton(X1, Y1, X2, Y2, screen);
     for (int y = Y1 - 1; y <= Y2 + 1; ++y)
         for (int x = X1 - 1; x <= X2 + 1; ++x) {
             const bool dentro = x >= X1 && x <= X2 && y >= Y1 && y <= Y2;

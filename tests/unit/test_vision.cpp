@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "geometry/geo.h"
-#include "shell/lienzo.h"
+#include "canvas/lienzo.h"
 #include "shell/principal.h"
 #include "sin_pantalla.h"
 
@@ -128,10 +128,11 @@ class MuestraVision : public prueba::ConLienzo {
     void muestra(Dibujo& d, Limites l, Deformacion modo) {
         PLAT_guionActiva(true);  // buttons up, empty script
         PLAT_guionRaton(320, 240, 1);
-        GEO_muestraVision(d, l, modo);
+        muestraVision(d, l, ventana, modo);
         EXPECT_TRUE(PLAT_guionAgotado()) << "the click must be waited for";
     }
-    int pantallaEn(int cx, int cy) const { return getpixel(screen, 40 + cx - vistaX, 40 + cy - vistaY); }
+    Ventana ventana{};  // the exercise's window
+    int pantallaEn(int cx, int cy) const { return getpixel(screen, 40 + cx - vista.x, 40 + cy - vista.y); }
 };
 
 // A 100 x 50 rectangle drawn as a closed polyline, mapped into the window
@@ -153,16 +154,16 @@ TEST_F(MuestraVision, DibujoOriginalAntesDelClicYTransformadoDespues) {
         EXPECT_EQ(getpixel(screen, 39, 39), indice(GRIS_MEDIO));
         // The canvas holds the mapped drawing, anchored at the top-left corner,
         // with the window drawn over it.
-        EXPECT_NE(getpixel(lienzo, 60, 10), rojo_);
+        EXPECT_NE(getpixel(vista.lienzo, 60, 10), rojo_);
         const std::int32_t x[] = {200, 500, 500, 200, 200};
         const std::int32_t y[] = {100, 100, sin ? 250 : 400, sin ? 250 : 400, 100};
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(d.x[i], x[i]) << i;
             EXPECT_EQ(d.y[i], y[i]) << i;
         }
-        EXPECT_EQ(getpixel(lienzo, 340, 250) == rojo_, sin);
-        EXPECT_EQ(getpixel(lienzo, 350, 400), verde_);
-        EXPECT_EQ(getpixel(lienzo, 200, 150), verde_);
+        EXPECT_EQ(getpixel(vista.lienzo, 340, 250) == rojo_, sin);
+        EXPECT_EQ(getpixel(vista.lienzo, 350, 400), verde_);
+        EXPECT_EQ(getpixel(vista.lienzo, 200, 150), verde_);
     }
 }
 
@@ -171,8 +172,8 @@ TEST_F(MuestraVision, DibujoVacioSoloMuestraLaVentana) {
     ventana = {200, 100, 400, 300};
     muestra(d, {5000, 5000, 0, 0}, Deformacion::sin);
     EXPECT_EQ(pantallaEn(200, 150), verde_);
-    EXPECT_EQ(getpixel(lienzo, 200, 150), verde_);
-    EXPECT_EQ(getpixel(lienzo, 260, 160), 0);
+    EXPECT_EQ(getpixel(vista.lienzo, 200, 150), verde_);
+    EXPECT_EQ(getpixel(vista.lienzo, 260, 160), 0);
 }
 
 // A single point: no line to draw, no division by zero; the window still shows.
@@ -182,7 +183,7 @@ TEST_F(MuestraVision, UnPuntoVaALaEsquina) {
     muestra(d, {30, 40, 30, 40}, Deformacion::con);
     EXPECT_EQ(d.x[0], 200);
     EXPECT_EQ(d.y[0], 100);
-    EXPECT_EQ(getpixel(lienzo, 300, 100), verde_);
+    EXPECT_EQ(getpixel(vista.lienzo, 300, 100), verde_);
 }
 
 }  // namespace

@@ -141,15 +141,21 @@ test('los números de las capturas siguen como en el escritorio', async () => {
 });
 
 test('con 2 píxeles de pantalla por punto, cada píxel es un bloque exacto de 2 x 2, y se reajusta', async () => {
+  // One page at a time: a page behind another is not drawn.
   const base = await nuevaPagina({ ratio: 1 });
+  let referencia;
+  try {
+    await ejecutaEnPagina(base.pagina, principal);
+    referencia = await imagenEnPantalla(base.pagina);
+  } finally {
+    await base.cierra();
+  }
   const doble = await nuevaPagina({ ratio: 2, ancho: 700, alto: 540 });
   try {
-    await Promise.all([ejecutaEnPagina(base.pagina, principal), ejecutaEnPagina(doble.pagina, principal)]);
+    await ejecutaEnPagina(doble.pagina, principal);
     const e = await encaje(doble.pagina);
-    assert.equal(e.k, 2, `factor ${e.k} en 1400 x 1080 píxeles`);
-    const referencia = await imagenEnPantalla(base.pagina);
-    const vista = await pantalla(doble.pagina);
-    const bloques = deBloques(vista, e.xd, e.yd, e.w, e.h, 2);
+    assert.equal(e.k, 2, `factor ${e.k} en 1400 x 1000 píxeles`);
+    const bloques = deBloques(await pantalla(doble.pagina), e.xd, e.yd, e.w, e.h, 2);
     assert.ok(bloques, 'algún bloque de 2 x 2 no es de un solo color');
     mismosPixeles(bloques, referencia, 'a 2 x 2 / a 1 x 1');
     // A page made larger takes the next whole factor.
@@ -158,7 +164,6 @@ test('con 2 píxeles de pantalla por punto, cada píxel es un bloque exacto de 2
       { timeout: PLAZO_MS });
     mismosPixeles(await imagenEnPantalla(doble.pagina), referencia, 'a 3 x 3 tras agrandar la página');
   } finally {
-    await base.cierra();
     await doble.cierra();
   }
 });

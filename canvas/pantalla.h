@@ -2,7 +2,7 @@
 // for painting, hit testing and confinement alike; and the step mode's status line.
 #pragma once
 
-#include "gui/gui.h"  // Recuadro: rectangles by their inclusive corners
+#include "gui/gui.h"  // Recuadro, Fuente
 
 // The view onto the canvas is this much narrower and shorter than the screen.
 inline constexpr int MARGEN_VISTA = 96;
@@ -46,4 +46,4 @@ Recuadro botonAutores();
 // The step mode's one-line status area in the main screen's bottom bar, between
 // "Salir" and "Autores": face grey, the text in black, cut to the room there is.
 // Drawn only in the step mode.
-void dibujaLineaEstado(const char* texto, BITMAP* destino);
+void dibujaLineaEstado(const Fuente* fuente, const char* texto, BITMAP* destino);

@@ -1,4 +1,4 @@
-#include "shell/icono.h"
+#include "gui/icono.h"
 
 #include <allegro.h>
 
@@ -23,7 +23,7 @@ void puntoSegmento(BITMAP* b, int x, int y, int) {
 
 // A bevelled tile, a black field, a green window and a segment that is red inside
 // it and dim grey where it is cut away.
-void dibujaIcono(int n, BITMAP* b) {
+void GUI_dibujaIcono(int n, BITMAP* b) {
     static const Fuente vacia{};
     const int margen = n / 8;
     GUI_boton(0, 0, n - 1, n - 1, 0, &vacia, "", b);

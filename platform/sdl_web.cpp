@@ -6,10 +6,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include <ctime>
-
 #include "platform/plataforma.h"
-#include "platform/sistema.h"
+#include "platform/sdl_anfitrion.h"
 
 namespace {
 
@@ -22,7 +20,7 @@ EM_ASYNC_JS(void, duermeHastaEvento, (int ms), {
             Module['prac5Despierta'] = null;
             listo();
         };
-        const reloj = setTimeout(fin, ms);
+        const reloj = ms >= 0 ? setTimeout(fin, ms) : null;
         Module['prac5Despierta'] = fin;
     });
 });
@@ -36,17 +34,7 @@ int alEncolar(void*, SDL_Event*) {
 
 }  // namespace
 
-namespace sistema {
-
-// The page has no display to look for: SDL's own driver for a canvas, with the
-// keyboard read from the canvas alone (the page's own controls keep theirs).
-bool iniciaVideo() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "emscripten");
-    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_AddEventWatch(alEncolar, nullptr);
-    return true;
-}
+namespace anfitrion {
 
 // A canvas of the picture's own size: the page fits it to the browser's window.
 Uint32 banderasVentana() { return 0; }
@@ -60,25 +48,14 @@ void avisaError(const char* utf8, SDL_Window*) {
 }
 
 int esperaEvento(SDL_Event* e, int ms) {
+    static const bool vigilando = (SDL_AddEventWatch(alEncolar, nullptr), true);
+    (void)vigilando;
     if (SDL_PollEvent(e)) return 1;
-    duermeHastaEvento(ms > 0 ? ms : 0);
+    duermeHastaEvento(ms);
     return SDL_PollEvent(e);
 }
 
-// Emscripten's clock_nanosleep takes an absolute time for a span, and waits it out
-// without giving the browser its turn: what is left (under a millisecond, never
-// more than two) is spun on the browser's own clock.
-void duermeHasta(long long finNs) {
-    timespec ahora{};
-    clock_gettime(CLOCK_MONOTONIC, &ahora);
-    const long long resto = finNs - (static_cast<long long>(ahora.tv_sec) * 1'000'000'000LL + ahora.tv_nsec);
-    if (resto <= 0) return;
-    const double fin = emscripten_get_now() + static_cast<double>(resto < 2'000'000 ? resto : 2'000'000) / 1e6;
-    while (emscripten_get_now() < fin) {
-    }
-}
-
-}  // namespace sistema
+}  // namespace anfitrion
 
 void PLAT_ofreceArchivo(const char* nombre) {
     EM_ASM(

@@ -7,6 +7,6 @@ struct BITMAP;
 
 // The design at side n (16, 24 or 32 pixels), drawn pixel by pixel into `destino`
 // (at least n x n) with the current palette's colours.
-void dibujaIcono(int n, BITMAP* destino);
+void GUI_dibujaIcono(int n, BITMAP* destino);
 // Side of the design the window is given.
 inline constexpr int LADO_ICONO_VENTANA = 32;

@@ -1,9 +1,7 @@
 // The main screen's layout and the step mode's status line.
-#include "shell/pantalla.h"
+#include "canvas/pantalla.h"
 
 #include <allegro.h>
-
-#include "shell/lienzo.h"
 
 namespace {
 
@@ -68,10 +66,10 @@ Recuadro botonParte2() { return {84, SCREEN_H - 32, 156, SCREEN_H - 12}; }
 Recuadro botonSalir() { return {160, SCREEN_H - 32, 208, SCREEN_H - 12}; }
 Recuadro botonAutores() { return {SCREEN_W - 72, SCREEN_H - 32, SCREEN_W - 8, SCREEN_H - 12}; }
 
-void dibujaLineaEstado(const char* texto, BITMAP* destino) {
+void dibujaLineaEstado(const Fuente* fuente, const char* texto, BITMAP* destino) {
     const Recuadro r = lineaEstado();
     const int caben = (r.x2 - r.x1 + 1 - 2 * MARGEN_ESTADO) / ANCHO_CARACTER;
     rectfill(destino, r.x1, r.y1, r.x2, r.y2, GUI_color(GRIS_CARA));
-    GUI_textoN(r.x1 + MARGEN_ESTADO, r.y1 + BAJA_TEXTO_ESTADO, GUI_color(NEGRO), &fuente, texto,
+    GUI_textoN(r.x1 + MARGEN_ESTADO, r.y1 + BAJA_TEXTO_ESTADO, GUI_color(NEGRO), fuente, texto,
                caben, destino);
 }

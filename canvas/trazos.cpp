@@ -1,6 +1,6 @@
 // Safe drawing of world coordinates: every value is brought within the range the
 // library can draw before it is handed over.
-#include "shell/trazos.h"
+#include "canvas/trazos.h"
 
 #include <allegro.h>
 
@@ -64,7 +64,7 @@ double finitoOMaximo(double v) {
 }  // namespace
 
 // Truncation toward zero, after holding the value within the safe range; NaN is 0.
-int GEO_aPixel(float v) {
+int aPixel(float v) {
     if (std::isnan(v)) return 0;
     if (v < -LIMITE_PIXEL) return -LIMITE_PIXEL;
     if (v > LIMITE_PIXEL) return LIMITE_PIXEL;
@@ -75,7 +75,7 @@ int GEO_aPixel(float v) {
 // pixels are exactly those of its own line. Longer lines are first cut to the safe
 // box in double precision and then truncated, so they keep their direction. A NaN
 // end leaves nothing to draw.
-void GEO_linea(BITMAP* b, double x1, double y1, double x2, double y2, int color) {
+void trazaLinea(BITMAP* b, double x1, double y1, double x2, double y2, int color) {
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
     x1 = finitoOMaximo(x1), y1 = finitoOMaximo(y1);
     x2 = finitoOMaximo(x2), y2 = finitoOMaximo(y2);
@@ -91,14 +91,14 @@ void GEO_linea(BITMAP* b, double x1, double y1, double x2, double y2, int color)
 
 // Holding a corner of an axis-aligned rectangle within the safe range changes
 // nothing that can be seen on a bitmap smaller than that range.
-void GEO_rectangulo(BITMAP* b, float x1, float y1, float x2, float y2, int color) {
-    rect(b, GEO_aPixel(x1), GEO_aPixel(y1), GEO_aPixel(x2), GEO_aPixel(y2), color);
+void trazaRectangulo(BITMAP* b, float x1, float y1, float x2, float y2, int color) {
+    rect(b, aPixel(x1), aPixel(y1), aPixel(x2), aPixel(y2), color);
 }
 
 // Consecutive points are joined, the last is not joined back to the first. Lines of
-// any length are safe: GEO_linea cuts those the library could not clip itself. A
+// any length are safe: trazaLinea cuts those the library could not clip itself. A
 // count outside 0..MAX_PUNTOS draws no more than the record holds.
-void GEO_dibujaPoligonal(Dibujo d, int color, BITMAP* b) {
+void dibujaPoligonal(Dibujo d, int color, BITMAP* b) {
     const int n = d.n < MAX_PUNTOS ? d.n : MAX_PUNTOS;
-    for (int i = 1; i < n; ++i) GEO_linea(b, d.x[i - 1], d.y[i - 1], d.x[i], d.y[i], color);
+    for (int i = 1; i < n; ++i) trazaLinea(b, d.x[i - 1], d.y[i - 1], d.x[i], d.y[i], color);
 }
