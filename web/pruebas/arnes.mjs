@@ -193,6 +193,10 @@ export async function abrePagina(navegador, url, { ratio = 1, ancho = 1400, alto
   await pagina.setViewport({ width: ancho, height: alto, deviceScaleFactor: ratio });
   const descargas = fs.mkdtempSync(path.join(os.tmpdir(), 'prac5-descargas-'));
   const cdp = await pagina.createCDPSession();
+  // The screen stays that of the desktop reference (1600 x 1200) whatever the
+  // window's size: the program offers the modes that fit the screen.
+  await cdp.send('Emulation.setDeviceMetricsOverride', { width: ancho, height: alto, deviceScaleFactor: ratio,
+    mobile: false, screenWidth: 1600, screenHeight: 1200 });
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: descargas });
   const consola = [];
   pagina.on('console', (m) => consola.push(m.text()));

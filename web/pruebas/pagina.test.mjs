@@ -140,7 +140,7 @@ test('los números de las capturas siguen como en el escritorio', async () => {
   }
 });
 
-test('con 2 píxeles de pantalla por punto, cada píxel es un bloque exacto de 2 x 2, y se reajusta', async () => {
+test('con 2 píxeles de pantalla por punto, cada píxel es un bloque exacto de 2 x 2 puntos, y se reajusta', async () => {
   // One page at a time: a page behind another is not drawn.
   const base = await nuevaPagina({ ratio: 1 });
   let referencia;
@@ -150,19 +150,27 @@ test('con 2 píxeles de pantalla por punto, cada píxel es un bloque exacto de 2
   } finally {
     await base.cierra();
   }
-  const doble = await nuevaPagina({ ratio: 2, ancho: 700, alto: 540 });
+  const doble = await nuevaPagina({ ratio: 2 });
   try {
     await ejecutaEnPagina(doble.pagina, principal);
+    // 2800 x 1920 screen pixels: each picture pixel a block of 4 x 4, i.e. 2 x 2 of
+    // the page's own points.
     const e = await encaje(doble.pagina);
-    assert.equal(e.k, 2, `factor ${e.k} en 1400 x 1000 píxeles`);
-    const bloques = deBloques(await pantalla(doble.pagina), e.xd, e.yd, e.w, e.h, 2);
-    assert.ok(bloques, 'algún bloque de 2 x 2 no es de un solo color');
-    mismosPixeles(bloques, referencia, 'a 2 x 2 / a 1 x 1');
-    // A page made larger takes the next whole factor.
-    await doble.pagina.setViewport({ width: 1000, height: 800, deviceScaleFactor: 2 });
+    assert.equal(e.k, 4, `factor ${e.k} en 2800 x 1920 píxeles`);
+    const bloques = deBloques(await pantalla(doble.pagina), e.xd, e.yd, e.w, e.h, e.k);
+    assert.ok(bloques, 'algún bloque no es de un solo color');
+    mismosPixeles(bloques, referencia, 'a 4 x 4 / a 1 x 1');
+    // A page made smaller takes the next whole factor that fits.
+    const cdp = await doble.pagina.createCDPSession();
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 1000, height: 800, deviceScaleFactor: 2,
+      mobile: false, screenWidth: 1600, screenHeight: 1200 });
     await doble.pagina.waitForFunction(() => document.getElementById('canvas').dataset.escala === '3',
       { timeout: PLAZO_MS });
-    mismosPixeles(await imagenEnPantalla(doble.pagina), referencia, 'a 3 x 3 tras agrandar la página');
+    let ajustada = null;
+    for (const fin = Date.now() + PLAZO_MS; !ajustada && Date.now() < fin; await espera(100))
+      ajustada = await imagenEnPantalla(doble.pagina);
+    assert.ok(ajustada, 'tras achicar la página algún bloque no es de un solo color');
+    mismosPixeles(ajustada, referencia, 'a 3 x 3 tras achicar la página');
   } finally {
     await doble.cierra();
   }
