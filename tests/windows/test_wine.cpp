@@ -41,8 +41,9 @@ class Sesion : public ConEjercicios {
     void TestBody() override {}
 
     // Start-up to the main screen, "1ª Parte" with typed values clipped, "2ª Parte"
-    // with a drawing whose name has ñ, typed, mapped without and with deformation,
-    // and a capture of the last screen. Each settled screen is kept.
+    // with a drawing whose name has ñ, typed, mapped without deformation and a
+    // sample drawing with it, and a capture of the last screen. Each settled screen
+    // is kept.
     void corre(std::vector<Foto>& fotos) {
         ASSERT_TRUE(s.listo()) << "no arranca Xvfb";
         ASSERT_NO_FATAL_FAILURE(tecladoEspanol());
@@ -69,13 +70,20 @@ class Sesion : public ConEjercicios {
         ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
         foto(fotos, "recortado");
 
-        for (const int boton : {SIN_DEFORMACION_Y, CON_DEFORMACION_Y}) {
-            const std::string modo = boton == SIN_DEFORMACION_Y ? "sin" : "con";
-            ASSERT_NO_FATAL_FAILURE(abreVision("año.txt"));
+        // A drawing of the test's own whose name has ñ, without deformation; a sample
+        // drawing, with it. Each red at a point of its own.
+        struct Carga {
+            const char* nombre;
+            int boton, x, y;
+        };
+        for (const Carga c : {Carga{"año.txt", SIN_DEFORMACION_Y, 110, 60},
+                              Carga{"dibujos/casa.txt", CON_DEFORMACION_Y, 400, 100}}) {
+            const std::string modo = c.boton == SIN_DEFORMACION_Y ? "sin" : "con";
+            ASSERT_NO_FATAL_FAILURE(abreVision(c.nombre));
             ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437))
-                << "no se carga año.txt";
-            pulsa(CX, boton);
-            ASSERT_TRUE(esperaLienzo(110, 60, ROJO)) << "no aparece el dibujo";
+                << "no se carga " << c.nombre;
+            pulsa(CX, c.boton);
+            ASSERT_TRUE(esperaLienzo(c.x, c.y, ROJO)) << "no aparece " << c.nombre;
             foto(fotos, "dibujo-" + modo);
             pulsa(VISTA_X + 500, VISTA_Y + 20);
             ASSERT_TRUE(menuLevantado(CARA_PARTE2_X));
