@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include <cmath>
+
 #include "platform/plataforma.h"
 
 EstadoVista vista{{}, nullptr, 0, 0, 0};
@@ -13,6 +15,7 @@ namespace {
 constexpr int PASO_REJILLA = 50;
 constexpr int PASO_ETIQUETAS = 500;
 constexpr int PASO_FLECHA = 8;
+constexpr int MARGEN_ENCUADRE = 8;  // a box brought into view, this far below its top
 
 int maximoX() { return LIMITE_VISTA - SCREEN_W; }
 int maximoY() { return LIMITE_VISTA - SCREEN_H; }
@@ -129,4 +132,56 @@ void ajustaVista() {
     if (vista.x > maximoX()) vista.x = maximoX();
     if (vista.y < 0) vista.y = 0;
     if (vista.y > maximoY()) vista.y = maximoY();
+}
+
+bool atiendeBarras(int x, int y) {
+    const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
+    if (dentro(v.toqueMenos, x, y)) desplazaVista(Direccion::arriba);
+    else if (dentro(v.toqueMas, x, y)) desplazaVista(Direccion::abajo);
+    else if (dentro(v.toqueCarril, x, y)) arrastraDeslizador(Barra::vertical, y);
+    else if (dentro(h.toqueMenos, x, y)) desplazaVista(Direccion::izquierda);
+    else if (dentro(h.toqueMas, x, y)) desplazaVista(Direccion::derecha);
+    else if (dentro(h.toqueCarril, x, y)) arrastraDeslizador(Barra::horizontal, x);
+    else return false;
+    return true;
+}
+
+void liberaConfinamiento() {
+    if (!vista.ratonConfinado) return;
+    PLAT_liberaRaton();
+    vista.ratonConfinado = 0;
+}
+
+namespace {
+
+// The offset along one axis that shows a..b: nothing to do when it is already in
+// view; when it fits, from `antes` before a; when it does not, its start near the
+// view's start, unless that is in view already. Held within 0..maximo.
+int encuadra(double a, double b, int desplazamiento, int tamano, int antes, int maximo) {
+    const bool cabe = b - a + 1 <= tamano;
+    if (a >= desplazamiento && (cabe ? b < desplazamiento + tamano : a < desplazamiento + tamano))
+        return desplazamiento;
+    const double inicio = a - (cabe ? antes : MARGEN_ENCUADRE);
+    return inicio < 0 ? 0 : (inicio > maximo ? maximo : static_cast<int>(inicio));
+}
+
+}  // namespace
+
+bool encuadraVista(double x1, double y1, double x2, double y2) {
+    const Recuadro v = areaVista();
+    const auto alLienzo = [](double c) {
+        return c < 0 ? 0.0 : (c > TAMANO_LIENZO - 1 ? TAMANO_LIENZO - 1.0 : c);
+    };
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return false;
+    if (x2 < 0 || y2 < 0 || x1 > TAMANO_LIENZO - 1 || y1 > TAMANO_LIENZO - 1) return false;
+    x1 = alLienzo(x1), y1 = alLienzo(y1), x2 = alLienzo(x2), y2 = alLienzo(y2);
+    // Across, the box in the middle; down, near the top, leaving the view's lower
+    // part whole for what goes with it.
+    const int medio = static_cast<int>(ancho(v) - (x2 - x1)) / 2;
+    vista.x = encuadra(x1, x2, vista.x, ancho(v), medio, maximoX());
+    vista.y = encuadra(y1, y2, vista.y, alto(v), MARGEN_ENCUADRE, maximoY());
+    redibujaCarril(Barra::vertical);
+    redibujaCarril(Barra::horizontal);
+    dibujaDeslizadores();
+    return x2 - x1 + 1 <= ancho(v) && y2 - y1 + 1 <= alto(v);
 }

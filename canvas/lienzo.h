@@ -34,3 +34,14 @@ void desplazaVista(Direccion d);
 void arrastraDeslizador(Barra b, int coordenada);
 void redibujaCarril(Barra b);
 void ajustaVista();
+// A press of the menu loop's pass on a scroll arrow or track, answered as one pass
+// of scrolling; false when (x, y) is on neither bar.
+bool atiendeBarras(int x, int y);
+// At a pass with no button down: the pointer free again after a thumb drag.
+void liberaConfinamiento();
+// Scrolls the view so that the canvas box (x1, y1)-(x2, y2) is wholly in it when
+// it fits, centred across and near the top when it was not; along an axis where
+// it does not fit, so that its start is in view. The tracks and thumbs are drawn
+// anew. False when the box does not fit in the view, or has no place on the canvas
+// (the view is then left as it was).
+bool encuadraVista(double x1, double y1, double x2, double y2);

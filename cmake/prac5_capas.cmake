@@ -44,6 +44,11 @@ target_compile_options(prac5_opciones INTERFACE
 if(PRAC5_ERRORES)
   target_compile_options(prac5_opciones INTERFACE -Werror)
 endif()
+# On Linux the C library's checked string and memory calls, as a distribution
+# builds its packages (they need the optimiser, so not in Debug builds).
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  target_compile_definitions(prac5_opciones INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+endif()
 target_link_libraries(prac5_opciones INTERFACE prac5_saneado)
 
 # The tests, the test drivers and the resource generators: the common warnings,
@@ -100,7 +105,8 @@ if(WIN32)
   target_link_libraries(prac5_plataforma PUBLIC shell32 ole32 uuid)
 endif()
 # The backends' own headers, seen by the platform's sources only.
-prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h platform/sdl.h)
+prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h platform/sdl.h
+  platform/eco.h)
 target_include_directories(prac5_plataforma PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
 function(prac5_motor nombre)
   cmake_parse_arguments(M "" "" "SOURCES;LINKS" ${ARGN})
@@ -114,7 +120,7 @@ endfunction()
 # time, and the tone.
 prac5_motor(prac5_plataforma_sdl
   SOURCES platform/sdl_ventana.cpp platform/sdl_presenta.cpp platform/sdl_video.cpp
-    platform/sdl_entrada.cpp platform/sdl_tiempo.cpp
+    platform/sdl_entrada.cpp platform/sdl_tiempo.cpp platform/sdl_eco.cpp
     platform/sonido.cpp LINKS PkgConfig::SDL2)
 prac5_motor(prac5_plataforma_guion SOURCES platform/plataforma_guion.cpp)
 # What links the scripted backend may drive it.

@@ -3,6 +3,8 @@
 
 #include "geometry/geo.h"
 
+struct BITMAP;
+
 // What the exercises keep from one visit to the next; the menu loop holds it and
 // hands each exercise its part.
 struct DatosEjercicios {
@@ -12,28 +14,35 @@ struct DatosEjercicios {
 
 // "1ª Parte": the coordinate form, then the segment clipped against the window.
 // The form's values stay in v and s, the window sorted and the segment clipped.
-// With pasos, the clipper's passes are shown one per click.
+// With pasos, the clip is shown step by step.
 void ejercicioRecorte(Ventana& v, Segmento& s, bool pasos);
 // "2ª Parte": file prompt, load, form, then the drawing mapped onto the window v,
 // which keeps the form's values, sorted. Returns 0 when the drawing file could not
 // be loaded, 1 otherwise.
 int ejercicioVision(Ventana& v, bool pasos);
 
-// Shows the passes of a clipping between the two pictures of the result display.
-using MuestraPasosRecorte = void (*)(const TrazaRecorte&);
+// The first picture of either exercise, on b: the segment (red) under the window
+// (green); the drawing (red) under the window.
+void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b);
+void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b);
+
+// Shows a clipping step by step, from the segment as entered, in place of the
+// result display's first picture and its click.
+using MuestraPasosRecorte = void (*)(const Segmento& entrada, const TrazaRecorte&);
 
 // Exercise 1 result display: the segment as entered under the window, a click,
 // then the clipped segment (or the window alone). Sorts v; updates s on a
-// successful clip. With pasos, the clipper's passes are shown after the click,
-// before the result.
+// successful clip. With pasos, the steps of the very clip whose result is drawn
+// take the place of the first picture.
 void muestraRecorte(Segmento& s, Ventana& v, MuestraPasosRecorte pasos = nullptr);
 
-// Shows the numbers of a mapping between the two pictures of the result display.
-using MuestraPasosVision = void (*)(const TrazaVision&);
+// Shows a mapping stage by stage, from the drawing as loaded, in place of the
+// result display's first picture and its click.
+using MuestraPasosVision = void (*)(const Dibujo& d, const TrazaVision&);
 
 // Exercise 2 result display: the drawing as loaded under the window, a click, then
 // the drawing mapped onto the window. Sorts v; d is overwritten with the mapped
-// points. With pasos, the mapping's numbers are shown after the click, before the
-// result.
+// points. With pasos, the stages of the very matrix that maps the drawing take
+// the place of the first picture.
 void muestraVision(Dibujo& d, Limites l, Ventana& v, Deformacion modo,
                    MuestraPasosVision pasos = nullptr);

@@ -1,154 +1,228 @@
-// The step mode: what the clipper and the mapping did, shown one step per click.
-// The numbers come from the traces the geometry fills while it works, and are
-// written in the form's number format.
+// The step mode's walk: each step's canvas in the view with its panel over it, one
+// step per click, back with a right click; the scroll bars scroll as in the menu
+// loop; the view first brought to what the exercise shows.
 #include "exercises/pasos.h"
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
-#include "exercises/formulario.h"
+#include "gui/panel.h"
+#include "platform/plataforma.h"
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
 
-const char* const TEXTO_PRIMER_PASO = "Como se ha introducido. Clic: paso 1."_437;
-const char* const TEXTO_FIN_RECORTE = "Resultado del recorte."_437;
-const char* const TEXTO_FIN_VISION = "Resultado de la transformación."_437;
-
 namespace {
 
-constexpr int LARGO_LINEA = 160;  // more than the widest mode's room
-constexpr int LARGO_VALOR = 10;   // the form's 9 characters and the NUL
-constexpr int MEDIO_LADO_MARCA = 2;
+constexpr int MARGEN_PANEL = 4;    // between the panel and the view's edges
+constexpr int ANCHO_PANEL = 520;  // the panel's width where the view has room for it
+constexpr int BOTONES_PASO = BOTON_IZQUIERDO | BOTON_DERECHO;
+constexpr double LEJOS_PANTALLA = 1e6;  // screen coordinates are held within +-this
 
-struct Valor {
-    char t[LARGO_VALOR];
+// A box on the canvas, in world coordinates.
+struct Caja {
+    double x1, y1, x2, y2;
 };
-Valor valor(float v) {
-    Valor r;
-    textoValor(v, r.t, LARGO_VALOR);
-    return r;
+Caja une(Caja a, Caja b) {
+    return {std::fmin(a.x1, b.x1), std::fmin(a.y1, b.y1), std::fmax(a.x2, b.x2), std::fmax(a.y2, b.y2)};
+}
+Caja deVentana(const Ventana& v) { return {v.xMin, v.yMin, v.xMax, v.yMax}; }
+// The window with the codes of its regions around it.
+Caja conCodigos(Caja c) {
+    const double x = SEPARACION_CODIGO + LARGO_CODIGO * ANCHO_CARACTER, y = SEPARACION_CODIGO + ALTO_CARACTER;
+    return {c.x1 - x, c.y1 - y, c.x2 + x, c.y2 + y};
+}
+Caja deSegmento(const Segmento& s) {
+    return {std::fmin(s.x1, s.x2), std::fmin(s.y1, s.y2), std::fmax(s.x1, s.x2), std::fmax(s.y1, s.y2)};
+}
+// fmin and fmax pass over a NaN: a box with one in it is no box.
+bool valida(Caja c) { return !std::isnan(c.x1 + c.y1 + c.x2 + c.y2); }
+
+int aPantalla(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::fmax(-LEJOS_PANTALLA, std::fmin(LEJOS_PANTALLA, v)));
+}
+Recuadro enPantalla(Caja c) {
+    const Recuadro v = areaVista();
+    return {aPantalla(v.x1 + c.x1 - vista.x), aPantalla(v.y1 + c.y1 - vista.y),
+            aPantalla(v.x1 + c.x2 - vista.x), aPantalla(v.y1 + c.y2 - vista.y)};
 }
 
-struct Codigo {
-    char t[5];
+long long solape(Recuadro a, Recuadro b) {
+    const long long w = static_cast<long long>(std::min(a.x2, b.x2)) - std::max(a.x1, b.x1) + 1;
+    const long long h = static_cast<long long>(std::min(a.y2, b.y2)) - std::max(a.y1, b.y1) + 1;
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// What a step is: its canvas and its texts.
+struct Leccion {
+    int pasos;
+    Caja ventana, contenido;
+    void (*dibuja)(const void* datos, int paso, BITMAP* b);
+    TextoPaso (*texto)(const void* datos, int paso);
+    const void* datos;
 };
-// Bits 8 4 2 1, left to right.
-Codigo binario(int c) {
-    Codigo r{};
-    for (int k = 0; k < 4; ++k) r.t[k] = (c & (8 >> k)) ? '1' : '0';
-    return r;
+
+// As wide as it may be, for the fewest lines: a wide, low panel leaves the most of
+// the view whole above or below it.
+int anchoPanel(Recuadro v) {
+    const int w = std::min(ANCHO_PANEL, ancho(v) - 2 * MARGEN_PANEL - 1);
+    return std::max(w, GUI_anchoMinimoPanel());
 }
 
-// The edge an end is moved to, and the side a common bit names.
-const char* borde(int bit) {
-    switch (bit) {
-        case IZQUIERDA: return "izq."_437;
-        case DERECHA: return "der."_437;
-        case ARRIBA: return "sup."_437;
-        default: return "inf."_437;
-    }
-}
-const char* lado(int bit) {
-    switch (bit) {
-        case IZQUIERDA: return "izquierda"_437;
-        case DERECHA: return "derecha"_437;
-        case ARRIBA: return "arriba"_437;
-        default: return "abajo"_437;
-    }
-}
-void esperaPaso(const char* texto) {
-    dibujaLineaEstado(&vista.fuente, texto, screen);
-    GUI_esperaClic();
-}
-
-void marcaExtremo(float x, float y, int color) {
-    const int px = aPixel(x), py = aPixel(y);
-    rect(vista.lienzo, px - MEDIO_LADO_MARCA, py - MEDIO_LADO_MARCA, px + MEDIO_LADO_MARCA,
-         py + MEDIO_LADO_MARCA, color);
-}
-
-void dibujaPaso(const PasoRecorte& p, const Ventana& ventana) {
-    const Segmento& s = p.actual;
-    redibujaLienzo();
-    trazaLinea(vista.lienzo, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
-    trazaRectangulo(vista.lienzo, ventana.xMin, ventana.yMin, ventana.xMax, ventana.yMax,
-                    GUI_color(VERDE));
-    marcaExtremo(s.x1, s.y1, GUI_color(BLANCO));
-    marcaExtremo(s.x2, s.y2, GUI_color(BLANCO));
+// The view at the offsets, the panel over it.
+void muestraPaso(const Leccion& l, const TextoPaso& t) {
     muestraVista();
+    dibujaPanelPaso(t, enPantalla(l.ventana), enPantalla(l.contenido), screen);
 }
+
+enum class Orden { adelante, atras };
+
+// Waits for the click in the view that moves the walk; a press on a scroll bar
+// scrolls, one pass of scrolling per retrace while held, as the menu loop does,
+// and is never a click; a press anywhere else does nothing.
+Orden esperaOrden(const Leccion& l, const TextoPaso& t) {
+    GUI_esperaSoltar(BOTONES_PASO);
+    bool desplazando = false;
+    for (;;) {
+        const int b = PLAT_botones();
+        if (!(b & BOTONES_PASO)) {
+            desplazando = false;
+            liberaConfinamiento();
+            PLAT_espera();
+            continue;
+        }
+        const int x = PLAT_ratonX(), y = PLAT_ratonY();
+        if (atiendeBarras(x, y)) {
+            desplazando = true;
+            ajustaVista();
+            muestraPaso(l, t);
+            dibujaDeslizadores();
+            PLAT_ritmo();
+        } else if (!desplazando && dentro(areaVista(), x, y)) {
+            return (b & BOTON_IZQUIERDO) ? Orden::adelante : Orden::atras;
+        } else {
+            PLAT_espera();  // held elsewhere: nothing to draw until it changes
+        }
+    }
+}
+
+void recorre(const Leccion& l) {
+    encuadraVista(l.contenido.x1, l.contenido.y1, l.contenido.x2, l.contenido.y2);
+    dibujaLineaEstado(&vista.fuente, TEXTO_CLIC_PASO, screen);
+    int paso = 0;
+    for (;;) {
+        redibujaLienzo();
+        l.dibuja(l.datos, paso, vista.lienzo);
+        const TextoPaso t = l.texto(l.datos, paso);
+        muestraPaso(l, t);
+        if (esperaOrden(l, t) == Orden::adelante) {
+            if (++paso == l.pasos) return;
+        } else if (paso > 0) {
+            --paso;
+        }
+    }
+}
+
+struct DatosRecorte {
+    const Segmento& entrada;
+    const TrazaRecorte& traza;
+};
+struct DatosVision {
+    const Dibujo& dibujo;
+    const TrazaVision& traza;
+};
 
 }  // namespace
 
-void textoPasoRecorte(const TrazaRecorte& t, int i, char* destino, int tamano) {
-    const auto n = static_cast<std::size_t>(tamano);
-    if (i >= t.n) {
-        std::snprintf(destino, n, "%s", "Coordenada no válida (NaN): no se recorta."_437);
-        return;
-    }
-    const PasoRecorte& p = t.pasos[i];
-    const Codigo c1 = binario(p.c1), c2 = binario(p.c2);
-    const bool ultimo = i == t.n - 1;
-    if (p.borde == 0 && ultimo && t.fin == FinRecorte::aceptado) {
-        std::snprintf(destino, n, "%d: %s %s %s", i + 1, c1.t, c2.t, "aceptado"_437);
-    } else if (p.borde == 0 && ultimo && t.fin == FinRecorte::rechazado) {
-        const int bit = GEO_primerBit(p.c1 & p.c2);
-        std::snprintf(destino, n, "%d: %s %s %s %d (%s)", i + 1, c1.t, c2.t, "rechazado, bit"_437,
-                      bit, lado(bit));
-    } else if (std::isnan(p.x) || std::isnan(p.y)) {
-        std::snprintf(destino, n, "%d: %s %s %s %s", i + 1, c1.t, c2.t, borde(p.borde),
-                      "corte indefinido (NaN)"_437);
-    } else {
-        std::snprintf(destino, n, "%d: %s %s %s E%d=(%s,%s)%s", i + 1, c1.t, c2.t, borde(p.borde),
-                      p.extremo, valor(p.x).t, valor(p.y).t,
-                      ultimo ? " sin fin: no se recorta"_437 : "");
-    }
+// How much a place covers: the window first, then all the step shows (the window
+// counted again); the lesser is better.
+struct Cubre {
+    bool ventana;
+    long long area;
+    bool operator<(const Cubre& o) const { return ventana != o.ventana ? !ventana : area < o.area; }
+};
+Cubre cubre(Recuadro r, Recuadro marco, Recuadro contenido) {
+    const long long sv = solape(r, marco);
+    return {sv > 0, sv + solape(r, contenido)};
 }
 
-void textoPasoVision(const TrazaVision& t, int i, char* destino, int tamano) {
-    const auto n = static_cast<std::size_t>(tamano);
-    const Limites& l = t.limites;
-    switch (i) {
-        case 0:
-            std::snprintf(destino, n, "%s (%s,%s)-(%s,%s)", "Límites"_437, valor(l.minX).t,
-                          valor(l.minY).t, valor(l.maxX).t, valor(l.maxY).t);
-            break;
-        case 1:
-            if (t.modo == Deformacion::sin)
-                std::snprintf(destino, n, "sx=%s sy=%s %s %s", valor(t.sx).t, valor(t.sy).t,
-                              "sin deformación:"_437, valor(t.usadoX).t);
-            else
-                std::snprintf(destino, n, "sx=%s sy=%s %s", valor(t.sx).t, valor(t.sy).t,
-                              "con deformación: los dos"_437);
-            break;
-        case 2:
-            std::snprintf(destino, n, "%s tx=%s ty=%s", "Traslación"_437, valor(t.tx).t, valor(t.ty).t);
-            break;
-        default:
-            std::snprintf(destino, n, "%s %s x %s %s (%s,%s)", "Escalado"_437, valor(t.usadoX).t,
-                          valor(t.usadoY).t, "sobre"_437, valor(t.px).t, valor(t.py).t);
-            break;
+Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro marco, Recuadro contenido, BITMAP* destino) {
+    const char* parrafos[MAX_PARRAFOS];
+    for (int i = 0; i < t.n; ++i) parrafos[i] = t.parrafos[i];
+    const Recuadro v = areaVista();
+    // The widest panel that covers least; narrower ones are taller.
+    const int ancho0 = anchoPanel(v);
+    Recuadro r = lugarPanel(v, ancho0, GUI_altoPanel(ancho0, parrafos, t.n), marco, contenido);
+    Cubre mejor = cubre(r, marco, contenido);
+    for (int w = ancho0 - ancho0 / 4; mejor.area > 0 && w >= GUI_anchoMinimoPanel(); w -= ancho0 / 4) {
+        const int h = GUI_altoPanel(w, parrafos, t.n);
+        if (h > alto(v) - 2 * MARGEN_PANEL) break;
+        const Recuadro otro = lugarPanel(v, w, h, marco, contenido);
+        const Cubre c = cubre(otro, marco, contenido);
+        if (c < mejor) r = otro, mejor = c;
     }
+    GUI_panel(r.x1, r.y1, r.x2 - r.x1, &vista.fuente, t.titulo, parrafos, t.n, destino);
+    return r;
 }
 
-void muestraPasosRecorte(const TrazaRecorte& t) {
-    char texto[LARGO_LINEA];
-    const int lineas = t.n > 0 ? t.n : 1;
-    for (int i = 0; i < lineas; ++i) {
-        if (i < t.n) dibujaPaso(t.pasos[i], t.ventana);
-        textoPasoRecorte(t, i, texto, LARGO_LINEA);
-        esperaPaso(texto);
+Recuadro lugarPanel(Recuadro v, int w, int h, Recuadro marco, Recuadro contenido) {
+    const int m = MARGEN_PANEL;
+    const int izquierda = v.x1 + m, derecha = v.x2 - m - w, centroX = v.x1 + (ancho(v) - w) / 2;
+    const int arriba = v.y1 + m, abajo = v.y2 - m - h, centroY = v.y1 + (alto(v) - h) / 2;
+    const int xs[] = {derecha, izquierda, derecha, izquierda, centroX, centroX, derecha, izquierda};
+    const int ys[] = {arriba, arriba, abajo, abajo, arriba, abajo, centroY, centroY};
+    const Recuadro todo{std::min(marco.x1, contenido.x1), std::min(marco.y1, contenido.y1),
+                        std::max(marco.x2, contenido.x2), std::max(marco.y2, contenido.y2)};
+    const double cx = (todo.x1 + todo.x2) / 2.0, cy = (todo.y1 + todo.y2) / 2.0;
+    Recuadro mejor{};
+    Cubre menos{true, -1};
+    double lejos = 0;
+    for (std::size_t i = 0; i < sizeof xs / sizeof xs[0]; ++i) {
+        const Recuadro r{xs[i], ys[i], xs[i] + w, ys[i] + h};
+        const Cubre c = cubre(r, marco, contenido);
+        const double dx = (r.x1 + r.x2) / 2.0 - cx, dy = (r.y1 + r.y2) / 2.0 - cy;
+        const double d = dx * dx + dy * dy;
+        if (menos.area >= 0 && (menos < c || (!(c < menos) && d <= lejos))) continue;
+        mejor = r, menos = c, lejos = d;
     }
+    return mejor;
+}
+
+void muestraPasosRecorte(const Segmento& entrada, const TrazaRecorte& t) {
+    const DatosRecorte datos{entrada, t};
+    const Caja marco = deVentana(t.ventana), segmento = deSegmento(entrada);
+    const Leccion l{
+        pasosRecorte(t), marco, valida(segmento) ? une(conCodigos(marco), segmento) : conCodigos(marco),
+        [](const void* d, int paso, BITMAP* b) {
+            const auto& r = *static_cast<const DatosRecorte*>(d);
+            dibujaPasoRecorte(r.entrada, r.traza, paso, b);
+        },
+        [](const void* d, int paso) {
+            const auto& r = *static_cast<const DatosRecorte*>(d);
+            return textoPasoRecorte(r.entrada, r.traza, paso);
+        },
+        &datos};
+    recorre(l);
     dibujaLineaEstado(&vista.fuente, TEXTO_FIN_RECORTE, screen);
 }
 
-void muestraPasosVision(const TrazaVision& t) {
-    char texto[LARGO_LINEA];
-    for (int i = 0; i < LINEAS_VISION; ++i) {
-        textoPasoVision(t, i, texto, LARGO_LINEA);
-        esperaPaso(texto);
-    }
+void muestraPasosVision(const Dibujo& d, const TrazaVision& t) {
+    const DatosVision datos{d, t};
+    const Limites& b = t.limites;
+    const Caja marco = deVentana(t.ventana), dibujo{b.minX, b.minY, b.maxX, b.maxY};
+    const Leccion l{
+        PASOS_VISION, marco, valida(dibujo) ? une(marco, dibujo) : marco,
+        [](const void* p, int paso, BITMAP* bm) {
+            const auto& v = *static_cast<const DatosVision*>(p);
+            dibujaPasoVision(v.dibujo, v.traza, paso, bm);
+        },
+        [](const void* p, int paso) {
+            const auto& v = *static_cast<const DatosVision*>(p);
+            return textoPasoVision(v.traza, paso);
+        },
+        &datos};
+    recorre(l);
     dibujaLineaEstado(&vista.fuente, TEXTO_FIN_VISION, screen);
 }

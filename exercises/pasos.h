@@ -1,26 +1,73 @@
-// The step mode of the two exercises: the passes of the clipper and the numbers of
-// the viewing mapping, one per click, on the main screen's status line.
+// The step mode (--pasos) of the two exercises, as a lesson: each step's canvas,
+// its explanation in a panel inside the view, one step per click, back and forth.
 #pragma once
 
 #include "geometry/geo.h"
+#include "gui/gui.h"
 
-// Texts of the status line, CP437.
-extern const char* const TEXTO_PRIMER_PASO;     // over the first picture of either exercise
+// Texts of the bottom bar's status line, CP437.
+extern const char* const TEXTO_CLIC_PASO;       // during the steps: what a click does
 extern const char* const TEXTO_FIN_RECORTE;     // over the clipped picture
 extern const char* const TEXTO_FIN_VISION;      // over the mapped picture
 
-// Line i of a clipping's passes: the region codes of both ends as four binary
-// digits (bits 8 4 2 1), then the edge cut and the new place of the moved end, or,
-// on the last pass, why the loop ended.
-void textoPasoRecorte(const TrazaRecorte& t, int i, char* destino, int tamano);
+// ------------------------------------------------------------------ texts of a step
+inline constexpr int MAX_PARRAFOS = 8;
+inline constexpr int LARGO_PARRAFO = 200;
+struct TextoPaso {
+    char titulo[40];
+    char parrafos[MAX_PARRAFOS][LARGO_PARRAFO];
+    int n;
+};
 
-// The lines of a mapping: its bounds; the two factors and the one the mode uses; the
-// translation; the scaling.
-inline constexpr int LINEAS_VISION = 4;
-void textoPasoVision(const TrazaVision& t, int i, char* destino, int tamano);
+// A value in the panel: the form's "%3.5f" while it keeps every digit of the
+// integer part in a short word, a short exponent form beyond ("1.23450e+11"),
+// never cut. corto drops the decimals' trailing zeros (and a bare point).
+struct ValorPaso {
+    char t[24];
+};
+ValorPaso valorPaso(double v, bool corto = false);
 
-// Each pass on the canvas (the segment it works on, its two ends marked, under the
-// window) and on the status line, one per click.
-void muestraPasosRecorte(const TrazaRecorte& t);
-// Each line of the mapping on the status line, one per click.
-void muestraPasosVision(const TrazaVision& t);
+// A region code as four binary digits, bits 8 4 2 1 left to right.
+struct CodigoPaso {
+    char t[5];
+};
+CodigoPaso codigoBinario(int codigo);
+
+// The word each region bit goes by: izquierda 8, derecha 4, arriba 2, abajo 1.
+const char* nombreBit(int bit);
+
+// The steps of a clipping: step 0 is the segment as entered, with the regions;
+// steps 1 to pasosRecorte - 1 are the clipper's passes.
+int pasosRecorte(const TrazaRecorte& t);
+TextoPaso textoPasoRecorte(const Segmento& entrada, const TrazaRecorte& t, int paso);
+
+// The steps of a mapping: the drawing as loaded, its bounds, the factors, the
+// translation, the scaling.
+inline constexpr int PASOS_VISION = 5;
+TextoPaso textoPasoVision(const TrazaVision& t, int paso);
+
+// ------------------------------------------------------------------ the canvas of a step
+// The nine regions of the window: its edges as dotted lines across the canvas and
+// each region's code near the window, its four digits this far from the edges.
+inline constexpr int SEPARACION_CODIGO = 4;
+inline constexpr int LARGO_CODIGO = 4;
+void dibujaRegiones(const Ventana& v, BITMAP* destino);
+void dibujaPasoRecorte(const Segmento& entrada, const TrazaRecorte& t, int paso, BITMAP* destino);
+void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, BITMAP* destino);
+
+// ------------------------------------------------------------------ the panel's place
+// Where a panel w x h goes in the view (screen coordinates): of the view's corners
+// and edge middles, a margin inside, one off the window rectangle if there is one,
+// covering the least of the window and of what the step shows (both in screen
+// coordinates), and of those the farthest from them.
+Recuadro lugarPanel(Recuadro vista, int w, int h, Recuadro ventana, Recuadro contenido);
+// The panel of a step drawn on destino at its place in the view, as wide as the
+// view allows up to a readable width; returns its rectangle.
+Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro ventana, Recuadro contenido, BITMAP* destino);
+
+// ------------------------------------------------------------------ the walks
+// Every step of the clipping of `entrada`, from the segment as entered to its last
+// pass, one per click (a right click goes back one).
+void muestraPasosRecorte(const Segmento& entrada, const TrazaRecorte& t);
+// Every stage of the mapping of d, one per click.
+void muestraPasosVision(const Dibujo& d, const TrazaVision& t);

@@ -32,37 +32,45 @@ void ejercicioRecorte(Ventana& v, Segmento& s, bool pasos) {
     const RespuestaFormulario r = abreFormulario(disenoRecorte(), valoresDe(v, s));
     v = ventanaDe(r.valores);
     s = segmentoDe(r.valores);
-    if (pasos) dibujaLineaEstado(&vista.fuente, TEXTO_PRIMER_PASO, screen);
     muestraRecorte(s, v, pasos ? muestraPasosRecorte : nullptr);
 }
 
 namespace {
 
-void dibujaVentana(const Ventana& v) {
-    trazaRectangulo(vista.lienzo, v.xMin, v.yMin, v.xMax, v.yMax, GUI_color(VERDE));
+void dibujaVentana(const Ventana& v, BITMAP* b) {
+    trazaRectangulo(b, v.xMin, v.yMin, v.xMax, v.yMax, GUI_color(VERDE));
 }
 
-void dibujaSegmento(const Segmento& s) {
-    trazaLinea(vista.lienzo, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
+void dibujaSegmento(const Segmento& s, BITMAP* b) {
+    trazaLinea(b, s.x1, s.y1, s.x2, s.y2, GUI_color(ROJO));
 }
 
 }  // namespace
 
-// The segment as entered under the window goes on the screen; after a click the
-// canvas holds the clipped segment (or the window alone) for the menu loop to show.
-// The passes, when asked for, come from the very clip whose result is drawn.
+void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b) {
+    dibujaSegmento(s, b);
+    dibujaVentana(v, b);
+}
+
+// The segment as entered under the window goes on the screen (or, when asked for,
+// the steps of the clip); after a click the canvas holds the clipped segment (or
+// the window alone) for the menu loop to show. The clip is computed before the
+// click: it reads nothing the click could change.
 void muestraRecorte(Segmento& s, Ventana& v, MuestraPasosRecorte pasos) {
-    redibujaLienzo();
     v = GEO_ordenaVentana(v);
-    dibujaSegmento(s);
-    dibujaVentana(v);
-    muestraVista();
-    GUI_esperaClic();
+    Segmento r = s;
     TrazaRecorte traza;
-    const int visible =
-        GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, v, pasos ? &traza : nullptr);
-    if (pasos) pasos(traza);
+    const int visible = GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, v, pasos ? &traza : nullptr);
+    if (pasos) {
+        pasos(s, traza);
+    } else {
+        redibujaLienzo();
+        dibujaEscenaRecorte(s, v, vista.lienzo);
+        muestraVista();
+        GUI_esperaClic();
+    }
+    if (visible) s = r;
     redibujaLienzo();
-    if (visible) dibujaSegmento(s);
-    dibujaVentana(v);
+    if (visible) dibujaSegmento(s, vista.lienzo);
+    dibujaVentana(v, vista.lienzo);
 }

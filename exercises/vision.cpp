@@ -26,11 +26,6 @@ const AccionVision ACCIONES[] = {
 constexpr int NUM_ACCIONES = sizeof ACCIONES / sizeof ACCIONES[0];
 static_assert(NUM_ACCIONES <= sizeof(DisenoFormulario::acciones) / sizeof(BotonAccion));
 
-void dibujaEscena(const Dibujo& d, const Ventana& v) {
-    dibujaPoligonal(d, GUI_color(ROJO), vista.lienzo);
-    trazaRectangulo(vista.lienzo, v.xMin, v.yMin, v.xMax, v.yMax, GUI_color(VERDE));
-}
-
 // The screen says only "No se encuentra el archivo."; standard error says why.
 void avisaFallo(const Cadena& nombre, const CargaDibujo& c) {
     std::fprintf(stderr, "prac5: el dibujo «%s» no se carga: %s\n", PLAT_utf8(nombre.texto).c_str(),
@@ -68,25 +63,33 @@ int ejercicioVision(Ventana& v, bool pasos) {
     const RespuestaFormulario r = abreFormulario(disenoVision(), valoresDe(v));
     v = ventanaDe(r.valores);
     const Deformacion modo = ACCIONES[r.accion].modo;
-    if (pasos) dibujaLineaEstado(&vista.fuente, TEXTO_PRIMER_PASO, screen);
     muestraVision(carga.dibujo, carga.limites, v, modo, pasos ? muestraPasosVision : nullptr);
     return 1;
 }
 
-// The drawing as loaded under the window goes on the screen; after a click the
-// canvas holds the mapped drawing and the window for the menu loop to show.
-// The numbers, when asked for, come from the very matrix that maps the drawing.
+void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b) {
+    dibujaPoligonal(d, GUI_color(ROJO), b);
+    trazaRectangulo(b, v.xMin, v.yMin, v.xMax, v.yMax, GUI_color(VERDE));
+}
+
+// The drawing as loaded under the window goes on the screen (or, when asked for,
+// the stages of the mapping); after a click the canvas holds the mapped drawing
+// and the window for the menu loop to show. The matrix is built before the click:
+// it reads nothing the click could change.
 void muestraVision(Dibujo& d, Limites l, Ventana& v, Deformacion modo, MuestraPasosVision pasos) {
     v = GEO_ordenaVentana(v);
-    redibujaLienzo();
-    dibujaEscena(d, v);
-    muestraVista();
-    GUI_esperaClic();
     TrazaVision traza;
     const Matriz M =
         GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, v, modo, pasos ? &traza : nullptr);
-    if (pasos) pasos(traza);
+    if (pasos) {
+        pasos(d, traza);
+    } else {
+        redibujaLienzo();
+        dibujaEscenaVision(d, v, vista.lienzo);
+        muestraVista();
+        GUI_esperaClic();
+    }
     redibujaLienzo();
     GEO_transformaDibujo(d, M);
-    dibujaEscena(d, v);
+    dibujaEscenaVision(d, v, vista.lienzo);
 }

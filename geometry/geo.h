@@ -137,6 +137,7 @@ struct TrazaVision {
     float usadoX, usadoY;  // the factors the mode uses
     float tx, ty;          // the translation
     float px, py;          // the point the scaling is made about: the window's minimum corner
+    Ventana ventana;       // the window mapped onto
 };
 
 Matriz GEO_matrizVision(float minX, float minY, float maxX, float maxY, const Ventana& v,

@@ -52,7 +52,7 @@ Matriz GEO_matrizVision(float minX, float minY, float maxX, float maxY, const Ve
     }
     if (traza)
         *traza = {{minX, minY, maxX, maxY}, modo, calculados.sx, calculados.sy, f.sx, f.sy,
-                  tx, ty, v.xMin, v.yMin};
+                  tx, ty, v.xMin, v.yMin, v};
     Matriz A, B;
     GEO_traslacion(tx, ty, A);
     GEO_traslada(A, -v.xMin, -v.yMin, B);

@@ -26,3 +26,8 @@ void GUI_paletaTrabajo(RGB* p);
 // Font cell.
 inline constexpr int ANCHO_CARACTER = 8;
 inline constexpr int ALTO_CARACTER = 16;
+
+// The step mode's marks on the canvas: what a step cuts away or leaves behind, and
+// the lines and labels that explain it.
+inline constexpr ColorRGB ROJO_APAGADO{102, 0, 0};
+inline constexpr ColorRGB TINTA_PASO = GRIS_CLARO;

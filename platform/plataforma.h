@@ -21,13 +21,14 @@ void PLAT_fijaPresentacion(int escala, bool pantallaCompleta);
 // says what failed (UTF-8: the driver asked for, the display that would not open).
 bool PLAT_inicia();
 const char* PLAT_sinPantalla();
-// Releases everything PLAT_inicia and PLAT_modoGrafico brought up.
+// Ends the platform of a process that ends right after: the sound stops and
+// `screen` is released; the window goes with the process.
 void PLAT_termina();
 
 // The tick: `tic` runs at every wait and whenever a hot key goes down or up, and
-// every PERIODO_TIC_MS on a thread of its own while a whole hot combination stays
-// held, so it may only record requests (and wake the main flow with
-// PLAT_despierta). Nothing else wakes the program while it waits.
+// every PERIODO_TIC_MS while a whole hot combination stays held. It only records
+// requests (and wakes the main flow with PLAT_despierta), so it may run on any
+// thread. Nothing else wakes the program while it waits.
 inline constexpr int PERIODO_TIC_MS = 16;
 void PLAT_iniciaTic(void (*tic)());
 // The function that carries out what the tick asked for (a capture, the emergency

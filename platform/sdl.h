@@ -25,7 +25,6 @@ struct Ventana {
     bool completaAlEmpezar = false;
     SDL_Window* ventana = nullptr;
     Uint32 eventoDespertar = 0;
-    SDL_TimerID tic = 0;
     void (*funcionTic)() = nullptr;
 };
 extern Ventana v;
@@ -71,17 +70,14 @@ void alEventoVentana(const SDL_WindowEvent& e);
 // The picture's place for the window's current size (sdl_ventana.cpp), and the
 // pointer's picture position and confinement that follow it (sdl_entrada.cpp).
 void actualizaEncaje();
-void liberaRender();
 
 // Brings up SDL's video on a desktop session. False when there is none; the text
 // then says what failed (UTF-8, for the program's error message).
 bool iniciaVideo(std::string& porQue);
-// The window's title back after a notice in it, unless a later notice took its
-// place (each notice has its number).
-void alFinAviso(int numero);
-
-// What the wake-up events carry: a plain wake-up, or the end of a title notice.
-inline constexpr int DESPIERTA = 0, FIN_AVISO = 1;
+// When the title's notice ends (ahoraNs's clock), 0 for none; and the title back
+// once that time has come.
+long long finDelAviso();
+void vencenAvisos();
 
 // ---------------------------------------------------------------- input
 struct Raton {
@@ -101,12 +97,15 @@ void aplicaConfinamiento();
 // Held buttons released: the window was hidden, so their release may never come.
 void sueltaBotones();
 
-// The hot keys changed (sdl_tiempo.cpp): the tick runs once at once, and on SDL's
-// timer while a whole combination stays held.
+// The hot keys changed (sdl_tiempo.cpp): the tick runs once at once, and every
+// PERIODO_TIC_MS while a whole combination stays held.
 void cambianTeclasCombo(bool combinacionRetenida);
 
-// Handles one event; true when it is one a waiting loop may be waiting for.
+
+// Handles one event; true when it is one a waiting loop may be waiting for, and
+// then counted in `despertares`.
 bool trataEvento(const SDL_Event& e);
+extern unsigned long despertares;
 // Handles every event already queued; true when one of them was such an event.
 bool recogeEventos();
 

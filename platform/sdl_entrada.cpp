@@ -6,10 +6,10 @@
 #include <allegro.h>
 
 #include <atomic>
-#include <cstdint>
 #include <deque>
 
 #include "platform/cp437.h"
+#include "platform/eco.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
 
@@ -182,10 +182,8 @@ void alTexto(const char* utf8) {
     for (std::size_t i = 0; utf8[i];) guardaTecla(cp437::desdeUnicode(cp437::decodificaUtf8(utf8, i)));
 }
 
-}  // namespace
-
-// Handles one event; true when it is one a waiting loop may be waiting for.
-bool trataEvento(const SDL_Event& e) {
+// One event, handled; true when it is one a waiting loop may be waiting for.
+bool trata(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEMOTION: siguePuntero(e.motion.x, e.motion.y); return true;
         case SDL_MOUSEBUTTONDOWN: alPulsar(e.button); return true;
@@ -198,12 +196,18 @@ bool trataEvento(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) cierre = true;
             else alEventoVentana(e.window);
             return e.window.event == SDL_WINDOWEVENT_CLOSE;
-        default:
-            if (e.type != v.eventoDespertar) return false;
-            if (e.user.code == FIN_AVISO)
-                alFinAviso(static_cast<int>(reinterpret_cast<std::intptr_t>(e.user.data1)));
-            return true;
+        default: return e.type == v.eventoDespertar || eco::alEvento(e);
     }
+}
+
+}  // namespace
+
+unsigned long despertares = 0;
+
+bool trataEvento(const SDL_Event& e) {
+    if (!trata(e)) return false;
+    ++despertares;
+    return true;
 }
 
 bool recogeEventos() {
@@ -220,6 +224,7 @@ using namespace sdl;
 // ------------------------------------------------------------------ mouse
 
 int PLAT_botones() {
+    eco::entradaLeida();
     const int vivos = raton.abajo;
     const int retenidos = raton.retenidos;
     raton.retenidos = 0;
@@ -258,9 +263,13 @@ void PLAT_liberaRaton() {
 
 // ------------------------------------------------------------------ keyboard
 
-bool PLAT_hayTecla() { return !teclado.empty(); }
+bool PLAT_hayTecla() {
+    eco::entradaLeida();
+    return !teclado.empty();
+}
 
 int PLAT_leeTecla() {
+    eco::entradaLeida();
     if (teclado.empty()) return 0;
     const int c = teclado.front();
     teclado.pop_front();

@@ -4,8 +4,9 @@
 //
 // Two ways, each kept where a measured reason holds. On X11 the changed bands go,
 // scaled, straight into the window's own surface and only their rectangles travel
-// to the server: through SDL's renderer (OpenGL there) every frame is the whole
-// window, 2 to 3 ms at 1x and 4 ms at 2x on this kind of machine however little
+// to the server: one button's band costs about 0.06 ms a frame and a whole frame
+// 0.5 ms at 1x (tools/medir), while through SDL's renderer (OpenGL there) every
+// frame is the whole window, 2 to 3 ms at 1x and 4 ms at 2x however little
 // changed. On Wayland the window surface has the desktop's points, not a HiDPI
 // output's pixels, so only the renderer can draw the picture's blocks sharp there.
 #include <SDL.h>
@@ -170,15 +171,6 @@ std::uint32_t rgbVentana(const SDL_PixelFormat* f, const RGB& c) {
 
 void reencaja(int anchoVentana, int altoVentana) {
     p.encaje = presentacion::encaja(SCREEN_W, SCREEN_H, anchoVentana, altoVentana);
-}
-
-void liberaRender() {
-    if (p.textura) SDL_DestroyTexture(p.textura);
-    if (p.render) SDL_DestroyRenderer(p.render);
-    if (p.formatoTextura) SDL_FreeFormat(p.formatoTextura);
-    p.textura = nullptr;
-    p.render = nullptr;
-    p.formatoTextura = nullptr;
 }
 
 // Shows what changed, at most once per display frame; a change drawn within a

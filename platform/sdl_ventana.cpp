@@ -4,13 +4,13 @@
 #include <allegro.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
 
+#include "platform/eco.h"
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
@@ -33,9 +33,8 @@ constexpr int MARCO_ANCHO = 16, MARCO_ALTO = 64;
 // Why the video could not start, for the program's message.
 std::string sinPantalla;
 
-// Title notices: the number of the last one, and its timer.
-int avisos = 0;
-SDL_TimerID finAviso = 0;
+// When the title's notice ends, 0 while there is none.
+long long finAviso = 0;
 
 // Sizes asked for after a resize left the window smaller than the mode: the
 // window size that was answered, so a desktop that insists is asked only once.
@@ -67,14 +66,20 @@ bool cabeEnEscritorio(int w, int h) {
 }
 
 // The scale asked for, or the largest that fits when none was or it does not fit
-// (said on standard error, once per mode).
+// (said on standard error, once for each mode and desktop).
 int escalaPara(int w, int h) {
     const SDL_Rect r = areaParaVentana();
     const int cabe = presentacion::escalaQueCabe(w, h, r.w, r.h);
     if (v.escalaPedida <= 0 || v.escalaPedida <= cabe) return v.escalaPedida > 0 ? v.escalaPedida : cabe;
-    std::fprintf(stderr, "prac5: la escala %d no cabe en el escritorio con el modo %d x %d; se usa la %d.\n",
-                 v.escalaPedida, w, h, cabe);
-    std::fflush(stderr);
+    static int dichoW = 0, dichoH = 0, dichaEscala = 0;
+    if (w != dichoW || h != dichoH || cabe != dichaEscala) {
+        std::fprintf(stderr, "prac5: la escala %d no cabe en el escritorio con el modo %d x %d; se usa la %d.\n",
+                     v.escalaPedida, w, h, cabe);
+        std::fflush(stderr);
+        dichoW = w;
+        dichoH = h;
+        dichaEscala = cabe;
+    }
     return cabe;
 }
 
@@ -173,9 +178,12 @@ void alEventoVentana(const SDL_WindowEvent& e) {
     }
 }
 
-void alFinAviso(int numero) {
-    if (numero != avisos || !v.ventana) return;
-    SDL_SetWindowTitle(v.ventana, TITULO_VENTANA);
+long long finDelAviso() { return finAviso; }
+
+void vencenAvisos() {
+    if (finAviso == 0 || ahoraNs() < finAviso) return;
+    finAviso = 0;
+    if (v.ventana) SDL_SetWindowTitle(v.ventana, TITULO_VENTANA);
 }
 
 }  // namespace sdl
@@ -217,6 +225,7 @@ bool PLAT_inicia() {
     p.porRender = driver && std::strcmp(driver, "wayland") == 0;
     v.eventoDespertar = SDL_RegisterEvents(1);
     SDL_StartTextInput();
+    eco::inicia();
     sonido::inicia();
     v.iniciada = true;
     return true;
@@ -224,18 +233,14 @@ bool PLAT_inicia() {
 
 const char* PLAT_sinPantalla() { return sinPantalla.c_str(); }
 
+// The window and SDL's connection to the desktop go with the process: SDL wakes
+// its own event wait through a wake-up sent to the window on a connection of its
+// own, and one still on its way when the window is destroyed fails on the X
+// server, whose error ends the process with code 1 instead of the program's.
 void PLAT_termina() {
-    if (v.tic) SDL_RemoveTimer(v.tic);
-    v.tic = 0;
-    if (finAviso) SDL_RemoveTimer(finAviso);
-    finAviso = 0;
     sonido::termina();
+    eco::termina();
     muestraPantalla(nullptr);
-    liberaRender();
-    if (v.ventana) SDL_DestroyWindow(v.ventana);
-    v.ventana = nullptr;
-    if (v.iniciada) SDL_Quit();
-    v.iniciada = false;
 }
 
 void PLAT_avisaError(const char* utf8) {
@@ -256,26 +261,11 @@ void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta) {
     SDL_FreeSurface(s);
 }
 
-namespace {
-
-// On SDL's timer thread: the end of the notice goes to the main flow as an event.
-Uint32 alAcabarAviso(Uint32, void* numero) {
-    SDL_Event e{};
-    e.type = v.eventoDespertar;
-    e.user.code = FIN_AVISO;
-    e.user.data1 = numero;
-    SDL_PushEvent(&e);
-    return 0;
-}
-
-}  // namespace
-
+// The waits keep the notice's end in their time (sdl_tiempo.cpp).
 void PLAT_avisoEnTitulo(const char* utf8) {
     if (!v.ventana || !utf8) return;
     SDL_SetWindowTitle(v.ventana, utf8);
-    if (finAviso) SDL_RemoveTimer(finAviso);
-    ++avisos;
-    finAviso = SDL_AddTimer(AVISO_TITULO_MS, alAcabarAviso, reinterpret_cast<void*>(static_cast<std::intptr_t>(avisos)));
+    finAviso = ahoraNs() + AVISO_TITULO_MS * 1'000'000LL;
 }
 
 // ------------------------------------------------------------------ modes

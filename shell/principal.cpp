@@ -22,13 +22,12 @@ PALETTE paleta;
 enum Icono { FLECHA_IZQUIERDA, FLECHA_DERECHA, FLECHA_ARRIBA, FLECHA_ABAJO, NUM_ICONOS };
 BITMAP* iconos[NUM_ICONOS] = {};
 BITMAP* imagenTitulo = nullptr;
-// What the menu loop keeps for the whole run.
+// What the menu loop keeps for the whole run, handed to every action.
 struct EstadoMenu {
     DatosEjercicios ejercicios;
     bool modoPasos;  // the step mode (--pasos): the steps are shown on the status line
     bool salir;
 };
-EstadoMenu menu{};
 
 constexpr int ANCHO_INICIAL = 640;
 constexpr int ALTO_INICIAL = 480;
@@ -95,22 +94,22 @@ void preparaPaletaTrabajo() {
 }
 
 // ------------------------------------------------------------------ menu actions
-void parte1() {
+void parte1(EstadoMenu& menu) {
     ejercicioRecorte(menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modoPasos);
 }
 
 // The loop says what the exercise reports: a drawing file that could not be loaded.
-void parte2() {
+void parte2(EstadoMenu& menu) {
     if (!ejercicioVision(menu.ejercicios.ventana, menu.modoPasos))
         GUI_mensajeCentrado(200, &vista.fuente, "Error"_437, "No se encuentra el archivo."_437);
 }
 
-void confirmaSalida() {
+void confirmaSalida(EstadoMenu& menu) {
     menu.salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &vista.fuente,
                               "Salir"_437, "¿Está seguro?"_437, screen) != 0;
 }
 
-void autores() {
+void autores(EstadoMenu&) {
     GUI_autores(&vista.fuente, screen);
     GUI_esperaSoltar();
 }
@@ -119,7 +118,7 @@ void autores() {
 struct BotonMenu {
     Recuadro (*rect)();
     const char* etiqueta;
-    void (*accion)();
+    void (*accion)(EstadoMenu& menu);
 };
 const BotonMenu BOTONES_MENU[] = {
     {botonParte1, ETIQUETA_PARTE1, parte1},
@@ -132,42 +131,32 @@ enum { PARTE1, PARTE2, SALIR, AUTORES };
 void dibujaMenu(const BotonMenu& m) { dibujaBoton(m.rect(), 0, m.etiqueta); }
 
 // The press answered: the button pressed until the release, then its action.
-bool atiendeMenu(int x, int y) {
+bool atiendeMenu(int x, int y, EstadoMenu& menu) {
     for (const BotonMenu& m : BOTONES_MENU) {
         const Recuadro r = m.rect();
         if (!dentro(r, x, y)) continue;
         GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &vista.fuente, m.etiqueta, screen);
-        m.accion();
+        m.accion(menu);
         return true;
     }
     return false;
 }
 
 // Runs what the pass's sample hits, tested in this order.
-void atiendeMuestra(int x, int y) {
-    const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
-    if (dentro(v.toqueMenos, x, y)) desplazaVista(Direccion::arriba);
-    else if (dentro(v.toqueMas, x, y)) desplazaVista(Direccion::abajo);
-    else if (dentro(v.toqueCarril, x, y)) arrastraDeslizador(Barra::vertical, y);
-    else if (dentro(h.toqueMenos, x, y)) desplazaVista(Direccion::izquierda);
-    else if (dentro(h.toqueMas, x, y)) desplazaVista(Direccion::derecha);
-    else if (dentro(h.toqueCarril, x, y)) arrastraDeslizador(Barra::horizontal, x);
-    else atiendeMenu(x, y);
+void atiendeMuestra(int x, int y, EstadoMenu& menu) {
+    if (!atiendeBarras(x, y)) atiendeMenu(x, y, menu);
 }
 
-void bucleMenu() {
+void bucleMenu(EstadoMenu& menu) {
     for (;;) {
         if (menu.salir) return;
         if (!(PLAT_botones() & 7)) {
-            if (vista.ratonConfinado) {
-                PLAT_liberaRaton();
-                vista.ratonConfinado = 0;
-            }
+            liberaConfinamiento();
             PLAT_espera();
             continue;
         }
         const int x = PLAT_ratonX(), y = PLAT_ratonY();  // the pass's one sample
-        atiendeMuestra(x, y);
+        atiendeMuestra(x, y, menu);
         finDePasada();
         if (x == 0 && y == 0) menu.salir = true;  // the top-left pixel ends at once
         // While a button stays down every pass repaints; one pass per retrace is
@@ -184,7 +173,7 @@ void terminaPrograma() {
 
 }  // namespace
 
-void dibujaPantallaPrincipal() {
+void dibujaPantallaPrincipal(bool modoPasos) {
     const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
     GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &vista.fuente, "Práctica 5 de ZOLT"_437, screen);
     const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
@@ -206,7 +195,7 @@ void dibujaPantallaPrincipal() {
     dibujaMenu(BOTONES_MENU[PARTE1]);
     dibujaMenu(BOTONES_MENU[PARTE2]);
     dibujaMenu(BOTONES_MENU[SALIR]);
-    if (menu.modoPasos) dibujaLineaEstado(&vista.fuente, "Modo paso a paso."_437, screen);
+    if (modoPasos) dibujaLineaEstado(&vista.fuente, "Modo paso a paso."_437, screen);
 }
 
 void finDePasada() {
@@ -218,6 +207,7 @@ void finDePasada() {
 
 int ejecutaPrograma(const Opciones& opciones) {
     PLAT_fijaPresentacion(opciones.escala, opciones.pantallaCompleta);
+    EstadoMenu menu{};
     menu.modoPasos = opciones.pasos;
     GUI_inicializa();
     PLAT_siembraAzar(static_cast<unsigned>(std::time(nullptr)));
@@ -239,8 +229,8 @@ int ejecutaPrograma(const Opciones& opciones) {
     redibujaLienzo();
     set_palette(paleta);
     limpiaPantalla();
-    dibujaPantallaPrincipal();
-    bucleMenu();
+    dibujaPantallaPrincipal(menu.modoPasos);
+    bucleMenu(menu);
     terminaPrograma();
     return 0;
 }

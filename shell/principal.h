@@ -10,5 +10,6 @@
 struct Opciones;
 
 int ejecutaPrograma(const Opciones& opciones);
-void dibujaPantallaPrincipal();
+// The main screen; in the step mode with its status line.
+void dibujaPantallaPrincipal(bool modoPasos);
 void finDePasada();

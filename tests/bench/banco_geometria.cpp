@@ -119,7 +119,7 @@ BENCHMARK(BM_GEO_vision)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The polyline on the world canvas; the record is passed by value, as the program
 // passes it.
-void BM_GEO_dibujaPoligonal(benchmark::State& estado) {
+void BM_dibujaPoligonal(benchmark::State& estado) {
     banco::preparaBiblioteca();
     if (!vista.lienzo && !creaLienzo()) {
         estado.SkipWithError("no hay memoria para el lienzo");
@@ -135,6 +135,6 @@ void BM_GEO_dibujaPoligonal(benchmark::State& estado) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_GEO_dibujaPoligonal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_dibujaPoligonal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

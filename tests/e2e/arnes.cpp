@@ -19,8 +19,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
+
+#include "platform/eco.h"
 
 extern char** environ;
 
@@ -367,6 +370,7 @@ Rgb Servidor::pixel(int x, int y) const {
 namespace {
 struct VentanaCliente {
     int x, y, ancho, alto;  // on the X screen
+    Window id;
 };
 
 // The program's window: the largest viewable window that carries a class (a window
@@ -386,7 +390,7 @@ void buscaCliente(Display* x, Window w, int nivel, std::optional<VentanaCliente>
                 int rx = 0, ry = 0;
                 Window hijo;
                 XTranslateCoordinates(x, hijos[i], DefaultRootWindow(x), 0, 0, &rx, &ry, &hijo);
-                mejor = VentanaCliente{rx, ry, a.width, a.height};
+                mejor = VentanaCliente{rx, ry, a.width, a.height, hijos[i]};
             }
         } else if (nivel < 3) {
             buscaCliente(x, hijos[i], nivel + 1, mejor);
@@ -422,6 +426,22 @@ bool Servidor::sincronizaPuntero(int ms) {
     mueve(3 * w / 4 - 1, 3 * h / 4 - 1);
     mueve(3 * w / 4, 3 * h / 4);
     duerme(30);
+    return true;
+}
+
+bool Servidor::pideEco(long n) const {
+    const auto a = ventanaPrograma(x_);
+    if (!a) return false;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = a->id;
+    e.xclient.message_type = XInternAtom(x_, "PRAC5_ECO", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = ECO_MARCA;
+    e.xclient.data.l[1] = n;
+    // No event mask: the message goes to the client that made the window.
+    XSendEvent(x_, a->id, False, NoEventMask, &e);
+    sincroniza();
     return true;
 }
 
@@ -483,6 +503,7 @@ bool Programa::arranca(const std::vector<std::string>& argumentos) {
             std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
             entorno.emplace_back(*e);
     if (display_) entorno.push_back("DISPLAY=" + *display_);
+    entorno.push_back(std::string(ECO_VARIABLE) + "=" + (raiz_ / "eco.txt").string());
     entorno.insert(entorno.end(), entornoExtra_.begin(), entornoExtra_.end());
     std::vector<char*> envp;
     for (auto& s : entorno) envp.push_back(s.data());
@@ -540,6 +561,19 @@ std::string Programa::errores() const { return leeArchivo(raiz_ / "errores.txt")
 
 bool Programa::esperaSalida(const std::string& texto, int ms) const {
     return esperaQue([&] { return salida().find(texto) != std::string::npos; }, ms);
+}
+
+long Programa::ecoAtendido() {
+    // Only what was appended since the last read; a line is whole once its end is.
+    std::ifstream f(raiz_ / "eco.txt", std::ios::binary);
+    if (!f) return atendido_;
+    f.seekg(static_cast<std::streamoff>(leidoEco_));
+    std::string nuevo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    leidoEco_ += nuevo.size();
+    restoEco_ += nuevo;
+    for (std::size_t fin; (fin = restoEco_.find('\n')) != std::string::npos; restoEco_.erase(0, fin + 1))
+        atendido_ = std::max(atendido_, std::atol(restoEco_.substr(0, fin).c_str()));
+    return atendido_;
 }
 
 std::vector<std::string> Programa::lineas() const {
@@ -643,6 +677,31 @@ std::optional<HiloPrincipal> hiloPrincipal(pid_t pid) {
     return h;
 }
 }  // namespace
+
+namespace {
+constexpr int PAUSA_ECO_MS = 2;
+// A message may reach no window (one being replaced): another goes after this.
+constexpr int REENVIO_ECO_MS = 1000;
+}  // namespace
+
+bool esperaAtendido(const Servidor& s, Programa& p, int ms) {
+    const auto inicio = std::chrono::steady_clock::now();
+    auto ultimo = inicio;
+    const long primero = p.nuevoEco();
+    bool enviado = s.pideEco(primero);
+    while (p.vivo()) {
+        // Every input came before the first message: an answer to any of them will do.
+        if (p.ecoAtendido() >= primero) return true;
+        const auto ahora = std::chrono::steady_clock::now();
+        if (ahora - inicio > std::chrono::milliseconds(ms)) return false;
+        if (!enviado || ahora - ultimo > std::chrono::milliseconds(REENVIO_ECO_MS)) {
+            enviado = s.pideEco(p.nuevoEco());
+            ultimo = ahora;
+        }
+        duerme(PAUSA_ECO_MS);
+    }
+    return false;
+}
 
 bool esperaReposo(const Programa& p, int ms) {
     if (p.pid() <= 0) return false;

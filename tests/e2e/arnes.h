@@ -135,6 +135,9 @@ class Servidor {
     // Waits until the program's window is up and its pointer follows X's. The
     // pointer ends at (3/4 w, 3/4 h) of the window.
     bool sincronizaPuntero(int ms);
+    // Sends the program's window the echo message numbered n, after every input
+    // sent so far. False when there is no window.
+    bool pideEco(long n) const;
 
    private:
     KeyCode codigo(KeySym k, bool& conMayus);
@@ -185,6 +188,10 @@ class Programa {
     bool esperaSalida(const std::string& texto, int ms) const;
     // The lines of standard output so far.
     std::vector<std::string> lineas() const;
+    // The echo: the number for the next message, and the highest the program has
+    // answered (0 for none yet).
+    long nuevoEco() { return ++eco_; }
+    long ecoAtendido();
 
    private:
     std::filesystem::path raiz_, carpeta_, ejecutable_;
@@ -192,6 +199,9 @@ class Programa {
     std::vector<std::string> entornoExtra_;
     pid_t pid_ = -1;
     std::optional<int> codigo_;
+    long eco_ = 0, atendido_ = 0;
+    std::uintmax_t leidoEco_ = 0;
+    std::string restoEco_;
 };
 
 // ------------------------------------------------------------------ waits
@@ -235,5 +245,10 @@ std::filesystem::path rutaVolcado(const std::string& nombre);
 // drew and blocks waiting for input. False when it does not come to rest in time
 // (or has ended).
 bool esperaReposo(const Programa& p, int ms);
+
+// Waits until the program has handled every input sent to it so far: it has taken
+// in every event, looked at its input since, shown what it drew, and waits again.
+// False when that does not come in time (or the program has ended).
+bool esperaAtendido(const Servidor& s, Programa& p, int ms);
 
 }  // namespace e2e

@@ -39,13 +39,52 @@ class Gestor {
     }
     Gestor(const Gestor&) = delete;
     Gestor& operator=(const Gestor&) = delete;
-    // openbox has taken the screen: it owns the window manager selection.
+    // openbox has taken the screen and manages windows: a window mapped now gets
+    // its frame. (Owning the window manager's selection is not enough: a window
+    // mapped while openbox still starts up may be left unmapped for good, so the
+    // probe is made again until one is framed.)
     bool listo() const {
-        const Atom wm = XInternAtom(s_.x(), "WM_S0", False);
-        return pid_ > 0 && esperaQue([&] { return XGetSelectionOwner(s_.x(), wm) != None; }, PLAZO_MS);
+        Display* x = s_.x();
+        const Atom wm = XInternAtom(x, "WM_S0", False);
+        if (pid_ <= 0 || !esperaQue([&] { return XGetSelectionOwner(x, wm) != None; }, PLAZO_MS)) return false;
+        return esperaQue([&] { return enmarca(x); }, PLAZO_MS);
     }
 
    private:
+    // Maps a probe window and waits a moment for its frame; the probe and its frame
+    // are gone again when this returns, so that no look at the window tree meets
+    // one as it goes.
+    static bool enmarca(Display* x) {
+        const Window raiz = DefaultRootWindow(x);
+        const Window prueba = XCreateSimpleWindow(x, raiz, 0, 0, 10, 10, 0, 0, 0);
+        XMapWindow(x, prueba);
+        XSync(x, False);
+        Window marco = 0;
+        esperaQue(
+            [&] {
+                Window r, padre, *hijos = nullptr;
+                unsigned n = 0;
+                if (!XQueryTree(x, prueba, &r, &padre, &hijos, &n)) return false;
+                if (hijos) XFree(hijos);
+                if (padre != raiz) marco = padre;
+                return marco != 0;
+            },
+            300);
+        XDestroyWindow(x, prueba);
+        XSync(x, False);
+        esperaQue([&] { return !hijoDeLaRaiz(x, prueba) && (marco == 0 || !hijoDeLaRaiz(x, marco)); }, PLAZO_MS);
+        return marco != 0;
+    }
+    static bool hijoDeLaRaiz(Display* x, Window w) {
+        Window r, padre, *hijos = nullptr;
+        unsigned n = 0;
+        bool esta = false;
+        if (XQueryTree(x, DefaultRootWindow(x), &r, &padre, &hijos, &n))
+            for (unsigned i = 0; i < n; ++i) esta = esta || hijos[i] == w;
+        if (hijos) XFree(hijos);
+        return esta;
+    }
+
     const Servidor& s_;
     pid_t pid_ = -1;
 };

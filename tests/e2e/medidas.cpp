@@ -1,5 +1,6 @@
 // Measurements of the real program and the test driver under Xvfb, printed, not
-// asserted: idle CPU against the library's own floor (title, main menu, coordinate
+// asserted: wake-ups at rest on four screens (beside another build's, given in
+// PRAC5_ANTES), idle CPU against the library's own floor (title, main menu, coordinate
 // form), press latency in the test driver and press-to-seen in the program, start-up
 // time to the title picture, the retrace period, instant clicks seen, scrolling speed
 // with an arrow held, and CPU and view repaints with a button held on the view. Run
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -40,6 +42,10 @@ constexpr int SEGUNDOS_PULSADO = 5;
 // The main screen in 640 x 480.
 constexpr int W = 640, H = 480;
 constexpr int FILA_640 = 237;  // row "640 x 480" of the resolution dialog
+// The X screens: room around the program's window for a desktop's frame, so that
+// the program takes a window at the scale asked for, not fullscreen.
+constexpr int MARCO_X = 100;
+constexpr int ANCHO_X = W + MARCO_X, ALTO_X = H + MARCO_X;
 // A screen is on the server a moment before the program waits on it, and a press
 // that comes before its wait starts is not a click.
 constexpr int ASIENTO_MS = 100;
@@ -154,7 +160,7 @@ bool aPantallaPrincipal(Servidor& s, Programa& p, int k = 1) {
 // The program's idle cost on four screens beside the platform's own floor, then
 // again after a stray key (a letter no screen reads) and a capture on each.
 void midoCpu() {
-    Servidor s1(640, 480), s2(640, 480), s3(640, 480), s4(640, 480), s5(640, 480);
+    Servidor s1(ANCHO_X, ALTO_X), s2(ANCHO_X, ALTO_X), s3(ANCHO_X, ALTO_X), s4(ANCHO_X, ALTO_X), s5(ANCHO_X, ALTO_X);
     Programa enTitulo(&s1, programa()), suelo(&s2, PRAC5_SUELO), enMenu(&s3, programa()), enFormulario(&s4, programa()),
         enDialogo(&s5, programa());
     bool ok = enTitulo.arranca() && esperaTitulo(s1) && suelo.arranca() && suelo.esperaSalida("listo", PLAZO_MS);
@@ -213,6 +219,87 @@ void midoCpu() {
                     m.p->vivo() ? "" : "  (el programa ya no corre)");
 }
 
+// ------------------------------------------------------------------ wake-ups
+
+// Context switches of every thread of the process so far: each is a time it went
+// to sleep or was put aside, so over a stretch of rest they count its wake-ups.
+long long cambiosDeContexto(pid_t pid) {
+    long long total = 0;
+    const std::string tareas = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& t : std::filesystem::directory_iterator(tareas)) {
+        std::ifstream f(t.path() / "status");
+        for (std::string linea; std::getline(f, linea);)
+            if (linea.rfind("voluntary_ctxt_switches:", 0) == 0 || linea.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total += std::stoll(linea.substr(linea.find(':') + 1));
+    }
+    return total;
+}
+
+// A program brought to one of four screens and left there: the title, the main
+// screen, the form of "1ª Parte" and the box of "Salir".
+bool llevaA(Servidor& s, Programa& p, int pantalla) {
+    if (pantalla == 0) return s.listo() && p.arranca() && esperaTitulo(s);
+    if (!aPantallaPrincipal(s, p)) return false;
+    if (pantalla == 2) {
+        s.clic(44, H - 22);
+        s.mueve(W / 2, H - 6);
+        return esperaQue([&] { return s.pixel(160, 120) == gris(51) && s.pixel(260, 135) == gris(255); }, PLAZO_MS);
+    }
+    if (pantalla == 3) {
+        s.clic(184, H - 22);
+        s.mueve(W / 2, H - 6);
+        return esperaQue([&] { return s.pixel(240, 220) == gris(255); }, PLAZO_MS);
+    }
+    return true;
+}
+
+// Wake-ups per second and CPU over SEGUNDOS_CPU at rest on each screen, for this
+// build's program and, when PRAC5_ANTES names another build of it, for that one
+// too, all at the same time so that both see the same machine.
+void midoDespertares() {
+    const char* nombres[] = {"título", "pantalla principal", "formulario de 1ª Parte", "caja de Salir"};
+    std::vector<std::pair<std::string, std::filesystem::path>> programas{{"ahora", rutaPrograma()}};
+    if (const char* antes = std::getenv("PRAC5_ANTES")) programas.emplace_back("antes", antes);
+    struct Medida {
+        std::string quien;
+        int pantalla;
+        std::unique_ptr<Servidor> s;
+        std::unique_ptr<Programa> p;
+        bool ok = false;
+        double porSegundo = 0, cpu = 0;
+    };
+    std::vector<Medida> medidas;
+    for (const auto& [quien, ruta] : programas)
+        for (int i = 0; i < 4; ++i) {
+            Medida m{quien, i, std::make_unique<Servidor>(ANCHO_X, ALTO_X), nullptr};
+            m.p = std::make_unique<Programa>(m.s.get(), ruta);
+            medidas.push_back(std::move(m));
+        }
+    for (Medida& m : medidas) m.ok = llevaA(*m.s, *m.p, m.pantalla);
+    duerme(500);
+    std::vector<std::thread> hilos;
+    for (Medida& m : medidas)
+        hilos.emplace_back([&m] {
+            if (!m.ok) return;
+            const pid_t pid = m.p->pid();
+            const long long c0 = cambiosDeContexto(pid), t0 = tiemposCpu(pid), n0 = ahoraNs();
+            duerme(SEGUNDOS_CPU * 1000);
+            const double segundos = static_cast<double>(ahoraNs() - n0) / 1e9;
+            m.porSegundo = static_cast<double>(cambiosDeContexto(pid) - c0) / segundos;
+            m.cpu = 100.0 * static_cast<double>(tiemposCpu(pid) - t0) / static_cast<double>(sysconf(_SC_CLK_TCK)) /
+                    segundos;
+        });
+    for (std::thread& h : hilos) h.join();
+    std::printf("Despertares en reposo durante %d s (cambios de contexto de todo el proceso por segundo) y CPU:\n",
+                SEGUNDOS_CPU);
+    for (const Medida& m : medidas) {
+        if (!m.ok) std::printf("  %-6s %-24s no llega\n", m.quien.c_str(), nombres[m.pantalla]);
+        else
+            std::printf("  %-6s %-24s %7.1f /s  %6.3f %%\n", m.quien.c_str(), nombres[m.pantalla], m.porSegundo,
+                        m.cpu);
+    }
+}
+
 // ------------------------------------------------------------------ banco
 
 bool arrancaBanco(Servidor& s, Programa& p, const std::string& modo, const std::string& arg = "") {
@@ -222,7 +309,7 @@ bool arrancaBanco(Servidor& s, Programa& p, const std::string& modo, const std::
 }
 
 void midoLatencia() {
-    Servidor s(640, 480);
+    Servidor s(ANCHO_X, ALTO_X);
     Programa p(&s, rutaBanco());
     if (!arrancaBanco(s, p, "latencia", std::to_string(PULSACIONES))) {
         std::printf("Latencia: no arranca\n");
@@ -250,7 +337,7 @@ void midoLatencia() {
 }
 
 void midoRetrazo() {
-    Servidor s(640, 480);
+    Servidor s(ANCHO_X, ALTO_X);
     Programa p(&s, rutaBanco());
     if (!s.listo() || !p.arranca({"retrazo"}) || !p.esperaSalida("retrazo ", PLAZO_MS)) {
         std::printf("Retrazo: no arranca\n");
@@ -265,7 +352,7 @@ void midoRetrazo() {
 }
 
 void midoClicsCortos(int pausaMs) {
-    Servidor s(640, 480);
+    Servidor s(ANCHO_X, ALTO_X);
     Programa p(&s, rutaBanco());
     if (!arrancaBanco(s, p, "clics")) {
         std::printf("Clics cortos: no arranca\n");
@@ -295,7 +382,7 @@ bool filasDelTitulo(const Servidor& s) {
 }
 
 void midoArranque() {
-    Servidor s(640, 480);
+    Servidor s(ANCHO_X, ALTO_X);
     std::vector<double> ms;
     int incompletos = 0;
     for (int i = 0; i < ARRANQUES && s.listo(); ++i) {
@@ -322,7 +409,7 @@ void midoArranque() {
 // "Salir" pressed in the main menu until its pressed look (black top-left pixel) is
 // on the screen; "No" in the box that follows brings the menu back for the next.
 void midoPulsacionPrograma(int k) {
-    Servidor s(640 * k, 480 * k);
+    Servidor s(640 * k + MARCO_X, 480 * k + MARCO_X);
     Programa p(&s, programa());
     if (!aPantallaPrincipal(s, p, k)) {
         std::printf("Pulsación en el programa: no llega al menú\n");
@@ -365,7 +452,7 @@ int pulgarVertical(const Servidor& s) {
 // The down arrow held from the top until the thumb reaches its end (208 steps of
 // 8 pixels), then the up arrow back to the top: each way timed from the press.
 void midoDesplazamiento(int k) {
-    Servidor s(640 * k, 480 * k);
+    Servidor s(640 * k + MARCO_X, 480 * k + MARCO_X);
     Programa p(&s, programa());
     if (!aPantallaPrincipal(s, p, k)) {
         std::printf("Desplazamiento: no llega al menú\n");
@@ -491,7 +578,7 @@ class Repintados {
 };
 
 void midoPulsadoEnVista(int k) {
-    Servidor s(640 * k, 480 * k);
+    Servidor s(640 * k + MARCO_X, 480 * k + MARCO_X);
     Programa p(&s, programa());
     if (!aPantallaPrincipal(s, p, k)) {
         std::printf("Botón mantenido en la vista: no llega al menú\n");
@@ -527,7 +614,7 @@ void midoPulsadoEnVista(int k) {
 // The driver changes the whole screen, then one button's band, on every retrace;
 // it prints its own CPU per frame above that of frames where nothing changed.
 void midoPresentacion(int k) {
-    Servidor s(640 * k, 480 * k);
+    Servidor s(640 * k + MARCO_X, 480 * k + MARCO_X);
     Programa p(&s, rutaBanco());
     if (!s.listo() || !p.arranca({"presentacion", std::to_string(k)}) ||
         !p.esperaSalida("presentacion banda", 60'000)) {
@@ -540,8 +627,11 @@ void midoPresentacion(int k) {
 
 }  // namespace
 
-int main() {
+// With the argument "despertares", the wake-ups alone.
+int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    midoDespertares();
+    if (argc > 1 && std::string(argv[1]) == "despertares") return 0;
     // Idle CPU runs beside the driver's figures, which keep a core or two busy at
     // most; the program's timed figures run on their own afterwards.
     std::thread cpuHilo(midoCpu);

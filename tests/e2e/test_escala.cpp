@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -304,6 +305,34 @@ TEST(EscalaReposo, TrasUnaTeclaSueltaYUnaCapturaElProgramaDuerme) {
     const long ticks = ticksDe(p.pid()) - antes;
     // 2 s are 200 ticks of one core; a sleeping program uses about none.
     EXPECT_LT(ticks, 20) << "el programa no duerme tras una tecla suelta";
+}
+
+// Context switches of every thread of the process so far.
+long cambiosDeContexto(pid_t pid) {
+    long total = 0;
+    for (const auto& t : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream f(t.path() / "status");
+        for (std::string linea; std::getline(f, linea);)
+            if (linea.rfind("voluntary_ctxt_switches:", 0) == 0 || linea.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total += std::stol(linea.substr(linea.find(':') + 1));
+    }
+    return total;
+}
+
+// Waiting for a click, nothing wakes the program by itself: no tick runs while no
+// key is held and nothing is paced by time (a tick would wake it 60 times a second).
+TEST(EscalaReposo, EsperandoUnClicNadaLoDespierta) {
+    Servidor s;
+    ASSERT_TRUE(s.listo());
+    Programa p(&s);
+    ASSERT_TRUE(p.arranca());
+    ASSERT_TRUE(esperaTitulo(s));
+    s.combinacion({XK_Control_L, XK_Shift_L, XK_t});
+    ASSERT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.pcx", PLAZO_MS));
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    const long antes = cambiosDeContexto(p.pid());
+    esperaQue([] { return false; }, 2000);
+    EXPECT_LT(cambiosDeContexto(p.pid()) - antes, 12) << "algo despierta al programa mientras espera";
 }
 
 }  // namespace

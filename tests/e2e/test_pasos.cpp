@@ -1,8 +1,12 @@
 // The step mode (--pasos) driven as a teacher drives it, in 640 x 480: the status
-// line between "Salir" and "Autores", the clipper's passes one per click with the
-// segment's ends marked, the mapping's numbers one per click, and in the end the
-// very picture a run without the mode gives. Without the mode the status line is
-// never drawn.
+// line says what a click does; each step's panel, found in the view by its title,
+// holds its numbers; the canvas shows the regions, the moved ends and each stage
+// of the mapping; a right click goes back to the very screen of the step before;
+// the view goes to the exercise and its bars scroll during a step; and in the end
+// the very picture a run without the mode gives. Without the mode none of this
+// is drawn.
+#include <algorithm>
+
 #include "ayuda_ejercicios.h"
 
 namespace e2e {
@@ -13,6 +17,36 @@ namespace {
 inline constexpr Rect LINEA_ESTADO{212, 448, 353, 21};
 inline constexpr int TEXTO_ESTADO_X = 216, TEXTO_ESTADO_Y = 450;
 inline constexpr int CABEN_ESTADO = 43;
+// The down arrow of the vertical bar.
+inline constexpr int FLECHA_ABAJO_X = 640 - 47, FLECHA_ABAJO_Y = 480 - 64;
+
+const std::string CLIC = "Clic: siguiente · clic derecho: anterior"_437;
+
+// Where a text drawn with the program's font lies in a picture, its glyph rows
+// 0 to filas - 1 matched: ink on set bits, the background on clear ones.
+// Without a background, a clear bit is anything but the ink (a text over the grid).
+std::optional<std::pair<int, int>> buscaTexto(const Imagen& im, const std::string& t, Rgb tinta,
+                                              std::optional<Rgb> fondo, int filas = FILAS_GLIFO) {
+    const int n = static_cast<int>(t.size());
+    const auto coincide = [&](int x, int y) {
+        for (int i = 0; i < n; ++i) {
+            const int c = static_cast<unsigned char>(t[static_cast<std::size_t>(i)]);
+            for (int r = 0; r < filas; ++r) {
+                const std::uint8_t fila = glifos()[static_cast<std::size_t>(FILAS_GLIFO * c + r)];
+                for (int k = 0; k < ANCHO_GLIFO; ++k) {
+                    const Rgb visto = im.en(x + ANCHO_GLIFO * i + k, y + r);
+                    if ((fila & (0x80 >> k)) ? visto != tinta : (fondo ? visto != *fondo : visto == tinta))
+                        return false;
+                }
+            }
+        }
+        return true;
+    };
+    for (int y = 0; y + filas <= im.alto; ++y)
+        for (int x = 0; x + ANCHO_GLIFO * n <= im.ancho; ++x)
+            if (coincide(x, y)) return std::make_pair(x, y);
+    return std::nullopt;
+}
 
 class Pasos : public ConEjercicios {
    protected:
@@ -29,16 +63,36 @@ class Pasos : public ConEjercicios {
             if (c != enPantalla(GRIS_CARA)) return false;
         return !im.px.empty();
     }
-    // A click on the view that moves to the next step.
-    void siguiente() { pulsa(VISTA_X + 460, VISTA_Y + 360); }
+    // The panel with this title is in the view, and holds these lines (each on a line
+    // of its own); its title's place in the view.
+    std::optional<std::pair<int, int>> panel(const std::string& titulo) const {
+        return buscaTexto(vista(), titulo, enPantalla(NEGRO), enPantalla(BLANCO), FILAS_TITULO);
+    }
+    bool esperaPanel(const std::string& titulo, const std::vector<std::string>& lineas = {}) {
+        return esperaQue(
+            [&] {
+                if (!panel(titulo)) return false;
+                const Imagen v = vista();
+                for (const std::string& l : lineas)
+                    if (!buscaTexto(v, l, enPantalla(NEGRO), enPantalla(GRIS_CARA))) return false;
+                return true;
+            },
+            PLAZO_MS);
+    }
+    // A region's code on the canvas, in the step mode's ink.
+    bool hayCodigo(const std::string& codigo) const {
+        return buscaTexto(vista(), codigo, enPantalla(GRIS_CLARO), std::nullopt).has_value();
+    }
+    // A click on the view that moves to the next step, and one that goes back.
+    void siguiente() { pulsa(VISTA_X + 460, VISTA_Y + 20); }
+    void anterior() { pulsa(VISTA_X + 460, VISTA_Y + 20, 3); }
 
-    void tecleaRecorte() {
-        const std::vector<std::string> v{"100", "50", "300", "200", "0", "100", "400", "150"};
+    void tecleaRecorte(const std::vector<std::string>& v) {
         for (std::size_t i = 0; i < v.size(); ++i)
             ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), v[i]));
     }
     void tecleaVentanaVision() {
-        const std::vector<std::string> v{"200", "100", "400", "400"};
+        const std::vector<std::string> v{"200", "20", "400", "220"};
         for (std::size_t i = 0; i < v.size(); ++i)
             ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), v[i]));
     }
@@ -49,19 +103,22 @@ class Pasos : public ConEjercicios {
     }
 };
 
+const std::vector<std::string> RECORTE{"100", "50", "300", "200", "0", "100", "400", "150"};
+
 // The segment (0, 100)-(400, 150) crosses the left and then the right edge of the
 // window (100, 50)-(300, 200).
-TEST_F(Pasos, RecorteUnPasoPorClicYElDibujoFinalDeSiempre) {
-    // Without the mode: the usual two pictures; the status line stays face grey.
+TEST_F(Pasos, RecortePasoAPasoAdelanteYAtrasYElDibujoFinalDeSiempre) {
+    // Without the mode: the usual two pictures; no status line, panel or codes.
     Programa normal(&s);
     ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(normal, {}));
     EXPECT_TRUE(estadoVacio());
     ASSERT_NO_FATAL_FAILURE(abreRecorte());
-    ASSERT_NO_FATAL_FAILURE(tecleaRecorte());
-    EXPECT_TRUE(estadoVacio());
+    ASSERT_NO_FATAL_FAILURE(tecleaRecorte(RECORTE));
     pulsa(ACEPTAR_X, ACEPTAR_Y);
     ASSERT_TRUE(esperaLienzo(200, 50, VERDE));
     EXPECT_TRUE(estadoVacio());
+    EXPECT_FALSE(panel("Antes del recorte"));
+    EXPECT_FALSE(hayCodigo("1000"));
     siguiente();
     ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
     const Imagen final = vista();
@@ -71,35 +128,64 @@ TEST_F(Pasos, RecorteUnPasoPorClicYElDibujoFinalDeSiempre) {
     ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--pasos"}));
     ASSERT_TRUE(esperaEstado("Modo paso a paso."_437));
     ASSERT_NO_FATAL_FAILURE(abreRecorte());
-    ASSERT_NO_FATAL_FAILURE(tecleaRecorte());
+    ASSERT_NO_FATAL_FAILURE(tecleaRecorte(RECORTE));
     pulsa(ACEPTAR_X, ACEPTAR_Y);
     ASSERT_TRUE(esperaLienzo(200, 50, VERDE));
-    ASSERT_TRUE(esperaEstado("Como se ha introducido. Clic: paso 1."_437));
-    // Each pass: its codes, edge and new end; the segment it works on with both
-    // ends marked (white squares of 5 x 5 around them).
+    ASSERT_TRUE(esperaEstado(CLIC));
+    ASSERT_TRUE(esperaPanel("Antes del recorte", {"E1 = (0.00000, 100.00000), código 1000"_437}));
+    // The segment runs over the middle one, 0000.
+    for (const char* codigo : {"1010", "0010", "0110", "1000", "0100", "1001", "0001", "0101"})
+        EXPECT_TRUE(hayCodigo(codigo)) << codigo;
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    std::vector<Imagen> pantallas{s.pantalla({0, 0, 640, 480})};
+    // Each pass: its panel; the segment it works on with both ends marked (white
+    // squares of 5 x 5 around them), the moved end filled at its new place.
     struct Paso {
-        const char* texto;
-        int marca1X, marca1Y, marca2X, marca2Y;
+        const char* titulo;
+        std::vector<std::string> lineas;
+        int marca1X, marca1Y, marca2X, marca2Y, nuevoX, nuevoY;
     } pasos[] = {
-        {"1: 1000 0100 izq. E1=(100.00000,112.50000)", 2, 100, 398, 150},
-        {"2: 0000 0100 der. E2=(300.00000,137.50000)", 102, 112, 398, 150},
-        {"3: 0000 0000 aceptado", 102, 112, 298, 137},
+        {"Paso 1 de 3",
+         {"E1 OR E2 = 1100: no se acepta aún."_437, "y = 100 + (150 - 100) · (100 - 0) / (400 - 0) = 112.50000"_437},
+         2, 98, 398, 150, 100, 112},
+        {"Paso 2 de 3", {"E1 = (100.00000, 112.50000), código 0000"_437, "Nuevo E2 = (300.00000, 137.50000), código 0000"_437},
+         98, 112, 398, 150, 300, 137},
+        {"Paso 3 de 3", {"E1 OR E2 = 0000: los dos extremos están dentro."_437}, 98, 112, 302, 137, 302, 137},
     };
     for (const Paso& q : pasos) {
-        SCOPED_TRACE(q.texto);
+        SCOPED_TRACE(q.titulo);
         siguiente();
-        ASSERT_TRUE(esperaEstado(q.texto)) << "el paso no aparece con este clic";
+        ASSERT_TRUE(esperaPanel(q.titulo, q.lineas)) << "el paso no aparece con este clic";
+        ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
         EXPECT_EQ(lienzo(q.marca1X, q.marca1Y), enPantalla(BLANCO));
         EXPECT_EQ(lienzo(q.marca2X, q.marca2Y), enPantalla(BLANCO));
+        EXPECT_EQ(lienzo(q.nuevoX, q.nuevoY), enPantalla(BLANCO));
+        EXPECT_TRUE(esperaEstado(CLIC));
         // The exercise still waits: the menu button stays pressed.
         EXPECT_EQ(s.pixel(CARA_PARTE1_X, MENU_Y), enPantalla(GRIS_MEDIO));
+        pantallas.push_back(s.pantalla({0, 0, 640, 480}));
     }
-    // The capture works during a step, status line included.
+    // Back and forth: each screen is the one the step showed before.
+    const struct {
+        bool atras;
+        int paso;
+    } vaivenes[] = {{true, 2}, {true, 1}, {true, 0}, {true, 0}, {false, 1}, {false, 2}, {false, 3}};
+    for (const auto& v : vaivenes) {
+        SCOPED_TRACE(v.paso);
+        v.atras ? anterior() : siguiente();
+        const bool igual = esperaRegion(s, 0, 0, pantallas[static_cast<std::size_t>(v.paso)], PLAZO_MS);
+        if (!igual) {
+            guardaPpm(s.pantalla({0, 0, 640, 480}), rutaVolcado("pasos-vuelta"));
+            guardaPpm(pantallas[static_cast<std::size_t>(v.paso)], rutaVolcado("pasos-ida"));
+        }
+        ASSERT_TRUE(igual) << "la pantalla del paso " << v.paso << " no es la de antes";
+    }
+    // The capture works during a step, status line and panel included.
     s.combinacion({XK_Control_L, XK_Shift_L, XK_t});
     ASSERT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.pcx", PLAZO_MS)) << "no se captura";
     const Pcx c = leePcx(p.carpeta() / "capt0000.pcx");
     ASSERT_TRUE(c.valido);
-    EXPECT_EQ(diferencias(c.comoPantalla().recorte(LINEA_ESTADO), s.pantalla(LINEA_ESTADO)), 0);
+    EXPECT_EQ(diferencias(c.comoPantalla(), pantallas[3]), 0);
 
     siguiente();
     ASSERT_TRUE(menuLevantado(CARA_PARTE1_X)) << "no se vuelve al menú tras el último paso";
@@ -110,18 +196,72 @@ TEST_F(Pasos, RecorteUnPasoPorClicYElDibujoFinalDeSiempre) {
                                "112.50000", "300.00000", "137.50000"}));
 }
 
+// A window and segment near (1000, 1000) are in view at the first step; a press
+// on the scroll arrow during a step scrolls the view and leaves the step as it
+// is; the next click in the view moves on.
+TEST_F(Pasos, LaVistaVaAlEjercicioYLaBarraDesplazaSinAvanzar) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--pasos"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    ASSERT_NO_FATAL_FAILURE(tecleaRecorte({"950", "950", "1100", "1100", "900", "1000", "1200", "1050"}));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_TRUE(esperaPanel("Antes del recorte", {"E1 = (900.00000, 1000.00000), código 1000"_437}));
+    const auto cuenta = [&](ColorRGB c) {
+        int n = 0;
+        for (const Rgb& px : vista().px) n += px == enPantalla(c);
+        return n;
+    };
+    EXPECT_GT(cuenta(VERDE), 4 * 140) << "la ventana no está en la vista";
+    EXPECT_GT(cuenta(ROJO), 250) << "el segmento no está en la vista";
+    EXPECT_TRUE(hayCodigo("1000"));
+    siguiente();
+    ASSERT_TRUE(esperaPanel("Paso 1 de 3"));
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    const Imagen antes = vista();
+    pulsa(FLECHA_ABAJO_X, FLECHA_ABAJO_Y);
+    ASSERT_TRUE(esperaCambio(s, VISTA_X, VISTA_Y, antes, PLAZO_MS)) << "la vista no se desplaza";
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    ASSERT_TRUE(esperaPanel("Paso 1 de 3")) << "la pulsación en la barra avanza el paso";
+    // The canvas moved up by one arrow step, outside the panel (the only face grey
+    // in the view, before and after).
+    const Imagen despues = vista();
+    Rect caja{VISTA_W, VISTA_H, 0, 0};
+    for (const Imagen* im : {&antes, &despues})
+        for (int y = 0; y < VISTA_H; ++y)
+            for (int x = 0; x < VISTA_W; ++x)
+                if (im->en(x, y) == enPantalla(GRIS_CARA)) {
+                    caja.x = std::min(caja.x, x), caja.y = std::min(caja.y, y);
+                    caja.w = std::max(caja.w, x), caja.h = std::max(caja.h, y);
+                }
+    // The arrow steps by 8 on every pass while it is held: some multiple of 8.
+    const auto desplazadoEn = [&](int k) {
+        for (int y = 0; y + k < VISTA_H; ++y)
+            for (int x = 0; x < VISTA_W; ++x) {
+                // The frame's outer rings are not face grey: 5 pixels more.
+                if (x >= caja.x - 5 && x <= caja.w + 5 && y >= caja.y - 5 - k && y <= caja.h + 5) continue;
+                if (despues.en(x, y) != antes.en(x, y + k)) return false;
+            }
+        return true;
+    };
+    int k = 8;
+    while (k < VISTA_H / 2 && !desplazadoEn(k)) k += 8;
+    EXPECT_LT(k, VISTA_H / 2) << "la vista no se desplaza un número de pasos de flecha";
+    siguiente();
+    EXPECT_TRUE(esperaPanel("Paso 2 de 3"));
+}
+
 struct CasoPasosVision {
     const char* nombre;
     int botonY;
-    const char* factores;
-    const char* escalado;
+    std::vector<std::string> factores;
 };
 void PrintTo(const CasoPasosVision& c, std::ostream* o) { *o << c.nombre; }
 
 class PasosVision : public Pasos, public ::testing::WithParamInterface<CasoPasosVision> {};
 
-// The bow tie of bounds (10, 10)-(110, 60) onto (200, 100)-(400, 400): sx = 2, sy = 6.
-TEST_P(PasosVision, UnaLineaPorClicYElDibujoFinalDeSiempre) {
+// The bow tie of bounds (10, 10)-(110, 60) onto (200, 20)-(400, 220): sx = 2,
+// sy = 4; the view has room for the panel below them. Each stage changes the canvas: the box, the factors' box, the drawing
+// moved, then scaled in place; then the picture of a run without the mode.
+TEST_P(PasosVision, CadaEtapaCambiaElLienzoYElDibujoFinalDeSiempre) {
     const CasoPasosVision& c = GetParam();
     const std::string lazo = "5\n10 10\n110 60\n110 10\n10 60\n10 10\n";
     Programa normal(&s);
@@ -130,14 +270,13 @@ TEST_P(PasosVision, UnaLineaPorClicYElDibujoFinalDeSiempre) {
     ASSERT_NO_FATAL_FAILURE(abreVision("lazo.txt"));
     ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437));
     ASSERT_NO_FATAL_FAILURE(tecleaVentanaVision());
-    EXPECT_TRUE(estadoVacio());
     pulsa(CX, c.botonY);
-    ASSERT_TRUE(esperaLienzo(300, 100, VERDE));
+    ASSERT_TRUE(esperaLienzo(300, 20, VERDE));
     EXPECT_TRUE(estadoVacio());
+    EXPECT_FALSE(panel("Antes de la transformación"_437));
     siguiente();
     ASSERT_TRUE(menuLevantado(CARA_PARTE2_X));
     const Imagen final = vista();
-    EXPECT_TRUE(estadoVacio());
     ASSERT_NO_FATAL_FAILURE(termina(normal));
 
     p.escribeArchivo("lazo.txt", lazo);
@@ -146,16 +285,31 @@ TEST_P(PasosVision, UnaLineaPorClicYElDibujoFinalDeSiempre) {
     ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437));
     ASSERT_NO_FATAL_FAILURE(tecleaVentanaVision());
     pulsa(CX, c.botonY);
-    ASSERT_TRUE(esperaLienzo(300, 100, VERDE));
-    ASSERT_TRUE(esperaEstado("Como se ha introducido. Clic: paso 1."_437));
-    const Imagen primera = vista();
-    for (const char* linea : {"Límites (10.00000,10.00000)-(110.00000,60.00000)"_437, c.factores,
-                              "Traslación tx=190.00000 ty=90.00000"_437, c.escalado}) {
-        SCOPED_TRACE(linea);
+    ASSERT_TRUE(esperaPanel("Antes de la transformación"_437));
+    ASSERT_TRUE(esperaEstado(CLIC));
+    // What each stage shows on the canvas, where no panel covers it.
+    const struct {
+        const char* titulo;
+        std::vector<std::string> lineas;
+        int x, y;
+        ColorRGB color;
+    } etapas[] = {
+        {"Paso 1 de 4", {}, 60, 10, BLANCO},                   // the drawing's box
+        {"Paso 2 de 4", c.factores, 204, 20, BLANCO},          // the factors' box, dotted
+        {"Paso 3 de 4", {"Traslación: tx = 200 - 10 = 190.00000; ty = 20 - 10 = 10.00000."_437}, 210, 25, ROJO},
+        {"Paso 4 de 4", {}, 260, 40, ROJO_APAGADO},            // where the translation put it, dim
+    };
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    Imagen anterior = vista();
+    for (const auto& e : etapas) {
+        SCOPED_TRACE(e.titulo);
         siguiente();
-        ASSERT_TRUE(esperaEstado(linea)) << "la línea no aparece con este clic";
-        // The first picture stays in the view while the numbers are read.
-        EXPECT_EQ(diferencias(vista(), primera), 0);
+        ASSERT_TRUE(esperaPanel(e.titulo, e.lineas)) << "la etapa no aparece con este clic";
+        ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+        const Imagen ahora = vista();
+        EXPECT_EQ(ahora.en(e.x, e.y), enPantalla(e.color));
+        EXPECT_NE(anterior.en(e.x, e.y), enPantalla(e.color)) << "el lienzo no cambia";
+        anterior = ahora;
     }
     siguiente();
     ASSERT_TRUE(menuLevantado(CARA_PARTE2_X));
@@ -166,12 +320,8 @@ TEST_P(PasosVision, UnaLineaPorClicYElDibujoFinalDeSiempre) {
 INSTANTIATE_TEST_SUITE_P(
     Modos, PasosVision,
     ::testing::Values(
-        CasoPasosVision{"SinDeformacion", SIN_DEFORMACION_Y,
-                        "sx=2.00000 sy=6.00000 sin deformación: 2.00000"_437,
-                        "Escalado 2.00000 x 2.00000 sobre (200.00000,100.00000)"_437},
-        CasoPasosVision{"ConDeformacion", CON_DEFORMACION_Y,
-                        "sx=2.00000 sy=6.00000 con deformación: los dos"_437,
-                        "Escalado 2.00000 x 6.00000 sobre (200.00000,100.00000)"_437}),
+        CasoPasosVision{"SinDeformacion", SIN_DEFORMACION_Y, {"sx = ancho de la ventana / ancho del dibujo ="_437}},
+        CasoPasosVision{"ConDeformacion", CON_DEFORMACION_Y, {"sx = ancho de la ventana / ancho del dibujo ="_437}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Pasos, LaSalidaDeEmergenciaFuncionaEnUnPaso) {
@@ -180,7 +330,7 @@ TEST_F(Pasos, LaSalidaDeEmergenciaFuncionaEnUnPaso) {
     pulsa(ACEPTAR_X, ACEPTAR_Y);
     ASSERT_TRUE(esperaLienzo(0, 0, VERDE));
     siguiente();
-    ASSERT_TRUE(esperaEstado("1: 0000 0000 aceptado"));
+    ASSERT_TRUE(esperaPanel("Paso 1 de 1", {"E1 OR E2 = 0000: los dos extremos están dentro."_437}));
     salidaDeEmergencia();
     EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
 }

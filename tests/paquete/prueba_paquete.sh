@@ -79,12 +79,14 @@ grep -qxF "License: Expat" "$copyright" || falla "copyright no lleva la licencia
 awk '/^Files: .*MAC_OS.fnt$/ {f = 1} f && /^License:/ {print; exit}' "$copyright" | grep -qxF "License: GPL-2+" ||
   falla "copyright no deja la fuente con los términos de GNU Unifont"
 
-# The AppStream metadata validates without a warning, and each screenshot it
-# names is one of the project's own.
+# The AppStream metadata validates without a warning, together with the desktop
+# entry it launches (the installed tree), and each screenshot it names is one of
+# the project's own. --no-net: the screenshots' host is not looked up.
 command -v appstreamcli >/dev/null || falla "falta appstreamcli (paquete appstream)"
 metainfo="$sistema/usr/share/metainfo/invalid.zolt.prac5.metainfo.xml"
-validacion=$(appstreamcli validate --no-net "$metainfo" 2>&1) || falla "appstreamcli no la valida: $validacion"
-grep -q '^[EW]: ' <<<"$validacion" && falla "appstreamcli avisa: $validacion"
+validacion=$(appstreamcli validate-tree --no-net "$sistema" 2>&1) || falla "appstreamcli no la valida: $validacion"
+grep -qF "invalid.zolt.prac5.metainfo.xml" <<<"$validacion" || falla "appstreamcli no ve la metainformación: $validacion"
+grep -qE '^ *[EW]: ' <<<"$validacion" && falla "appstreamcli avisa: $validacion"
 capturas=$(grep -o '<image>[^<]*</image>' "$metainfo" | sed -E 's|<image>.*/([^/<]*)</image>|\1|')
 [ -n "$capturas" ] || falla "la metainformación no lleva capturas"
 for c in $capturas; do
@@ -200,7 +202,7 @@ for _ in $(seq 200); do [ -s "$raiz/pantalla" ] && break; sleep 0.05; done
 pantalla=":$(tr -d '[:space:]' <"$raiz/pantalla")"
 
 # Started from the desktop (no terminal), the launcher's failure is shown in a
-# message box, which Return closes.
+# message box; closing it ends the run with 1.
 HOME="$raiz/ajena" DISPLAY="$pantalla" "$lanzador" 2>"$raiz/errores" &
 programa=$!
 caja=""
@@ -209,11 +211,24 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 [ -n "$caja" ] || falla "no aparece la caja con el fallo del lanzador: $(cat "$raiz/errores")"
-read -r x y < <(sed -E 's/.* ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+) .*/\3 \4/' <<<"$caja")
-DISPLAY="$pantalla" xdotool mousemove $((x + 20)) $((y + 20)) key Return
+read -r id w h x y < <(sed -E 's/^ *(0x[0-9a-f]+) .* ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+) .*/\1 \2 \3 \4 \5/' <<<"$caja")
+# The box may be listed before it is shown and reads input: once it is viewable
+# it gets Return, with the pointer over it (no window manager: the focus follows
+# the pointer), then a click on its one button (centred near its bottom edge),
+# and both again should the first ones come too early.
+for _ in $(seq 200); do
+  xwininfo -display "$pantalla" -id "$id" 2>/dev/null | grep -q "IsViewable" && break
+  sleep 0.05
+done
 codigo=0
-for _ in $(seq 100); do kill -0 "$programa" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$programa" 2>/dev/null && falla "Intro no cierra la caja del fallo del lanzador"
+for _ in $(seq 5); do
+  DISPLAY="$pantalla" xdotool mousemove $((x + w / 2)) $((y + h - 36)) key Return
+  for _ in $(seq 10); do kill -0 "$programa" 2>/dev/null || break 2; sleep 0.05; done
+  DISPLAY="$pantalla" xdotool click 1
+  for _ in $(seq 10); do kill -0 "$programa" 2>/dev/null || break 2; sleep 0.05; done
+done
+kill -0 "$programa" 2>/dev/null &&
+  falla "ni Intro ni un clic cierran la caja del fallo del lanzador: $caja; $(cat "$raiz/errores")"
 wait "$programa" || codigo=$?
 [ "$codigo" -eq 1 ] || falla "tras la caja, el lanzador termina con $codigo"
 

@@ -6,6 +6,9 @@
 #include "ayuda_ejercicios.h"
 #include "pantallas.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace paseo {
 
 namespace {
@@ -166,6 +169,35 @@ Vista reconoce(const e2e::Servidor& s) {
     auto t = s.tamanoVentana();
     if (!t) return Vista{};
     return reconoce(s.pantalla({0, 0, t->first, t->second}));
+}
+
+namespace {
+int msDesde(std::chrono::steady_clock::time_point t) {
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count());
+}
+}  // namespace
+
+Mirada mira(const e2e::Servidor& s, e2e::Programa& p, int ms) {
+    const auto inicio = std::chrono::steady_clock::now();
+    Mirada anterior;
+    anterior.vista.p = Pantalla::Cuantas;
+    int msAtendida = -1;
+    while (true) {
+        Mirada m;
+        m.atendida = e2e::esperaAtendido(s, p, std::max(0, ms - msDesde(inicio)));
+        if (msAtendida < 0) msAtendida = msDesde(inicio);
+        m.msAtendida = msAtendida;
+        if (!p.vivo()) return Mirada{};
+        auto t = s.tamanoVentana();
+        m.imagen = t ? s.pantalla({0, 0, t->first, t->second}) : Imagen{};
+        m.vista = reconoce(m.imagen);
+        const bool quieta =
+            m.vista.p == Pantalla::Autores || e2e::diferencias(m.imagen, anterior.imagen) == 0;
+        m.asentada = m.atendida && m.vista == anterior.vista && quieta && m.vista.p != Pantalla::Ninguna;
+        if (m.asentada || !m.atendida || msDesde(inicio) > ms) return m;
+        anterior = std::move(m);
+    }
 }
 
 }  // namespace paseo

@@ -40,6 +40,22 @@ struct Vista {
 Vista reconoce(const e2e::Imagen& im);
 Vista reconoce(const e2e::Servidor& s);
 
+// ------------------------------------------------------------------ looking
+
+// What a look at the window settled on.
+struct Mirada {
+    Vista vista;
+    e2e::Imagen imagen;
+    bool atendida = false;  // the program had handled every input sent before it
+    bool asentada = false;  // and the screen stood still
+    int msAtendida = 0;     // how long the program took to handle that input
+};
+// Judges the screen only once the program has handled every input sent to it so
+// far, and until two such looks in a row see the same screen (the authors box
+// animates: there the screen it is recognised as is enough); within ms. Vista{}
+// when the program has ended.
+Mirada mira(const e2e::Servidor& s, e2e::Programa& p, int ms);
+
 // ------------------------------------------------------------------ layout
 
 // Rows of the forms: top edge of each relative to the centre.

@@ -2,8 +2,10 @@
 // under a private Xvfb, for a given time, with the program built with the address
 // and undefined-behaviour sanitizers.
 //
-// Every step looks at the screen until it stands still and recognises it, then
-// makes one action chosen for that screen: mostly the ones that lead on (so that
+// Every step first waits until the program has handled every input the walk has
+// sent it (the program echoes a message sent after them), so that the screen it
+// judges is the one that input led to, however loaded the machine; it looks until
+// the screen stands still and recognises it, then makes one action chosen for that screen: mostly the ones that lead on (so that
 // every screen is reached, rarely seen ones first), mixed with noise that the
 // screen must take without harm (presses of any button, short and held, drags
 // across the screen, random keys, odd values and file names). Every few steps,
@@ -57,8 +59,6 @@ constexpr int SEGUNDOS_FIJOS = 60;
 // is forever, so a generous deadline finds it all the same.
 constexpr int PLAZO_VIDA_MS = 10'000;
 constexpr int PLAZO_MS = 15'000;           // a screen must settle within this
-constexpr int PAUSA_MIRADA_MS = 40;        // between two looks at the screen
-constexpr int PLAZO_REPOSO_MS = 400;       // for the program to answer the last action
 constexpr int CADA_VIDA = 6;               // steps between two liveness checks
 constexpr int DESCONOCIDAS_SEGUIDAS = 25;  // lost: the walk cannot tell the screen
 constexpr int ULTIMAS_ACCIONES = 30;
@@ -253,7 +253,7 @@ class Paseo {
     long desconocidasSeguidas_ = 0, lentas_ = 0;
     std::map<std::string, long> visitas_, pasosEn_, tipos_;
     std::map<std::string, long> modos_;
-    std::vector<int> latencias_;
+    std::vector<int> latencias_, atenciones_;
     std::vector<fs::path> capturasHechas_;
     double sMirando_ = 0, sActuando_ = 0, sVida_ = 0;
 };
@@ -371,38 +371,23 @@ void Paseo::compruebaErrores() {
 
 // ------------------------------------------------------------------ looking
 
-// Looks until two looks in a row see the same screen (the authors box animates:
-// there the screen it is recognised as is enough).
+// A look at the screen once the program has handled everything the walk sent it. A
+// program that does not get there in time fails; a screen that never settles
+// counts, and is taken for an unknown screen unless it is the authors box (which
+// animates).
 Vista Paseo::mira() {
-    const auto inicio = std::chrono::steady_clock::now();
-    // Two equal looks alone may both come before a loaded program has taken the
-    // last click in: first wait for it to rest (handled, drawn, shown). A screen
-    // that animates never rests; the looks decide there after the short wait.
-    e2e::esperaReposo(*p_, PLAZO_REPOSO_MS);
-    Vista anterior{Pantalla::Cuantas};
-    Imagen imAnterior;
-    while (true) {
-        if (!p_->vivo()) return Vista{};
-        auto t = s_.tamanoVentana();
-        Imagen im = t ? s_.pantalla({0, 0, t->first, t->second}) : Imagen{};
-        Vista v = reconoce(im);
-        const bool quieta = v.p == Pantalla::Autores || e2e::diferencias(im, imAnterior) == 0;
-        if (v == anterior && quieta && v.p != Pantalla::Ninguna) {
-            ultimaImagen_ = std::move(im);
-            return v;
-        }
-        if (segundosDesde(inicio) * 1000 > PLAZO_MS) {
-            ++inestables_;
-            anota(std::string("la pantalla no se asienta: ") + nombre(v.p));
-            if (v.p == Pantalla::Ninguna) falla("el programa vive pero no tiene ventana");
-            if (v.p != Pantalla::Autores && v.p != Pantalla::Desconocida) v.p = Pantalla::Desconocida;
-            ultimaImagen_ = std::move(im);
-            return v;
-        }
-        anterior = v;
-        imAnterior = std::move(im);
-        duerme(PAUSA_MIRADA_MS);
-    }
+    Mirada m = paseo::mira(s_, *p_, PLAZO_MS);
+    ultimaImagen_ = std::move(m.imagen);
+    atenciones_.push_back(m.msAtendida);
+    if (!p_->vivo()) return Vista{};
+    if (!m.atendida)
+        falla("el programa no atiende la entrada que se le envió en " + std::to_string(PLAZO_MS) + " ms");
+    if (m.vista.p == Pantalla::Ninguna) falla("el programa vive pero no tiene ventana");
+    if (m.asentada) return m.vista;
+    ++inestables_;
+    anota(std::string("la pantalla no se asienta: ") + nombre(m.vista.p));
+    if (m.vista.p != Pantalla::Autores && m.vista.p != Pantalla::Desconocida) m.vista.p = Pantalla::Desconocida;
+    return m.vista;
 }
 
 void Paseo::cuenta(const Vista& antes, const Vista& ahora) {
@@ -732,8 +717,8 @@ void Paseo::enFormulario(const Modo& m, bool recorte) {
         const Zona z = recorte ? m.aceptar() : (moneda(0.5) ? m.sinDeformacion() : m.conDeformacion());
         clicEn(z, botonClic());
     } else {
-        // Anywhere but on the buttons that lead on: the form must ignore it. Keys
-        // wait in the buffer for the next field.
+        // Anywhere but on the buttons that lead on: the form must ignore it, and
+        // the keys too (a field reads only keys typed after it opened).
         Zona evitar = recorte ? m.aceptar() : Zona{m.cx() - 64, m.cy() + 14, m.cx() + 64, m.cy() + 62};
         ruido(evitar);
     }
@@ -881,15 +866,19 @@ int Paseo::corre() {
     compruebaErrores();
 
     std::sort(latencias_.begin(), latencias_.end());
-    auto cuantil = [&](double q) {
-        return latencias_.empty() ? 0 : latencias_[static_cast<std::size_t>(q * (latencias_.size() - 1))];
+    std::sort(atenciones_.begin(), atenciones_.end());
+    auto cuantilDe = [](const std::vector<int>& v, double q) {
+        return v.empty() ? 0 : v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
     };
+    auto cuantil = [&](double q) { return cuantilDe(latencias_, q); };
     std::printf("\npaseo: terminado sin fallos\n");
     std::printf("  semilla %llu, duración %.1f s, pasos %ld, acciones %ld, reinicios %ld, capturas %ld\n",
                 static_cast<unsigned long long>(o_.semilla), segundosDesde(inicio), paso_, acciones_, reinicios_,
                 capturas_);
     std::printf("  respuesta a la captura: mediana %d ms, p95 %d ms, máxima %d ms, más de %d ms: %ld\n", cuantil(0.5),
                 cuantil(0.95), cuantil(1.0), RESPUESTA_LENTA_MS, lentas_);
+    std::printf("  entrada atendida (eco) antes de mirar: mediana %d ms, p95 %d ms, máxima %d ms\n",
+                cuantilDe(atenciones_, 0.5), cuantilDe(atenciones_, 0.95), cuantilDe(atenciones_, 1.0));
     std::printf("  tiempo mirando %.1f s, actuando %.1f s, comprobando la vida %.1f s\n", sMirando_, sActuando_,
                 sVida_);
     std::printf("  pantallas que no se asientan %ld, pasos en pantalla desconocida %ld\n", inestables_, desconocidas_);

@@ -1,0 +1,18 @@
+// A titled panel of paragraphs: the toolkit's window frame holding texts that are
+// word-wrapped with the message boxes' rule, one paragraph after another, each
+// starting on a line of its own. It does not wait and keeps nothing.
+#pragma once
+
+#include "gui/gui.h"
+
+struct BITMAP;
+
+// The height h (for GUI_ventana's x, y, w, h) of a panel w wide holding the n
+// paragraphs: the wrapped lines and the frame's margins.
+int GUI_altoPanel(int w, const char* const* parrafos, int n);
+// Draws the panel at (x, y), w wide and GUI_altoPanel high.
+void GUI_panel(int x, int y, int w, const Fuente* fuente, const char* titulo,
+               const char* const* parrafos, int n, BITMAP* destino);
+// The widest word the wrapping keeps whole; a panel is never narrower than it
+// needs to hold one such word inside its frame.
+int GUI_anchoMinimoPanel();

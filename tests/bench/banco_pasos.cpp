@@ -1,0 +1,52 @@
+// One step of the step mode as a click shows it, drawn in memory: the canvas wiped
+// and drawn for the step, the view, and the panel placed and drawn over it.
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "canvas/lienzo.h"
+#include "canvas/pantalla.h"
+#include "exercises/pasos.h"
+#include "banco_comun.h"
+
+namespace {
+
+GFX_DRIVER pantallaPasos;
+
+void prepara(int w, int h) {
+    banco::preparaBiblioteca();
+    if (!vista.lienzo) creaLienzo();
+    if (screen && screen->w == w && screen->h == h) return;
+    if (screen) destroy_bitmap(screen);
+    std::memset(&pantallaPasos, 0, sizeof pantallaPasos);
+    pantallaPasos.w = w;
+    pantallaPasos.h = h;
+    pantallaPasos.set_palette = [](const RGB*, int, int, int) {};
+    gfx_driver = &pantallaPasos;
+    screen = create_bitmap(w, h);
+}
+
+// The segment (0, 100)-(400, 150) against (100, 50)-(300, 200), its first pass.
+void BM_pasoRecorte(benchmark::State& estado) {
+    prepara(static_cast<int>(estado.range(0)), static_cast<int>(estado.range(1)));
+    vista.x = vista.y = 0;
+    const Ventana ventana{100, 50, 300, 200};
+    const Segmento e{0, 100, 400, 150};
+    Segmento s = e;
+    TrazaRecorte t;
+    GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t);
+    const Recuadro v = areaVista();
+    const Recuadro w{v.x1 + 100, v.y1 + 50, v.x1 + 300, v.y1 + 200};
+    for (auto _ : estado) {
+        redibujaLienzo();
+        dibujaPasoRecorte(e, t, 1, vista.lienzo);
+        muestraVista();
+        const TextoPaso texto = textoPasoRecorte(e, t, 1);
+        dibujaPanelPaso(texto, w, w, screen);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_pasoRecorte)->Args({640, 480})->Args({1280, 1024})->Unit(benchmark::kMillisecond);
+
+}  // namespace
