@@ -29,5 +29,9 @@ if(PRAC5_PREFIJO_WINDOWS)
 endif()
 set(PKG_CONFIG_ARGN --static)
 
-# The C and C++ runtimes go into the executable: it needs only the system's DLLs.
+# Static libraries only (zlib's import library would make the program need
+# zlib1.dll): set after project(), since Windows' platform rules put the import
+# libraries first. And the C and C++ runtimes go into the executable: it needs only
+# the system's DLLs.
+set(CMAKE_PROJECT_INCLUDE "${CMAKE_CURRENT_LIST_DIR}/mingw-w64-estatico.cmake")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

@@ -30,7 +30,7 @@ biblioteca() {
   local nombre=$1 paquete=$2
   shift 2
   local sello="$prefijo/.$nombre" huella
-  huella=$(printf '%s\n' "$paquete" "$@" | cat - "$toolchain" | sha256sum | cut -c1-16)
+  huella=$(printf '%s\n' "$paquete" "$@" | cat - "$toolchain" "${toolchain%.cmake}"-*.cmake | sha256sum | cut -c1-16)
   if [ -f "$sello" ] && [ "$(cat "$sello")" = "$huella" ]; then return 0; fi
   local arbol=$paquete
   [ -d "$arbol" ] || arbol=$(scripts/fuentes-debian.sh "$paquete" "$fuentes")
@@ -95,6 +95,14 @@ fi
 cmake --build "$construccion" -j"$hilos" --target recursos icono_windows >/dev/null
 
 echo "Compilando prac5.exe"
+# A changed toolchain or library prefix asks for a fresh configuration: CMake keeps
+# the libraries it found in its cache.
+huella=$(cat "$toolchain" "${toolchain%.cmake}"-*.cmake "$prefijo"/.[a-z]* 2>/dev/null | sha256sum | cut -c1-16)
+if [ "$(cat "$destino/.configuracion" 2>/dev/null)" != "$huella" ]; then
+  rm -rf "$destino/CMakeCache.txt" "$destino/CMakeFiles"
+fi
+mkdir -p "$destino"
+echo "$huella" >"$destino/.configuracion"
 # mingw's GCC 12 sees a false overlap in std::string's inlined copies (GCC bug
 # 105329): that one warning stays a warning.
 cmake -S . -B "$destino" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DPRAC5_PREFIJO_WINDOWS="$prefijo" \

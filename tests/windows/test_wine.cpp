@@ -2,6 +2,9 @@
 // the same student's session on both, each on a private server, and every screen
 // it passes through equal pixel for pixel; a capture's PCX and PNG equal byte for
 // byte; a drawing whose name has "ñ", typed by the student, loads.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,8 +41,9 @@ class Sesion : public ConEjercicios {
     void TestBody() override {}
 
     // Start-up to the main screen, "1ª Parte" with typed values clipped, "2ª Parte"
-    // with a drawing whose name has ñ, typed, mapped without and with deformation,
-    // and a capture of the last screen. Each settled screen is kept.
+    // with a drawing whose name has ñ, typed, mapped without deformation and a
+    // sample drawing with it, and a capture of the last screen. Each settled screen
+    // is kept.
     void corre(std::vector<Foto>& fotos) {
         ASSERT_TRUE(s.listo()) << "no arranca Xvfb";
         ASSERT_NO_FATAL_FAILURE(tecladoEspanol());
@@ -66,13 +70,20 @@ class Sesion : public ConEjercicios {
         ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
         foto(fotos, "recortado");
 
-        for (const int boton : {SIN_DEFORMACION_Y, CON_DEFORMACION_Y}) {
-            const std::string modo = boton == SIN_DEFORMACION_Y ? "sin" : "con";
-            ASSERT_NO_FATAL_FAILURE(abreVision("año.txt"));
+        // A drawing of the test's own whose name has ñ, without deformation; a sample
+        // drawing, with it. Each red at a point of its own.
+        struct Carga {
+            const char* nombre;
+            int boton, x, y;
+        };
+        for (const Carga c : {Carga{"año.txt", SIN_DEFORMACION_Y, 110, 60},
+                              Carga{"dibujos/casa.txt", CON_DEFORMACION_Y, 400, 100}}) {
+            const std::string modo = c.boton == SIN_DEFORMACION_Y ? "sin" : "con";
+            ASSERT_NO_FATAL_FAILURE(abreVision(c.nombre));
             ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437))
-                << "no se carga año.txt";
-            pulsa(CX, boton);
-            ASSERT_TRUE(esperaLienzo(110, 60, ROJO)) << "no aparece el dibujo";
+                << "no se carga " << c.nombre;
+            pulsa(CX, c.boton);
+            ASSERT_TRUE(esperaLienzo(c.x, c.y, ROJO)) << "no aparece " << c.nombre;
             foto(fotos, "dibujo-" + modo);
             pulsa(VISTA_X + 500, VISTA_Y + 20);
             ASSERT_TRUE(menuLevantado(CARA_PARTE2_X));
@@ -133,6 +144,33 @@ class EnWine : public ::testing::Test {
     // one before is gone.
     void TearDown() override { std::system("wineserver -k >/dev/null 2>&1"); }
 };
+
+// What the program's executable asks Windows for: only DLLs every Windows has, so
+// the zip's program runs on a lab's machines as it is.
+TEST_F(EnWine, ElProgramaSoloNecesitaDllsDeWindows) {
+    const std::string orden = "x86_64-w64-mingw32-objdump -p '" + (WINDOWS / "run" / "prac5.exe").string() + "'";
+    std::FILE* f = popen(orden.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::vector<std::string> dlls;
+    char linea[512];
+    while (std::fgets(linea, sizeof linea, f)) {
+        const std::string l = linea;
+        const auto donde = l.find("DLL Name: ");
+        if (donde == std::string::npos) continue;
+        std::string nombre = l.substr(donde + 10);
+        while (!nombre.empty() && (nombre.back() == '\n' || nombre.back() == '\r')) nombre.pop_back();
+        for (char& c : nombre) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        dlls.push_back(nombre);
+    }
+    ASSERT_EQ(pclose(f), 0);
+    EXPECT_FALSE(dlls.empty());
+    const std::vector<std::string> delSistema{"advapi32.dll", "ddraw.dll",   "dinput.dll", "dsound.dll",
+                                              "gdi32.dll",    "imm32.dll",   "kernel32.dll", "msvcrt.dll",
+                                              "ole32.dll",    "oleaut32.dll", "setupapi.dll", "shell32.dll",
+                                              "user32.dll",   "version.dll", "winmm.dll"};
+    for (const std::string& d : dlls)
+        EXPECT_NE(std::find(delSistema.begin(), delSistema.end(), d), delSistema.end()) << "necesita " << d;
+}
 
 TEST_F(EnWine, CadaPantallaYLaCapturaSonLasDeLinux) {
     std::vector<Foto> linux, windows;
