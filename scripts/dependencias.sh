@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs, on a Debian machine, what is missing:
 #   scripts/dependencias.sh            what building, packaging and running need
-#   scripts/dependencias.sh --pruebas  that, and what the tests need as well
+#   scripts/dependencias.sh --windows  that, and what building the Windows program needs
+#   scripts/dependencias.sh --web      that, and what building the web page needs
+#   scripts/dependencias.sh --pruebas  all of that, and what the tests need as well
 # Add --lista to print the packages instead of installing them. Installing needs
 # root, or a user who may use sudo, and only when something is missing.
 set -euo pipefail
@@ -12,13 +14,15 @@ programa=(
   unifont
   dpkg-dev help2man locales
 )
+windows=(g++-mingw-w64-x86-64 libz-mingw-w64-dev nsis)
+web=(emscripten)
 pruebas=(
   clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   xvfb libx11-dev libxtst-dev x11-utils xdotool desktop-file-utils openbox weston
   lintian appstream
-  g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 nsis unzip
-  emscripten chromium x11-apps
+  "${windows[@]}" wine wine64 unzip
+  "${web[@]}" chromium x11-apps
 )
 # Commands the tests need from whichever package the machine has them (node and npm
 # may come from another repository than Debian's): Debian's package only when the
@@ -27,16 +31,16 @@ ordenes=(node:nodejs npm:npm)
 
 conPruebas=0
 soloLista=0
+paquetes=("${programa[@]}")
 for a in "$@"; do
   case "$a" in
-    --pruebas) conPruebas=1 ;;
+    --pruebas) conPruebas=1; paquetes+=("${pruebas[@]}") ;;
+    --windows) paquetes+=("${windows[@]}") ;;
+    --web) paquetes+=("${web[@]}") ;;
     --lista) soloLista=1 ;;
-    *) echo "Uso: $0 [--pruebas] [--lista]" >&2; exit 2 ;;
+    *) echo "Uso: $0 [--windows] [--web] [--pruebas] [--lista]" >&2; exit 2 ;;
   esac
 done
-
-paquetes=("${programa[@]}")
-[ "$conPruebas" -eq 1 ] && paquetes+=("${pruebas[@]}")
 
 if [ "$soloLista" -eq 1 ]; then
   printf '%s\n' "${paquetes[@]}"

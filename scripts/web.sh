@@ -18,6 +18,10 @@ for a in "$@"; do
   esac
 done
 
+# What building it needs, installed where missing (the tests' own packages come
+# with scripts/dependencias.sh --pruebas, as test.sh installs them).
+scripts/dependencias.sh --web
+
 n=${PRAC5_TRABAJOS:-$(nproc)}
 deps=$raiz/build/deps
 fuentes=$deps/fuentes

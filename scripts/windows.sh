@@ -23,6 +23,10 @@ for a in "$@"; do
   esac
 done
 
+# What building it needs, installed where missing (the tests' own packages come
+# with scripts/dependencias.sh --pruebas, as test.sh installs them).
+scripts/dependencias.sh --windows
+
 # One library with CMake, from its Debian source package (or a source folder):
 # built and installed into the prefix unless its stamp says it already is, with
 # these same options. The compilers' chatter goes to a log, shown if it fails.
