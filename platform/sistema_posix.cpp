@@ -91,6 +91,8 @@ void PLAT_devuelveErrores(int copia) {
     close(copia);
 }
 
+void PLAT_salidaALaConsola() {}
+
 void PLAT_preparaCarpeta() {}
 
 const char* PLAT_videoDelSistema() { return nullptr; }
