@@ -3,7 +3,8 @@
 # and undefined-behaviour sanitizers) and runs the whole test suite: unit, render,
 # end-to-end (under a private Xvfb), the package, and short soak and fuzzing runs;
 # then the Windows program, its installer and zip, with its unit tests under wine
-# and its end-to-end tests beside the Linux program's.
+# and its end-to-end tests beside the Linux program's; then the web page
+# (scripts/web.sh) with its unit tests under node and its tests in a headless browser.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/dependencias.sh --pruebas
@@ -23,3 +24,9 @@ ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitizers --output-on-failure -j"$n"
 PRAC5_HILOS=$n scripts/windows.sh --pruebas
 ctest --test-dir build --output-on-failure -j"$n"
+
+# The web page: built with Emscripten, the unit tests under node, then the page in
+# headless Chromium, its pictures against the desktop build's.
+PRAC5_TRABAJOS=$n scripts/web.sh --pruebas
+web/node/unitarias.sh
+(cd web && npm ci --no-audit --no-fund --loglevel=error && node --test --test-concurrency=1 pruebas/)

@@ -92,9 +92,11 @@ set(_r "${PRAC5_RAIZ}")
 # the toolkit's tests and the resource generators). What both share is the layer itself.
 # What the program asks of the operating system has one file per system.
 if(WIN32)
-  set(_sistema platform/sistema_windows.cpp)
+  set(_sistema platform/sistema_windows.cpp platform/azar_glibc.cpp)
+elseif(EMSCRIPTEN)
+  set(_sistema platform/sistema_posix.cpp platform/posix_web.cpp platform/azar_glibc.cpp)
 else()
-  set(_sistema platform/sistema_posix.cpp)
+  set(_sistema platform/sistema_posix.cpp platform/posix_escritorio.cpp)
 endif()
 prac5_capa(prac5_plataforma
   SOURCES platform/comun.cpp platform/presentacion.cpp ${_sistema}
@@ -106,6 +108,7 @@ if(WIN32)
 endif()
 # The backends' own headers, seen by the platform's sources only.
 prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h platform/sdl.h
+  platform/sdl_anfitrion.h
   platform/eco.h)
 target_include_directories(prac5_plataforma PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
 function(prac5_motor nombre)
@@ -118,10 +121,16 @@ endfunction()
 # The SDL backend by job: the window, the presentation, the choice of video driver
 # (a system with drivers of its own replaces that file alone), pointer and keys,
 # time, and the tone.
+# What the SDL backend does differently in a web page has a file for each host.
+if(EMSCRIPTEN)
+  set(_anfitrion platform/sdl_web.cpp)
+else()
+  set(_anfitrion platform/sdl_escritorio.cpp)
+endif()
 prac5_motor(prac5_plataforma_sdl
   SOURCES platform/sdl_ventana.cpp platform/sdl_presenta.cpp platform/sdl_video.cpp
     platform/sdl_entrada.cpp platform/sdl_tiempo.cpp platform/sdl_eco.cpp
-    platform/sonido.cpp LINKS PkgConfig::SDL2)
+    platform/sonido.cpp ${_anfitrion} LINKS PkgConfig::SDL2)
 prac5_motor(prac5_plataforma_guion SOURCES platform/plataforma_guion.cpp)
 # What links the scripted backend may drive it.
 prac5_arbol(prac5_plataforma_guion platform/guion.h)

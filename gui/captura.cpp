@@ -224,6 +224,8 @@ void GUI_capturaPantalla() {
         case Reserva::HECHA:
             if (guardaArchivos(c)) {
                 informaGuardada(c);
+                PLAT_ofreceArchivo(c.png);
+                PLAT_ofreceArchivo(c.pcx);
                 senal();
                 break;
             }

@@ -42,6 +42,10 @@ void PLAT_despierta();
 // a message box. Texts in UTF-8.
 void PLAT_avisaError(const char* utf8);
 
+// A file the program has just written for the user (a capture): on the desktop
+// it is already in the user's folder; a web page offers it as a download.
+void PLAT_ofreceArchivo(const char* nombre);
+
 // The window's icon: a picture through its palette.
 void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta);
 // A short notice in the window's title (UTF-8) for AVISO_TITULO_MS, then the title

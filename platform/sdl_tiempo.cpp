@@ -23,6 +23,7 @@
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
+#include "platform/sdl_anfitrion.h"
 #include "platform/sistema.h"
 
 namespace {
@@ -89,7 +90,7 @@ void PLAT_espera() {
     eco::enEspera(!p.pendiente);
     SDL_Event e;
     const int ms = msHastaLoDebido();
-    if (ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms)) {
+    if (anfitrion::esperaEvento(&e, ms)) {
         trataEvento(e);
         recogeEventos();
     }
@@ -109,7 +110,7 @@ void PLAT_retrazo() {
         // Events keep being read while the retrace is awaited.
         for (long long resto = fin - ahoraNs(); resto > 1'000'000; resto = fin - ahoraNs()) {
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, static_cast<int>(resto / 1'000'000))) {
+            if (anfitrion::esperaEvento(&e, static_cast<int>(resto / 1'000'000))) {
                 trataEvento(e);
                 recogeEventos();
             }

@@ -14,6 +14,7 @@
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
+#include "platform/sdl_anfitrion.h"
 #include "platform/sistema.h"
 #include "platform/sonido.h"
 
@@ -92,7 +93,7 @@ bool abreVentana(int w, int h) {
     // On a HiDPI Wayland output the window gets a buffer in the screen's own pixels,
     // so the picture's blocks stay sharp (otherwise the compositor would enlarge
     // a point-sized buffer with smoothing).
-    Uint32 banderas = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 banderas = anfitrion::banderasVentana();
     if (v.completaAlEmpezar || !cabeConMarco(w, h)) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     v.ventana = SDL_CreateWindow(TITULO_VENTANA, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k,
                                  banderas);
@@ -243,11 +244,7 @@ void PLAT_termina() {
     muestraPantalla(nullptr);
 }
 
-void PLAT_avisaError(const char* utf8) {
-    const char* donde = std::getenv("PRAC5_AVISOS");
-    if (!donde || std::strcmp(donde, "ventana") != 0) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, TITULO_VENTANA, utf8, v.ventana);
-}
+void PLAT_avisaError(const char* utf8) { anfitrion::avisaError(utf8, v.ventana); }
 
 void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta) {
     if (!v.ventana || !imagen) return;

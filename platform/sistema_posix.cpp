@@ -1,4 +1,6 @@
-// The system calls of Linux (and any POSIX system).
+// The system calls of Linux (and any POSIX system). The sleep, the video driver and
+// the random numbers, which differ between a desktop and a web page, are in
+// posix_escritorio.cpp and posix_web.cpp (with azar_glibc.cpp).
 #include "platform/sistema.h"
 
 #include <fcntl.h>
@@ -56,21 +58,11 @@ std::FILE* PLAT_abreRegular(const char* ruta, FalloApertura& fallo) {
 
 void PLAT_borra(const char* nombre) { unlink(nombre); }
 
-void PLAT_siembraAzar(unsigned semilla) { srandom(semilla); }
-long PLAT_azar() { return random(); }
 
 long long PLAT_relojNs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
-}
-
-void PLAT_duermeHasta(long long fin) {
-    timespec t{};
-    t.tv_sec = static_cast<time_t>(fin / 1'000'000'000LL);
-    t.tv_nsec = static_cast<long>(fin % 1'000'000'000LL);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-    }
 }
 
 void PLAT_fijaEntornoSiFalta(const char* nombre, const char* valor) { setenv(nombre, valor, 0); }
@@ -95,4 +87,3 @@ void PLAT_salidaALaConsola() {}
 
 void PLAT_preparaCarpeta() {}
 
-const char* PLAT_videoDelSistema() { return nullptr; }

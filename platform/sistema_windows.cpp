@@ -29,15 +29,6 @@ std::wstring ancho(const char* utf8) {
     return s;
 }
 
-// The generator of the C library's random() (additive feedback over 31 words, the
-// new word the sum of those 31 and 3 places back), so that one seed gives the same
-// sequence as on Linux.
-struct Azar {
-    std::uint32_t palabras[31] = {};
-    int atras = 0;  // the word 31 places back; the one 3 places back is 3 further on
-    bool sembrado = false;
-};
-Azar azar;
 
 }  // namespace
 
@@ -109,31 +100,6 @@ std::FILE* PLAT_abreRegular(const char* ruta, FalloApertura& fallo) {
 void PLAT_borra(const char* nombre) {
     const std::wstring w = ancho(nombre);
     if (!w.empty()) _wunlink(w.c_str());
-}
-
-// Seeded by a linear congruence (in the same 32-bit arithmetic), then 310 draws
-// discarded.
-void PLAT_siembraAzar(unsigned semilla) {
-    azar.sembrado = true;
-    std::int32_t palabra = static_cast<std::int32_t>(semilla == 0 ? 1 : semilla);
-    azar.palabras[0] = static_cast<std::uint32_t>(palabra);
-    for (int k = 1; k < 31; ++k) {
-        const std::int32_t alto = palabra / 127773, bajo = palabra % 127773;
-        palabra = 16807 * bajo - 2836 * alto;
-        if (palabra < 0) palabra += 2147483647;
-        azar.palabras[k] = static_cast<std::uint32_t>(palabra);
-    }
-    azar.atras = 0;
-    for (int k = 0; k < 310; ++k) PLAT_azar();
-}
-
-long PLAT_azar() {
-    if (!azar.sembrado) PLAT_siembraAzar(1);
-    std::uint32_t* w = azar.palabras;
-    const int i = azar.atras, j = (azar.atras + 3) % 31;
-    w[j] += w[i];
-    azar.atras = (i + 1) % 31;
-    return static_cast<long>(w[j] >> 1);
 }
 
 long long PLAT_relojNs() {

@@ -18,7 +18,12 @@ pruebas=(
   xvfb libx11-dev libxtst-dev x11-utils xdotool desktop-file-utils openbox weston
   lintian appstream
   g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 nsis unzip
+  emscripten chromium x11-apps
 )
+# Commands the tests need from whichever package the machine has them (node and npm
+# may come from another repository than Debian's): Debian's package only when the
+# command is missing.
+ordenes=(node:nodejs npm:npm)
 
 conPruebas=0
 soloLista=0
@@ -35,6 +40,7 @@ paquetes=("${programa[@]}")
 
 if [ "$soloLista" -eq 1 ]; then
   printf '%s\n' "${paquetes[@]}"
+  [ "$conPruebas" -eq 1 ] && printf '%s\n' "${ordenes[@]#*:}"
   exit 0
 fi
 
@@ -42,6 +48,11 @@ faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
 done
+if [ "$conPruebas" -eq 1 ]; then
+  for o in "${ordenes[@]}"; do
+    command -v "${o%%:*}" >/dev/null || faltan+=("${o#*:}")
+  done
+fi
 [ ${#faltan[@]} -eq 0 ] && exit 0
 
 como=()

@@ -1,0 +1,369 @@
+// What the page's tests share: a static server of the built page on the loopback,
+// Debian's Chromium through puppeteer-core, the screen read back as pixels, and
+// the desktop program run under a private Xvfb with the same input for the
+// reference pictures.
+import { execFileSync, spawn } from 'node:child_process';
+import { once } from 'node:events';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { setTimeout as espera } from 'node:timers/promises';
+import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const aqui = path.dirname(fileURLToPath(import.meta.url));
+export const RAIZ = path.resolve(aqui, '../..');
+// The built page and the desktop build's ready-to-run folder.
+export const PAGINA = process.env.PRAC5_PAGINA || path.join(RAIZ, 'build/web');
+export const ESCRITORIO = process.env.PRAC5_ESCRITORIO || path.join(RAIZ, 'build/run');
+export const PLAZO_MS = 20000;
+
+// ------------------------------------------------------------------ PNG
+
+// The pixels of a PNG (8 bits per sample, not interlaced; grey, RGB, palette or
+// RGBA) as RGB triples.
+export function leePng(datos) {
+  const firma = Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]);
+  if (!datos.subarray(0, 8).equals(firma)) throw new Error('no es un PNG');
+  let w = 0, h = 0, tipo = 0, paleta = null;
+  const idat = [];
+  for (let i = 8; i < datos.length;) {
+    const n = datos.readUInt32BE(i), clase = datos.toString('latin1', i + 4, i + 8);
+    const cuerpo = datos.subarray(i + 8, i + 8 + n);
+    if (clase === 'IHDR') {
+      w = cuerpo.readUInt32BE(0); h = cuerpo.readUInt32BE(4); tipo = cuerpo[9];
+      if (cuerpo[8] !== 8 || cuerpo[12] !== 0) throw new Error('PNG no admitido');
+    } else if (clase === 'PLTE') paleta = cuerpo;
+    else if (clase === 'IDAT') idat.push(cuerpo);
+    i += 12 + n;
+  }
+  const canales = { 0: 1, 2: 3, 3: 1, 4: 2, 6: 4 }[tipo];
+  const crudo = zlib.inflateSync(Buffer.concat(idat));
+  const paso = w * canales, filas = Buffer.alloc(paso * h);
+  for (let y = 0; y < h; ++y) {
+    const filtro = crudo[y * (paso + 1)], o = crudo.subarray(y * (paso + 1) + 1, (y + 1) * (paso + 1));
+    for (let x = 0; x < paso; ++x) {
+      const a = x >= canales ? filas[y * paso + x - canales] : 0;
+      const b = y > 0 ? filas[(y - 1) * paso + x] : 0;
+      const c = x >= canales && y > 0 ? filas[(y - 1) * paso + x - canales] : 0;
+      let v = o[x];
+      if (filtro === 1) v += a;
+      else if (filtro === 2) v += b;
+      else if (filtro === 3) v += (a + b) >> 1;
+      else if (filtro === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      filas[y * paso + x] = v & 255;
+    }
+  }
+  const px = Buffer.alloc(w * h * 3);
+  for (let i = 0; i < w * h; ++i) {
+    const s = filas.subarray(i * canales, (i + 1) * canales);
+    const rgb = tipo === 3 ? paleta.subarray(s[0] * 3, s[0] * 3 + 3) : canales < 3 ? [s[0], s[0], s[0]] : s;
+    px[i * 3] = rgb[0]; px[i * 3 + 1] = rgb[1]; px[i * 3 + 2] = rgb[2];
+  }
+  return { w, h, px };
+}
+
+// An RGB picture as a PNG file (for looking at a failure).
+export function escribePng(im, archivo) {
+  const trozo = (clase, cuerpo) => {
+    const t = Buffer.concat([Buffer.from(clase, 'latin1'), cuerpo]);
+    const n = Buffer.alloc(4), crc = Buffer.alloc(4);
+    n.writeUInt32BE(cuerpo.length);
+    crc.writeUInt32BE(zlib.crc32 ? zlib.crc32(t) : crc32(t));
+    return Buffer.concat([n, t, crc]);
+  };
+  const cabeza = Buffer.alloc(13);
+  cabeza.writeUInt32BE(im.w, 0); cabeza.writeUInt32BE(im.h, 4); cabeza[8] = 8; cabeza[9] = 2;
+  const filas = Buffer.alloc((im.w * 3 + 1) * im.h);
+  for (let y = 0; y < im.h; ++y) im.px.copy(filas, y * (im.w * 3 + 1) + 1, y * im.w * 3, (y + 1) * im.w * 3);
+  fs.writeFileSync(archivo, Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), trozo('IHDR', cabeza),
+    trozo('IDAT', zlib.deflateSync(filas)), trozo('IEND', Buffer.alloc(0))]));
+}
+
+function crc32(datos) {
+  let c = ~0;
+  for (const b of datos) {
+    c ^= b;
+    for (let k = 0; k < 8; ++k) c = (c >>> 1) ^ (0xEDB88320 & -(c & 1));
+  }
+  return ~c >>> 0;
+}
+
+export function pixel(im, x, y) {
+  const i = (y * im.w + x) * 3;
+  return [im.px[i], im.px[i + 1], im.px[i + 2]];
+}
+
+// The picture seen through blocks of k x k screen pixels from (x0, y0): null when
+// some block is not of one colour (the screen blurred or misplaced the picture).
+export function deBloques(im, x0, y0, w, h, k) {
+  const px = Buffer.alloc(w * h * 3);
+  for (let y = 0; y < h; ++y) {
+    for (let x = 0; x < w; ++x) {
+      const c = pixel(im, x0 + x * k, y0 + y * k);
+      for (let dy = 0; dy < k; ++dy)
+        for (let dx = 0; dx < k; ++dx) {
+          const d = pixel(im, x0 + x * k + dx, y0 + y * k + dy);
+          if (d[0] !== c[0] || d[1] !== c[1] || d[2] !== c[2]) return null;
+        }
+      px.set(c, (y * w + x) * 3);
+    }
+  }
+  return { w, h, px };
+}
+
+// Pixels where two pictures differ, with the first few named.
+export function diferencias(a, b) {
+  if (a.w !== b.w || a.h !== b.h) return { n: Infinity, primeras: [`${a.w}x${a.h} / ${b.w}x${b.h}`] };
+  let n = 0;
+  const primeras = [];
+  for (let i = 0; i < a.w * a.h; ++i) {
+    if (a.px[i * 3] === b.px[i * 3] && a.px[i * 3 + 1] === b.px[i * 3 + 1] && a.px[i * 3 + 2] === b.px[i * 3 + 2])
+      continue;
+    if (++n <= 5) primeras.push(`(${i % a.w}, ${Math.floor(i / a.w)})`);
+  }
+  return { n, primeras };
+}
+
+// ------------------------------------------------------------------ the server
+
+const TIPOS = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream' };
+
+// Serves the page's folder on the loopback; the address, and a function that stops it.
+export async function sirvePagina(carpeta = PAGINA) {
+  const servidor = http.createServer((pide, responde) => {
+    const ruta = decodeURIComponent(new URL(pide.url, 'http://x').pathname);
+    const archivo = path.join(carpeta, ruta === '/' ? 'index.html' : path.normalize(ruta));
+    if (!archivo.startsWith(carpeta) || !fs.existsSync(archivo) || !fs.statSync(archivo).isFile()) {
+      responde.writeHead(404).end();
+      return;
+    }
+    responde.writeHead(200, { 'Content-Type': TIPOS[path.extname(archivo)] || 'application/octet-stream',
+      'Cache-Control': 'no-store' });
+    fs.createReadStream(archivo).pipe(responde);
+  });
+  servidor.listen(0, '127.0.0.1');
+  await once(servidor, 'listening');
+  const { port } = servidor.address();
+  return { url: `http://127.0.0.1:${port}/`, para: () => new Promise((r) => servidor.close(r)) };
+}
+
+// ------------------------------------------------------------------ the browser
+
+function buscaChromium() {
+  if (process.env.PRAC5_CHROMIUM) return process.env.PRAC5_CHROMIUM;
+  for (const nombre of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${nombre}`], { encoding: 'utf8' }).trim();
+    } catch { /* the next one */ }
+  }
+  throw new Error('No se encuentra Chromium (paquete chromium, o la variable PRAC5_CHROMIUM)');
+}
+
+// A fresh headless Chromium with a profile of its own, removed when it closes.
+export async function abreNavegador() {
+  const perfil = fs.mkdtempSync(path.join(os.tmpdir(), 'prac5-chromium-'));
+  const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    // No sound card here: the browser's audio goes to a fake output, as a muted one would.
+    '--disable-audio-output', '--autoplay-policy=user-gesture-required', ...(process.env.PRAC5_VOLCADO ? ['--enable-logging=stderr', '--disable-crash-reporter'] : []), `--user-data-dir=${perfil}`];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  if (process.env.PRAC5_BANDERAS) args.push(...process.env.PRAC5_BANDERAS.split(' '));
+  const navegador = await puppeteer.launch({ executablePath: buscaChromium(), headless: true, args,
+    pipe: !process.env.PRAC5_SIN_TUBO, userDataDir: perfil, dumpio: !!process.env.PRAC5_VOLCADO });
+  return {
+    navegador,
+    cierra: async () => {
+      await navegador.close();
+      fs.rmSync(perfil, { recursive: true, force: true });
+    },
+  };
+}
+
+// The page at the given device ratio, loaded, with downloads going to a folder of
+// its own (`descargas`).
+export async function abrePagina(navegador, url, { ratio = 1, ancho = 1400, alto = 1000 } = {}) {
+  const pagina = await navegador.newPage();
+  await pagina.setViewport({ width: ancho, height: alto, deviceScaleFactor: ratio });
+  const descargas = fs.mkdtempSync(path.join(os.tmpdir(), 'prac5-descargas-'));
+  const cdp = await pagina.createCDPSession();
+  // The screen stays that of the desktop reference (1600 x 1200) whatever the
+  // window's size: the program offers the modes that fit the screen.
+  await cdp.send('Emulation.setDeviceMetricsOverride', { width: ancho, height: alto, deviceScaleFactor: ratio,
+    mobile: false, screenWidth: 1600, screenHeight: 1200 });
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: descargas });
+  const consola = [];
+  pagina.on('console', (m) => consola.push(m.text()));
+  pagina.on('pageerror', (e) => consola.push(String(e)));
+  await pagina.goto(url, { waitUntil: 'load' });
+  await pagina.waitForFunction(() => document.body.dataset.listo === '1', { timeout: PLAZO_MS });
+  return { pagina, descargas, consola };
+}
+
+// Where the picture is on the page: its CSS rectangle, and its place and factor
+// in the screen's pixels.
+export async function encaje(pagina) {
+  return pagina.evaluate(() => {
+    const c = document.getElementById('canvas'), r = c.getBoundingClientRect(), d = window.devicePixelRatio;
+    return { x: r.left, y: r.top, w: c.width, h: c.height, k: Number(c.dataset.escala), ratio: d,
+      xd: Math.round(r.left * d), yd: Math.round(r.top * d) };
+  });
+}
+
+// The whole page as the screen shows it, in device pixels.
+export async function pantalla(pagina) {
+  return leePng(Buffer.from(await pagina.screenshot({ type: 'png', captureBeyondViewport: false })));
+}
+
+// The program's picture as the screen shows it (null when a block is not exact).
+export async function imagenEnPantalla(pagina) {
+  const e = await encaje(pagina);
+  return deBloques(await pantalla(pagina), e.xd, e.yd, e.w, e.h, e.k);
+}
+
+// Waits until the picture stays the same for `calma` ms.
+async function esperaCalmaPagina(pagina, calma = 250) {
+  const firma = () => pagina.evaluate(() => {
+    const c = document.getElementById('canvas');
+    if (!c.width || !c.height) return 'sin imagen';
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let h = 0;
+    for (let i = 0; i < d.length; i += 4) h = (h * 31 + d[i] * 7 + d[i + 1] * 3 + d[i + 2]) | 0;
+    return `${c.width}x${c.height}:${h}`;
+  });
+  let antes = await firma(), desde = Date.now();
+  for (const fin = Date.now() + PLAZO_MS; Date.now() < fin;) {
+    await espera(50);
+    const ahora = await firma();
+    if (ahora !== antes) { antes = ahora; desde = Date.now(); } else if (Date.now() - desde >= calma) return;
+  }
+}
+
+// The same steps for both programs: a click at a picture pixel, typed text (with
+// "\n" for Enter), or the capture keys.
+export const clic = (x, y) => ({ clic: [x, y] });
+export const escribe = (texto) => ({ escribe: texto });
+
+// Runs the steps on the page, each after the picture has settled.
+export async function ejecutaEnPagina(pagina, pasos) {
+  for (const p of pasos) {
+    await esperaCalmaPagina(pagina);
+    const e = await encaje(pagina);
+    if (p.clic) {
+      const [x, y] = p.clic, f = e.k / e.ratio;
+      await pagina.mouse.move(e.x + (x + 0.5) * f, e.y + (y + 0.5) * f);
+      await pagina.mouse.down();
+      await espera(60);
+      await pagina.mouse.up();
+    } else if (p.escribe) {
+      for (const c of p.escribe) {
+        // Puppeteer's own layout types "/" on the keypad; a user's "/" is the main one.
+        if (c === '\n') await pagina.keyboard.press('Enter');
+        else if (c === '/') await pagina.keyboard.press('Slash');
+        else await pagina.keyboard.type(c);
+        await espera(20);
+      }
+    }
+  }
+  await esperaCalmaPagina(pagina);
+}
+
+// The captures the page offered as downloads, once both files of a number are whole.
+export async function esperaDescarga(carpeta, nombre) {
+  for (const fin = Date.now() + PLAZO_MS; Date.now() < fin; await espera(100)) {
+    const f = path.join(carpeta, nombre);
+    if (fs.existsSync(f) && !fs.readdirSync(carpeta).some((n) => n.endsWith('.crdownload'))) {
+      const datos = fs.readFileSync(f);
+      if (datos.length > 0) return datos;
+    }
+  }
+  throw new Error(`no llega la descarga ${nombre}`);
+}
+
+// ------------------------------------------------------------------ the desktop program
+
+// X key names of the characters the tests type.
+const TECLAS_X = { '\n': 'Return', ',': 'comma', '.': 'period', '-': 'minus', '/': 'slash', ' ': 'space',
+  '_': 'underscore' };
+
+// The desktop program in a folder of its own under a private Xvfb, at 1x; steps
+// through xdotool (real X input); the picture read back from its own capture.
+export async function abreEscritorio(archivosPropios = {}) {
+  const carpeta = fs.mkdtempSync(path.join(os.tmpdir(), 'prac5-escritorio-'));
+  for (const r of ['MAC_OS.fnt', 'iconos.pcx', 'prac5.pcx']) fs.symlinkSync(path.join(ESCRITORIO, r), path.join(carpeta, r));
+  fs.cpSync(path.join(ESCRITORIO, 'dibujos'), path.join(carpeta, 'dibujos'), { recursive: true });
+  for (const [n, datos] of Object.entries(archivosPropios)) fs.writeFileSync(path.join(carpeta, n), datos);
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  let numero = '';
+  for await (const trozo of xvfb.stdio[3]) {
+    numero += trozo.toString();
+    if (numero.includes('\n')) break;
+  }
+  const env = { ...process.env, DISPLAY: `:${numero.trim()}`, SDL_AUDIODRIVER: 'dummy' };
+  delete env.WAYLAND_DISPLAY;
+  const programa = spawn(path.join(ESCRITORIO, 'prac5'), ['--escala', '1'], { cwd: carpeta, env, stdio: 'ignore' });
+  const xdotool = (...a) => execFileSync('xdotool', a, { env, encoding: 'utf8' }).trim();
+  let ventana = '';
+  for (const fin = Date.now() + PLAZO_MS; !ventana && Date.now() < fin; await espera(100)) {
+    try { ventana = xdotool('search', '--onlyvisible', '--class', 'prac5').split('\n')[0]; } catch { /* not yet */ }
+  }
+  if (!ventana) throw new Error('no aparece la ventana del programa de escritorio');
+  const volcado = () => execFileSync('xwd', ['-silent', '-id', ventana], { env, maxBuffer: 1 << 26 });
+  async function esperaCalma(calma = 250) {
+    let antes = volcado(), desde = Date.now();
+    for (const fin = Date.now() + PLAZO_MS; Date.now() < fin;) {
+      await espera(50);
+      const ahora = volcado();
+      if (!ahora.equals(antes)) { antes = ahora; desde = Date.now(); } else if (Date.now() - desde >= calma) return;
+    }
+  }
+  let capturas = 0;
+  return {
+    carpeta,
+    async ejecuta(pasos) {
+      for (const p of pasos) {
+        await esperaCalma();
+        if (p.clic) {
+          xdotool('mousemove', '--window', ventana, String(p.clic[0]), String(p.clic[1]));
+          await espera(30);
+          xdotool('mousedown', '1');
+          await espera(60);
+          xdotool('mouseup', '1');
+        } else if (p.escribe) {
+          for (const c of p.escribe) {
+            xdotool('key', TECLAS_X[c] || c);
+            await espera(20);
+          }
+        }
+      }
+      await esperaCalma();
+    },
+    // The program's own capture of the screen: its PNG.
+    async captura() {
+      const nombre = `capt${String(capturas++).padStart(4, '0')}.png`;
+      xdotool('keydown', 'Control_L', 'keydown', 'Shift_L', 'key', 't', 'keyup', 'Shift_L', 'keyup', 'Control_L');
+      const f = path.join(carpeta, nombre);
+      for (const fin = Date.now() + PLAZO_MS; Date.now() < fin; await espera(100)) {
+        // The tone follows the files: once the next key press is read, both are whole.
+        if (fs.existsSync(f) && fs.statSync(f).size > 0) {
+          await espera(400);
+          return leePng(fs.readFileSync(f));
+        }
+      }
+      throw new Error(`el programa de escritorio no escribe ${nombre}`);
+    },
+    async cierra() {
+      programa.kill('SIGTERM');
+      xvfb.kill('SIGTERM');
+      await Promise.all([once(programa, 'exit').catch(() => {}), once(xvfb, 'exit').catch(() => {})]);
+      fs.rmSync(carpeta, { recursive: true, force: true });
+    },
+  };
+}

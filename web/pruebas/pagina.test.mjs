@@ -1,0 +1,217 @@
+// The web page in a real headless Chromium: each flow is played on the page and,
+// with the same clicks and keys through real X input, on the desktop program under
+// a private Xvfb; the picture the page shows on the screen, the capture it offers
+// as a download and the desktop program's own capture must be the same pixels.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { setTimeout as espera } from 'node:timers/promises';
+import {
+  abreEscritorio, abreNavegador, abrePagina, clic, deBloques, diferencias, ejecutaEnPagina, encaje,
+  escribe, escribePng, esperaDescarga, imagenEnPantalla, leePng, pantalla, PLAZO_MS, sirvePagina,
+} from './arnes.mjs';
+
+// ------------------------------------------------------------------ the flows, in 640 x 480
+
+const CX = 320, CY = 240;
+const FILA = [-58, -36, 24, 46];     // the form's rows, from the centre
+const COLUMNA = [-54, 54];           // its X and Y buttons
+const MENU_Y = 458, PARTE1_X = 44, PARTE2_X = 120;
+const ACEPTAR = [CX, CY + 100];
+const SIN_DEFORMACION_Y = CY + 24, CON_DEFORMACION_Y = CY + 52;
+
+const valor = (fila, col, texto) => [clic(CX + COLUMNA[col], CY + FILA[fila] + 10), escribe(`${texto}\n`)];
+const titulo = [];
+const dialogo = [clic(CX, CY)];
+const principal = [...dialogo, clic(CX, 236)];
+const ventanaVision = [...valor(0, 0, '200'), ...valor(0, 1, '100'), ...valor(1, 0, '400'), ...valor(1, 1, '400')];
+const vision = (nombre, botonY) => [...principal, clic(PARTE2_X, MENU_Y), escribe(`${nombre}\n`), ...ventanaVision,
+  clic(CX, botonY), clic(540, 60)];
+
+// A drawing of the user's own, opened through "Abrir dibujo…" on the page.
+const PROPIO = { nombre: 'triangulo mio.txt', texto: '4\n40 30\n300 60\n120 260\n40 30\n' };
+
+const FLUJOS = [
+  { nombre: 'la portada', pasos: titulo },
+  { nombre: 'el diálogo de resolución', pasos: dialogo },
+  { nombre: 'la pantalla principal', pasos: principal },
+  {
+    nombre: '«1ª Parte» con decimales, uno con coma, recortado',
+    pasos: [...principal, clic(PARTE1_X, MENU_Y), ...valor(0, 0, '100'), ...valor(0, 1, '80,5'),
+      ...valor(1, 0, '400'), ...valor(1, 1, '300'), ...valor(2, 0, '20'), ...valor(2, 1, '20'),
+      ...valor(3, 0, '500'), ...valor(3, 1, '350.25'), clic(...ACEPTAR), clic(500, 400)],
+  },
+  { nombre: '«2ª Parte» sin deformación', pasos: vision('dibujos/casa.txt', SIN_DEFORMACION_Y) },
+  { nombre: '«2ª Parte» con deformación', pasos: vision('dibujos/casa.txt', CON_DEFORMACION_Y) },
+  { nombre: 'un dibujo abierto con «Abrir dibujo…»', propio: PROPIO, pasos: vision(PROPIO.nombre, CON_DEFORMACION_Y) },
+];
+
+// ------------------------------------------------------------------ fixture
+
+let servidor, chromium;
+before(async () => {
+  servidor = await sirvePagina();
+  chromium = await abreNavegador();
+});
+after(async () => {
+  await chromium?.cierra();
+  await servidor?.para();
+});
+
+async function nuevaPagina(opciones) {
+  const p = await abrePagina(chromium.navegador, servidor.url, opciones);
+  p.cierra = async () => {
+    await p.pagina.close();
+    fs.rmSync(p.descargas, { recursive: true, force: true });
+  };
+  return p;
+}
+
+async function abreDibujoPropio(pagina, propio) {
+  const archivo = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'prac5-propio-')), propio.nombre);
+  fs.writeFileSync(archivo, propio.texto);
+  const [eleccion] = await Promise.all([pagina.waitForFileChooser(), pagina.click('#abrir')]);
+  await eleccion.accept([archivo]);
+  await pagina.waitForFunction((n) => document.getElementById('estado').textContent.includes(n),
+    { timeout: PLAZO_MS }, propio.nombre);
+  fs.rmSync(path.dirname(archivo), { recursive: true, force: true });
+}
+
+// Where the pictures of a failed comparison are left, to be looked at.
+const FALLOS = path.join(os.tmpdir(), 'prac5-web-fallos');
+
+function mismosPixeles(a, b, que) {
+  const d = diferencias(a, b);
+  if (d.n > 0 && Number.isFinite(d.n)) {
+    fs.mkdirSync(FALLOS, { recursive: true });
+    const base = path.join(FALLOS, que.replace(/[^a-z0-9]+/gi, '_'));
+    escribePng(a, `${base}-a.png`);
+    escribePng(b, `${base}-b.png`);
+  }
+  assert.equal(d.n, 0, `${que}: ${d.n} píxeles distintos, ${d.primeras.join(' ')}`);
+}
+
+// ------------------------------------------------------------------ the flows
+
+describe('la página y el programa de escritorio muestran los mismos píxeles', () => {
+  for (const flujo of FLUJOS) {
+    test(flujo.nombre, async () => {
+      const web = await nuevaPagina();
+      const escritorio = await abreEscritorio(flujo.propio ? { [flujo.propio.nombre]: flujo.propio.texto } : {});
+      try {
+        if (flujo.propio) await abreDibujoPropio(web.pagina, flujo.propio);
+        await Promise.all([ejecutaEnPagina(web.pagina, flujo.pasos), escritorio.ejecuta(flujo.pasos)]);
+        const referencia = await escritorio.captura();
+        const enPantalla = await imagenEnPantalla(web.pagina);
+        assert.ok(enPantalla, 'la página no muestra cada píxel como un bloque exacto');
+        mismosPixeles(enPantalla, referencia, 'pantalla de la página / captura del escritorio');
+
+        // "Captura": the program's own capture, offered as downloads of both files.
+        await web.pagina.click('#captura');
+        const png = leePng(await esperaDescarga(web.descargas, 'capt0000.png'));
+        mismosPixeles(png, referencia, 'captura descargada / captura del escritorio');
+        const pcx = await esperaDescarga(web.descargas, 'capt0000.pcx');
+        assert.equal(pcx[0], 10, 'el .pcx descargado no es un PCX');
+        mismosPixeles(await imagenEnPantalla(web.pagina), referencia, 'la pantalla tras la captura');
+      } finally {
+        await escritorio.cierra();
+        await web.cierra();
+      }
+    });
+  }
+});
+
+// ------------------------------------------------------------------ the page itself
+
+test('los números de las capturas siguen como en el escritorio', async () => {
+  const web = await nuevaPagina();
+  try {
+    await ejecutaEnPagina(web.pagina, principal);
+    await web.pagina.click('#captura');
+    await esperaDescarga(web.descargas, 'capt0000.png');
+    await espera(500);  // the tone of the first capture
+    await web.pagina.click('#captura');
+    const segunda = leePng(await esperaDescarga(web.descargas, 'capt0001.png'));
+    mismosPixeles(segunda, leePng(await esperaDescarga(web.descargas, 'capt0000.png')), 'capt0001 / capt0000');
+  } finally {
+    await web.cierra();
+  }
+});
+
+test('con 2 píxeles de pantalla por punto, cada píxel es un bloque exacto de 2 x 2 puntos, y se reajusta', async () => {
+  // One page at a time: a page behind another is not drawn.
+  const base = await nuevaPagina({ ratio: 1 });
+  let referencia;
+  try {
+    await ejecutaEnPagina(base.pagina, principal);
+    referencia = await imagenEnPantalla(base.pagina);
+  } finally {
+    await base.cierra();
+  }
+  const doble = await nuevaPagina({ ratio: 2 });
+  try {
+    await ejecutaEnPagina(doble.pagina, principal);
+    // 2800 x 1920 screen pixels: each picture pixel a block of 4 x 4, i.e. 2 x 2 of
+    // the page's own points.
+    const e = await encaje(doble.pagina);
+    assert.equal(e.k, 4, `factor ${e.k} en 2800 x 1920 píxeles`);
+    const bloques = deBloques(await pantalla(doble.pagina), e.xd, e.yd, e.w, e.h, e.k);
+    assert.ok(bloques, 'algún bloque no es de un solo color');
+    mismosPixeles(bloques, referencia, 'a 4 x 4 / a 1 x 1');
+    // A page made smaller takes the next whole factor that fits.
+    const cdp = await doble.pagina.createCDPSession();
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 1000, height: 800, deviceScaleFactor: 2,
+      mobile: false, screenWidth: 1600, screenHeight: 1200 });
+    await doble.pagina.waitForFunction(() => document.getElementById('canvas').dataset.escala === '3',
+      { timeout: PLAZO_MS });
+    let ajustada = null;
+    for (const fin = Date.now() + PLAZO_MS; !ajustada && Date.now() < fin; await espera(100))
+      ajustada = await imagenEnPantalla(doble.pagina);
+    assert.ok(ajustada, 'tras achicar la página algún bloque no es de un solo color');
+    mismosPixeles(ajustada, referencia, 'a 3 x 3 tras achicar la página');
+  } finally {
+    await doble.cierra();
+  }
+});
+
+test('al terminar el programa la página lo dice y deja empezar otra vez', async () => {
+  const web = await nuevaPagina();
+  try {
+    // A click on the top-left pixel of the main screen ends the program at once.
+    await ejecutaEnPagina(web.pagina, [...principal, clic(0, 0)]);
+    await web.pagina.waitForFunction(() => document.body.dataset.fin === '0', { timeout: PLAZO_MS });
+    const aviso = await web.pagina.$eval('#aviso', (a) => ({ visible: getComputedStyle(a).display !== 'none',
+      texto: a.textContent }));
+    assert.ok(aviso.visible && aviso.texto.includes('El programa ha terminado'), JSON.stringify(aviso));
+    await Promise.all([web.pagina.waitForNavigation(), web.pagina.click('#otra-vez')]);
+    await web.pagina.waitForFunction(() => document.body.dataset.listo === '1', { timeout: PLAZO_MS });
+  } finally {
+    await web.cierra();
+  }
+});
+
+test('el tono de la captura suena por el audio del navegador tras el primer clic', async () => {
+  const web = await nuevaPagina();
+  try {
+    await web.pagina.evaluate(() => {
+      window.estadosAudio = [];
+      const Original = window.AudioContext;
+      window.AudioContext = class extends Original {
+        constructor(...a) {
+          super(...a);
+          const anota = () => window.estadosAudio.push(this.state);
+          this.addEventListener('statechange', anota);
+          anota();
+        }
+      };
+    });
+    await ejecutaEnPagina(web.pagina, principal);
+    await web.pagina.click('#captura');
+    await esperaDescarga(web.descargas, 'capt0000.png');
+    await web.pagina.waitForFunction(() => window.estadosAudio.includes('running'), { timeout: PLAZO_MS });
+  } finally {
+    await web.cierra();
+  }
+});
