@@ -68,6 +68,9 @@ string(REPLACE "  UserInfo::GetAccountType\n  Pop $1\n  StrCmp $1 \"Admin\" 0 +4
   _nsis "${_nsis}")
 # A user who is neither administrator nor power user installs for themself.
 string(REPLACE "  noLM:\n    StrCpy $SV_ALLUSERS \"AllUsers\"" "  Goto done\n  noLM:\n    StrCpy $SV_ALLUSERS \"AllUsers\"" _nsis "${_nsis}")
+# The uninstaller's own entry in the Start menu, named in Spanish (made, and removed
+# by the uninstaller, under that name).
+string(REPLACE "\\Uninstall.lnk\"" "\\Desinstalar Práctica 5 de ZOLT.lnk\"" _nsis "${_nsis}")
 string(REPLACE "Function un.onInit\n" "Function un.onInit\n  IfFileExists \"$INSTDIR\\por-usuario\" 0 +2\n  Return\n" _nsis "${_nsis}")
 # A 64-bit Unicode installer (for the names with Spanish letters), as the program
 # is 64-bit; the line goes after the first, which carries the file's UTF-8 mark.

@@ -44,6 +44,13 @@ void PLAT_fijaEntornoSiFalta(const char* nombre, const char* valor);
 int PLAT_callaErrores();
 void PLAT_devuelveErrores(int guardado);
 
+// First thing in main. On Windows a window program gets no console: started from
+// a command prompt, what it writes to standard output and standard error goes to
+// that prompt's console (a stream already sent to a file or a pipe stays there),
+// in UTF-8 while it runs; started from the desktop, nothing changes and no console
+// appears. On Linux the terminal is there already.
+void PLAT_salidaALaConsola();
+
 // Before the window opens. On Windows, where no terminal shows what the program
 // writes, fatal messages also go to a message box; and a program started from an
 // installation (its uninstaller beside it) works in a folder of the user's own,

@@ -83,5 +83,7 @@ void PLAT_devuelveErrores(int copia) {
     close(copia);
 }
 
+void PLAT_salidaALaConsola() {}
+
 void PLAT_preparaCarpeta() {}
 

@@ -139,6 +139,78 @@ void PLAT_devuelveErrores(int copia) {
 
 namespace {
 
+// The console's own code page, given back when the program ends (0: untouched).
+UINT paginaDeLaConsola = 0;
+
+void devuelvePagina() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    SetConsoleOutputCP(paginaDeLaConsola);
+}
+
+// Whether a standard handle leads anywhere: a file, a pipe, a console.
+bool conDestino(DWORD cual) {
+    const HANDLE h = GetStdHandle(cual);
+    return h && h != INVALID_HANDLE_VALUE && GetFileType(h) != FILE_TYPE_UNKNOWN;
+}
+
+bool esConsola(int fd) {
+    DWORD modo = 0;
+    return fd >= 0 && GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(fd)), &modo) != 0;
+}
+
+// Descriptor fd (1 or 2) and its stream, which led nowhere, sent to the console the
+// program has just joined.
+void aLaConsola(std::FILE* flujo, int fd, DWORD cual) {
+    const HANDLE h = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    const int nuevo = _open_osfhandle(reinterpret_cast<std::intptr_t>(h), _O_WRONLY);
+    if (nuevo < 0) {
+        CloseHandle(h);
+        return;
+    }
+    if (nuevo != fd) {
+        _dup2(nuevo, fd);
+        _close(nuevo);
+    }
+    SetStdHandle(cual, reinterpret_cast<HANDLE>(_get_osfhandle(fd)));
+    // A stream that had no handle at start-up may be bound to no descriptor at all
+    // (-2), and freopen refuses such a stream.
+    if (_fileno(flujo) != fd) flujo->_file = fd;
+}
+
+}  // namespace
+
+void PLAT_salidaALaConsola() {
+    const bool salida = conDestino(STD_OUTPUT_HANDLE), errores = conDestino(STD_ERROR_HANDLE);
+    // Only a program started from a console finds one to join: from the desktop
+    // this fails, and no console window is made.
+    if ((!salida || !errores) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (!salida) aLaConsola(stdout, 1, STD_OUTPUT_HANDLE);
+        if (!errores) aLaConsola(stderr, 2, STD_ERROR_HANDLE);
+    }
+    // The program writes UTF-8: a console is given the bytes as they are, and told
+    // they are UTF-8, while the program runs. The C library's text mode would pass
+    // each byte of a Spanish letter through a code page of its own ("opciÃ³n"); a
+    // console starts a new line at "\n" by itself. Buffered, so that a letter's two
+    // bytes reach the console in one write; the program flushes each message.
+    bool consola = false;
+    for (std::FILE* f : {stdout, stderr}) {
+        if (!esConsola(_fileno(f))) continue;
+        _setmode(_fileno(f), _O_BINARY);
+        std::setvbuf(f, nullptr, _IOFBF, BUFSIZ);
+        consola = true;
+    }
+    const UINT pagina = consola ? GetConsoleOutputCP() : 0;
+    if (pagina != 0 && pagina != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
+        paginaDeLaConsola = pagina;
+        std::atexit(devuelvePagina);
+    }
+}
+
+namespace {
+
 constexpr const wchar_t* RECURSOS[] = {L"MAC_OS.fnt", L"iconos.pcx", L"prac5.pcx"};
 // The installer's uninstaller: its presence says the program was installed.
 constexpr const wchar_t* DESINSTALADOR = L"desinstalar.exe";

@@ -121,6 +121,26 @@ inline int tituloX(int x, int w, const std::string& t) {
     return x + w / 2 - 4 * static_cast<int>(t.size());
 }
 
+// The status line in 640 x 480: the bar from x 212 to 564, y 448 to 468; its text
+// at (216, 450), room for 43 characters.
+inline constexpr Rect LINEA_ESTADO{212, 448, 353, 21};
+inline constexpr int TEXTO_ESTADO_X = 216, TEXTO_ESTADO_Y = 450;
+inline constexpr int CABEN_ESTADO = 43;
+
+// The status line shows the text (cut to its room) and nothing else.
+inline bool esperaEstado(const Servidor& s, const std::string& texto) {
+    std::string t = texto.substr(0, CABEN_ESTADO);
+    t.resize(CABEN_ESTADO, ' ');
+    return esperaTexto(s, TEXTO_ESTADO_X, TEXTO_ESTADO_Y, t, enPantalla(NEGRO), enPantalla(GRIS_CARA));
+}
+// Every pixel of the status line's place is the bar's face grey.
+inline bool estadoVacio(const Servidor& s) {
+    const Imagen im = s.pantalla(LINEA_ESTADO);
+    for (const Rgb& c : im.px)
+        if (c != enPantalla(GRIS_CARA)) return false;
+    return !im.px.empty();
+}
+
 // ------------------------------------------------------------------ the fixture
 
 class ConEjercicios : public ConPrograma {

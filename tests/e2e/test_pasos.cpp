@@ -12,11 +12,6 @@
 namespace e2e {
 namespace {
 
-// The status line in 640 x 480: the bar from x 212 to 564, y 448 to 468; its text
-// at (216, 450).
-inline constexpr Rect LINEA_ESTADO{212, 448, 353, 21};
-inline constexpr int TEXTO_ESTADO_X = 216, TEXTO_ESTADO_Y = 450;
-inline constexpr int CABEN_ESTADO = 43;
 // The down arrow of the vertical bar.
 inline constexpr int FLECHA_ABAJO_X = 640 - 47, FLECHA_ABAJO_Y = 480 - 64;
 
@@ -50,19 +45,8 @@ std::optional<std::pair<int, int>> buscaTexto(const Imagen& im, const std::strin
 
 class Pasos : public ConEjercicios {
    protected:
-    // The status line shows the text (cut to its room) and nothing else.
-    bool esperaEstado(const std::string& texto) {
-        std::string t = texto.substr(0, CABEN_ESTADO);
-        t.resize(CABEN_ESTADO, ' ');
-        return esperaTexto(s, TEXTO_ESTADO_X, TEXTO_ESTADO_Y, t, enPantalla(NEGRO), enPantalla(GRIS_CARA));
-    }
-    // Every pixel of the status line's place is the bar's face grey.
-    bool estadoVacio() const {
-        const Imagen im = s.pantalla(LINEA_ESTADO);
-        for (const Rgb& c : im.px)
-            if (c != enPantalla(GRIS_CARA)) return false;
-        return !im.px.empty();
-    }
+    bool esperaEstado(const std::string& texto) const { return e2e::esperaEstado(s, texto); }
+    bool estadoVacio() const { return e2e::estadoVacio(s); }
     // The panel with this title is in the view, and holds these lines (each on a line
     // of its own); its title's place in the view.
     std::optional<std::pair<int, int>> panel(const std::string& titulo) const {

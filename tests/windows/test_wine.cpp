@@ -1,7 +1,14 @@
 // The Windows program under wine, driven by real X input as the Linux program is:
 // the same student's session on both, each on a private server, and every screen
 // it passes through equal pixel for pixel; a capture's PCX and PNG equal byte for
-// byte; a drawing whose name has "ñ", typed by the student, loads.
+// byte; a drawing whose name has "ñ", typed by the student, loads. Started from a
+// console, the program writes there what it writes on Linux; installed, each Start
+// menu entry starts it as it says.
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -37,7 +44,8 @@ struct Foto {
 // One run of a student's session, on its own server with its own program.
 class Sesion : public ConEjercicios {
    public:
-    explicit Sesion(fs::path programa) : ConEjercicios(1600, 1200, std::move(programa)) {}
+    explicit Sesion(fs::path programa, int ancho = 1600, int alto = 1200)
+        : ConEjercicios(ancho, alto, std::move(programa)) {}
     void TestBody() override {}
 
     // Start-up to the main screen, "1ª Parte" with typed values clipped, "2ª Parte"
@@ -100,6 +108,7 @@ class Sesion : public ConEjercicios {
     }
 
     std::string salidas() const { return p.salida() + p.errores(); }
+    using ConEjercicios::aPantallaPrincipal;
     using ConEjercicios::p;
     using ConEjercicios::s;
     std::string pcx, png;
@@ -172,6 +181,143 @@ TEST_F(EnWine, ElProgramaSoloNecesitaDllsDeWindows) {
         EXPECT_NE(std::find(delSistema.begin(), delSistema.end(), d), delSistema.end()) << "necesita " << d;
 }
 
+// A name of this machine as Windows programs under wine see it (drive Z: is /).
+std::string rutaWindows(const fs::path& r) {
+    std::string w = "Z:" + r.string();
+    std::replace(w.begin(), w.end(), '/', '\\');
+    return w;
+}
+
+// What a terminal shows of the bytes written to it: wine's console draws with
+// control sequences (a move of the cursor to the right stands for spaces) and ends
+// lines with carriage returns, both left out here.
+std::string textoDeTerminal(const std::string& crudo) {
+    std::string t;
+    for (std::size_t i = 0; i < crudo.size(); ++i) {
+        if (crudo[i] == '\r') continue;
+        if (crudo[i] != '\x1b') {
+            t += crudo[i];
+            continue;
+        }
+        std::size_t j = i + 1;
+        if (j < crudo.size() && crudo[j] == ']') {  // a window title, to the bell
+            j = crudo.find('\a', j);
+        } else if (j < crudo.size() && crudo[j] == '[') {
+            ++j;
+            while (j < crudo.size() && !std::isalpha(static_cast<unsigned char>(crudo[j]))) ++j;
+            if (j < crudo.size() && crudo[j] == 'C')
+                t.append(static_cast<std::size_t>(std::max(1, std::atoi(crudo.c_str() + i + 2))), ' ');
+        }
+        if (j == std::string::npos) break;
+        i = j;
+    }
+    return t;
+}
+
+struct Respuesta {
+    std::string texto;  // standard output and standard error, as they came
+    int codigo = -1;
+};
+
+// wine with these arguments on a terminal of its own, as a user types them at a
+// prompt: wine makes the terminal the console of the console programs it starts.
+Respuesta enTerminal(const std::vector<std::string>& argumentos) {
+    std::vector<std::string> cadenas{"env", "LANG=C.UTF-8", "wine"};
+    cadenas.insert(cadenas.end(), argumentos.begin(), argumentos.end());
+    std::vector<char*> argv;
+    for (std::string& c : cadenas) argv.push_back(c.data());
+    argv.push_back(nullptr);
+    winsize tamano{};
+    tamano.ws_row = 50;
+    tamano.ws_col = 200;
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, &tamano);
+    if (pid == 0) {
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    Respuesta r;
+    if (pid < 0) return r;
+    std::string crudo;
+    char bloque[4096];
+    pollfd atento{terminal, POLLIN, 0};
+    // The end: the terminal closes (EIO) when the last program on it ends.
+    for (ssize_t n = 1; n > 0 && poll(&atento, 1, PLAZO_MS) > 0;) {
+        n = read(terminal, bloque, sizeof bloque);
+        if (n > 0) crudo.append(bloque, static_cast<std::size_t>(n));
+    }
+    close(terminal);
+    int estado = 0;
+    if (waitpid(pid, &estado, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &estado, 0);
+        return r;
+    }
+    r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    r.texto = textoDeTerminal(crudo);
+    return r;
+}
+
+// The Linux program's answer to the same arguments.
+Respuesta deLinux(const std::vector<std::string>& argumentos) {
+    std::string orden = "'" + rutaPrograma().string() + "'";
+    for (const std::string& a : argumentos) orden += " '" + a + "'";
+    std::FILE* f = popen((orden + " 2>&1 </dev/null").c_str(), "r");
+    Respuesta r;
+    if (!f) return r;
+    char bloque[4096];
+    for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) r.texto.append(bloque, n);
+    const int estado = pclose(f);
+    r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    return r;
+}
+
+// A window program has no console of its own. Started from a prompt it writes its
+// answers there, Spanish letters and all, with the Linux program's words and exit
+// codes: through "start", which gives it no standard handles at all (as a Windows
+// prompt starts a window program), and through cmd, which hands it the console.
+TEST_F(EnWine, DesdeUnaConsolaEscribeEnEllaLoQueEnLinux) {
+    const std::string exe = rutaWindows(WINDOWS / "run" / "prac5.exe");
+    struct Caso {
+        std::vector<std::string> orden;
+        std::vector<std::string> argumentos;
+    };
+    const std::vector<Caso> casos{
+        {{"start", "/wait", exe}, {"--version"}},
+        {{"start", "/wait", exe}, {"--help"}},
+        {{"start", "/wait", exe}, {"--escala", "9"}},
+        {{"start", "/wait", exe}, {"--pasos", "--nada"}},
+        {{"cmd", "/c", exe}, {"--help"}},
+        {{"cmd", "/c", exe}, {"--escala"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.orden[0] + " " + c.argumentos[0]);
+        std::vector<std::string> todo = c.orden;
+        todo.insert(todo.end(), c.argumentos.begin(), c.argumentos.end());
+        const Respuesta linux = deLinux(c.argumentos), windows = enTerminal(todo);
+        EXPECT_FALSE(linux.texto.empty());
+        EXPECT_EQ(windows.texto, linux.texto);
+        EXPECT_EQ(windows.codigo, linux.codigo);
+    }
+}
+
+// Standard output sent to a file at the prompt stays there, byte for byte the
+// Linux program's text (with Windows' line ends); the console shows nothing.
+TEST_F(EnWine, LaSalidaLlevadaAUnArchivoSigueAhi) {
+    char plantilla[] = "/tmp/prac5-wine-XXXXXX";
+    ASSERT_NE(mkdtemp(plantilla), nullptr);
+    const fs::path carpeta = plantilla, archivo = carpeta / "ayuda.txt";
+    const Respuesta windows =
+        enTerminal({"cmd", "/c", rutaWindows(WINDOWS / "run" / "prac5.exe"), "--help", ">", rutaWindows(archivo)});
+    std::string escrito = leeBytes(archivo);
+    fs::remove_all(carpeta);
+    EXPECT_EQ(windows.codigo, 0);
+    EXPECT_EQ(windows.texto, "");
+    std::string linux = deLinux({"--help"}).texto, conRetornos;
+    for (const char c : linux) conRetornos += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(escrito, conRetornos);
+}
+
 TEST_F(EnWine, CadaPantallaYLaCapturaSonLasDeLinux) {
     std::vector<Foto> linux, windows;
     Sesion deLinux(rutaPrograma());
@@ -193,9 +339,10 @@ TEST_F(EnWine, CadaPantallaYLaCapturaSonLasDeLinux) {
     EXPECT_EQ(deWindows.codigo, deLinux.codigo);
 }
 
-// Silent install (/S) for this user, the Start menu's two entries, the installed
+// Silent install (/S) for this user, the Start menu's entries, the installed
 // program started from elsewhere shows its title from the user's own folder, which it
-// makes with the sample drawings; the silent uninstaller takes it all away again.
+// makes with the sample drawings; each entry starts it as it says; the silent
+// uninstaller takes it all away again, the menu's folder too.
 TEST_F(EnWine, ElInstaladorInstalaArrancaYSeDesinstala) {
     const fs::path instalador = WINDOWS / ("prac5-" PRAC5_VERSION_TEXTO "-windows.exe");
     ASSERT_TRUE(fs::exists(instalador)) << "falta " << instalador;
@@ -213,6 +360,12 @@ TEST_F(EnWine, ElInstaladorInstalaArrancaYSeDesinstala) {
     EXPECT_TRUE(fs::exists(instalado / "LICENSE.txt"));
     EXPECT_TRUE(fs::exists(menu / "Práctica 5 de ZOLT.lnk")) << "falta la entrada del menú en " << menu;
     EXPECT_TRUE(fs::exists(menu / "Paso a paso.lnk"));
+    // The menu holds the program's two entries and the uninstaller's, all in Spanish.
+    std::vector<std::string> entradas;
+    for (const auto& d : fs::directory_iterator(menu, e)) entradas.push_back(d.path().filename().string());
+    std::sort(entradas.begin(), entradas.end());
+    EXPECT_EQ(entradas, (std::vector<std::string>{"Desinstalar Práctica 5 de ZOLT.lnk", "Paso a paso.lnk",
+                                                  "Práctica 5 de ZOLT.lnk"}));
 
     // The program's own wine session, on its server.
     std::system("wineserver -k >/dev/null 2>&1");
@@ -228,12 +381,37 @@ TEST_F(EnWine, ElInstaladorInstalaArrancaYSeDesinstala) {
     }
     std::system("wineserver -k >/dev/null 2>&1");
 
+    // Each of the program's entries opened as the Start menu opens it (its target,
+    // with its arguments), on a screen where only the picture's own size fits: past
+    // the title and the resolution dialog, the main screen has the step mode's
+    // status line from "Paso a paso" alone.
+    struct Entrada {
+        const char* nombre;
+        bool pasos;
+    };
+    for (const Entrada en : {Entrada{"Práctica 5 de ZOLT.lnk", false}, Entrada{"Paso a paso.lnk", true}}) {
+        SCOPED_TRACE(en.nombre);
+        setenv("PRAC5_EXE", "start", 1);
+        {
+            Sesion desdeElMenu(lanzadorWine(), 1024, 768);
+            ASSERT_NO_FATAL_FAILURE(
+                desdeElMenu.aPantallaPrincipal(desdeElMenu.p, {"/wait", "/unix", (menu / en.nombre).string()}))
+                << desdeElMenu.salidas();
+            if (en.pasos) EXPECT_TRUE(esperaEstado(desdeElMenu.s, "Modo paso a paso."_437));
+            else EXPECT_TRUE(estadoVacio(desdeElMenu.s));
+            desdeElMenu.s.combinacion({XK_Control_L, XK_Shift_L, XK_Escape});
+            EXPECT_EQ(desdeElMenu.p.esperaFin(PLAZO_MS), 0);
+        }
+        std::system("wineserver -k >/dev/null 2>&1");
+    }
+
     ASSERT_EQ(std::system(("wine '" + (instalado / "desinstalar.exe").string() + "' /S").c_str()), 0);
     // The uninstaller runs from a copy of itself, after the first has ended.
     EXPECT_TRUE(esperaQue([&] { return !fs::exists(instalado / "prac5.exe"); }, 3 * PLAZO_MS))
         << "la desinstalación deja " << instalado;
     EXPECT_TRUE(esperaQue([&] { return !fs::exists(menu / "Práctica 5 de ZOLT.lnk"); }, PLAZO_MS))
         << "la desinstalación deja el menú";
+    EXPECT_TRUE(esperaQue([&] { return !fs::exists(menu); }, PLAZO_MS)) << "la desinstalación deja " << menu;
     EXPECT_TRUE(fs::exists(documentos / "dibujos" / "casa.txt")) << "the user's own folder stays";
 }
 
