@@ -3,6 +3,7 @@
 #   scripts/web.sh            the page in build/web/ (index.html, prac5.js,
 #                             prac5.wasm, prac5.data), ready for any static server
 #   scripts/web.sh --pruebas  that, and the unit tests for node (build/web-pruebas)
+#   add --bibliotecas to build the libraries alone (with --pruebas: GoogleTest too)
 # The libraries (SDL2, zlib, libpng, Allegro 4.4, and GoogleTest for the tests)
 # are built from Debian's own sources into build/deps/web, once: a stamp per
 # library keeps a second build from rebuilding them. Nothing is downloaded but
@@ -11,10 +12,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz=$(pwd)
 conPruebas=0
+soloBibliotecas=0
 for a in "$@"; do
   case "$a" in
     --pruebas) conPruebas=1 ;;
-    *) echo "Uso: $0 [--pruebas]" >&2; exit 2 ;;
+    --bibliotecas) soloBibliotecas=1 ;;
+    *) echo "Uso: $0 [--pruebas] [--bibliotecas]" >&2; exit 2 ;;
   esac
 done
 
@@ -107,10 +110,15 @@ if [ "$conPruebas" -eq 1 ] && ! hecho gtest; then
   marca gtest
 fi
 
-# The resource files come from the project's own generators, built for this machine.
-recursos=$deps/recursos
-cmake -S . -B "$recursos" -DCMAKE_BUILD_TYPE=Release -DPRAC5_PRUEBAS=OFF >/dev/null
-cmake --build "$recursos" -j"$n" >/dev/null
+[ "$soloBibliotecas" -eq 1 ] && exit 0
+
+# The resource files come from the Linux build, which has the generators: only
+# they are built there.
+recursos=$raiz/build
+if [ ! -f "$recursos/CMakeCache.txt" ]; then
+  cmake -S . -B "$recursos" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$recursos" -j"$n" --target recursos icono_windows >/dev/null
 
 comun=(-DCMAKE_FIND_ROOT_PATH="$prefijo" -DCMAKE_PREFIX_PATH="$prefijo"
   -DPRAC5_RECURSOS_NATIVOS="$recursos")
