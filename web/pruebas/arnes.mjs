@@ -314,7 +314,15 @@ export async function abreEscritorio(archivosPropios = {}) {
   for (const fin = Date.now() + PLAZO_MS; !ventana && Date.now() < fin; await espera(100)) {
     try { ventana = xdotool('search', '--onlyvisible', '--class', 'prac5').split('\n')[0]; } catch { /* not yet */ }
   }
-  if (!ventana) throw new Error('no aparece la ventana del programa de escritorio');
+  if (!ventana) {
+    // What is left running would keep the test runner from ever ending.
+    const fin = programa.exitCode ?? programa.signalCode;
+    programa.kill('SIGKILL');
+    xvfb.kill('SIGKILL');
+    fs.rmSync(carpeta, { recursive: true, force: true });
+    throw new Error('no aparece la ventana del programa de escritorio ' +
+      (fin === null ? '(sigue en marcha)' : `(terminó: ${fin})`));
+  }
   const volcado = () => execFileSync('xwd', ['-silent', '-id', ventana], { env, maxBuffer: 1 << 26 });
   async function esperaCalma(calma = 250) {
     let antes = volcado(), desde = Date.now();

@@ -99,8 +99,9 @@ describe('la página y el programa de escritorio muestran los mismos píxeles', 
   for (const flujo of FLUJOS) {
     test(flujo.nombre, async () => {
       const web = await nuevaPagina();
-      const escritorio = await abreEscritorio(flujo.propio ? { [flujo.propio.nombre]: flujo.propio.texto } : {});
+      let escritorio;
       try {
+        escritorio = await abreEscritorio(flujo.propio ? { [flujo.propio.nombre]: flujo.propio.texto } : {});
         if (flujo.propio) await abreDibujoPropio(web.pagina, flujo.propio);
         await Promise.all([ejecutaEnPagina(web.pagina, flujo.pasos), escritorio.ejecuta(flujo.pasos)]);
         const referencia = await escritorio.captura();
@@ -116,7 +117,7 @@ describe('la página y el programa de escritorio muestran los mismos píxeles', 
         assert.equal(pcx[0], 10, 'el .pcx descargado no es un PCX');
         mismosPixeles(await imagenEnPantalla(web.pagina), referencia, 'la pantalla tras la captura');
       } finally {
-        await escritorio.cierra();
+        await escritorio?.cierra();
         await web.cierra();
       }
     });
