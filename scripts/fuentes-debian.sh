@@ -8,6 +8,7 @@ set -euo pipefail
 paquete=$1
 carpeta=$2
 mkdir -p "$carpeta"
+carpeta=$(cd "$carpeta" && pwd)  # the tree's path is recorded whole, whoever asks from where
 
 # A stamp file records the unpacked tree of each package once it is whole.
 if [ -f "$carpeta/.$paquete" ] && [ -d "$(cat "$carpeta/.$paquete")" ]; then
