@@ -19,16 +19,18 @@ cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DPRAC5_SANEAR=ON -DPRAC
   -DPRAC5_BENCH=OFF -DPRAC5_SOAK=ON >/dev/null
 cmake --build build-sanitizers -j"$n"
 
+# The libraries of the Windows program and of the web page are built once from
+# Debian's sources; their configure steps run one process at a time, so the web
+# page's go on beside the sanitizer run and the Windows build. The sources are
+# fetched first, one by one.
+for p in libsdl2 allegro4.4 libpng1.6 zlib; do scripts/fuentes-debian.sh "$p" build/deps/fuentes >/dev/null; done
+PRAC5_TRABAJOS=$n scripts/web.sh --pruebas --bibliotecas >build/deps/bibliotecas-web.log 2>&1 &
+bibliotecasWeb=$!
+trap 'kill "$bibliotecasWeb" 2>/dev/null || true' EXIT
+
 # Leak detection stays on for the unit, render and fuzzing runs.
 ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitizers --output-on-failure -j"$n"
-# The libraries of the Windows program and of the web page are built once from
-# Debian's sources; their configure steps run one process at a time, so the web
-# page's go on beside the Windows build. The sources are fetched first, one by one.
-for p in libsdl2 allegro4.4 libpng1.6 zlib; do scripts/fuentes-debian.sh "$p" build/deps/fuentes >/dev/null; done
-mkdir -p build/deps
-PRAC5_TRABAJOS=$n scripts/web.sh --pruebas --bibliotecas >build/deps/bibliotecas-web.log 2>&1 &
-bibliotecasWeb=$!
 PRAC5_HILOS=$n scripts/windows.sh --pruebas
 wait "$bibliotecasWeb" || { cat build/deps/bibliotecas-web.log >&2; exit 1; }
 ctest --test-dir build --output-on-failure -j"$n"
