@@ -12,7 +12,7 @@
 # step and shows the log's end.
 #   PRAC5_TRABAJOS      parallel jobs (by default one per processor)
 #   PRAC5_CONSTRUCCION  the build folder (by default build/)
-# A new target is one more entry in `objetivo` below, and a function
+# A new target is one more branch of the `case "$objetivo"` below, and a function
 # <library>_<target> for each library it builds.
 set -euo pipefail
 esta=$(readlink -f "$0")
@@ -64,19 +64,21 @@ esac
 # What building needs, installed where missing.
 scripts/dependencias.sh --"$objetivo"
 [ "$objetivo" = web ] && compilador=$(emcc --version | head -n 1)
-mkdir -p "$prefijo"
+mkdir -p "$prefijo" "$fuentes"
 
 # ------------------------------------------------------------------ the steps
-# One step of a library's build, its output to the library's log; a step that
-# fails ends the script, naming the library and the step, with the log's end.
+# A step of a library's build that failed: the end of its log, and which library,
+# target and step; the script ends there.
+falla() {
+  tail -n 40 "$2" >&2
+  echo "No se pudo construir $nombre para $objetivo: falló el paso «$1» (registro: $2)" >&2
+  exit 1
+}
+# One step of a library's build, its output to the library's log.
 paso() {
   local que=$1
   shift
-  if ! "$@" >>"$registro" 2>&1; then
-    tail -n 40 "$registro" >&2
-    echo "No se pudo compilar $nombre para $objetivo: falló el paso «$que» (registro: $registro)" >&2
-    exit 1
-  fi
+  "$@" >>"$registro" 2>&1 || falla "$que" "$registro"
 }
 
 # A library with CMake from its tree, with the given options, into the prefix.
@@ -170,18 +172,17 @@ for b in "${bibliotecas[@]}"; do
   nombre=${b%%:*}
   paquete=${b#*:}
   declare -F "${nombre}_$objetivo" >/dev/null || continue
-  registro=$construccion/deps/$(basename "$prefijo")-$nombre.log
-  : >"$registro"
   arbol=$paquete
   if [ ! -d "$arbol" ]; then
-    # fuentes-debian.sh ends by printing the tree's path.
-    paso "traer la fuente" scripts/fuentes-debian.sh "$paquete" "$fuentes"
-    arbol=$(tail -n 1 "$registro")
+    arbol=$(scripts/fuentes-debian.sh "$paquete" "$fuentes" 2>"$fuentes/$paquete.log") ||
+      falla "traer la fuente" "$fuentes/$paquete.log"
   fi
   sello=$prefijo/.$nombre
   huella=$( { version "$paquete"; echo "$compilador"; cat "$esta"; } | sha256sum | cut -c1-16)
   if [ "$(cat "$sello" 2>/dev/null)" = "$huella" ]; then continue; fi
   echo "Compilando $nombre para $objetivo"
+  registro=$construccion/deps/$(basename "$prefijo")-$nombre.log
+  : >"$registro"
   obra=$construccion/deps/obra-$(basename "$prefijo")/$nombre
   rm -rf "$obra" "$sello"
   "${nombre}_$objetivo"
