@@ -10,6 +10,9 @@
 //   gui/entrada.h         text entry
 //   gui/resolucion.h      the resolution dialog
 //   gui/paleta_autores.h  the palette viewer and the authors box
+//   gui/colores.h         the colours and fixed metrics
+// (gui/panel.h, the titled panel, and gui/icono.h, the program's icon, are
+// included where they are used.)
 // Drawing functions take their destination bitmap last and the font right
 // before their texts. On-screen texts are CP437 codes.
 //

@@ -8,8 +8,8 @@
 # (<prefix>/.<name>) holds a hash of the package's version, of this script and of
 # the target's compiler, and a library whose stamp still matches is not built
 # again. The compilers' chatter goes to one log per library and target
-# (build/deps/<prefix>-<name>.log); a step that fails names the library and the
-# step and shows the log's end.
+# (build/deps/mingw-sdl2.log, ...; fetching a source: build/deps/fuentes/<package>.log);
+# a step that fails names the library and the step and shows the log's end.
 #   PRAC5_TRABAJOS      parallel jobs (by default one per processor)
 #   PRAC5_CONSTRUCCION  the build folder (by default build/)
 # A new target is one more branch of the `case "$objetivo"` below, and a function
@@ -40,12 +40,13 @@ bibliotecas=(sdl2:libsdl2 zlib:zlib png:libpng1.6 allegro:allegro4.4)
 [ "$conPruebas" -eq 1 ] && bibliotecas+=(gtest:/usr/src/googletest)
 
 # ------------------------------------------------------------------ the targets
-# Each sets the prefix, the hash of its compiler, and how CMake is run for it.
+# Each sets the prefix, says what names its compiler (a part of every stamp) and
+# how CMake is run for it.
 case "$objetivo" in
   windows)
     prefijo=$construccion/deps/mingw
     toolchain=$raiz/cmake/mingw-w64.cmake
-    compilador=$(cat "$toolchain" "${toolchain%.cmake}"-*.cmake)
+    compilador() { cat "$toolchain" "${toolchain%.cmake}"-*.cmake; }
     configura() {
       cmake -G "Unix Makefiles" -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DPRAC5_PREFIJO_WINDOWS="$prefijo" "$@"
@@ -56,6 +57,7 @@ case "$objetivo" in
     # Debian's emcc finds its own node modules only here.
     export NODE_PATH=/usr/share/nodejs EM_PKG_CONFIG_PATH=$prefijo/lib/pkgconfig
     export CFLAGS="-O2" CXXFLAGS="-O2"
+    compilador() { emcc --version | head -n 1; }
     configura() { emcmake cmake "$@"; }
     ;;
   *) uso ;;
@@ -63,7 +65,6 @@ esac
 
 # What building needs, installed where missing.
 scripts/dependencias.sh --"$objetivo"
-[ "$objetivo" = web ] && compilador=$(emcc --version | head -n 1)
 mkdir -p "$prefijo" "$fuentes"
 
 # ------------------------------------------------------------------ the steps
@@ -178,7 +179,7 @@ for b in "${bibliotecas[@]}"; do
       falla "traer la fuente" "$fuentes/$paquete.log"
   fi
   sello=$prefijo/.$nombre
-  huella=$( { version "$paquete"; echo "$compilador"; cat "$esta"; } | sha256sum | cut -c1-16)
+  huella=$( { version "$paquete"; compilador; cat "$esta"; } | sha256sum | cut -c1-16)
   if [ "$(cat "$sello" 2>/dev/null)" = "$huella" ]; then continue; fi
   echo "Compilando $nombre para $objetivo"
   registro=$construccion/deps/$(basename "$prefijo")-$nombre.log
