@@ -31,7 +31,7 @@ trap 'kill "$bibliotecasWeb" 2>/dev/null || true' EXIT
 # Leak detection stays on for the unit, render and fuzzing runs.
 ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitizers --output-on-failure -j"$n"
-PRAC5_HILOS=$n scripts/windows.sh --pruebas
+PRAC5_TRABAJOS=$n scripts/windows.sh --pruebas
 wait "$bibliotecasWeb" || { cat build/deps/bibliotecas-web.log >&2; exit 1; }
 ctest --test-dir build --output-on-failure -j"$n"
 

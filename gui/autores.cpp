@@ -1,6 +1,7 @@
 // The authors box: a small window over the middle of the screen with a moving
 // figure and the two name lines, until a press; it puts back what it covered.
 #include "gui/autores.h"
+#include "gui/paleta_autores.h"
 
 #include <allegro.h>
 

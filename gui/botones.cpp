@@ -3,6 +3,10 @@
 // A button is a face plus two rings: raised is white/dark grey outside and
 // light/mid grey inside; pressed is black outside and dark grey inside, the same
 // colour on all four sides.
+#include "gui/bisel.h"
+#include "gui/botones.h"
+#include "gui/ventanas.h"
+
 #include <allegro.h>
 
 #include "gui/gui.h"

@@ -1,4 +1,6 @@
 // Cadena: the toolkit's fixed-capacity text value, always passed by value.
+#include "gui/cadena.h"
+
 #include <cmath>
 #include <cstring>
 

@@ -5,6 +5,8 @@
 // key by key holds at most 98 characters, so a field of 99 cells counts as full at
 // 98 (no caret, further keys ignored) and its 99th cell stays empty. What is shown
 // is therefore always exactly the value returned.
+#include "gui/entrada.h"
+
 #include <allegro.h>
 
 #include "gui/ajuste.h"

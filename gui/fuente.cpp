@@ -1,5 +1,7 @@
 // The bitmap font: 256 glyphs of 8 x 16, one byte a row, bit 7 leftmost.
 // Texts are drawn pixel by pixel and transparently.
+#include "gui/fuente.h"
+
 #include <allegro.h>
 
 #include <cstdio>

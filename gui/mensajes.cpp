@@ -2,6 +2,8 @@
 // word-wrapped text. The two modal boxes keep the area they cover and put it back
 // when they close; the choice is made on the press over a button and the box
 // closes after the release.
+#include "gui/mensajes.h"
+
 #include <allegro.h>
 
 #include "gui/ajuste.h"

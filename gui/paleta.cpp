@@ -1,5 +1,7 @@
 // The palette viewer: a small screen over the middle of the screen that shows the
 // 256 colours, returns the one clicked and puts back what it covered.
+#include "gui/paleta_autores.h"
+
 #include <allegro.h>
 
 #include "gui/area.h"

@@ -1,5 +1,7 @@
 // PNG pictures of 8-bit bitmaps, through libpng: the screen captures' companion
 // files and the desktop icons.
+#include "gui/captura.h"
+
 #include <allegro.h>
 #include <png.h>
 

@@ -1,5 +1,7 @@
 // The resolution dialog shown once at start-up, and the stipple that greys out a
 // button that cannot be chosen.
+#include "gui/resolucion.h"
+
 #include <allegro.h>
 
 #include "gui/gui.h"

@@ -6,6 +6,8 @@
 // wait of the program goes through the platform's poll, which calls atiendeTic).
 // This keeps the capture from reading the screen while the main flow draws on it,
 // and the shutdown from tearing down the timer from inside its own callback.
+#include "gui/runtime.h"
+
 #include <allegro.h>
 
 #include <atomic>

@@ -1,0 +1,2 @@
+// The platform is not read.
+extern int plataforma;
