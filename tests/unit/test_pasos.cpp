@@ -250,7 +250,7 @@ TEST(ValorPaso, GuardaSuMagnitud) {
         {123449999360.0, false, "1.23450e+11"},   // and this as "123449999"
         {-1e30, false, "-1.00000e+30"},
         {1.5e10, true, "1.5e+10"},
-        {-3.4028234663852886e38, true, "-3.40282e+38"},
+        {-3.4028234663852886e38, true, "-3.40282347e+38"},  // -3.40282e+38 is another float
         {std::numeric_limits<double>::quiet_NaN(), false, "NaN"},
         {std::numeric_limits<double>::infinity(), true, "infinito"},
         {-std::numeric_limits<double>::infinity(), false, "-infinito"},
@@ -305,6 +305,8 @@ TEST(TrazaVision, FactoresTraslacionYEscaladoDeLaMatriz) {
              "Cada punto (x, y) pasa a (x + tx, y + ty): el mínimo del dibujo cae en la esquina (200, 100) de la ventana."_437},
             {sin ? "Escalado sobre la esquina (200, 100): x' = 200 + (x - 200) · 2.00000; y' = 100 + (y - 100) · 2.00000."_437
                  : "Escalado sobre la esquina (200, 100): x' = 200 + (x - 200) · 2.00000; y' = 100 + (y - 100) · 6.00000."_437,
+             sin ? "En píxeles, truncando, la caja del dibujo va de (200, 100) a (400, 200)."_437
+                 : "En píxeles, truncando, la caja del dibujo va de (200, 100) a (400, 400)."_437,
              "Así queda el dibujo en la ventana; con otro clic, el resultado."_437},
         };
         for (int k = 0; k < PASOS_VISION; ++k) {
