@@ -155,15 +155,41 @@ int compara(const Entero& a, const Entero& b) {
     return a.negativo ? -m : m;
 }
 
-// floor(|num| / |den|) by bisection over 0 .. 2^31: the largest q with
-// q |den| <= |num|. Thirty-two steps, each one exact product and comparison.
+namespace {
+
+// |a| in double precision, to within a relative 2^-52: only a guess to check.
+double aproxima(const Entero& a) {
+    double v = 0;
+    for (int i = a.n - 1; i >= 0; --i) v = v * 4294967296.0 + a.d[i];
+    return v;
+}
+
+// Whether q |den| <= |num|.
+bool cabe(const Entero& num, const Entero& den, std::uint32_t q) {
+    return comparaMagnitud(porDigito(den, q), num) <= 0;
+}
+
+}  // namespace
+
+// floor(|num| / |den|) held at 2^31: the largest q in 0 .. 2^31 with
+// q |den| <= |num|, found by bisection. A double-precision guess narrows the range
+// to a few values first, and is taken only once both of its ends are checked
+// exactly, so the result never rests on it.
 std::int32_t cocienteTruncado(const Entero& num, const Entero& den) {
     const bool negativo = num.negativo != den.negativo;
     const std::uint32_t tope = 0x80000000u;
     std::uint32_t bajo = 0, alto = tope;
+    const double estimado = aproxima(num) / aproxima(den);
+    if (estimado < tope - 2.0) {
+        const auto e = static_cast<std::uint32_t>(estimado);
+        const std::uint32_t b = e > 2 ? e - 2 : 0, a = e + 2;
+        if (cabe(num, den, b) && !cabe(num, den, a + 1)) bajo = b, alto = a;
+    } else if (estimado >= tope + 2.0 && cabe(num, den, tope)) {
+        bajo = tope;
+    }
     while (bajo < alto) {
         const std::uint32_t medio = bajo + (alto - bajo + 1) / 2;
-        if (comparaMagnitud(porDigito(den, medio), num) <= 0) bajo = medio;
+        if (cabe(num, den, medio)) bajo = medio;
         else alto = medio - 1;
     }
     if (bajo == tope) return negativo ? INT32_MIN : INT32_MAX;

@@ -9,10 +9,12 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "geometry/exacto.h"
 #include "geometry/geo.h"
 
 namespace {
@@ -276,5 +278,53 @@ TEST(VisionExacta, LaMatrizDaLasMismasImagenesAlRedondeo) {
         EXPECT_NEAR(q.y, ey, 1e-4);
     }
 }
+
+
+// ------------------------------------------------------------------ the wide integers
+
+namespace exactos {
+
+using exacto::Entero;
+
+Entero potencia(int bits) { return exacto::desplaza(exacto::deEntero(1), bits); }
+
+TEST(EnterosExactos, LosFloatsEscaladosSonEnterosExactos) {
+    EXPECT_EQ(exacto::compara(exacto::deFloat(1.0f), potencia(149)), 0);
+    EXPECT_EQ(exacto::compara(exacto::deFloat(std::numeric_limits<float>::denorm_min()), exacto::deEntero(1)), 0);
+    EXPECT_EQ(exacto::compara(exacto::deFloat(-0.75f), exacto::opuesto(exacto::producto(exacto::deEntero(3), potencia(147)))), 0);
+    const Entero maximo = exacto::producto(exacto::deEntero((1 << 24) - 1), potencia(104 + 149));
+    EXPECT_EQ(exacto::compara(exacto::deFloat(-FLT_MAX), exacto::opuesto(maximo)), 0);
+    EXPECT_TRUE(exacto::esCero(exacto::deFloat(-0.0f)));
+    EXPECT_TRUE(exacto::esCero(exacto::resta(exacto::deFloat(300.7f), exacto::deFloat(300.7f))));
+}
+
+// num = q den + r, with r from 0 to den - 1: the quotient is q, and -q with either
+// sign turned; at 2^31 and beyond it is held at the 32-bit ends.
+TEST(EnterosExactos, ElCocienteTruncadoEnLosBordes) {
+    const Entero tres = exacto::deEntero(3);
+    const Entero dens[] = {exacto::deEntero(1), tres, exacto::producto(tres, potencia(149)),
+                           exacto::producto(exacto::deFloat(FLT_MAX), exacto::deFloat(-FLT_MAX))};
+    const std::int64_t qs[] = {0, 1, 2, 7, 123456789, INT32_MAX - 1, INT32_MAX, std::int64_t{1} << 31,
+                               std::int64_t{1} << 40};
+    for (const Entero& d0 : dens) {
+        const Entero d = d0.negativo ? exacto::opuesto(d0) : d0;
+        for (std::int64_t q : qs) {
+            const Entero base = exacto::producto(exacto::deEntero(q), d);
+            const Entero restos[] = {exacto::deEntero(0), exacto::deEntero(1), exacto::resta(d, exacto::deEntero(1))};
+            for (const Entero& r : restos) {
+                if (exacto::compara(r, d) >= 0) continue;
+                const Entero n = exacto::suma(base, r);
+                const std::int32_t positivo = q >= (std::int64_t{1} << 31) ? INT32_MAX : static_cast<std::int32_t>(q);
+                const std::int32_t negativo = q >= (std::int64_t{1} << 31) ? INT32_MIN : static_cast<std::int32_t>(-q);
+                EXPECT_EQ(exacto::cocienteTruncado(n, d), positivo) << q;
+                EXPECT_EQ(exacto::cocienteTruncado(exacto::opuesto(n), d), negativo) << q;
+                EXPECT_EQ(exacto::cocienteTruncado(n, exacto::opuesto(d)), negativo) << q;
+                EXPECT_EQ(exacto::cocienteTruncado(exacto::opuesto(n), exacto::opuesto(d)), positivo) << q;
+            }
+        }
+    }
+}
+
+}  // namespace exactos
 
 }  // namespace
