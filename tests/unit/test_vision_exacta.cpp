@@ -92,11 +92,9 @@ std::vector<P> referencia(const std::vector<P>& puntos, Ventana v, Deformacion m
 
 Dibujo dibujo(const std::vector<P>& puntos) {
     Dibujo d{};
-    for (const P& p : puntos) {
-        d.x[d.n] = static_cast<std::int32_t>(p.x);
-        d.y[d.n] = static_cast<std::int32_t>(p.y);
-        ++d.n;
-    }
+    d.n = static_cast<std::int32_t>(puntos.size());
+    for (std::size_t i = 0; i < puntos.size(); ++i)
+        d.x[i] = static_cast<std::int32_t>(puntos[i].x), d.y[i] = static_cast<std::int32_t>(puntos[i].y);
     return d;
 }
 
