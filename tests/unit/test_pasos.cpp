@@ -82,9 +82,10 @@ std::vector<CasoTraza> casosTraza() {
          {{"E1 = (0.00000, 60.00000), código 1000"_437, "E2 = (110.00000, 0.00000), código 0010"_437,
            "E1 OR E2 = 1010: no se acepta aún."_437, "E1 AND E2 = 0000: no se rechaza; hay que recortar."_437,
            "Se mueve E1, que está fuera: su primer bit es 8, izquierda; borde x = 100."_437,
-           "y = 60 + (0 - 60) · (100 - 0) / (110 - 0) = 5.45455"_437,
-           "Nuevo E1 = (100.00000, 5.45455), código 0010"_437},
-          {"E1 = (100.00000, 5.45455), código 0010"_437, "E2 = (110.00000, 0.00000), código 0010"_437,
+           // 5.45455 would read back as another float than the cut's
+           "y = 60 + (0 - 60) · (100 - 0) / (110 - 0) = 5.4545455"_437,
+           "Nuevo E1 = (100.00000, 5.4545455), código 0010"_437},
+          {"E1 = (100.00000, 5.4545455), código 0010"_437, "E2 = (110.00000, 0.00000), código 0010"_437,
            "E1 OR E2 = 0010: no se acepta aún."_437, "E1 AND E2 = 0010: se rechaza."_437,
            "Tienen en común el bit 2, arriba: el segmento entero queda fuera de la ventana, por ese lado."_437}}},
         {"cruza dos bordes",
