@@ -265,9 +265,11 @@ TextoPaso textoPasoVision(const TrazaVision& tr, int paso) {
             parrafo(t, "Escalado sobre la esquina (%s, %s): x' = %s + (x - %s) · %s; y' = %s + (y - %s) · %s."_437,
                     c(tr.px).t, c(tr.py).t, c(tr.px).t, c(tr.px).t, v(tr.usadoX).t, c(tr.py).t,
                     c(tr.py).t, v(tr.usadoY).t);
-            const PuntoEntero p = GEO_imagenVision(tr, l.minX, l.minY), q = GEO_imagenVision(tr, l.maxX, l.maxY);
+            const PuntoEntero p = GEO_imagenVision(tr, l.minX, l.minY);
+            const PuntoEntero q = GEO_imagenVision(tr, l.maxX, l.maxY);
             parrafo(t, "En píxeles, truncando, la caja del dibujo va de (%d, %d) a (%d, %d)."_437,
-                    static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(q.x), static_cast<int>(q.y));
+                    static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(q.x),
+                    static_cast<int>(q.y));
             parrafo(t, "Así queda el dibujo en la ventana; con otro clic, el resultado."_437);
             return t;
         }

@@ -85,32 +85,36 @@ bool menorAncho(const Limites& l, const Ventana& v) {
     return exacto::compara(exacto::producto(a.num, b.den), exacto::producto(b.num, a.den)) < 0;
 }
 
-// One axis of the exact mapping: the image of x is
-//   trunc(w + (x - m) num / den) = trunc((W den + (X - M) num) / (den 2^149))
-// with W, X, M the floats times 2^149, integers below 2^277. The numerator stays
-// below 2^557 and the denominator below 2^427, within the 640-bit integers.
+// One axis of the exact mapping. With W, X, M the floats w, x, m times 2^149 and
+// num / den the ratio, the formula's value is
+//   w + (x - m) num / den = (W den + (X - M) num) / (den 2^149),
+// a quotient of integers: |W| < 2^277, |X - M|, |num|, |den| < 2^278, so the
+// numerator stays below 2^557 and the divisor below 2^427, and q times it for any
+// q <= 2^31 below 2^458, all within the 640-bit integers. cocienteTruncado gives
+// that quotient truncated toward zero from exact products and comparisons only:
+// the image is the truncation of the exact value, whatever the magnitudes.
 struct Eje {
-    Entero w, m, num, den, divisor;
+    Entero m, num, wDen, divisor;  // wDen = W den, the same for every point
     bool valido;
 };
 Eje eje(float w, float m, const Razon& r) {
     Eje e{};
     e.valido = r.valida && !std::isnan(w) && !std::isnan(m);
     if (!e.valido) return e;
-    e.w = exacto::deFloat(finito(w));
-    e.m = exacto::deFloat(finito(m));
+    Entero den = r.den;
     e.num = r.num;
-    e.den = r.den;
-    e.divisor = exacto::desplaza(r.den, exacto::ESCALA);
+    // A ratio with no denominator is never chosen (see razones): were it, the
+    // point would stay on the window's edge.
+    if (exacto::esCero(den)) e.num = exacto::deEntero(0), den = exacto::deEntero(1);
+    e.m = exacto::deFloat(finito(m));
+    e.wDen = exacto::producto(exacto::deFloat(finito(w)), den);
+    e.divisor = exacto::desplaza(den, exacto::ESCALA);
     return e;
 }
 std::int32_t imagen(const Eje& e, float x) {
     if (!e.valido || std::isnan(x)) return 0;
     const Entero d = exacto::resta(exacto::deFloat(finito(x)), e.m);
-    // A ratio with no denominator is never chosen (see razones); the point stays on the edge.
-    if (exacto::esCero(e.den)) return exacto::cocienteTruncado(e.w, exacto::desplaza(exacto::deEntero(1), exacto::ESCALA));
-    const Entero n = exacto::suma(exacto::producto(e.w, e.den), exacto::producto(d, e.num));
-    return exacto::cocienteTruncado(n, e.divisor);
+    return exacto::cocienteTruncado(exacto::suma(e.wDen, exacto::producto(d, e.num)), e.divisor);
 }
 
 struct Ejes {
