@@ -121,4 +121,20 @@ TEST(TrazaVision, LineasDeLosFactoresExtremos) {
     }
 }
 
+// A window with fractional corners: the scaled stage names the corners the mapped
+// drawing has, the frame's own pixels (100, 100) and (300, 300).
+TEST(TrazaVision, LasEsquinasDelEscaladoSonLasDelDibujo) {
+    Dibujo d{};
+    d.n = 5;
+    const int puntos[5][2] = {{100, 100}, {400, 100}, {400, 400}, {100, 400}, {100, 100}};
+    for (int i = 0; i < 5; ++i) d.x[i] = puntos[i][0], d.y[i] = puntos[i][1];
+    const TrazaVision t = GEO_numerosVision(100, 100, 400, 400, {100.5f, 100.5f, 300.7f, 300.7f}, Deformacion::sin);
+    GEO_transformaVision(d, t);
+    EXPECT_EQ(d.x[0], 100);
+    EXPECT_EQ(d.y[0], 100);
+    EXPECT_EQ(d.x[2], 300);
+    EXPECT_EQ(d.y[2], 300);
+    EXPECT_EQ(lineas(textoPasoVision(t, 4))[1], "En píxeles, truncando, la caja del dibujo va de (100, 100) a (300, 300)."_437);
+}
+
 }  // namespace
