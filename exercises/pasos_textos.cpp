@@ -13,7 +13,7 @@ namespace {
 
 // Beyond this a value goes in exponent form: below it "%.5f" is at most 16
 // characters, so a value with the punctuation around it is one word the wrapping
-// keeps whole. Below the other, five decimals would keep at most two of its digits.
+// keeps whole. Below PEQUENO, five decimals would keep at most two of its digits.
 constexpr double GRANDE = 1e9;
 constexpr double PEQUENO = 1e-3;
 // More decimals than these are never needed: nine significant digits tell every
