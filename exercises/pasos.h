@@ -20,8 +20,11 @@ struct TextoPaso {
 };
 
 // A value in the panel: the form's "%3.5f" while it keeps every digit of the
-// integer part in a short word, a short exponent form beyond ("1.23450e+11"),
-// never cut. corto drops the decimals' trailing zeros (and a bare point).
+// integer part in a short word and at least three significant digits, a short
+// exponent form beyond ("1.23450e+11", "2.50000e-04"), never cut; more digits
+// where five decimals would write two different single-precision values the
+// same; zero without a sign. corto drops the decimals' trailing zeros (and a
+// bare point).
 struct ValorPaso {
     char t[24];
 };

@@ -82,26 +82,23 @@ void rotulaLimites(const Limites& l, BITMAP* b) {
     rotulo(b, pixel(l.maxX) - ANCHO_CARACTER * GUI_longitud(texto) + 1, pixel(l.maxY) + 3, texto);
 }
 
-// The drawing's box as the factors the mode uses make it, at the window's corner.
+// The drawing's box as the factors the mode uses make it, at the window's corner:
+// its corners where the mapping puts them.
 void cajaEscalada(const TrazaVision& t, BITMAP* b) {
     const Limites& l = t.limites;
-    const double x2 = t.px + (static_cast<double>(l.maxX) - l.minX) * t.usadoX;
-    const double y2 = t.py + (static_cast<double>(l.maxY) - l.minY) * t.usadoY;
-    cajaPunteada(b, pixel(t.px), pixel(t.py), pixel(x2), pixel(y2), GUI_color(BLANCO));
+    const PuntoEntero p = GEO_imagenVision(t, l.minX, l.minY), q = GEO_imagenVision(t, l.maxX, l.maxY);
+    cajaPunteada(b, pixel(p.x), pixel(p.y), pixel(q.x), pixel(q.y), GUI_color(BLANCO));
 }
 
 Dibujo trasladado(const Dibujo& d, const TrazaVision& t) {
     Dibujo r = d;
-    Matriz T;
-    GEO_traslacion(t.tx, t.ty, T);
-    GEO_transformaDibujo(r, T);
+    GEO_transformaVision(r, t, EtapaVision::trasladado);
     return r;
 }
 
 Dibujo escalado(const Dibujo& d, const TrazaVision& t) {
-    const Limites& l = t.limites;
     Dibujo r = d;
-    GEO_transformaDibujo(r, GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, t.ventana, t.modo));
+    GEO_transformaVision(r, t);
     return r;
 }
 
@@ -151,7 +148,10 @@ void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, BITMAP* b
             dibujaPoligonal(d, GUI_color(ROJO_APAGADO), b);
             const Dibujo m = trasladado(d, t);
             const Limites& l = t.limites;
-            caja({l.minX + t.tx, l.minY + t.ty, l.maxX + t.tx, l.maxY + t.ty}, b);
+            const PuntoEntero p = GEO_imagenVision(t, l.minX, l.minY, EtapaVision::trasladado);
+            const PuntoEntero q = GEO_imagenVision(t, l.maxX, l.maxY, EtapaVision::trasladado);
+            caja({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(q.x),
+                  static_cast<float>(q.y)}, b);
             dibujaEscenaVision(m, t.ventana, b);
             break;
         }

@@ -1,7 +1,9 @@
 // The words of the step mode: what each step of a clipping and of a mapping says in
 // the panel, with every number put in.
+#include <cfloat>
 #include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -11,8 +13,32 @@ namespace {
 
 // Beyond this a value goes in exponent form: below it "%.5f" is at most 16
 // characters, so a value with the punctuation around it is one word the wrapping
-// keeps whole.
+// keeps whole. Below PEQUENO, five decimals would keep at most two of its digits.
 constexpr double GRANDE = 1e9;
+constexpr double PEQUENO = 1e-3;
+// More decimals than these are never needed: nine significant digits tell every
+// two floats apart.
+constexpr int MAX_DECIMALES_FIJO = 12;
+constexpr int MAX_DECIMALES_EXPONENTE = 8;
+
+// A double as a float, beyond the floats' range an infinity.
+float aFloat(double v) {
+    if (v > FLT_MAX) return INFINITY;
+    if (v < -FLT_MAX) return -INFINITY;
+    return static_cast<float>(v);
+}
+
+// Five decimals, fixed or in exponent form, and more while the text would read
+// back as another single-precision value: two different values are never written
+// the same.
+void escribeValor(char* t, std::size_t n, double x) {
+    const bool exponente = std::fabs(x) >= GRANDE || std::fabs(x) < PEQUENO;
+    const int tope = exponente ? MAX_DECIMALES_EXPONENTE : MAX_DECIMALES_FIJO;
+    for (int decimales = 5; decimales <= tope; ++decimales) {
+        std::snprintf(t, n, exponente ? "%.*e" : "%.*f", decimales, x);
+        if (aFloat(std::strtod(t, nullptr)) == aFloat(x)) return;
+    }
+}
 
 void quitaCeros(char* t) {
     char* e = std::strchr(t, 'e');
@@ -123,7 +149,8 @@ ValorPaso valorPaso(double x, bool corto) {
     ValorPaso r{};
     if (std::isnan(x)) std::snprintf(r.t, sizeof r.t, "NaN");
     else if (std::isinf(x)) std::snprintf(r.t, sizeof r.t, "%s", x > 0 ? "infinito" : "-infinito");
-    else std::snprintf(r.t, sizeof r.t, std::fabs(x) < GRANDE ? "%.5f" : "%.5e", x);
+    else if (x == 0) std::snprintf(r.t, sizeof r.t, "0.00000");  // -0 too: zero has no sign
+    else escribeValor(r.t, sizeof r.t, x);
     if (corto) quitaCeros(r.t);
     return r;
 }
@@ -216,8 +243,8 @@ TextoPaso textoPasoVision(const TrazaVision& tr, int paso) {
             parrafo(t, "Límites del dibujo (su caja, en blanco): mínimo (%s, %s), máximo (%s, %s)."_437,
                     v(l.minX).t, v(l.minY).t, v(l.maxX).t, v(l.maxY).t);
             parrafo(t, "Ancho = %s - %s = %s; alto = %s - %s = %s."_437, c(l.maxX).t, c(l.minX).t,
-                    v(static_cast<double>(l.maxX - l.minX)).t, c(l.maxY).t, c(l.minY).t,
-                    v(static_cast<double>(l.maxY - l.minY)).t);
+                    v(static_cast<double>(l.maxX) - l.minX).t, c(l.maxY).t, c(l.minY).t,
+                    v(static_cast<double>(l.maxY) - l.minY).t);
             return t;
         }
         case 2: {
@@ -238,6 +265,11 @@ TextoPaso textoPasoVision(const TrazaVision& tr, int paso) {
             parrafo(t, "Escalado sobre la esquina (%s, %s): x' = %s + (x - %s) · %s; y' = %s + (y - %s) · %s."_437,
                     c(tr.px).t, c(tr.py).t, c(tr.px).t, c(tr.px).t, v(tr.usadoX).t, c(tr.py).t,
                     c(tr.py).t, v(tr.usadoY).t);
+            const PuntoEntero p = GEO_imagenVision(tr, l.minX, l.minY);
+            const PuntoEntero q = GEO_imagenVision(tr, l.maxX, l.maxY);
+            parrafo(t, "En píxeles, truncando, la caja del dibujo va de (%d, %d) a (%d, %d)."_437,
+                    static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(q.x),
+                    static_cast<int>(q.y));
             parrafo(t, "Así queda el dibujo en la ventana; con otro clic, el resultado."_437);
             return t;
         }

@@ -74,15 +74,13 @@ void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b) {
 
 // The drawing as loaded under the window goes on the screen (or, when asked for,
 // the stages of the mapping); after a click the canvas holds the mapped drawing
-// and the window for the menu loop to show. The matrix is built before the click:
-// it reads nothing the click could change.
+// and the window for the menu loop to show. The mapping's numbers are worked out
+// before the click: they read nothing the click could change.
 void muestraVision(Dibujo& d, Limites l, Ventana& v, Deformacion modo, MuestraPasosVision pasos) {
     v = GEO_ordenaVentana(v);
-    TrazaVision traza;
-    const Matriz M =
-        GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, v, modo, pasos ? &traza : nullptr);
+    const TrazaVision numeros = GEO_numerosVision(l.minX, l.minY, l.maxX, l.maxY, v, modo);
     if (pasos) {
-        pasos(d, traza);
+        pasos(d, numeros);
     } else {
         redibujaLienzo();
         dibujaEscenaVision(d, v, vista.lienzo);
@@ -90,6 +88,7 @@ void muestraVision(Dibujo& d, Limites l, Ventana& v, Deformacion modo, MuestraPa
         GUI_esperaClic();
     }
     redibujaLienzo();
-    GEO_transformaDibujo(d, M);
+    // Exact images, not the matrix's: its single-precision product can put a point a pixel outside the window.
+    GEO_transformaVision(d, numeros);
     dibujaEscenaVision(d, v, vista.lienzo);
 }

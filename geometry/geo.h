@@ -129,17 +129,43 @@ std::string GEO_motivoFallo(const CargaDibujo& c);
 // ------------------------------------------------------------------ viewing mapping
 enum class Deformacion { sin, con };
 
-// The numbers the mapping is built from, for the step-by-step display.
+// Which ratio gives an axis its factor: the window's width over the drawing's
+// (ww / bw), the heights' (wh / bh), or none (a single point keeps a factor of 1).
+enum class RazonVision { ancho, alto, uno };
+
+// The numbers the mapping is built from, for the step-by-step display and for the
+// exact images. The factors are taken in double precision, where no extent and no
+// ratio of the floats the form and the loader give can overflow.
 struct TrazaVision {
     Limites limites;
     Deformacion modo;
-    float sx, sy;          // the two factors as computed
-    float usadoX, usadoY;  // the factors the mode uses
-    float tx, ty;          // the translation
-    float px, py;          // the point the scaling is made about: the window's minimum corner
-    Ventana ventana;       // the window mapped onto
+    double sx, sy;               // the two factors as computed
+    double usadoX, usadoY;       // the factors the mode uses
+    RazonVision razonX, razonY;  // the ratios they are, chosen exactly
+    double tx, ty;               // the translation
+    float px, py;                // the point the scaling is made about: the window's minimum corner
+    Ventana ventana;             // the window mapped onto, an infinite corner as the largest float
 };
 
+// The numbers of the mapping of the bounds onto the window v (sorted).
+TrazaVision GEO_numerosVision(float minX, float minY, float maxX, float maxY, const Ventana& v,
+                              Deformacion modo);
+// The mapping as a product of single-precision matrices, built from those numbers.
 Matriz GEO_matrizVision(float minX, float minY, float maxX, float maxY, const Ventana& v,
                         Deformacion modo, TrazaVision* traza = nullptr);
+// Every point replaced by its image under M, truncated toward zero (NaN gives 0,
+// values beyond the 32-bit range are held at its ends).
 void GEO_transformaDibujo(Dibujo& d, const Matriz& M);
+
+// Where the mapping puts a point (x, y) of the drawing, or where its first half, the
+// translation, puts it: the truncation toward zero of the exact value of
+// xMin + (x - minX) * ratio (the ratio 1 for the translation), the same for y,
+// held within the 32-bit range; an axis with a NaN in its numbers gives 0.
+enum class EtapaVision { trasladado, escalado };
+struct PuntoEntero {
+    std::int32_t x, y;
+};
+PuntoEntero GEO_imagenVision(const TrazaVision& t, float x, float y,
+                             EtapaVision etapa = EtapaVision::escalado);
+// Every point of the drawing, taken as floats, replaced by its image.
+void GEO_transformaVision(Dibujo& d, const TrazaVision& t, EtapaVision etapa = EtapaVision::escalado);

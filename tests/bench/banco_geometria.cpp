@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -116,6 +117,30 @@ void BM_GEO_vision(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_GEO_vision)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The exact images of a full drawing, as the exercise maps it: onto a window on the
+// canvas with a fractional corner, and from a drawing of +-2^31 onto the floats'
+// whole range, where the integers are widest.
+void BM_GEO_transformaVision(benchmark::State& estado) {
+    Dibujo original = dibujoLleno(true);
+    Ventana v{100.5f, 100.25f, 900.7f, 700.3f};
+    Limites l{0.0f, 0.0f, 2047.0f, 2047.0f};
+    if (estado.range(0)) {
+        for (int i = 0; i < original.n; ++i) original.x[i] = i % 2 ? INT32_MAX : INT32_MIN + i;
+        v = {-3.4e38f, -3.4e38f, 3.4e38f, 3.4e38f};
+        l = {-2147483648.0f, 0.0f, 2147483648.0f, 2047.0f};
+    }
+    estado.SetLabel(estado.range(0) ? "extremos" : "lienzo");
+    const TrazaVision t = GEO_numerosVision(l.minX, l.minY, l.maxX, l.maxY, v, Deformacion::sin);
+    for (auto _ : estado) {
+        Dibujo d = original;
+        benchmark::DoNotOptimize(d);
+        GEO_transformaVision(d, t);
+        benchmark::DoNotOptimize(d);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_GEO_transformaVision)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The polyline on the world canvas; the record is passed by value, as the program
 // passes it.

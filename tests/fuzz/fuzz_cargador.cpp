@@ -71,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         Dibujo m = d;
         GEO_transformaDibujo(m, GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, destino, modo));
         dibujaPoligonal(m, 2, lienzoPrueba);
+        Dibujo exacto = d;
+        GEO_transformaVision(exacto, GEO_numerosVision(l.minX, l.minY, l.maxX, l.maxY, destino, modo));
+        dibujaPoligonal(exacto, 2, lienzoPrueba);
     }
     return 0;
 }

@@ -82,9 +82,10 @@ std::vector<CasoTraza> casosTraza() {
          {{"E1 = (0.00000, 60.00000), código 1000"_437, "E2 = (110.00000, 0.00000), código 0010"_437,
            "E1 OR E2 = 1010: no se acepta aún."_437, "E1 AND E2 = 0000: no se rechaza; hay que recortar."_437,
            "Se mueve E1, que está fuera: su primer bit es 8, izquierda; borde x = 100."_437,
-           "y = 60 + (0 - 60) · (100 - 0) / (110 - 0) = 5.45455"_437,
-           "Nuevo E1 = (100.00000, 5.45455), código 0010"_437},
-          {"E1 = (100.00000, 5.45455), código 0010"_437, "E2 = (110.00000, 0.00000), código 0010"_437,
+           // 5.45455 would read back as another float than the cut's
+           "y = 60 + (0 - 60) · (100 - 0) / (110 - 0) = 5.4545455"_437,
+           "Nuevo E1 = (100.00000, 5.4545455), código 0010"_437},
+          {"E1 = (100.00000, 5.4545455), código 0010"_437, "E2 = (110.00000, 0.00000), código 0010"_437,
            "E1 OR E2 = 0010: no se acepta aún."_437, "E1 AND E2 = 0010: se rechaza."_437,
            "Tienen en común el bit 2, arriba: el segmento entero queda fuera de la ventana, por ese lado."_437}}},
         {"cruza dos bordes",
@@ -250,7 +251,7 @@ TEST(ValorPaso, GuardaSuMagnitud) {
         {123449999360.0, false, "1.23450e+11"},   // and this as "123449999"
         {-1e30, false, "-1.00000e+30"},
         {1.5e10, true, "1.5e+10"},
-        {-3.4028234663852886e38, true, "-3.40282e+38"},
+        {-3.4028234663852886e38, true, "-3.40282347e+38"},  // -3.40282e+38 is another float
         {std::numeric_limits<double>::quiet_NaN(), false, "NaN"},
         {std::numeric_limits<double>::infinity(), true, "infinito"},
         {-std::numeric_limits<double>::infinity(), false, "-infinito"},
@@ -305,6 +306,8 @@ TEST(TrazaVision, FactoresTraslacionYEscaladoDeLaMatriz) {
              "Cada punto (x, y) pasa a (x + tx, y + ty): el mínimo del dibujo cae en la esquina (200, 100) de la ventana."_437},
             {sin ? "Escalado sobre la esquina (200, 100): x' = 200 + (x - 200) · 2.00000; y' = 100 + (y - 100) · 2.00000."_437
                  : "Escalado sobre la esquina (200, 100): x' = 200 + (x - 200) · 2.00000; y' = 100 + (y - 100) · 6.00000."_437,
+             sin ? "En píxeles, truncando, la caja del dibujo va de (200, 100) a (400, 200)."_437
+                 : "En píxeles, truncando, la caja del dibujo va de (200, 100) a (400, 400)."_437,
              "Así queda el dibujo en la ventana; con otro clic, el resultado."_437},
         };
         for (int k = 0; k < PASOS_VISION; ++k) {
