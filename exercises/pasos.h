@@ -62,8 +62,12 @@ void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, BITMAP* d
 // coordinates), and of those the farthest from them.
 Recuadro lugarPanel(Recuadro vista, int w, int h, Recuadro ventana, Recuadro contenido);
 // The panel of a step drawn on destino at its place in the view, as wide as the
-// view allows up to a readable width; returns its rectangle.
-Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro ventana, Recuadro contenido, BITMAP* destino);
+// view allows up to a readable width; returns its rectangle. With a listing, the
+// listing goes under the explanation: whole where the panel then still fits the
+// view off the window rectangle, folded to the step's lines otherwise.
+struct ListadoPaso;
+Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro ventana, Recuadro contenido, BITMAP* destino,
+                         const ListadoPaso* listado = nullptr);
 
 // ------------------------------------------------------------------ the walks
 // Every step of the clipping of `entrada`, from the segment as entered to its last
