@@ -112,17 +112,30 @@ Orden esperaOrden(const Leccion& l, const TextoPaso& t, int paso) {
     }
 }
 
-void recorre(const Leccion& l) {
+// Before a step is first shown, its questions, over the step before.
+void examina(const Leccion& l, const Examen& e, int paso) {
+    if (paso == 0) {
+        redibujaLienzo();
+        l.dibuja(l.datos, 0, vista.lienzo);
+    }
+    muestraVista();
+    e.pregunta(e.datos, paso, enPantalla(l.ventana), enPantalla(l.contenido));
+}
+
+void recorre(const Leccion& l, const Examen* examen = nullptr) {
     encuadraVista(l.contenido.x1, l.contenido.y1, l.contenido.x2, l.contenido.y2);
     dibujaLineaEstado(&vista.fuente, TEXTO_CLIC_PASO, screen);
-    int paso = 0;
+    int paso = 0, examinado = -1;
     for (;;) {
+        if (examen && paso > examinado) examina(l, *examen, examinado = paso);
         redibujaLienzo();
         l.dibuja(l.datos, paso, vista.lienzo);
         const TextoPaso t = l.texto(l.datos, paso);
         muestraPaso(l, t, paso);
         if (esperaOrden(l, t, paso) == Orden::adelante) {
-            if (++paso == l.pasos) return;
+            if (++paso < l.pasos) continue;
+            if (examen) examen->fin(examen->datos, enPantalla(l.ventana), enPantalla(l.contenido));
+            return;
         } else if (paso > 0) {
             --paso;
         }
@@ -152,12 +165,9 @@ Cubre cubre(Recuadro r, Recuadro marco, Recuadro contenido) {
     return {sv > 0, sv + solape(r, contenido)};
 }
 
-namespace {
-
-// The widest panel that covers least, its paragraphs and `extra` rows under them,
-// never narrower than minimo; narrower ones are taller.
-Recuadro ponPanel(const char* const* parrafos, int n, int extra, int minimo, Recuadro marco,
-                  Recuadro contenido) {
+// The widest panel that covers least; narrower ones are taller.
+Recuadro lugarPanelPaso(const char* const* parrafos, int n, int extra, int minimo, Recuadro marco,
+                        Recuadro contenido) {
     const Recuadro v = areaVista();
     const int ancho0 = std::max(anchoPanel(v), minimo);
     Recuadro r = lugarPanel(v, ancho0, GUI_altoPanel(ancho0, parrafos, n, extra), marco, contenido);
@@ -179,6 +189,8 @@ Recuadro ponPanel(const char* const* parrafos, int n, int extra, int minimo, Rec
     return r;
 }
 
+namespace {
+
 bool cabeEnVista(Recuadro r) {
     const Recuadro v = areaVista();
     return r.x1 >= v.x1 && r.y1 >= v.y1 && r.x2 <= v.x2 && r.y2 <= v.y2;
@@ -191,7 +203,7 @@ Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro marco, Recuadro contenido,
     const char* parrafos[MAX_PARRAFOS];
     for (int i = 0; i < t.n; ++i) parrafos[i] = t.parrafos[i];
     if (!listado || !listado->listado) {
-        const Recuadro r = ponPanel(parrafos, t.n, 0, GUI_anchoMinimoPanel(), marco, contenido);
+        const Recuadro r = lugarPanelPaso(parrafos, t.n, 0, GUI_anchoMinimoPanel(), marco, contenido);
         GUI_panel(r.x1, r.y1, r.x2 - r.x1, &vista.fuente, t.titulo, parrafos, t.n, destino);
         return r;
     }
@@ -202,7 +214,7 @@ Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro marco, Recuadro contenido,
     Recuadro r{};
     Cubre menos{true, -1};
     for (Pliegue p : {Pliegue::entero, Pliegue::vecinas, Pliegue::solas}) {
-        const Recuadro otro = ponPanel(parrafos, t.n, altoListado(*listado, p), minimo, marco, contenido);
+        const Recuadro otro = lugarPanelPaso(parrafos, t.n, altoListado(*listado, p), minimo, marco, contenido);
         const Cubre c = cubre(otro, marco, contenido);
         if (!cabeEnVista(otro) && p != Pliegue::solas) continue;
         if (menos.area < 0 || c < menos) pliegue = p, r = otro, menos = c;
@@ -238,6 +250,10 @@ Recuadro lugarPanel(Recuadro v, int w, int h, Recuadro marco, Recuadro contenido
 }
 
 void muestraPasosRecorte(const Segmento& entrada, const TrazaRecorte& t) {
+    recorrePasosRecorte(entrada, t, nullptr);
+}
+
+void recorrePasosRecorte(const Segmento& entrada, const TrazaRecorte& t, const Examen* examen) {
     const DatosRecorte datos{entrada, t};
     const Caja marco = deVentana(t.ventana), segmento = deSegmento(entrada);
     const Leccion l{
@@ -252,11 +268,13 @@ void muestraPasosRecorte(const Segmento& entrada, const TrazaRecorte& t) {
         },
         &datos, &listadoRecorte(),
         [](const void* d, int paso) { return lineasPasoRecorte(static_cast<const DatosRecorte*>(d)->traza, paso); }};
-    recorre(l);
+    recorre(l, examen);
     dibujaLineaEstado(&vista.fuente, TEXTO_FIN_RECORTE, screen);
 }
 
-void muestraPasosVision(const Dibujo& d, const TrazaVision& t) {
+void muestraPasosVision(const Dibujo& d, const TrazaVision& t) { recorrePasosVision(d, t, nullptr); }
+
+void recorrePasosVision(const Dibujo& d, const TrazaVision& t, const Examen* examen) {
     const DatosVision datos{d, t};
     const Limites& b = t.limites;
     const Caja marco = deVentana(t.ventana), dibujo{b.minX, b.minY, b.maxX, b.maxY};
@@ -271,6 +289,6 @@ void muestraPasosVision(const Dibujo& d, const TrazaVision& t) {
             return textoPasoVision(v.traza, paso);
         },
         &datos, &listadoVision(), [](const void*, int paso) { return lineasPasoVision(paso); }};
-    recorre(l);
+    recorre(l, examen);
     dibujaLineaEstado(&vista.fuente, TEXTO_FIN_VISION, screen);
 }

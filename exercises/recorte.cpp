@@ -25,14 +25,16 @@ DisenoFormulario disenoRecorte() {
     return d;
 }
 
-void ejercicioRecorte(Ventana& v, Segmento& s, bool pasos) {
+void ejercicioRecorte(Ventana& v, Segmento& s, ModoEjercicio modo) {
     // The canvas is wiped now; the screen keeps the previous picture behind the
     // form until the result is shown.
     redibujaLienzo();
     const RespuestaFormulario r = abreFormulario(disenoRecorte(), valoresDe(v, s));
     v = ventanaDe(r.valores);
     s = segmentoDe(r.valores);
-    muestraRecorte(s, v, pasos ? muestraPasosRecorte : nullptr);
+    muestraRecorte(s, v, modo == ModoEjercicio::practica ? muestraPracticaRecorte
+                         : modo == ModoEjercicio::pasos  ? muestraPasosRecorte
+                                                         : nullptr);
 }
 
 namespace {

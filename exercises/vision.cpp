@@ -50,7 +50,7 @@ DisenoFormulario disenoVision() {
     return d;
 }
 
-int ejercicioVision(Ventana& v, bool pasos) {
+int ejercicioVision(Ventana& v, ModoEjercicio modoEjercicio) {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
     Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &vista.fuente,
                                    "Cargar"_437, "Introduce nombre de archivo:"_437, screen);
@@ -63,7 +63,10 @@ int ejercicioVision(Ventana& v, bool pasos) {
     const RespuestaFormulario r = abreFormulario(disenoVision(), valoresDe(v));
     v = ventanaDe(r.valores);
     const Deformacion modo = ACCIONES[r.accion].modo;
-    muestraVision(carga.dibujo, carga.limites, v, modo, pasos ? muestraPasosVision : nullptr);
+    muestraVision(carga.dibujo, carga.limites, v, modo,
+                  modoEjercicio == ModoEjercicio::practica ? muestraPracticaVision
+                  : modoEjercicio == ModoEjercicio::pasos  ? muestraPasosVision
+                                                           : nullptr);
     return 1;
 }
 

@@ -18,6 +18,8 @@ const char* const AYUDA =
     "                       más que quepa en el escritorio\n"
     "  --pantalla-completa  empieza a pantalla completa (F11 o Alt+Intro la quitan)\n"
     "  --pasos              muestra paso a paso el recorte y la transformación\n"
+    "  --practica           como --pasos, pero pregunta cada paso antes de mostrarlo;\n"
+    "                       las respuestas se añaden a practica.csv\n"
     "  --help               muestra esta ayuda y termina\n"
     "  --version            muestra la versión y termina\n";
 
@@ -69,6 +71,8 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
             o->pantallaCompleta = true;
         } else if (std::strcmp(a, "--pasos") == 0) {
             o->pasos = true;
+        } else if (std::strcmp(a, "--practica") == 0) {
+            o->practica = true;
         } else if (std::strcmp(a, "--escala") == 0 || std::strncmp(a, "--escala=", 9) == 0) {
             const char* valor = a[8] == '=' ? a + 9 : (i + 1 < argc ? argv[++i] : nullptr);
             if (!valor) return rechaza("falta el valor de --escala (de 1 a 8)", a);

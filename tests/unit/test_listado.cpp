@@ -246,7 +246,9 @@ TEST_P(PanelConListado, EnteroEnSuMarcoConLaLineaDelPaso) {
             enteros += pliegue == Pliegue::entero;
             const LineasPaso vis = lineasVisibles(tl.listado, pliegue);
             const LineasPaso a = tl.listado.actual;
-            if (a.clave >= 0) EXPECT_TRUE(a.clave >= vis.desde && a.clave <= vis.hasta) << "la línea clave no se ve";
+            if (a.clave >= 0) {
+                EXPECT_TRUE(a.clave >= vis.desde && a.clave <= vis.hasta) << "la línea clave no se ve";
+            }
             const Recuadro c = GUI_areaCliente(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
             long long negros = 0, blancos = 0;
             for (int i = 0; i < t.n; ++i) negros += 128 * sinBlancos(t.parrafos[i]);
@@ -273,7 +275,9 @@ TEST_P(PanelConListado, EnteroEnSuMarcoConLaLineaDelPaso) {
             EXPECT_EQ(fuera, 0);
         }
     // Where the mode leaves room, the listing is shown whole most of the time.
-    if (m.w >= 1024) EXPECT_GT(2 * enteros, paneles);
+    if (m.w >= 1024) {
+        EXPECT_GT(2 * enteros, paneles);
+    }
     vista.fuente = Fuente{};
 }
 
