@@ -306,10 +306,11 @@ Respuesta eligeOpcion(const Pregunta& p, int i) {
 
 std::string textoRespuesta(const Pregunta& p, const Respuesta& r) {
     char t[96];
+    // A typed answer as it was typed; a right answer in the panel's numbers.
+    if (r.escrito[0] && p.numOpciones == 0) return r.escrito;
     switch (p.tipo) {
         case TipoPregunta::codigo:
-            if (r.opcion < 0) return r.escrito;
-            return codigoBinario(r.opcion).t;
+            return r.opcion < 0 ? "?" : codigoBinario(r.opcion).t;
         case TipoPregunta::punto:
             escribe(t, "(%s, %s)", c(r.x).t, c(r.y).t);
             return t;

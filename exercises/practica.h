@@ -75,7 +75,8 @@ Respuesta leeNumero(const char* texto);
 Respuesta leePunto(const char* x, const char* y);
 Respuesta eligeOpcion(const Pregunta& p, int i);
 
-// An answer as the results file and the verdict write it (CP437).
+// An answer as the results file and the verdict write it (CP437): a typed one as
+// it was typed, a chosen one by its button, a right one in the panel's numbers.
 std::string textoRespuesta(const Pregunta& p, const Respuesta& r);
 // The score line: "Aciertos: 5 de 7."
 std::string textoAciertos(const Practica& p);

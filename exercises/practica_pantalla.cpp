@@ -81,12 +81,12 @@ int eligeBoton(const Pregunta& q, int x, int y) {
 // A field after its label, typed into until Enter.
 Cadena campo(int x, int y, const char* etiqueta, int cifras) {
     GUI_texto(x, y, GUI_color(NEGRO), &vista.fuente, etiqueta, screen);
-    PLAT_vaciaTeclado();
     return GUI_editaCadena(x + ANCHO_CARACTER * GUI_longitud(etiqueta), y, cifras, &vista.fuente, screen);
 }
 
 Respuesta pideRespuesta(const Pregunta& q, int x, int y) {
     const int fila = y + HUECO + 2;
+    PLAT_vaciaTeclado();  // what was typed before the question is no answer to it
     switch (q.tipo) {
         case TipoPregunta::codigo:
             return leeCodigo(campo(x, fila, "Bits: ", CIFRAS_CODIGO).texto);

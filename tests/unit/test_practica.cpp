@@ -253,7 +253,7 @@ TEST_F(ArchivoPractica, UnaLineaPorRespuestaCampoACampo) {
         {"2027-01-02 13:45:07", "recorte", datos, "código de E1", "1000", "1000", "bien"},
         {"2027-01-02 13:45:07", "recorte", datos, "código de E2", "0101", "0100", "mal"},
         {"2027-01-02 13:45:07", "recorte", datos, "pasada 1: qué se hace", "Recortar", "Recortar", "bien"},
-        {"2027-01-02 13:45:07", "recorte", datos, "pasada 1: nuevo E1", "(100, 112.5)", "(100, 112.5)", "bien"},
+        {"2027-01-02 13:45:07", "recorte", datos, "pasada 1: nuevo E1", "(100, 112,5)", "(100, 112.5)", "bien"},
     };
     for (std::size_t i = 0; i < esperadas.size(); ++i) EXPECT_EQ(campos(l[i + 1]), esperadas[i]) << l[i + 1];
     // A second exercise is appended under the first, without a second header.

@@ -1,0 +1,160 @@
+// The practice mode (--practica) driven as a student drives it, in 640 x 480: the
+// codes typed, the choices clicked, the new ends typed, one answer wrong; the
+// verdict with its reason, the score on the status line and at the end, and one
+// line per question in practica.csv. The step mode asks nothing.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ayuda_ejercicios.h"
+
+namespace e2e {
+namespace {
+
+class Practica : public ConEjercicios {
+   protected:
+    // A panel with this title is in the view.
+    bool esperaPanel(const std::string& titulo) {
+        return esperaQue(
+            [&] { return buscaTexto(vista(), titulo, enPantalla(NEGRO), enPantalla(BLANCO), FILAS_TITULO).has_value(); },
+            PLAZO_MS);
+    }
+    // A line of a panel, black on its face.
+    bool esperaLinea(const std::string& linea) {
+        return esperaQue(
+            [&] { return buscaTexto(vista(), linea, enPantalla(NEGRO), enPantalla(GRIS_CARA)).has_value(); }, PLAZO_MS);
+    }
+    // A click on the panel's button with this label.
+    void eligeBoton(const std::string& etiqueta) {
+        ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+        const auto donde = buscaTexto(vista(), etiqueta, enPantalla(NEGRO), enPantalla(GRIS_CARA));
+        ASSERT_TRUE(donde) << "no está el botón " << etiqueta;
+        pulsa(VISTA_X + donde->first + 4 * static_cast<int>(etiqueta.size()), VISTA_Y + donde->second + 8);
+    }
+    void responde(const std::string& pregunta, const std::string& texto) {
+        ASSERT_TRUE(esperaPanel(pregunta)) << "no se pregunta " << pregunta;
+        ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+        s.escribe(texto);
+    }
+    void eligeEn(const std::string& pregunta, const std::string& etiqueta) {
+        ASSERT_TRUE(esperaPanel(pregunta)) << "no se pregunta " << pregunta;
+        ASSERT_NO_FATAL_FAILURE(eligeBoton(etiqueta));
+    }
+    void siguiente(const std::string& paso) {
+        ASSERT_TRUE(esperaPanel(paso)) << "no se muestra " << paso;
+        ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+        pulsa(VISTA_X + 460, VISTA_Y + 20);
+    }
+};
+
+std::vector<std::string> lineasDe(const std::filesystem::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::vector<std::string> r;
+    for (std::string l; std::getline(f, l);) r.push_back(l);
+    return r;
+}
+
+const std::vector<std::string> RECORTE{"100", "50", "300", "200", "0", "100", "400", "150"};
+
+// (0, 100)-(400, 150) against (100, 50)-(300, 200): eleven questions, the code of
+// E2 answered wrong.
+TEST_F(Practica, UnRecorteConUnaRespuestaMalHastaLaNotaYElArchivo) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica"}));
+    ASSERT_TRUE(esperaEstado(s, "Modo práctica."_437));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    for (std::size_t i = 0; i < RECORTE.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), RECORTE[i]));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1", "1000\n"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2", "0101\n"));
+    EXPECT_TRUE(esperaLinea("Tu respuesta, 0101, no es correcta: es 0100."_437));
+    EXPECT_TRUE(esperaLinea("Clic para seguir."_437));
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 1 de 2 · clic: siguiente"_437));
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(VISTA_X + 460, VISTA_Y + 20);
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3", "Recortar"));
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 4", "E1"));
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 5", "izquierda"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 6", "100\n112.5\n"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 3"));
+
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 7", "Recortar"));
+    EXPECT_TRUE(esperaLinea("Correcto: Recortar."_437)) << "no se dice que la respuesta anterior está bien";
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 8", "E2"));
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 9", "derecha"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 10", "300\n137.4\n"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 2 de 3"));
+
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 11", "Aceptar"));
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 10 de 11 · clic: siguiente"_437));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 3 de 3"));
+
+    ASSERT_TRUE(esperaPanel("Fin de la práctica"_437));
+    EXPECT_TRUE(esperaLinea("Aciertos: 10 de 11."));
+    EXPECT_TRUE(esperaLinea("Las respuestas se han añadido a practica.csv."_437));
+    const std::vector<std::string> l = lineasDe(p.carpeta() / "practica.csv");
+    ASSERT_EQ(l.size(), 12u) << "una línea por pregunta, tras la cabecera";
+    EXPECT_EQ(l[0], "fecha,ejercicio,datos,pregunta,respuesta,correcta,resultado");
+    int mal = 0;
+    for (std::size_t i = 1; i < l.size(); ++i) {
+        EXPECT_NE(l[i].find("\"recorte\",\"ventana (100, 50)-(300, 200); segmento (0, 100)-(400, 150)\""),
+                  std::string::npos)
+            << l[i];
+        mal += l[i].size() > 6 && l[i].compare(l[i].size() - 5, 5, "\"mal\"") == 0;
+    }
+    EXPECT_EQ(mal, 1);
+    EXPECT_NE(l[2].find("\"código de E2\",\"0101\",\"0100\",\"mal\""), std::string::npos) << l[2];
+    EXPECT_NE(l[10].find("\"pasada 2: nuevo E2\",\"(300, 137.4)\",\"(300, 137.5)\",\"bien\""), std::string::npos)
+        << l[10];
+
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(VISTA_X + 460, VISTA_Y + 20);
+    ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
+    EXPECT_TRUE(esperaEstado(s, "Resultado del recorte."_437));
+}
+
+// A results file that cannot be written: the end of the practice says so, and so
+// does standard error; the score is still given.
+TEST_F(Practica, UnArchivoQueNoSePuedeEscribirSeDice) {
+    std::filesystem::create_directory(p.carpeta() / "practica.csv");
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    const std::vector<std::string> dentro{"100", "50", "300", "200", "150", "100", "250", "150"};
+    for (std::size_t i = 0; i < dentro.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), dentro[i]));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1", "0000\n"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2", "0000\n"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3", "Aceptar"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 1"));
+    ASSERT_TRUE(esperaPanel("Fin de la práctica"_437));
+    EXPECT_TRUE(esperaLinea("Aciertos: 3 de 3."));
+    const std::string motivo = std::string("No se pudo guardar practica.csv: ") + std::strerror(EISDIR);
+    EXPECT_TRUE(esperaLinea(motivo.substr(0, motivo.find(' ', 30)))) << "el panel no dice que no se guarda";
+    EXPECT_TRUE(esperaQue([&] { return p.errores().find("prac5: " + motivo + "\n") != std::string::npos; }, PLAZO_MS))
+        << p.errores();
+    EXPECT_TRUE(std::filesystem::is_directory(p.carpeta() / "practica.csv"));
+}
+
+// In the step mode nothing is asked and nothing written: the first click after
+// "Aceptar" shows the first step.
+TEST_F(Practica, ElModoPasoAPasoNoPregunta) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--pasos"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    for (std::size_t i = 0; i < RECORTE.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), RECORTE[i]));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+    EXPECT_TRUE(esperaPanel("Paso 1 de 3"));
+    EXPECT_FALSE(buscaTexto(vista(), "Pregunta 1", enPantalla(NEGRO), enPantalla(BLANCO), FILAS_TITULO));
+    EXPECT_FALSE(p.existe("practica.csv"));
+}
+
+}  // namespace
+}  // namespace e2e
