@@ -3,6 +3,8 @@
 
 #include "geometry/geo.h"
 
+struct GeneradorCasos;
+
 struct BITMAP;
 
 // What the exercises keep from one visit to the next; the menu loop holds it and
@@ -18,12 +20,14 @@ enum class ModoEjercicio { normal, pasos, practica };
 
 // "1ª Parte": the coordinate form, then the segment clipped against the window.
 // The form's values stay in v and s, the window sorted and the segment clipped.
-// With pasos, the clip is shown step by step.
-void ejercicioRecorte(Ventana& v, Segmento& s, ModoEjercicio modo);
+// With pasos, the clip is shown step by step; in practice, the form offers a case
+// drawn from azar.
+void ejercicioRecorte(Ventana& v, Segmento& s, ModoEjercicio modo, GeneradorCasos* azar = nullptr);
 // "2ª Parte": file prompt, load, form, then the drawing mapped onto the window v,
 // which keeps the form's values, sorted. Returns 0 when the drawing file could not
-// be loaded, 1 otherwise.
-int ejercicioVision(Ventana& v, ModoEjercicio modo);
+// be loaded, 1 otherwise. In practice, an empty name takes a sample drawing and
+// the form offers a window, both drawn from azar.
+int ejercicioVision(Ventana& v, ModoEjercicio modo, GeneradorCasos* azar = nullptr);
 
 // The first picture of either exercise, on b: the segment (red) under the window
 // (green); the drawing (red) under the window.

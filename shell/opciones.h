@@ -7,6 +7,8 @@ struct Opciones {
     bool pantallaCompleta = false;  // start in fullscreen
     bool pasos = false;             // step-by-step mode of the exercises
     bool practica = false;          // practice mode: each step asked before it is shown
+    bool conSemilla = false;        // --semilla N: the practice's random cases repeat
+    unsigned semilla = 0;
 };
 
 inline constexpr int ESCALA_MAXIMA = 8;

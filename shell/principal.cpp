@@ -8,6 +8,7 @@
 #include <ctime>
 #include <initializer_list>
 
+#include "exercises/azar.h"
 #include "exercises/ejercicios.h"
 #include "platform/plataforma.h"
 #include "canvas/lienzo.h"
@@ -26,6 +27,7 @@ BITMAP* imagenTitulo = nullptr;
 struct EstadoMenu {
     DatosEjercicios ejercicios;
     ModoEjercicio modo;  // --pasos, --practica: the exercises' steps, explained or asked
+    GeneradorCasos azar;  // the practice's random cases
     bool salir;
 };
 
@@ -95,12 +97,12 @@ void preparaPaletaTrabajo() {
 
 // ------------------------------------------------------------------ menu actions
 void parte1(EstadoMenu& menu) {
-    ejercicioRecorte(menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modo);
+    ejercicioRecorte(menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modo, &menu.azar);
 }
 
 // The loop says what the exercise reports: a drawing file that could not be loaded.
 void parte2(EstadoMenu& menu) {
-    if (!ejercicioVision(menu.ejercicios.ventana, menu.modo))
+    if (!ejercicioVision(menu.ejercicios.ventana, menu.modo, &menu.azar))
         GUI_mensajeCentrado(200, &vista.fuente, "Error"_437, "No se encuentra el archivo."_437);
 }
 
@@ -209,6 +211,7 @@ void finDePasada() {
 int ejecutaPrograma(const Opciones& opciones) {
     PLAT_fijaPresentacion(opciones.escala, opciones.pantallaCompleta);
     EstadoMenu menu{};
+    menu.azar = generadorCasos(opciones.conSemilla ? opciones.semilla : static_cast<std::uint32_t>(std::time(nullptr)));
     menu.modo = opciones.practica ? ModoEjercicio::practica
                 : opciones.pasos      ? ModoEjercicio::pasos
                                       : ModoEjercicio::normal;

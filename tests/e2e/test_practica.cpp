@@ -142,6 +142,54 @@ TEST_F(Practica, UnArchivoQueNoSePuedeEscribirSeDice) {
     EXPECT_TRUE(std::filesystem::is_directory(p.carpeta() / "practica.csv"));
 }
 
+// "Al azar" fills the form with a case; the same seed gives the same cases, another
+// seed others. Outside the practice the form has no such button.
+TEST_F(Practica, AlAzarLaMismaSemillaDaLosMismosCasos) {
+    const Rect form{FORM_X, FORM_Y, FORM_W + 1, FORM_H + 1};
+    const auto hoja = [&](Programa& prog, const std::vector<std::string>& argumentos) {
+        std::vector<Imagen> r;
+        aPantallaPrincipal(prog, argumentos);
+        abreRecorte();
+        const Imagen vacio = s.pantalla(form);
+        for (int i = 0; i < 2; ++i) {
+            const Imagen antes = s.pantalla(form);
+            pulsa(CX + 100, ACEPTAR_Y);
+            EXPECT_TRUE(esperaCambio(s, FORM_X, FORM_Y, antes, PLAZO_MS)) << "«Al azar» no cambia el formulario";
+            EXPECT_TRUE(esperaReposo(prog, PLAZO_MS));
+            r.push_back(s.pantalla(form));
+        }
+        EXPECT_GT(diferencias(vacio, r[0]), 0);
+        salidaDeEmergencia();
+        EXPECT_EQ(prog.esperaFin(PLAZO_MS), 0);
+        return r;
+    };
+    std::vector<Imagen> a, b, c;
+    {
+        Programa uno(&s);
+        a = hoja(uno, {"--practica", "--semilla", "7"});
+    }
+    {
+        Programa dos(&s);
+        b = hoja(dos, {"--practica", "--semilla=7"});
+    }
+    c = hoja(p, {"--practica", "--semilla", "8"});
+    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(b.size(), 2u);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(diferencias(a[0], b[0]), 0);
+    EXPECT_EQ(diferencias(a[1], b[1]), 0);
+    EXPECT_GT(diferencias(a[0], a[1]), 0);
+    EXPECT_GT(diferencias(a[0], c[0]) + diferencias(a[1], c[1]), 0);
+}
+
+TEST_F(Practica, SinLaPracticaNoHayAlAzar) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--pasos", "--semilla", "7"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    EXPECT_FALSE(buscaTexto(s.pantalla({FORM_X, FORM_Y, FORM_W + 1, FORM_H + 1}), "Al azar", enPantalla(NEGRO),
+                            enPantalla(GRIS_CARA)));
+}
+
 // In the step mode nothing is asked and nothing written: the first click after
 // "Aceptar" shows the first step.
 TEST_F(Practica, ElModoPasoAPasoNoPregunta) {
