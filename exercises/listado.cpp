@@ -101,7 +101,7 @@ void dibujaListado(int x, int y, int w, const ListadoPaso& l, Pliegue p, const F
     for (int i = v.desde; i <= v.hasta; ++i, fila += ALTO_CARACTER) {
         const bool actual = i >= l.actual.desde && i <= l.actual.hasta;
         if (actual) rectfill(b, izquierda, fila, derecha, fila + ALTO_CARACTER - 1, GUI_color(FONDO_SELECCION));
-        char numero[8];
+        char numero[12];
         std::snprintf(numero, sizeof numero, "%d", i + 1);
         const int tinta = GUI_color(actual ? TINTA_SELECCION : NEGRO);
         GUI_texto(x + MARGEN_X, fila, tinta, fuente, numero, b);

@@ -4,6 +4,7 @@
 // appended to the results file.
 #include <allegro.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +41,13 @@ Recuadro boton(const Pregunta& q, int i, int x, int y) {
 }
 
 int altoControles(const Pregunta&) { return ALTO_BOTON + 2 * HUECO; }
+// The panel's width that holds the question's controls: its buttons in a row, or
+// the fields of a point.
+int anchoControles(const Pregunta& q) {
+    int w = ANCHO_CARACTER * (2 * (4 + CIFRAS_NUMERO) + 2);
+    if (q.numOpciones > 0) w = boton(q, q.numOpciones - 1, 0, 0).x2;
+    return std::max(ANCHO_MINIMO, w + 2 * MARGEN_X);
+}
 
 void estado(const Practica& p) {
     char t[64];
@@ -52,10 +60,10 @@ struct PanelPregunta {
     Recuadro r;
     int y;
 };
-PanelPregunta dibujaPregunta(const char* titulo, const char* const* parrafos, int n, int extra, Recuadro marco,
-                             Recuadro contenido) {
+PanelPregunta dibujaPregunta(const char* titulo, const char* const* parrafos, int n, int extra, int minimo,
+                             Recuadro marco, Recuadro contenido) {
     PanelPregunta p;
-    p.r = lugarPanelPaso(parrafos, n, extra, ANCHO_MINIMO, marco, contenido);
+    p.r = lugarPanelPaso(parrafos, n, extra, minimo, marco, contenido);
     muestraVista();
     p.y = GUI_panel(p.r.x1, p.r.y1, p.r.x2 - p.r.x1, &vista.fuente, titulo, parrafos, n, screen, extra);
     return p;
@@ -115,7 +123,7 @@ void pregunta(Sesion& s, int i, Recuadro marco, Recuadro contenido) {
     int n = 0;
     if (s.previo[0]) parrafos[n++] = s.previo;
     parrafos[n++] = q.enunciado;
-    const PanelPregunta p = dibujaPregunta(t, parrafos, n, altoControles(q), marco, contenido);
+    const PanelPregunta p = dibujaPregunta(t, parrafos, n, altoControles(q), anchoControles(q), marco, contenido);
     const Respuesta r = pideRespuesta(q, p.r.x1 + MARGEN_X, p.y);
     const bool bien = responde(s.practica, i, r);
     estado(s.practica);
@@ -129,7 +137,7 @@ void pregunta(Sesion& s, int i, Recuadro marco, Recuadro contenido) {
     std::snprintf(veredicto, sizeof veredicto, "Tu respuesta, %s, no es correcta: es %s."_437, dada.c_str(),
                   buena.c_str());
     const char* fallo[] = {q.enunciado, veredicto, q.razon, "Clic para seguir."_437};
-    dibujaPregunta(t, fallo, 4, 0, marco, contenido);
+    dibujaPregunta(t, fallo, 4, 0, ANCHO_MINIMO, marco, contenido);
     GUI_esperaClic();
     GUI_esperaSoltar();
 }
@@ -146,8 +154,11 @@ void finPractica(void* datos, Recuadro marco, Recuadro contenido) {
     Sesion& s = *static_cast<Sesion*>(datos);
     const std::string puntos = textoAciertos(s.practica);
     char archivo[LARGO_PRACTICA];
-    const int error = respondidas(s.practica) ? guardaPractica(s.practica, ARCHIVO_PRACTICA, fechaHoraActual().c_str()) : 0;
-    if (error == 0) {
+    const bool hay = respondidas(s.practica) > 0;
+    const int error = hay ? guardaPractica(s.practica, ARCHIVO_PRACTICA, fechaHoraActual().c_str()) : 0;
+    if (!hay) {
+        std::snprintf(archivo, sizeof archivo, "%s", "No había nada que preguntar ni que guardar."_437);
+    } else if (error == 0) {
         std::snprintf(archivo, sizeof archivo, "Las respuestas se han añadido a %s."_437, ARCHIVO_PRACTICA);
     } else {
         std::snprintf(archivo, sizeof archivo, "No se pudo guardar %s: %s", ARCHIVO_PRACTICA, std::strerror(error));
@@ -160,7 +171,7 @@ void finPractica(void* datos, Recuadro marco, Recuadro contenido) {
     for (const char* p : parrafos) std::snprintf(t.parrafos[t.n++], LARGO_PARRAFO, "%s", p);
     muestraVista();
     dibujaPanelPaso(t, marco, contenido, screen);
-    if (error == 0) PLAT_ofreceArchivo(ARCHIVO_PRACTICA);
+    if (hay && error == 0) PLAT_ofreceArchivo(ARCHIVO_PRACTICA);
     GUI_esperaClic();
 }
 
