@@ -54,10 +54,8 @@ DisenoFormulario disenoVision() {
 int ejercicioVision(Ventana& v, ModoEjercicio modoEjercicio, GeneradorCasos* azar) {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
     const bool practica = modoEjercicio == ModoEjercicio::practica && azar;
-    Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &vista.fuente, "Cargar"_437,
-                                   practica ? "Introduce nombre de archivo (nada: uno de muestra al azar):"_437
-                                            : "Introduce nombre de archivo:"_437,
-                                   screen);
+    Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &vista.fuente,
+                                   "Cargar"_437, "Introduce nombre de archivo:"_437, screen);
     if (practica && nombre.longitud == 0) nombre = GUI_cadena(dibujoAlAzar(*azar));
     CargaDibujo carga = GEO_cargaDibujo(nombre.texto);
     if (carga.fallo != FalloCarga::ninguno) {

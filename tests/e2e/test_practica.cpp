@@ -118,6 +118,41 @@ TEST_F(Practica, UnRecorteConUnaRespuestaMalHastaLaNotaYElArchivo) {
     EXPECT_TRUE(esperaEstado(s, "Resultado del recorte."_437));
 }
 
+// The bow tie of bounds (10, 10)-(110, 60) onto (200, 20)-(400, 220) without
+// deformation: sx = 2, sy = 4, the smaller used; its corners go to (200, 20) and
+// (400, 120). One corner answered wrong.
+TEST_F(Practica, UnaTransformacionHastaLaNota) {
+    p.escribeArchivo("lazo.txt", "5\n10 10\n110 60\n110 10\n10 60\n10 10\n");
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica"}));
+    ASSERT_NO_FATAL_FAILURE(abreVision("lazo.txt"));
+    ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437));
+    const std::vector<std::string> v{"200", "20", "400", "220"};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), v[i]));
+    pulsa(CX, SIN_DEFORMACION_Y);
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes de la transformación"_437));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 4"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1", "2\n"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2", "4,001\n"));
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3", "sx en los dos"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 2 de 4"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 4", "200\n20\n"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 5", "400\n220\n"));
+    EXPECT_TRUE(esperaLinea("Tu respuesta, (400, 220), no es correcta: es (400, 120)."_437));
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(VISTA_X + 460, VISTA_Y + 20);
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 3 de 4"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 4 de 4"));
+    ASSERT_TRUE(esperaPanel("Fin de la práctica"_437));
+    EXPECT_TRUE(esperaLinea("Aciertos: 4 de 5."));
+    const std::vector<std::string> l = lineasDe(p.carpeta() / "practica.csv");
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_NE(l[5].find("\"visión sin deformación\",\"límites (10, 10)-(110, 60); ventana (200, 20)-(400, 220)\","
+                        "\"imagen de (110, 60)\",\"(400, 220)\",\"(400, 120)\",\"mal\""),
+              std::string::npos)
+        << l[5];
+}
+
 // A results file that cannot be written: the end of the practice says so, and so
 // does standard error; the score is still given.
 TEST_F(Practica, UnArchivoQueNoSePuedeEscribirSeDice) {
@@ -180,6 +215,27 @@ TEST_F(Practica, AlAzarLaMismaSemillaDaLosMismosCasos) {
     EXPECT_EQ(diferencias(a[1], b[1]), 0);
     EXPECT_GT(diferencias(a[0], a[1]), 0);
     EXPECT_GT(diferencias(a[0], c[0]) + diferencias(a[1], c[1]), 0);
+}
+
+// An empty name takes a sample drawing, and "Al azar" gives a window; outside the
+// practice an empty name is a file that does not load.
+TEST_F(Practica, SinNombreUnDibujoDeMuestra) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--semilla", "3"}));
+    ASSERT_NO_FATAL_FAILURE(abreVision(""));
+    ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437)) << "no se carga ningún dibujo";
+    const Imagen antes = s.pantalla({FORM_X, FORM_Y, FORM_W + 1, FORM_H + 1});
+    pulsa(CX, ACEPTAR_Y);
+    EXPECT_TRUE(esperaCambio(s, FORM_X, FORM_Y, antes, PLAZO_MS)) << "«Al azar» no da una ventana";
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(CX, CON_DEFORMACION_Y);
+    EXPECT_TRUE(esperaPanel("Antes de la transformación"_437));
+    salidaDeEmergencia();
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
+
+    Programa pasos(&s);
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(pasos, {"--pasos"}));
+    ASSERT_NO_FATAL_FAILURE(abreVision(""));
+    EXPECT_TRUE(esperaCaja("Error", "No se encuentra el", "archivo."));
 }
 
 TEST_F(Practica, SinLaPracticaNoHayAlAzar) {
