@@ -281,8 +281,8 @@ TEST_F(ArchivoPractica, LasComillasNoRompenLosCampos) {
     EXPECT_EQ(c[4], "\"1,0\"");
 }
 
-// A write that fails part way leaves the file as it was; a link or a folder under
-// the name is refused, and what the link points to is left alone.
+// A write that fails part way leaves the file as it was; a link, a folder or a
+// FIFO under the name is refused, and what the link points to is left alone.
 TEST_F(ArchivoPractica, UnFalloNoEstropeaNadaDeLoQueHabia) {
     ASSERT_EQ(guardaPractica(p, ARCHIVO_PRACTICA, "2027-01-02 13:45:07"), 0);
     const std::string antes = lee(ARCHIVO_PRACTICA);
@@ -299,6 +299,10 @@ TEST_F(ArchivoPractica, UnFalloNoEstropeaNadaDeLoQueHabia) {
     fs::create_directory("carpeta.csv");
     EXPECT_NE(guardaPractica(p, "carpeta.csv", "f"), 0);
     EXPECT_TRUE(fs::is_directory("carpeta.csv"));
+    // A FIFO nobody reads is refused at once instead of waiting for a reader.
+    if (prueba::creaFifo((fs::path(carpeta) / "fifo.csv").string())) {
+        EXPECT_NE(guardaPractica(p, "fifo.csv", "f"), 0);
+    }
 }
 
 }  // namespace
