@@ -49,9 +49,11 @@ int anchoControles(const Pregunta& q) {
     return std::max(ANCHO_MINIMO, w + 2 * MARGEN_X);
 }
 
-void estado(const Practica& p) {
+// The score so far on the status line; with what a click does when one is awaited.
+void estado(const Practica& p, bool clic) {
     char t[64];
-    std::snprintf(t, sizeof t, "Aciertos: %d de %d · clic: siguiente"_437, aciertos(p), respondidas(p));
+    std::snprintf(t, sizeof t, clic ? "Aciertos: %d de %d · clic: siguiente"_437 : "Aciertos: %d de %d"_437,
+                  aciertos(p), respondidas(p));
     dibujaLineaEstado(&vista.fuente, t, screen);
 }
 
@@ -123,10 +125,11 @@ void pregunta(Sesion& s, int i, Recuadro marco, Recuadro contenido) {
     int n = 0;
     if (s.previo[0]) parrafos[n++] = s.previo;
     parrafos[n++] = q.enunciado;
+    estado(s.practica, false);
     const PanelPregunta p = dibujaPregunta(t, parrafos, n, altoControles(q), anchoControles(q), marco, contenido);
     const Respuesta r = pideRespuesta(q, p.r.x1 + MARGEN_X, p.y);
     const bool bien = responde(s.practica, i, r);
-    estado(s.practica);
+    estado(s.practica, !bien);
     const std::string dada = textoRespuesta(q, r), buena = textoRespuesta(q, q.correcta);
     if (bien) {
         std::snprintf(s.previo, sizeof s.previo, "Correcto: %s."_437, buena.c_str());
@@ -147,6 +150,7 @@ void preguntaPaso(void* datos, int paso, Recuadro marco, Recuadro contenido) {
     for (int i = 0; i < s.practica.n; ++i)
         if (s.practica.preguntas[i].paso == paso && !s.practica.respondida[i]) pregunta(s, i, marco, contenido);
     s.previo[0] = 0;
+    if (respondidas(s.practica) > 0) estado(s.practica, true);
 }
 
 // The score, and what became of the results file, until a click.

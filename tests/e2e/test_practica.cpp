@@ -68,6 +68,8 @@ TEST_F(Practica, UnRecorteConUnaRespuestaMalHastaLaNotaYElArchivo) {
         ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), RECORTE[i]));
     pulsa(ACEPTAR_X, ACEPTAR_Y);
 
+    ASSERT_TRUE(esperaPanel("Pregunta 1"));
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 0 de 0")) << "mientras se pregunta, la cuenta sin «clic: siguiente»";
     ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1", "1000\n"));
     ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2", "0101\n"));
     EXPECT_TRUE(esperaLinea("Tu respuesta, 0101, no es correcta: es 0100."_437));
