@@ -3,6 +3,7 @@
 // results file read back field by field, appended to and never spoilt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <limits>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/azar.h"
 #include "exercises/practica.h"
 #include "geometry/geo.h"
 #include "platform/cp437.h"
@@ -126,6 +128,42 @@ TEST(PreguntasPractica, TransformacionEnLosDosModos) {
     const Practica plano = deVision({10, 10, 10, 60}, v, Deformacion::sin);
     ASSERT_EQ(plano.n, 4);
     EXPECT_EQ(std::string(plano.preguntas[0].clave), "sy");
+}
+
+// The longest word of a text, as the panel's wrapping walks it (it keeps 19
+// characters of a word).
+std::size_t palabraMasLarga(const char* t) {
+    std::size_t largo = 0, n = 0;
+    for (;; ++t) {
+        if (*t == ' ' || *t == 0) {
+            largo = std::max(largo, n);
+            n = 0;
+            if (*t == 0) return largo;
+        } else {
+            ++n;
+        }
+    }
+}
+
+// No question, reason or verdict of a sheet of random cases, nor of odd values,
+// holds a word the panel would cut.
+TEST(PreguntasPractica, NingunaPalabraSeCorta) {
+    GeneradorCasos g = generadorCasos(2027u);
+    std::vector<Practica> hojas;
+    for (int i = 0; i < 60; ++i) {
+        const CasoRecorte c = casoRecorte(g);
+        hojas.push_back(deRecorte(c.segmento, c.ventana));
+    }
+    hojas.push_back(deRecorte({-123449999360.0f, 5, 3.4e38f, -5}, {-1e9f, -1e9f, 1e9f, 1e-30f}));
+    hojas.push_back(deVision({10, 10, 110, 60}, {-123449999360.0f, 0, 1e30f, 1e-30f}, Deformacion::sin));
+    for (const Practica& p : hojas)
+        for (int i = 0; i < p.n; ++i) {
+            const Pregunta& q = p.preguntas[i];
+            SCOPED_TRACE(q.enunciado);
+            EXPECT_LE(palabraMasLarga(q.enunciado), 19u);
+            EXPECT_LE(palabraMasLarga(q.razon), 19u) << q.razon;
+            EXPECT_LE(palabraMasLarga(textoRespuesta(q, q.correcta).c_str()), 19u);
+        }
 }
 
 // Every kind of question answered right and wrong, within and beyond its margin.
