@@ -40,14 +40,16 @@ set(CPACK_NSIS_MUI_UNIICON "${PRAC5_ICO}")
 set(CPACK_NSIS_INSTALLED_ICON_NAME prac5.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_UNINSTALL_NAME desinstalar)
-# The Start menu's two entries; the program's folder of the user is made by the
+# The Start menu's three entries; the program's folder of the user is made by the
 # program itself when it starts from an installation.
 set(CPACK_NSIS_CREATE_ICONS_EXTRA
   "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Práctica 5 de ZOLT.lnk' '$INSTDIR\\\\prac5.exe'
-  CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Paso a paso.lnk' '$INSTDIR\\\\prac5.exe' '--pasos'")
+  CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Paso a paso.lnk' '$INSTDIR\\\\prac5.exe' '--pasos'
+  CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Práctica de examen.lnk' '$INSTDIR\\\\prac5.exe' '--practica'")
 set(CPACK_NSIS_DELETE_ICONS_EXTRA
   "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Práctica 5 de ZOLT.lnk'
-  Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Paso a paso.lnk'")
+  Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Paso a paso.lnk'
+  Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Práctica de examen.lnk'")
 # An install for this user only leaves a mark, so that its uninstaller works on this
 # user's Start menu and registry, whoever runs it.
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS

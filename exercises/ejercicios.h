@@ -3,6 +3,8 @@
 
 #include "geometry/geo.h"
 
+struct GeneradorCasos;
+
 struct BITMAP;
 
 // What the exercises keep from one visit to the next; the menu loop holds it and
@@ -12,14 +14,20 @@ struct DatosEjercicios {
     Segmento segmento;  // Exercise 1's segment; 0.0 at start
 };
 
+// How the exercises show their result: at once, step by step (--pasos), or step by
+// step with each step asked first (--practica).
+enum class ModoEjercicio { normal, pasos, practica };
+
 // "1ª Parte": the coordinate form, then the segment clipped against the window.
 // The form's values stay in v and s, the window sorted and the segment clipped.
-// With pasos, the clip is shown step by step.
-void ejercicioRecorte(Ventana& v, Segmento& s, bool pasos);
+// With pasos, the clip is shown step by step; in practice, the form offers a case
+// drawn from azar.
+void ejercicioRecorte(Ventana& v, Segmento& s, ModoEjercicio modo, GeneradorCasos* azar = nullptr);
 // "2ª Parte": file prompt, load, form, then the drawing mapped onto the window v,
 // which keeps the form's values, sorted. Returns 0 when the drawing file could not
-// be loaded, 1 otherwise.
-int ejercicioVision(Ventana& v, bool pasos);
+// be loaded, 1 otherwise. In practice, an empty name takes a sample drawing and
+// the form offers a window, both drawn from azar.
+int ejercicioVision(Ventana& v, ModoEjercicio modo, GeneradorCasos* azar = nullptr);
 
 // The first picture of either exercise, on b: the segment (red) under the window
 // (green); the drawing (red) under the window.
@@ -29,6 +37,9 @@ void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b);
 // Shows a clipping step by step, from the segment as entered, in place of the
 // result display's first picture and its click.
 using MuestraPasosRecorte = void (*)(const Segmento& entrada, const TrazaRecorte&);
+// The same, each step asked before it is shown, the answers scored and appended to
+// the results file.
+void muestraPracticaRecorte(const Segmento& entrada, const TrazaRecorte& t);
 
 // Exercise 1 result display: the segment as entered under the window, a click,
 // then the clipped segment (or the window alone). Sorts v; updates s on a
@@ -39,6 +50,7 @@ void muestraRecorte(Segmento& s, Ventana& v, MuestraPasosRecorte pasos = nullptr
 // Shows a mapping stage by stage, from the drawing as loaded, in place of the
 // result display's first picture and its click.
 using MuestraPasosVision = void (*)(const Dibujo& d, const TrazaVision&);
+void muestraPracticaVision(const Dibujo& d, const TrazaVision& t);
 
 // Exercise 2 result display: the drawing as loaded under the window, a click, then
 // the drawing mapped onto the window. Sorts v; d is overwritten with the mapped

@@ -42,7 +42,7 @@ struct DisenoFormulario {
     int numRotulos;
     FilaFormulario filas[MAX_FILAS];
     int numFilas;
-    BotonAccion acciones[2];
+    BotonAccion acciones[3];
     int numAcciones;
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exercises/listado.h"
 #include "gui/panel.h"
 #include "platform/plataforma.h"
 #include "canvas/lienzo.h"
@@ -62,6 +63,8 @@ struct Leccion {
     void (*dibuja)(const void* datos, int paso, BITMAP* b);
     TextoPaso (*texto)(const void* datos, int paso);
     const void* datos;
+    const Listado* listado;
+    LineasPaso (*lineas)(const void* datos, int paso);
 };
 
 // As wide as it may be, for the fewest lines: a wide, low panel leaves the most of
@@ -72,9 +75,10 @@ int anchoPanel(Recuadro v) {
 }
 
 // The view at the offsets, the panel over it.
-void muestraPaso(const Leccion& l, const TextoPaso& t) {
+void muestraPaso(const Leccion& l, const TextoPaso& t, int paso) {
     muestraVista();
-    dibujaPanelPaso(t, enPantalla(l.ventana), enPantalla(l.contenido), screen);
+    const ListadoPaso listado{l.listado, l.lineas(l.datos, paso)};
+    dibujaPanelPaso(t, enPantalla(l.ventana), enPantalla(l.contenido), screen, &listado);
 }
 
 enum class Orden { adelante, atras };
@@ -82,7 +86,7 @@ enum class Orden { adelante, atras };
 // Waits for the click in the view that moves the walk; a press on a scroll bar
 // scrolls, one pass of scrolling per retrace while held, as the menu loop does,
 // and is never a click; a press anywhere else does nothing.
-Orden esperaOrden(const Leccion& l, const TextoPaso& t) {
+Orden esperaOrden(const Leccion& l, const TextoPaso& t, int paso) {
     GUI_esperaSoltar(BOTONES_PASO);
     bool desplazando = false;
     for (;;) {
@@ -97,7 +101,7 @@ Orden esperaOrden(const Leccion& l, const TextoPaso& t) {
         if (atiendeBarras(x, y)) {
             desplazando = true;
             ajustaVista();
-            muestraPaso(l, t);
+            muestraPaso(l, t, paso);
             dibujaDeslizadores();
             PLAT_ritmo();
         } else if (!desplazando && dentro(areaVista(), x, y)) {
@@ -108,17 +112,30 @@ Orden esperaOrden(const Leccion& l, const TextoPaso& t) {
     }
 }
 
-void recorre(const Leccion& l) {
+// Before a step is first shown, its questions, over the step before.
+void examina(const Leccion& l, const Examen& e, int paso) {
+    if (paso == 0) {
+        redibujaLienzo();
+        l.dibuja(l.datos, 0, vista.lienzo);
+    }
+    muestraVista();
+    e.pregunta(e.datos, paso, enPantalla(l.ventana), enPantalla(l.contenido));
+}
+
+void recorre(const Leccion& l, const Examen* examen = nullptr) {
     encuadraVista(l.contenido.x1, l.contenido.y1, l.contenido.x2, l.contenido.y2);
     dibujaLineaEstado(&vista.fuente, TEXTO_CLIC_PASO, screen);
-    int paso = 0;
+    int paso = 0, examinado = -1;
     for (;;) {
+        if (examen && paso > examinado) examina(l, *examen, examinado = paso);
         redibujaLienzo();
         l.dibuja(l.datos, paso, vista.lienzo);
         const TextoPaso t = l.texto(l.datos, paso);
-        muestraPaso(l, t);
-        if (esperaOrden(l, t) == Orden::adelante) {
-            if (++paso == l.pasos) return;
+        muestraPaso(l, t, paso);
+        if (esperaOrden(l, t, paso) == Orden::adelante) {
+            if (++paso < l.pasos) continue;
+            if (examen) examen->fin(examen->datos, enPantalla(l.ventana), enPantalla(l.contenido));
+            return;
         } else if (paso > 0) {
             --paso;
         }
@@ -148,22 +165,64 @@ Cubre cubre(Recuadro r, Recuadro marco, Recuadro contenido) {
     return {sv > 0, sv + solape(r, contenido)};
 }
 
-Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro marco, Recuadro contenido, BITMAP* destino) {
-    const char* parrafos[MAX_PARRAFOS];
-    for (int i = 0; i < t.n; ++i) parrafos[i] = t.parrafos[i];
+// The widest panel that covers least; narrower ones are taller.
+Recuadro lugarPanelPaso(const char* const* parrafos, int n, int extra, int minimo, Recuadro marco,
+                        Recuadro contenido) {
     const Recuadro v = areaVista();
-    // The widest panel that covers least; narrower ones are taller.
-    const int ancho0 = anchoPanel(v);
-    Recuadro r = lugarPanel(v, ancho0, GUI_altoPanel(ancho0, parrafos, t.n), marco, contenido);
+    const int ancho0 = std::max(anchoPanel(v), minimo);
+    Recuadro r = lugarPanel(v, ancho0, GUI_altoPanel(ancho0, parrafos, n, extra), marco, contenido);
     Cubre mejor = cubre(r, marco, contenido);
-    for (int w = ancho0 - ancho0 / 4; mejor.area > 0 && w >= GUI_anchoMinimoPanel(); w -= ancho0 / 4) {
-        const int h = GUI_altoPanel(w, parrafos, t.n);
+    // A listing under the text: the whole width of the view may save it a line.
+    const int todo = ancho(v) - 2 * MARGEN_PANEL - 1;
+    if (extra > 0 && mejor.area > 0 && todo > ancho0) {
+        const Recuadro otro = lugarPanel(v, todo, GUI_altoPanel(todo, parrafos, n, extra), marco, contenido);
+        const Cubre c = cubre(otro, marco, contenido);
+        if (c < mejor) r = otro, mejor = c;
+    }
+    for (int w = ancho0 - ancho0 / 4; mejor.area > 0 && w >= minimo; w -= ancho0 / 4) {
+        const int h = GUI_altoPanel(w, parrafos, n, extra);
         if (h > alto(v) - 2 * MARGEN_PANEL) break;
         const Recuadro otro = lugarPanel(v, w, h, marco, contenido);
         const Cubre c = cubre(otro, marco, contenido);
         if (c < mejor) r = otro, mejor = c;
     }
-    GUI_panel(r.x1, r.y1, r.x2 - r.x1, &vista.fuente, t.titulo, parrafos, t.n, destino);
+    return r;
+}
+
+namespace {
+
+bool cabeEnVista(Recuadro r) {
+    const Recuadro v = areaVista();
+    return r.x1 >= v.x1 && r.y1 >= v.y1 && r.x2 <= v.x2 && r.y2 <= v.y2;
+}
+
+}  // namespace
+
+Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro marco, Recuadro contenido, BITMAP* destino,
+                         const ListadoPaso* listado) {
+    const char* parrafos[MAX_PARRAFOS];
+    for (int i = 0; i < t.n; ++i) parrafos[i] = t.parrafos[i];
+    if (!listado || !listado->listado) {
+        const Recuadro r = lugarPanelPaso(parrafos, t.n, 0, GUI_anchoMinimoPanel(), marco, contenido);
+        GUI_panel(r.x1, r.y1, r.x2 - r.x1, &vista.fuente, t.titulo, parrafos, t.n, destino);
+        return r;
+    }
+    // The fold that covers least, the fuller of equals: the whole listing where it
+    // leaves the window and what the step shows as whole as the text alone does.
+    const int minimo = std::max(GUI_anchoMinimoPanel(), anchoListado(*listado->listado));
+    Pliegue pliegue = Pliegue::solas;
+    Recuadro r{};
+    Cubre menos{true, -1};
+    for (Pliegue p : {Pliegue::entero, Pliegue::vecinas, Pliegue::solas}) {
+        const Recuadro otro = lugarPanelPaso(parrafos, t.n, altoListado(*listado, p), minimo, marco, contenido);
+        const Cubre c = cubre(otro, marco, contenido);
+        if (!cabeEnVista(otro) && p != Pliegue::solas) continue;
+        if (menos.area < 0 || c < menos) pliegue = p, r = otro, menos = c;
+    }
+    const int w = r.x2 - r.x1;
+    const int y = GUI_panel(r.x1, r.y1, w, &vista.fuente, t.titulo, parrafos, t.n, destino,
+                            altoListado(*listado, pliegue));
+    dibujaListado(r.x1, y, w, *listado, pliegue, &vista.fuente, destino);
     return r;
 }
 
@@ -191,6 +250,10 @@ Recuadro lugarPanel(Recuadro v, int w, int h, Recuadro marco, Recuadro contenido
 }
 
 void muestraPasosRecorte(const Segmento& entrada, const TrazaRecorte& t) {
+    recorrePasosRecorte(entrada, t, nullptr);
+}
+
+void recorrePasosRecorte(const Segmento& entrada, const TrazaRecorte& t, const Examen* examen) {
     const DatosRecorte datos{entrada, t};
     const Caja marco = deVentana(t.ventana), segmento = deSegmento(entrada);
     const Leccion l{
@@ -203,12 +266,15 @@ void muestraPasosRecorte(const Segmento& entrada, const TrazaRecorte& t) {
             const auto& r = *static_cast<const DatosRecorte*>(d);
             return textoPasoRecorte(r.entrada, r.traza, paso);
         },
-        &datos};
-    recorre(l);
+        &datos, &listadoRecorte(),
+        [](const void* d, int paso) { return lineasPasoRecorte(static_cast<const DatosRecorte*>(d)->traza, paso); }};
+    recorre(l, examen);
     dibujaLineaEstado(&vista.fuente, TEXTO_FIN_RECORTE, screen);
 }
 
-void muestraPasosVision(const Dibujo& d, const TrazaVision& t) {
+void muestraPasosVision(const Dibujo& d, const TrazaVision& t) { recorrePasosVision(d, t, nullptr); }
+
+void recorrePasosVision(const Dibujo& d, const TrazaVision& t, const Examen* examen) {
     const DatosVision datos{d, t};
     const Limites& b = t.limites;
     const Caja marco = deVentana(t.ventana), dibujo{b.minX, b.minY, b.maxX, b.maxY};
@@ -222,7 +288,7 @@ void muestraPasosVision(const Dibujo& d, const TrazaVision& t) {
             const auto& v = *static_cast<const DatosVision*>(p);
             return textoPasoVision(v.traza, paso);
         },
-        &datos};
-    recorre(l);
+        &datos, &listadoVision(), [](const void*, int paso) { return lineasPasoVision(paso); }};
+    recorre(l, examen);
     dibujaLineaEstado(&vista.fuente, TEXTO_FIN_VISION, screen);
 }

@@ -65,10 +65,31 @@ void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, BITMAP* d
 // coordinates), and of those the farthest from them.
 Recuadro lugarPanel(Recuadro vista, int w, int h, Recuadro ventana, Recuadro contenido);
 // The panel of a step drawn on destino at its place in the view, as wide as the
-// view allows up to a readable width; returns its rectangle.
-Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro ventana, Recuadro contenido, BITMAP* destino);
+// view allows up to a readable width; returns its rectangle. With a listing, the
+// listing goes under the explanation: whole where the panel then still fits the
+// view off the window rectangle, folded to the step's lines otherwise.
+struct ListadoPaso;
+Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro ventana, Recuadro contenido, BITMAP* destino,
+                         const ListadoPaso* listado = nullptr);
+
+// Where a panel of n paragraphs and `extra` rows under them goes: as wide as the
+// view allows up to a readable width and never narrower than minimo, covering
+// the least of the window and of what the step shows (screen coordinates).
+Recuadro lugarPanelPaso(const char* const* parrafos, int n, int extra, int minimo, Recuadro ventana,
+                        Recuadro contenido);
 
 // ------------------------------------------------------------------ the walks
+// What a walk asks before it first shows each step (the practice mode): pregunta
+// runs over the view showing the step before (the first step's canvas for the
+// first), fin after the last step, over it; both get the window and what the
+// exercise shows in screen coordinates.
+struct Examen {
+    void (*pregunta)(void* datos, int paso, Recuadro ventana, Recuadro contenido);
+    void (*fin)(void* datos, Recuadro ventana, Recuadro contenido);
+    void* datos;
+};
+void recorrePasosRecorte(const Segmento& entrada, const TrazaRecorte& t, const Examen* examen);
+void recorrePasosVision(const Dibujo& d, const TrazaVision& t, const Examen* examen);
 // Every step of the clipping of `entrada`, from the segment as entered to its last
 // pass, one per click (a right click goes back one).
 void muestraPasosRecorte(const Segmento& entrada, const TrazaRecorte& t);

@@ -1,6 +1,7 @@
 // "1ª Parte": the segment clipping exercise.
 #include <allegro.h>
 
+#include "exercises/azar.h"
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
@@ -25,14 +26,25 @@ DisenoFormulario disenoRecorte() {
     return d;
 }
 
-void ejercicioRecorte(Ventana& v, Segmento& s, bool pasos) {
+void ejercicioRecorte(Ventana& v, Segmento& s, ModoEjercicio modo, GeneradorCasos* azar) {
     // The canvas is wiped now; the screen keeps the previous picture behind the
     // form until the result is shown.
     redibujaLienzo();
-    const RespuestaFormulario r = abreFormulario(disenoRecorte(), valoresDe(v, s));
+    DisenoFormulario d = disenoRecorte();
+    const int alAzar = d.numAcciones;
+    if (modo == ModoEjercicio::practica && azar) d.acciones[d.numAcciones++] = {"Al azar"_437, 64, 90, 136, 110};
+    RespuestaFormulario r{0, valoresDe(v, s)};
+    for (;;) {
+        r = abreFormulario(d, r.valores);
+        if (r.accion != alAzar) break;
+        const CasoRecorte c = casoRecorte(*azar);
+        r.valores = valoresDe(c.ventana, c.segmento);
+    }
     v = ventanaDe(r.valores);
     s = segmentoDe(r.valores);
-    muestraRecorte(s, v, pasos ? muestraPasosRecorte : nullptr);
+    muestraRecorte(s, v, modo == ModoEjercicio::practica ? muestraPracticaRecorte
+                         : modo == ModoEjercicio::pasos  ? muestraPasosRecorte
+                                                         : nullptr);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "exercises/azar.h"
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
@@ -50,20 +51,33 @@ DisenoFormulario disenoVision() {
     return d;
 }
 
-int ejercicioVision(Ventana& v, bool pasos) {
+int ejercicioVision(Ventana& v, ModoEjercicio modoEjercicio, GeneradorCasos* azar) {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
+    const bool practica = modoEjercicio == ModoEjercicio::practica && azar;
     Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &vista.fuente,
                                    "Cargar"_437, "Introduce nombre de archivo:"_437, screen);
+    if (practica && nombre.longitud == 0) nombre = GUI_cadena(dibujoAlAzar(*azar));
     CargaDibujo carga = GEO_cargaDibujo(nombre.texto);
     if (carga.fallo != FalloCarga::ninguno) {
         avisaFallo(nombre, carga);
         return 0;
     }
     redibujaLienzo();
-    const RespuestaFormulario r = abreFormulario(disenoVision(), valoresDe(v));
+    DisenoFormulario d = disenoVision();
+    const int alAzar = d.numAcciones;
+    if (practica) d.acciones[d.numAcciones++] = {"Al azar"_437, -32, 90, 32, 110};
+    RespuestaFormulario r{0, valoresDe(v)};
+    for (;;) {
+        r = abreFormulario(d, r.valores);
+        if (r.accion != alAzar) break;
+        r.valores = valoresDe(ventanaAlAzar(*azar, carga.limites));
+    }
     v = ventanaDe(r.valores);
     const Deformacion modo = ACCIONES[r.accion].modo;
-    muestraVision(carga.dibujo, carga.limites, v, modo, pasos ? muestraPasosVision : nullptr);
+    muestraVision(carga.dibujo, carga.limites, v, modo,
+                  modoEjercicio == ModoEjercicio::practica ? muestraPracticaVision
+                  : modoEjercicio == ModoEjercicio::pasos  ? muestraPasosVision
+                                                           : nullptr);
     return 1;
 }
 

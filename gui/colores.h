@@ -31,3 +31,6 @@ inline constexpr int ALTO_CARACTER = 16;
 // the lines and labels that explain it.
 inline constexpr ColorRGB ROJO_APAGADO{102, 0, 0};
 inline constexpr ColorRGB TINTA_PASO = GRIS_CLARO;
+// A selected line: light text on a dark band, as typed text shows in a field.
+inline constexpr ColorRGB FONDO_SELECCION = NEGRO;
+inline constexpr ColorRGB TINTA_SELECCION = BLANCO;

@@ -25,12 +25,12 @@ int recorre(int x, int y, int w, const char* const* parrafos, int n, const Fuent
 
 int GUI_anchoMinimoPanel() { return MARGEN_TEXTO_X + ANCHO_CARACTER * MAXIMO_PALABRA + MARGEN_DERECHO; }
 
-int GUI_altoPanel(int w, const char* const* parrafos, int n) {
-    return recorre(0, 0, w, parrafos, n, nullptr, nullptr) + PIE_PANEL;
+int GUI_altoPanel(int w, const char* const* parrafos, int n, int extra) {
+    return recorre(0, 0, w, parrafos, n, nullptr, nullptr) + PIE_PANEL + extra;
 }
 
-void GUI_panel(int x, int y, int w, const Fuente* fuente, const char* titulo,
-               const char* const* parrafos, int n, BITMAP* destino) {
-    GUI_ventana(x, y, w, GUI_altoPanel(w, parrafos, n), fuente, titulo, destino);
-    recorre(x, y, w, parrafos, n, fuente, destino);
+int GUI_panel(int x, int y, int w, const Fuente* fuente, const char* titulo,
+              const char* const* parrafos, int n, BITMAP* destino, int extra) {
+    GUI_ventana(x, y, w, GUI_altoPanel(w, parrafos, n, extra), fuente, titulo, destino);
+    return recorre(x, y, w, parrafos, n, fuente, destino) + ALTO_LINEA;
 }

@@ -24,6 +24,11 @@ enum class FalloApertura {
 // check is made on the file opened (without waiting), not on its name, so nothing
 // can swap the file in between.
 std::FILE* PLAT_abreRegular(const char* ruta, FalloApertura& fallo);
+// Appends n bytes to the regular file `nombre`, made when there is none; never
+// through a link, never truncating what is there. All of it or nothing: on a
+// failure the file is cut back to what it held before. 0, or the errno of the
+// failure.
+int PLAT_anadeArchivo(const char* nombre, const char* datos, std::size_t n);
 // Removes a file (nothing when there is none).
 void PLAT_borra(const char* nombre);
 

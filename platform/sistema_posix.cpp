@@ -25,6 +25,30 @@ std::FILE* PLAT_creaArchivoNuevo(const char* nombre) {
     return f;
 }
 
+int PLAT_anadeArchivo(const char* nombre, const char* datos, std::size_t n) {
+    const int fd = open(nombre, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    // O_NONBLOCK: a FIFO without a reader fails at once instead of waiting.
+    struct stat st;
+    int error = fstat(fd, &st) != 0 ? errno : (S_ISREG(st.st_mode) ? 0 : EINVAL);
+    if (error != 0) {
+        close(fd);
+        return error;
+    }
+    for (std::size_t hecho = 0; hecho < n && error == 0;) {
+        const ssize_t k = write(fd, datos + hecho, n - hecho);
+        if (k > 0) hecho += static_cast<std::size_t>(k);
+        else if (k < 0 && errno == EINTR) continue;
+        else error = k < 0 ? errno : EIO;
+    }
+    if (error == 0 && fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
+    if (error != 0 && ftruncate(fd, st.st_size) != 0) {
+        // Nothing more to be done: the error already says the file is not whole.
+    }
+    if (close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
 int PLAT_existe(const char* nombre) {
     struct stat st;
     if (lstat(nombre, &st) == 0) return 1;

@@ -11,6 +11,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -50,6 +51,30 @@ std::FILE* PLAT_creaArchivoNuevo(const char* nombre) {
         errno = e;
     }
     return f;
+}
+
+int PLAT_anadeArchivo(const char* nombre, const char* datos, std::size_t n) {
+    const std::wstring w = ancho(nombre);
+    if (w.empty()) return ENOENT;
+    // A link (a reparse point) is refused, not followed.
+    const DWORD a = GetFileAttributesW(w.c_str());
+    if (a != INVALID_FILE_ATTRIBUTES && (a & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)))
+        return EINVAL;
+    const int fd = _wopen(w.c_str(), _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT,
+                          _S_IREAD | _S_IWRITE);
+    if (fd < 0) return errno;
+    const long long antes = _filelengthi64(fd);
+    int error = antes < 0 ? errno : 0;
+    for (std::size_t hecho = 0; hecho < n && error == 0;) {
+        const unsigned trozo = static_cast<unsigned>(std::min<std::size_t>(n - hecho, 1u << 20));
+        const int k = _write(fd, datos + hecho, trozo);
+        if (k > 0) hecho += static_cast<std::size_t>(k);
+        else error = k < 0 ? errno : EIO;
+    }
+    if (error == 0 && _commit(fd) != 0) error = errno;
+    if (error != 0 && antes >= 0) _chsize_s(fd, antes);
+    if (_close(fd) != 0 && error == 0) error = errno;
+    return error;
 }
 
 int PLAT_existe(const char* nombre) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Makes the README's screenshots: drives the real program under a private X server
-# with xdotool, takes the screens with the program's own capture keys (left
-# Control + left Shift + T) and converts the PCX captures to PNG in docs/.
+# Makes the README's and the manual's screenshots: drives the real program under a
+# private X server with xdotool, takes the screens with the program's own capture
+# keys (left Control + left Shift + T) and copies the PNG twin of each capture to
+# docs/.
 #   scripts/capturas.sh [build folder]      (default: build)
-# Needs xvfb, xdotool and imagemagick.
+# Needs xvfb and xdotool.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$raiz/build"}
@@ -29,12 +30,26 @@ Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
-(cd "$trabajo" && exec ./prac5) &
-programa=$!
-
-clic() {  # x y: a press held a moment, after the screen has settled
+arranca() {  # arguments: the program started in the working folder, past its title
+  (cd "$trabajo" && exec ./prac5 "$@") &
+  programa=$!
+  ventana=""
+  for _ in $(seq 100); do
+    ventana=$(xdotool search --pid "$programa" 2>/dev/null | head -1) && [ -n "$ventana" ] && break
+    sleep 0.05
+  done
+  sleep 1.5
+}
+termina() {  # the emergency exit, and the wait for it
+  xdotool keydown Control_L keydown Shift_L keydown Escape
+  sleep 0.1
+  xdotool keyup Escape keyup Shift_L keyup Control_L
+  wait "$programa" && programa=""
+}
+# Positions are the program window's own, wherever the window sits.
+clic() {  # x y [button]: a press held a moment, after the screen has settled
   sleep 0.3
-  xdotool mousemove "$1" "$2" sleep 0.03 mousedown 1 sleep 0.05 mouseup 1
+  xdotool mousemove --window "$ventana" "$1" "$2" sleep 0.03 mousedown "${3:-1}" sleep 0.05 mouseup "${3:-1}"
 }
 escribe() {  # text, then Enter
   sleep 0.2
@@ -44,15 +59,15 @@ escribe() {  # text, then Enter
 capturas=0
 captura() {  # name: the program's own capture, converted to docs/<name>.png
   sleep 0.4
-  xdotool mousemove 636 476   # inside the window, which has the keyboard under the pointer
+  xdotool mousemove --window "$ventana" 636 476   # inside the window, which has the keyboard under the pointer
   xdotool keydown Control_L keydown Shift_L keydown t
   sleep 0.05
   xdotool keyup t keyup Shift_L keyup Control_L
   local f
   f=$(printf "%s/capt%04d.pcx" "$trabajo" "$capturas")
-  for _ in $(seq 100); do [ -s "$f" ] && break; sleep 0.05; done
+  for _ in $(seq 100); do [ -s "${f%.pcx}.png" ] && break; sleep 0.05; done
   sleep 0.2
-  convert "$f" "$raiz/docs/$1.png"
+  cp "${f%.pcx}.png" "$raiz/docs/$1.png"
   capturas=$((capturas + 1))
   echo "docs/$1.png"
 }
@@ -62,9 +77,10 @@ campo() {  # x y value: one value of the coordinate form
 }
 
 mkdir -p "$raiz/docs"
-sleep 1.5
+arranca
 captura titulo
 clic 320 300            # past the title
+sleep 1
 clic 320 237            # "640 x 480"
 sleep 0.5
 captura pantalla-principal
@@ -100,7 +116,73 @@ sleep 0.5
 captura autores
 clic 300 200
 
-xdotool keydown Control_L keydown Shift_L keydown Escape
-sleep 0.1
-xdotool keyup Escape keyup Shift_L keyup Control_L
-wait "$programa" && programa=""
+termina
+
+# The step mode (the manual's "Paso a paso"): the segment (0, 100)-(400, 150)
+# against (100, 50)-(300, 200), its regions and its first pass; the house's factors.
+arranca --pasos
+clic 320 300; sleep 1; clic 320 237; sleep 0.5
+clic 40 458
+campo 266 192 100; campo 374 192 50
+campo 266 214 300; campo 374 214 200
+campo 266 274 0;   campo 374 274 100
+campo 266 296 400; campo 374 296 150
+clic 320 340            # "Aceptar": the regions
+captura pasos-regiones
+clic 500 60             # the first pass
+captura pasos-pasada
+clic 500 60; clic 500 60; clic 500 60
+sleep 0.5
+# A small window near the corner leaves room for the whole listing.
+clic 40 458
+campo 266 192 40;  campo 374 192 30
+campo 266 214 160; campo 374 214 110
+campo 266 274 10;  campo 374 274 70
+campo 266 296 220; campo 374 296 90
+clic 320 340
+clic 500 300
+captura pasos-pasada-cerca
+clic 500 300; clic 500 300; clic 500 300
+sleep 0.5
+clic 120 458
+escribe dibujos/casa.txt
+sleep 1
+campo 266 214 500; campo 374 214 360   # the second corner first: no corner may equal the other
+campo 266 192 300; campo 374 192 60
+clic 320 264            # "Sin Deformación"
+clic 500 60; clic 500 60
+captura pasos-factores
+termina
+
+# The practice mode: the same segment, E2's code answered wrong, then the rest right.
+arranca --practica
+clic 320 300; sleep 1; clic 320 237; sleep 0.5
+clic 40 458
+campo 266 192 100; campo 374 192 50
+campo 266 214 300; campo 374 214 200
+campo 266 274 0;   campo 374 274 100
+campo 266 296 400; campo 374 296 150
+clic 320 340            # "Aceptar"
+escribe 1000            # E1's code, right
+escribe 0101            # E2's, wrong
+captura practica-error
+clic 500 60             # past the reason
+clic 500 60             # past the first step
+captura practica-pregunta
+termina
+
+# A segment inside the window, answered right to the end: the score.
+arranca --practica
+clic 320 300; sleep 1; clic 320 237; sleep 0.5
+clic 40 458
+campo 266 192 100; campo 374 192 50
+campo 266 214 300; campo 374 214 200
+campo 266 274 150; campo 374 274 100
+campo 266 296 250; campo 374 296 150
+clic 320 340
+escribe 0000; escribe 0000
+clic 500 60             # past the first step
+clic 104 392            # "Aceptar"
+clic 500 60             # past the last step
+captura practica-fin
+termina

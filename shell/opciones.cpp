@@ -18,6 +18,10 @@ const char* const AYUDA =
     "                       más que quepa en el escritorio\n"
     "  --pantalla-completa  empieza a pantalla completa (F11 o Alt+Intro la quitan)\n"
     "  --pasos              muestra paso a paso el recorte y la transformación\n"
+    "  --practica           como --pasos, pero pregunta cada paso antes de mostrarlo;\n"
+    "                       las respuestas se añaden a practica.csv\n"
+    "  --semilla N          en la práctica, los casos al azar salen siempre los\n"
+    "                       mismos para el mismo N (de 0 a 4294967295)\n"
     "  --help               muestra esta ayuda y termina\n"
     "  --version            muestra la versión y termina\n";
 
@@ -35,6 +39,17 @@ bool leeEscala(const char* texto, int* escala) {
     long n = std::strtol(texto, &fin, 10);
     if (errno != 0 || *fin != '\0' || n < 1 || n > ESCALA_MAXIMA) return false;
     *escala = static_cast<int>(n);
+    return true;
+}
+
+// A whole number from 0 to 2^32 - 1, nothing else around it.
+bool leeSemilla(const char* texto, unsigned* semilla) {
+    if (!texto || *texto < '0' || *texto > '9') return false;
+    errno = 0;
+    char* fin = nullptr;
+    const unsigned long long n = std::strtoull(texto, &fin, 10);
+    if (errno != 0 || *fin != '\0' || n > 0xFFFFFFFFull) return false;
+    *semilla = static_cast<unsigned>(n);
     return true;
 }
 
@@ -69,6 +84,14 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
             o->pantallaCompleta = true;
         } else if (std::strcmp(a, "--pasos") == 0) {
             o->pasos = true;
+        } else if (std::strcmp(a, "--practica") == 0) {
+            o->practica = true;
+        } else if (std::strcmp(a, "--semilla") == 0 || std::strncmp(a, "--semilla=", 10) == 0) {
+            const char* valor = a[9] == '=' ? a + 10 : (i + 1 < argc ? argv[++i] : nullptr);
+            if (!valor) return rechaza("falta el valor de --semilla", a);
+            if (!leeSemilla(valor, &o->semilla))
+                return rechaza("la semilla debe ser un número entero de 0 a 4294967295", valor);
+            o->conSemilla = true;
         } else if (std::strcmp(a, "--escala") == 0 || std::strncmp(a, "--escala=", 9) == 0) {
             const char* valor = a[8] == '=' ? a + 9 : (i + 1 < argc ? argv[++i] : nullptr);
             if (!valor) return rechaza("falta el valor de --escala (de 1 a 8)", a);

@@ -6,6 +6,9 @@ struct Opciones {
     int escala = 0;                // whole scale factor of the picture; 0: the largest that fits
     bool pantallaCompleta = false;  // start in fullscreen
     bool pasos = false;             // step-by-step mode of the exercises
+    bool practica = false;          // practice mode: each step asked before it is shown
+    bool conSemilla = false;        // --semilla N: the practice's random cases repeat
+    unsigned semilla = 0;
 };
 
 inline constexpr int ESCALA_MAXIMA = 8;

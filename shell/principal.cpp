@@ -8,6 +8,7 @@
 #include <ctime>
 #include <initializer_list>
 
+#include "exercises/azar.h"
 #include "exercises/ejercicios.h"
 #include "platform/plataforma.h"
 #include "canvas/lienzo.h"
@@ -25,7 +26,8 @@ BITMAP* imagenTitulo = nullptr;
 // What the menu loop keeps for the whole run, handed to every action.
 struct EstadoMenu {
     DatosEjercicios ejercicios;
-    bool modoPasos;  // the step mode (--pasos): the steps are shown on the status line
+    ModoEjercicio modo;  // --pasos, --practica: the exercises' steps, explained or asked
+    GeneradorCasos azar;  // the practice's random cases
     bool salir;
 };
 
@@ -95,12 +97,12 @@ void preparaPaletaTrabajo() {
 
 // ------------------------------------------------------------------ menu actions
 void parte1(EstadoMenu& menu) {
-    ejercicioRecorte(menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modoPasos);
+    ejercicioRecorte(menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modo, &menu.azar);
 }
 
 // The loop says what the exercise reports: a drawing file that could not be loaded.
 void parte2(EstadoMenu& menu) {
-    if (!ejercicioVision(menu.ejercicios.ventana, menu.modoPasos))
+    if (!ejercicioVision(menu.ejercicios.ventana, menu.modo, &menu.azar))
         GUI_mensajeCentrado(200, &vista.fuente, "Error"_437, "No se encuentra el archivo."_437);
 }
 
@@ -173,7 +175,7 @@ void terminaPrograma() {
 
 }  // namespace
 
-void dibujaPantallaPrincipal(bool modoPasos) {
+void dibujaPantallaPrincipal(ModoEjercicio modo) {
     const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
     GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &vista.fuente, "Práctica 5 de ZOLT"_437, screen);
     const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
@@ -195,7 +197,8 @@ void dibujaPantallaPrincipal(bool modoPasos) {
     dibujaMenu(BOTONES_MENU[PARTE1]);
     dibujaMenu(BOTONES_MENU[PARTE2]);
     dibujaMenu(BOTONES_MENU[SALIR]);
-    if (modoPasos) dibujaLineaEstado(&vista.fuente, "Modo paso a paso."_437, screen);
+    if (modo == ModoEjercicio::pasos) dibujaLineaEstado(&vista.fuente, "Modo paso a paso."_437, screen);
+    if (modo == ModoEjercicio::practica) dibujaLineaEstado(&vista.fuente, "Modo práctica."_437, screen);
 }
 
 void finDePasada() {
@@ -208,7 +211,10 @@ void finDePasada() {
 int ejecutaPrograma(const Opciones& opciones) {
     PLAT_fijaPresentacion(opciones.escala, opciones.pantallaCompleta);
     EstadoMenu menu{};
-    menu.modoPasos = opciones.pasos;
+    menu.azar = generadorCasos(opciones.conSemilla ? opciones.semilla : static_cast<std::uint32_t>(std::time(nullptr)));
+    menu.modo = opciones.practica ? ModoEjercicio::practica
+                : opciones.pasos      ? ModoEjercicio::pasos
+                                      : ModoEjercicio::normal;
     GUI_inicializa();
     PLAT_siembraAzar(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
@@ -229,7 +235,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     redibujaLienzo();
     set_palette(paleta);
     limpiaPantalla();
-    dibujaPantallaPrincipal(menu.modoPasos);
+    dibujaPantallaPrincipal(menu.modo);
     bucleMenu(menu);
     terminaPrograma();
     return 0;

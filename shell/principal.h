@@ -10,6 +10,6 @@
 struct Opciones;
 
 int ejecutaPrograma(const Opciones& opciones);
-// The main screen; in the step mode with its status line.
-void dibujaPantallaPrincipal(bool modoPasos);
+// The main screen; in the step and practice modes with their status line.
+void dibujaPantallaPrincipal(ModoEjercicio modo);
 void finDePasada();

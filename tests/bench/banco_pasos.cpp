@@ -7,6 +7,7 @@
 
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
+#include "exercises/listado.h"
 #include "exercises/pasos.h"
 #include "banco_comun.h"
 
@@ -28,7 +29,7 @@ void prepara(int w, int h) {
 }
 
 // The segment (0, 100)-(400, 150) against (100, 50)-(300, 200), its first pass.
-void BM_pasoRecorte(benchmark::State& estado) {
+void pasoRecorte(benchmark::State& estado, bool conListado) {
     prepara(static_cast<int>(estado.range(0)), static_cast<int>(estado.range(1)));
     vista.x = vista.y = 0;
     const Ventana ventana{100, 50, 300, 200};
@@ -43,10 +44,15 @@ void BM_pasoRecorte(benchmark::State& estado) {
         dibujaPasoRecorte(e, t, 1, vista.lienzo);
         muestraVista();
         const TextoPaso texto = textoPasoRecorte(e, t, 1);
-        dibujaPanelPaso(texto, w, w, screen);
+        const ListadoPaso listado{&listadoRecorte(), lineasPasoRecorte(t, 1)};
+        dibujaPanelPaso(texto, w, w, screen, conListado ? &listado : nullptr);
         benchmark::ClobberMemory();
     }
 }
+void BM_pasoRecorte(benchmark::State& estado) { pasoRecorte(estado, false); }
+// The same with the algorithm's listing under the explanation, its fold chosen.
+void BM_pasoRecorteConListado(benchmark::State& estado) { pasoRecorte(estado, true); }
 BENCHMARK(BM_pasoRecorte)->Args({640, 480})->Args({1280, 1024})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_pasoRecorteConListado)->Args({640, 480})->Args({1280, 1024})->Unit(benchmark::kMillisecond);
 
 }  // namespace

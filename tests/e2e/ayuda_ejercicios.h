@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sesion.h"
@@ -139,6 +140,32 @@ inline bool estadoVacio(const Servidor& s) {
     for (const Rgb& c : im.px)
         if (c != enPantalla(GRIS_CARA)) return false;
     return !im.px.empty();
+}
+
+// Where a text drawn with the program's font lies in a picture, its glyph rows
+// 0 to filas - 1 matched: ink on set bits, the background on clear ones.
+// Without a background, a clear bit is anything but the ink (a text over the grid).
+inline std::optional<std::pair<int, int>> buscaTexto(const Imagen& im, const std::string& t, Rgb tinta,
+                                                     std::optional<Rgb> fondo, int filas = FILAS_GLIFO) {
+    const int n = static_cast<int>(t.size());
+    const auto coincide = [&](int x, int y) {
+        for (int i = 0; i < n; ++i) {
+            const int c = static_cast<unsigned char>(t[static_cast<std::size_t>(i)]);
+            for (int r = 0; r < filas; ++r) {
+                const std::uint8_t fila = glifos()[static_cast<std::size_t>(FILAS_GLIFO * c + r)];
+                for (int k = 0; k < ANCHO_GLIFO; ++k) {
+                    const Rgb visto = im.en(x + ANCHO_GLIFO * i + k, y + r);
+                    if ((fila & (0x80 >> k)) ? visto != tinta : (fondo ? visto != *fondo : visto == tinta))
+                        return false;
+                }
+            }
+        }
+        return true;
+    };
+    for (int y = 0; y + filas <= im.alto; ++y)
+        for (int x = 0; x + ANCHO_GLIFO * n <= im.ancho; ++x)
+            if (coincide(x, y)) return std::make_pair(x, y);
+    return std::nullopt;
 }
 
 // ------------------------------------------------------------------ the fixture

@@ -268,6 +268,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinea{{"--escala=-1"}, 2, "", "«-1»"},
         CasoLinea{{"--escala"}, 2, "", "falta el valor de --escala"},
         CasoLinea{{"--nada"}, 2, "", "opción desconocida: «--nada»"},
+        CasoLinea{{"--semilla", "-1"}, 2, "", "la semilla debe ser un número entero de 0 a 4294967295: «-1»"},
+        CasoLinea{{"--semilla=4294967296"}, 2, "", "«4294967296»"},
+        CasoLinea{{"--practica", "--semilla"}, 2, "", "falta el valor de --semilla"},
         CasoLinea{{"--help"}, 0, "Uso: prac5 [opciones]", ""},
         CasoLinea{{"--version"}, 0, "prac5 ", ""}),
     [](const ::testing::TestParamInfo<CasoLinea>& i) { return "caso" + std::to_string(i.index); });

@@ -127,13 +127,14 @@ for t in 16 24 32 48 64 128 256; do
 done
 
 # The desktop entry validates without a word, names the window's class and
-# offers the step-by-step mode.
+# offers the step-by-step and practice modes.
 command -v desktop-file-validate >/dev/null || falla "falta desktop-file-validate (paquete desktop-file-utils)"
 entrada="$sistema/usr/share/applications/prac5.desktop"
 aviso=$(desktop-file-validate "$entrada" 2>&1) || falla "la entrada de escritorio no es válida: $aviso"
 [ -z "$aviso" ] || falla "desktop-file-validate avisa: $aviso"
 grep -qxF "StartupWMClass=prac5" "$entrada" || falla "la entrada no lleva StartupWMClass=prac5"
 grep -qxF "Exec=prac5 --pasos" "$entrada" || falla "la entrada no ofrece el paso a paso"
+grep -qxF "Exec=prac5 --practica" "$entrada" || falla "la entrada no ofrece la práctica"
 
 # The start command installs only what building and running need.
 orden=$(grep -o 'scripts/dependencias\.sh[^;&|]*' "$fuente/run.sh" | head -1)

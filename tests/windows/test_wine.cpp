@@ -360,12 +360,12 @@ TEST_F(EnWine, ElInstaladorInstalaArrancaYSeDesinstala) {
     EXPECT_TRUE(fs::exists(instalado / "LICENSE.txt"));
     EXPECT_TRUE(fs::exists(menu / "Práctica 5 de ZOLT.lnk")) << "falta la entrada del menú en " << menu;
     EXPECT_TRUE(fs::exists(menu / "Paso a paso.lnk"));
-    // The menu holds the program's two entries and the uninstaller's, all in Spanish.
+    // The menu holds the program's three entries and the uninstaller's, all in Spanish.
     std::vector<std::string> entradas;
     for (const auto& d : fs::directory_iterator(menu, e)) entradas.push_back(d.path().filename().string());
     std::sort(entradas.begin(), entradas.end());
     EXPECT_EQ(entradas, (std::vector<std::string>{"Desinstalar Práctica 5 de ZOLT.lnk", "Paso a paso.lnk",
-                                                  "Práctica 5 de ZOLT.lnk"}));
+                                                  "Práctica 5 de ZOLT.lnk", "Práctica de examen.lnk"}));
 
     // The program's own wine session, on its server.
     std::system("wineserver -k >/dev/null 2>&1");
@@ -384,12 +384,13 @@ TEST_F(EnWine, ElInstaladorInstalaArrancaYSeDesinstala) {
     // Each of the program's entries opened as the Start menu opens it (its target,
     // with its arguments), on a screen where only the picture's own size fits: past
     // the title and the resolution dialog, the main screen has the step mode's
-    // status line from "Paso a paso" alone.
+    // status line from "Paso a paso" alone, and the practice's from its own entry.
     struct Entrada {
         const char* nombre;
-        bool pasos;
+        const char* estado;  // the main screen's status line; null: none
     };
-    for (const Entrada en : {Entrada{"Práctica 5 de ZOLT.lnk", false}, Entrada{"Paso a paso.lnk", true}}) {
+    for (const Entrada en : {Entrada{"Práctica 5 de ZOLT.lnk", nullptr}, Entrada{"Paso a paso.lnk", "Modo paso a paso."_437},
+                             Entrada{"Práctica de examen.lnk", "Modo práctica."_437}}) {
         SCOPED_TRACE(en.nombre);
         setenv("PRAC5_EXE", "start", 1);
         {
@@ -397,7 +398,7 @@ TEST_F(EnWine, ElInstaladorInstalaArrancaYSeDesinstala) {
             ASSERT_NO_FATAL_FAILURE(
                 desdeElMenu.aPantallaPrincipal(desdeElMenu.p, {"/wait", "/unix", (menu / en.nombre).string()}))
                 << desdeElMenu.salidas();
-            if (en.pasos) EXPECT_TRUE(esperaEstado(desdeElMenu.s, "Modo paso a paso."_437));
+            if (en.estado) EXPECT_TRUE(esperaEstado(desdeElMenu.s, en.estado));
             else EXPECT_TRUE(estadoVacio(desdeElMenu.s));
             desdeElMenu.s.combinacion({XK_Control_L, XK_Shift_L, XK_Escape});
             EXPECT_EQ(desdeElMenu.p.esperaFin(PLAZO_MS), 0);

@@ -1,0 +1,94 @@
+// The practice mode (--practica): the step mode's exercises, each step asked before
+// it is told. The questions and their right answers come from the very trace the
+// steps are drawn from; the answers given are kept for the score and the results
+// file. Texts are CP437, the results file UTF-8.
+#pragma once
+
+#include <string>
+
+#include "geometry/geo.h"
+
+enum class TipoPregunta {
+    codigo,    // an end's region code, four bits typed
+    decision,  // accept, reject or clip
+    extremo,   // which end moves
+    borde,     // by which edge
+    punto,     // the new end, or a corner's image: x and y typed, within half a unit
+    factor,    // a scale factor typed, within half a hundredth (of the factor, beyond 1)
+    eleccion,  // the factors the mode uses
+};
+
+inline constexpr int MAX_OPCIONES = 4;
+inline constexpr int LARGO_PRACTICA = 200;
+
+struct Respuesta {
+    int opcion;        // codigo: the code (-1 if not four bits); the choice's value otherwise
+    double x, y;       // punto: both; factor: x
+    char escrito[48];  // what was typed, as typed (CP437)
+};
+
+struct Opcion {
+    const char* nombre;  // the button's label
+    int valor;
+};
+
+struct Pregunta {
+    TipoPregunta tipo;
+    int paso;                        // asked before this step is first shown
+    char enunciado[LARGO_PRACTICA];  // the question
+    char clave[48];                  // the question in short, for the results file
+    Respuesta correcta;
+    int otraCorrecta;                // a choice that is right as well (-1: none)
+    Opcion opciones[MAX_OPCIONES];
+    int numOpciones;
+    char razon[LARGO_PRACTICA];      // why, with the numbers
+};
+
+inline constexpr int MAX_PREGUNTAS = 4 + 4 * MAX_PASOS_TRAZA;
+struct Practica {
+    char ejercicio[40];
+    char datos[160];  // the inputs
+    Pregunta preguntas[MAX_PREGUNTAS];
+    int n;
+    Respuesta dadas[MAX_PREGUNTAS];
+    bool aciertos[MAX_PREGUNTAS];
+    bool respondida[MAX_PREGUNTAS];
+};
+
+// The questions of a clipping (the codes at the first pass, then each pass's) and
+// of a mapping (the factors, the factor the mode uses, the bound corners' images,
+// by M, the matrix that maps the drawing).
+Practica practicaRecorte(const Segmento& entrada, const TrazaRecorte& t);
+Practica practicaVision(const TrazaVision& t, const Matriz& M);
+
+// Whether r answers p right.
+bool acierta(const Pregunta& p, const Respuesta& r);
+// Records the answer to question i; returns whether it is right.
+bool responde(Practica& p, int i, const Respuesta& r);
+int aciertos(const Practica& p);
+int respondidas(const Practica& p);
+
+// A typed answer read for its question: four bits, one number, or "x y" (x and y
+// typed apart come as the two texts).
+Respuesta leeCodigo(const char* texto);
+Respuesta leeNumero(const char* texto);
+Respuesta leePunto(const char* x, const char* y);
+Respuesta eligeOpcion(const Pregunta& p, int i);
+
+// An answer as the results file and the verdict write it (CP437): a typed one as
+// it was typed, a chosen one by its button, a right one in the panel's numbers.
+std::string textoRespuesta(const Pregunta& p, const Respuesta& r);
+// The score line: "Aciertos: 5 de 7."
+std::string textoAciertos(const Practica& p);
+
+// The results file, CSV in UTF-8: the header when the file is new, then one line
+// per question answered.
+inline constexpr const char* ARCHIVO_PRACTICA = "practica.csv";
+inline constexpr const char* CABECERA_PRACTICA =
+    "fecha,ejercicio,datos,pregunta,respuesta,correcta,resultado\n";
+std::string lineasPractica(const Practica& p, const char* fechaHora);
+// Appends them to the file (never truncating it; nothing of them on a failure);
+// 0, or the errno of the failure.
+int guardaPractica(const Practica& p, const char* archivo, const char* fechaHora);
+// The local date and time as the file writes it, "2027-01-02 13:45:07".
+std::string fechaHoraActual();

@@ -1,0 +1,196 @@
+// The practice mode on the screen: the step mode's walk, each step's questions
+// asked in a panel before the step is shown (buttons to choose, a field to type
+// in), the verdict, the score on the status line and at the end, and the answers
+// appended to the results file.
+#include <allegro.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "canvas/lienzo.h"
+#include "canvas/pantalla.h"
+#include "exercises/ejercicios.h"
+#include "exercises/pasos.h"
+#include "exercises/practica.h"
+#include "gui/panel.h"
+#include "platform/plataforma.h"
+
+namespace {
+
+constexpr int ALTO_BOTON = 20;
+constexpr int HUECO = 8;               // between buttons, and above and below a row of them
+constexpr int MARGEN_X = 8;            // the controls' left margin in the panel
+constexpr int CIFRAS_NUMERO = 12;      // a typed number's field
+constexpr int CIFRAS_CODIGO = 4;
+constexpr int ANCHO_MINIMO = 360;      // a question's panel
+
+struct Sesion {
+    Practica practica;
+    char previo[LARGO_PRACTICA];  // the last verdict, when right, for the next panel
+};
+
+int anchoBoton(const char* etiqueta) { return ANCHO_CARACTER * (GUI_longitud(etiqueta) + 2); }
+
+// The buttons of a choice, left to right from x, on one row.
+Recuadro boton(const Pregunta& q, int i, int x, int y) {
+    for (int k = 0; k < i; ++k) x += anchoBoton(q.opciones[k].nombre) + HUECO;
+    return {x, y, x + anchoBoton(q.opciones[i].nombre), y + ALTO_BOTON};
+}
+
+int altoControles(const Pregunta&) { return ALTO_BOTON + 2 * HUECO; }
+// The panel's width that holds the question's controls: its buttons in a row, or
+// the fields of a point.
+int anchoControles(const Pregunta& q) {
+    int w = ANCHO_CARACTER * (2 * (4 + CIFRAS_NUMERO) + 2);
+    if (q.numOpciones > 0) w = boton(q, q.numOpciones - 1, 0, 0).x2;
+    return std::max(ANCHO_MINIMO, w + 2 * MARGEN_X);
+}
+
+// The score so far on the status line; with what a click does when one is awaited.
+void estado(const Practica& p, bool clic) {
+    char t[64];
+    std::snprintf(t, sizeof t, clic ? "Aciertos: %d de %d · clic: siguiente"_437 : "Aciertos: %d de %d"_437,
+                  aciertos(p), respondidas(p));
+    dibujaLineaEstado(&vista.fuente, t, screen);
+}
+
+// The panel of a question, its controls under its text; returns where they start.
+struct PanelPregunta {
+    Recuadro r;
+    int y;
+};
+PanelPregunta dibujaPregunta(const char* titulo, const char* const* parrafos, int n, int extra, int minimo,
+                             Recuadro marco, Recuadro contenido) {
+    PanelPregunta p;
+    p.r = lugarPanelPaso(parrafos, n, extra, minimo, marco, contenido);
+    muestraVista();
+    p.y = GUI_panel(p.r.x1, p.r.y1, p.r.x2 - p.r.x1, &vista.fuente, titulo, parrafos, n, screen, extra);
+    return p;
+}
+
+// Waits for a press on one of the choice's buttons; the others do nothing.
+int eligeBoton(const Pregunta& q, int x, int y) {
+    for (int i = 0; i < q.numOpciones; ++i) {
+        const Recuadro b = boton(q, i, x, y);
+        GUI_boton(b.x1, b.y1, b.x2, b.y2, 0, &vista.fuente, q.opciones[i].nombre, screen);
+    }
+    for (;;) {
+        GUI_esperaClicIzquierdo();
+        for (int i = 0; i < q.numOpciones; ++i) {
+            const Recuadro b = boton(q, i, x, y);
+            if (!dentro(b, PLAT_ratonX(), PLAT_ratonY())) continue;
+            GUI_pulsaBoton(b.x1, b.y1, b.x2, b.y2, &vista.fuente, q.opciones[i].nombre, screen);
+            return i;
+        }
+    }
+}
+
+// A field after its label, typed into until Enter.
+Cadena campo(int x, int y, const char* etiqueta, int cifras) {
+    GUI_texto(x, y, GUI_color(NEGRO), &vista.fuente, etiqueta, screen);
+    return GUI_editaCadena(x + ANCHO_CARACTER * GUI_longitud(etiqueta), y, cifras, &vista.fuente, screen);
+}
+
+Respuesta pideRespuesta(const Pregunta& q, int x, int y) {
+    const int fila = y + HUECO + 2;
+    PLAT_vaciaTeclado();  // what was typed before the question is no answer to it
+    switch (q.tipo) {
+        case TipoPregunta::codigo:
+            return leeCodigo(campo(x, fila, "Bits: ", CIFRAS_CODIGO).texto);
+        case TipoPregunta::factor:
+            return leeNumero(campo(x, fila, "Valor: ", CIFRAS_NUMERO).texto);
+        case TipoPregunta::punto: {
+            const Cadena cx = campo(x, fila, "x = ", CIFRAS_NUMERO);
+            const int x2 = x + ANCHO_CARACTER * (4 + CIFRAS_NUMERO + 2);
+            const Cadena cy = campo(x2, fila, "y = ", CIFRAS_NUMERO);
+            return leePunto(cx.texto, cy.texto);
+        }
+        default:
+            return eligeOpcion(q, eligeBoton(q, x, y + HUECO));
+    }
+}
+
+void titulo(char (&t)[40], int i) { std::snprintf(t, sizeof t, "Pregunta %d", i + 1); }
+
+// One question: asked, answered, checked; a wrong answer is told with its reason
+// until a click.
+void pregunta(Sesion& s, int i, Recuadro marco, Recuadro contenido) {
+    const Pregunta& q = s.practica.preguntas[i];
+    char t[40];
+    titulo(t, i);
+    const char* parrafos[3];
+    int n = 0;
+    if (s.previo[0]) parrafos[n++] = s.previo;
+    parrafos[n++] = q.enunciado;
+    estado(s.practica, false);
+    const PanelPregunta p = dibujaPregunta(t, parrafos, n, altoControles(q), anchoControles(q), marco, contenido);
+    const Respuesta r = pideRespuesta(q, p.r.x1 + MARGEN_X, p.y);
+    const bool bien = responde(s.practica, i, r);
+    estado(s.practica, !bien);
+    const std::string dada = textoRespuesta(q, r), buena = textoRespuesta(q, q.correcta);
+    if (bien) {
+        std::snprintf(s.previo, sizeof s.previo, "Correcto: %s."_437, buena.c_str());
+        return;
+    }
+    s.previo[0] = 0;
+    char veredicto[LARGO_PRACTICA];
+    std::snprintf(veredicto, sizeof veredicto, "Tu respuesta, %s, no es correcta: es %s."_437, dada.c_str(),
+                  buena.c_str());
+    const char* fallo[] = {q.enunciado, veredicto, q.razon, "Clic para seguir."_437};
+    dibujaPregunta(t, fallo, 4, 0, ANCHO_MINIMO, marco, contenido);
+    GUI_esperaClic();
+    GUI_esperaSoltar();
+}
+
+void preguntaPaso(void* datos, int paso, Recuadro marco, Recuadro contenido) {
+    Sesion& s = *static_cast<Sesion*>(datos);
+    for (int i = 0; i < s.practica.n; ++i)
+        if (s.practica.preguntas[i].paso == paso && !s.practica.respondida[i]) pregunta(s, i, marco, contenido);
+    s.previo[0] = 0;
+    if (respondidas(s.practica) > 0) estado(s.practica, true);
+}
+
+// The score, and what became of the results file, until a click.
+void finPractica(void* datos, Recuadro marco, Recuadro contenido) {
+    Sesion& s = *static_cast<Sesion*>(datos);
+    const std::string puntos = textoAciertos(s.practica);
+    char archivo[LARGO_PRACTICA];
+    const bool hay = respondidas(s.practica) > 0;
+    const int error = hay ? guardaPractica(s.practica, ARCHIVO_PRACTICA, fechaHoraActual().c_str()) : 0;
+    if (!hay) {
+        std::snprintf(archivo, sizeof archivo, "%s", "No había nada que preguntar ni que guardar."_437);
+    } else if (error == 0) {
+        std::snprintf(archivo, sizeof archivo, "Las respuestas se han añadido a %s."_437, ARCHIVO_PRACTICA);
+    } else {
+        std::snprintf(archivo, sizeof archivo, "No se pudo guardar %s: %s", ARCHIVO_PRACTICA, std::strerror(error));
+        std::fprintf(stderr, "prac5: %s\n", archivo);
+        std::fflush(stderr);
+    }
+    const char* parrafos[] = {puntos.c_str(), archivo, "Clic: el resultado."_437};
+    TextoPaso t{};
+    std::snprintf(t.titulo, sizeof t.titulo, "%s", "Fin de la práctica"_437);
+    for (const char* p : parrafos) std::snprintf(t.parrafos[t.n++], LARGO_PARRAFO, "%s", p);
+    muestraVista();
+    dibujaPanelPaso(t, marco, contenido, screen);
+    if (hay && error == 0) PLAT_ofreceArchivo(ARCHIVO_PRACTICA);
+    GUI_esperaClic();
+}
+
+}  // namespace
+
+void muestraPracticaRecorte(const Segmento& entrada, const TrazaRecorte& t) {
+    Sesion s{};
+    s.practica = practicaRecorte(entrada, t);
+    const Examen e{preguntaPaso, finPractica, &s};
+    recorrePasosRecorte(entrada, t, &e);
+}
+
+void muestraPracticaVision(const Dibujo& d, const TrazaVision& t) {
+    Sesion s{};
+    const Limites& l = t.limites;
+    s.practica = practicaVision(t, GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, t.ventana, t.modo));
+    const Examen e{preguntaPaso, finPractica, &s};
+    recorrePasosVision(d, t, &e);
+}

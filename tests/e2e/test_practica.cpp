@@ -1,0 +1,266 @@
+// The practice mode (--practica) driven as a student drives it, in 640 x 480: the
+// codes typed, the choices clicked, the new ends typed, one answer wrong; the
+// verdict with its reason, the score on the status line and at the end, and one
+// line per question in practica.csv. The step mode asks nothing.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ayuda_ejercicios.h"
+
+namespace e2e {
+namespace {
+
+class Practica : public ConEjercicios {
+   protected:
+    // A panel with this title is in the view.
+    bool esperaPanel(const std::string& titulo) {
+        return esperaQue(
+            [&] { return buscaTexto(vista(), titulo, enPantalla(NEGRO), enPantalla(BLANCO), FILAS_TITULO).has_value(); },
+            PLAZO_MS);
+    }
+    // A line of a panel, black on its face.
+    bool esperaLinea(const std::string& linea) {
+        return esperaQue(
+            [&] { return buscaTexto(vista(), linea, enPantalla(NEGRO), enPantalla(GRIS_CARA)).has_value(); }, PLAZO_MS);
+    }
+    // A click on the panel's button with this label.
+    void eligeBoton(const std::string& etiqueta) {
+        ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+        const auto donde = buscaTexto(vista(), etiqueta, enPantalla(NEGRO), enPantalla(GRIS_CARA));
+        ASSERT_TRUE(donde) << "no está el botón " << etiqueta;
+        pulsa(VISTA_X + donde->first + 4 * static_cast<int>(etiqueta.size()), VISTA_Y + donde->second + 8);
+    }
+    void responde(const std::string& pregunta, const std::string& texto) {
+        ASSERT_TRUE(esperaPanel(pregunta)) << "no se pregunta " << pregunta;
+        ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+        s.escribe(texto);
+    }
+    void eligeEn(const std::string& pregunta, const std::string& etiqueta) {
+        ASSERT_TRUE(esperaPanel(pregunta)) << "no se pregunta " << pregunta;
+        ASSERT_NO_FATAL_FAILURE(eligeBoton(etiqueta));
+    }
+    void siguiente(const std::string& paso) {
+        ASSERT_TRUE(esperaPanel(paso)) << "no se muestra " << paso;
+        ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+        pulsa(VISTA_X + 460, VISTA_Y + 20);
+    }
+};
+
+std::vector<std::string> lineasDe(const std::filesystem::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::vector<std::string> r;
+    for (std::string l; std::getline(f, l);) r.push_back(l);
+    return r;
+}
+
+const std::vector<std::string> RECORTE{"100", "50", "300", "200", "0", "100", "400", "150"};
+
+// (0, 100)-(400, 150) against (100, 50)-(300, 200): eleven questions, the code of
+// E2 answered wrong.
+TEST_F(Practica, UnRecorteConUnaRespuestaMalHastaLaNotaYElArchivo) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica"}));
+    ASSERT_TRUE(esperaEstado(s, "Modo práctica."_437));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    for (std::size_t i = 0; i < RECORTE.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), RECORTE[i]));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+
+    ASSERT_TRUE(esperaPanel("Pregunta 1"));
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 0 de 0")) << "mientras se pregunta, la cuenta sin «clic: siguiente»";
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1", "1000\n"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2", "0101\n"));
+    EXPECT_TRUE(esperaLinea("Tu respuesta, 0101, no es correcta: es 0100."_437));
+    EXPECT_TRUE(esperaLinea("Clic para seguir."_437));
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 1 de 2 · clic: siguiente"_437));
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(VISTA_X + 460, VISTA_Y + 20);
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3", "Recortar"));
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 4", "E1"));
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 5", "izquierda"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 6", "100\n112.5\n"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 3"));
+
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 7", "Recortar"));
+    EXPECT_TRUE(esperaLinea("Correcto: Recortar."_437)) << "no se dice que la respuesta anterior está bien";
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 8", "E2"));
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 9", "derecha"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 10", "300\n137.4\n"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 2 de 3"));
+
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 11", "Aceptar"));
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 10 de 11 · clic: siguiente"_437));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 3 de 3"));
+
+    ASSERT_TRUE(esperaPanel("Fin de la práctica"_437));
+    EXPECT_TRUE(esperaLinea("Aciertos: 10 de 11."));
+    EXPECT_TRUE(esperaLinea("Las respuestas se han añadido a practica.csv."_437));
+    const std::vector<std::string> l = lineasDe(p.carpeta() / "practica.csv");
+    ASSERT_EQ(l.size(), 12u) << "una línea por pregunta, tras la cabecera";
+    EXPECT_EQ(l[0], "fecha,ejercicio,datos,pregunta,respuesta,correcta,resultado");
+    int mal = 0;
+    for (std::size_t i = 1; i < l.size(); ++i) {
+        EXPECT_NE(l[i].find("\"recorte\",\"ventana (100, 50)-(300, 200); segmento (0, 100)-(400, 150)\""),
+                  std::string::npos)
+            << l[i];
+        mal += l[i].size() > 6 && l[i].compare(l[i].size() - 5, 5, "\"mal\"") == 0;
+    }
+    EXPECT_EQ(mal, 1);
+    EXPECT_NE(l[2].find("\"código de E2\",\"0101\",\"0100\",\"mal\""), std::string::npos) << l[2];
+    EXPECT_NE(l[10].find("\"pasada 2: nuevo E2\",\"(300, 137.4)\",\"(300, 137.5)\",\"bien\""), std::string::npos)
+        << l[10];
+
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(VISTA_X + 460, VISTA_Y + 20);
+    ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
+    EXPECT_TRUE(esperaEstado(s, "Resultado del recorte."_437));
+}
+
+// The bow tie of bounds (10, 10)-(110, 60) onto (200, 20)-(400, 220) without
+// deformation: sx = 2, sy = 4, the smaller used; its corners go to (200, 20) and
+// (400, 120). One corner answered wrong.
+TEST_F(Practica, UnaTransformacionHastaLaNota) {
+    p.escribeArchivo("lazo.txt", "5\n10 10\n110 60\n110 10\n10 60\n10 10\n");
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica"}));
+    ASSERT_NO_FATAL_FAILURE(abreVision("lazo.txt"));
+    ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437));
+    const std::vector<std::string> v{"200", "20", "400", "220"};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), v[i]));
+    pulsa(CX, SIN_DEFORMACION_Y);
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes de la transformación"_437));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 4"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1", "2\n"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2", "4,001\n"));
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3", "sx en los dos"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 2 de 4"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 4", "200\n20\n"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 5", "400\n220\n"));
+    EXPECT_TRUE(esperaLinea("Tu respuesta, (400, 220), no es correcta: es (400, 120)."_437));
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(VISTA_X + 460, VISTA_Y + 20);
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 3 de 4"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 4 de 4"));
+    ASSERT_TRUE(esperaPanel("Fin de la práctica"_437));
+    EXPECT_TRUE(esperaLinea("Aciertos: 4 de 5."));
+    const std::vector<std::string> l = lineasDe(p.carpeta() / "practica.csv");
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_NE(l[5].find("\"visión sin deformación\",\"límites (10, 10)-(110, 60); ventana (200, 20)-(400, 220)\","
+                        "\"imagen de (110, 60)\",\"(400, 220)\",\"(400, 120)\",\"mal\""),
+              std::string::npos)
+        << l[5];
+}
+
+// A results file that cannot be written: the end of the practice says so, and so
+// does standard error; the score is still given.
+TEST_F(Practica, UnArchivoQueNoSePuedeEscribirSeDice) {
+    std::filesystem::create_directory(p.carpeta() / "practica.csv");
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    const std::vector<std::string> dentro{"100", "50", "300", "200", "150", "100", "250", "150"};
+    for (std::size_t i = 0; i < dentro.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), dentro[i]));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1", "0000\n"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2", "0000\n"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3", "Aceptar"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 1"));
+    ASSERT_TRUE(esperaPanel("Fin de la práctica"_437));
+    EXPECT_TRUE(esperaLinea("Aciertos: 3 de 3."));
+    const std::string motivo = std::string("No se pudo guardar practica.csv: ") + std::strerror(EISDIR);
+    EXPECT_TRUE(esperaLinea(motivo.substr(0, motivo.find(' ', 30)))) << "el panel no dice que no se guarda";
+    EXPECT_TRUE(esperaQue([&] { return p.errores().find("prac5: " + motivo + "\n") != std::string::npos; }, PLAZO_MS))
+        << p.errores();
+    EXPECT_TRUE(std::filesystem::is_directory(p.carpeta() / "practica.csv"));
+}
+
+// "Al azar" fills the form with a case; the same seed gives the same cases, another
+// seed others. Outside the practice the form has no such button.
+TEST_F(Practica, AlAzarLaMismaSemillaDaLosMismosCasos) {
+    const Rect form{FORM_X, FORM_Y, FORM_W + 1, FORM_H + 1};
+    const auto hoja = [&](Programa& prog, const std::vector<std::string>& argumentos) {
+        std::vector<Imagen> r;
+        aPantallaPrincipal(prog, argumentos);
+        abreRecorte();
+        const Imagen vacio = s.pantalla(form);
+        for (int i = 0; i < 2; ++i) {
+            const Imagen antes = s.pantalla(form);
+            pulsa(CX + 100, ACEPTAR_Y);
+            EXPECT_TRUE(esperaCambio(s, FORM_X, FORM_Y, antes, PLAZO_MS)) << "«Al azar» no cambia el formulario";
+            EXPECT_TRUE(esperaReposo(prog, PLAZO_MS));
+            r.push_back(s.pantalla(form));
+        }
+        EXPECT_GT(diferencias(vacio, r[0]), 0);
+        salidaDeEmergencia();
+        EXPECT_EQ(prog.esperaFin(PLAZO_MS), 0);
+        return r;
+    };
+    std::vector<Imagen> a, b, c;
+    {
+        Programa uno(&s);
+        a = hoja(uno, {"--practica", "--semilla", "7"});
+    }
+    {
+        Programa dos(&s);
+        b = hoja(dos, {"--practica", "--semilla=7"});
+    }
+    c = hoja(p, {"--practica", "--semilla", "8"});
+    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(b.size(), 2u);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(diferencias(a[0], b[0]), 0);
+    EXPECT_EQ(diferencias(a[1], b[1]), 0);
+    EXPECT_GT(diferencias(a[0], a[1]), 0);
+    EXPECT_GT(diferencias(a[0], c[0]) + diferencias(a[1], c[1]), 0);
+}
+
+// An empty name takes a sample drawing, and "Al azar" gives a window; outside the
+// practice an empty name is a file that does not load.
+TEST_F(Practica, SinNombreUnDibujoDeMuestra) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--semilla", "3"}));
+    ASSERT_NO_FATAL_FAILURE(abreVision(""));
+    ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437)) << "no se carga ningún dibujo";
+    const Imagen antes = s.pantalla({FORM_X, FORM_Y, FORM_W + 1, FORM_H + 1});
+    pulsa(CX, ACEPTAR_Y);
+    EXPECT_TRUE(esperaCambio(s, FORM_X, FORM_Y, antes, PLAZO_MS)) << "«Al azar» no da una ventana";
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(CX, CON_DEFORMACION_Y);
+    EXPECT_TRUE(esperaPanel("Antes de la transformación"_437));
+    salidaDeEmergencia();
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
+
+    Programa pasos(&s);
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(pasos, {"--pasos"}));
+    ASSERT_NO_FATAL_FAILURE(abreVision(""));
+    EXPECT_TRUE(esperaCaja("Error", "No se encuentra el", "archivo."));
+}
+
+TEST_F(Practica, SinLaPracticaNoHayAlAzar) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--pasos", "--semilla", "7"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    EXPECT_FALSE(buscaTexto(s.pantalla({FORM_X, FORM_Y, FORM_W + 1, FORM_H + 1}), "Al azar", enPantalla(NEGRO),
+                            enPantalla(GRIS_CARA)));
+}
+
+// In the step mode nothing is asked and nothing written: the first click after
+// "Aceptar" shows the first step.
+TEST_F(Practica, ElModoPasoAPasoNoPregunta) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--pasos"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    for (std::size_t i = 0; i < RECORTE.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), RECORTE[i]));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+    EXPECT_TRUE(esperaPanel("Paso 1 de 3"));
+    EXPECT_FALSE(buscaTexto(vista(), "Pregunta 1", enPantalla(NEGRO), enPantalla(BLANCO), FILAS_TITULO));
+    EXPECT_FALSE(p.existe("practica.csv"));
+}
+
+}  // namespace
+}  // namespace e2e
