@@ -54,9 +54,11 @@ mutables() {
           match(d, /[A-Za-z_][A-Za-z0-9_]*$/)
           nombre = substr(d, RSTART)
           tipo = substr(d, 1, RSTART - 1)
-          if (tipo ~ /(^|[^A-Za-z0-9_])(const|constexpr) ?$/) inmutable = 1
+          # constexpr makes the object itself const, whatever its type.
+          if (tipo ~ /(^|[^A-Za-z0-9_])constexpr([^A-Za-z0-9_]|$)/) inmutable = 1
+          else if (tipo ~ /(^|[^A-Za-z0-9_])const ?$/) inmutable = 1
           else if (tipo ~ /&/) inmutable = tipo ~ /(^|[^A-Za-z0-9_])const[^&]*&/
-          else if (tipo !~ /\*/) inmutable = tipo ~ /(^|[^A-Za-z0-9_])(const|constexpr)([^A-Za-z0-9_]|$)/
+          else if (tipo !~ /\*/) inmutable = tipo ~ /(^|[^A-Za-z0-9_])const([^A-Za-z0-9_]|$)/
         }
         if (d != "" && !inmutable) print donde, nombre
       }

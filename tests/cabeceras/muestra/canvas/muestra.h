@@ -25,3 +25,4 @@ extern const int& cref;            // fine
 /* extern int comentado; */
 extern Estado
     estado;                        // mutable, line 24
+inline constexpr const char* archivo = "a.csv";  // fine: constexpr makes the pointer const
