@@ -2,6 +2,8 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
@@ -33,7 +35,20 @@ void avisaFallo(const Cadena& nombre, const CargaDibujo& c) {
     std::fflush(stderr);
 }
 
+// Where the shipped drawings are, beside the program's resources.
+constexpr const char* CARPETA_DIBUJOS = "dibujos/";
+
+bool sinCarpeta(const char* nombre) { return !std::strpbrk(nombre, "/\\:"); }
+
 }  // namespace
+
+CargaDibujo cargaDibujoDelUsuario(const char* nombre) {
+    CargaDibujo carga = GEO_cargaDibujo(nombre);
+    if (carga.fallo != FalloCarga::noExiste || !nombre[0] || !sinCarpeta(nombre)) return carga;
+    const std::string enDibujos = std::string(CARPETA_DIBUJOS) + nombre;
+    CargaDibujo enviado = GEO_cargaDibujo(enDibujos.c_str());
+    return enviado.fallo == FalloCarga::noExiste ? carga : enviado;
+}
 
 DisenoFormulario disenoVision() {
     DisenoFormulario d{};
@@ -54,7 +69,7 @@ int ejercicioVision(Ventana& v, bool pasos) {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
     Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &vista.fuente,
                                    "Cargar"_437, "Introduce nombre de archivo:"_437, screen);
-    CargaDibujo carga = GEO_cargaDibujo(nombre.texto);
+    CargaDibujo carga = cargaDibujoDelUsuario(nombre.texto);
     if (carga.fallo != FalloCarga::ninguno) {
         avisaFallo(nombre, carga);
         return 0;
@@ -87,7 +102,7 @@ void muestraVision(Dibujo& d, Limites l, Ventana& v, Deformacion modo, MuestraPa
         redibujaLienzo();
         dibujaEscenaVision(d, v, vista.lienzo);
         muestraVista();
-        GUI_esperaClic();
+        esperaClicDelResultado();
     }
     redibujaLienzo();
     GEO_transformaDibujo(d, M);

@@ -19,4 +19,16 @@ target_link_options(prac5 PRIVATE
 set_property(TARGET prac5 APPEND PROPERTY LINK_DEPENDS ${_datos})
 
 configure_file("${CMAKE_SOURCE_DIR}/web/index.html" "${PRAC5_PAGINA}/index.html" @ONLY)
-add_custom_target(pagina DEPENDS prac5)
+configure_file("${CMAKE_SOURCE_DIR}/web/manifest.webmanifest" "${PRAC5_PAGINA}/manifest.webmanifest" COPYONLY)
+# The home screen's icons are the program's own, as the desktop's.
+foreach(t 128 256)
+  configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-${t}.png" "${PRAC5_PAGINA}/icono-${t}.png" COPYONLY)
+endforeach()
+# The offline worker's key follows the page's files.
+add_custom_command(OUTPUT "${PRAC5_PAGINA}/sw.js"
+  COMMAND ${CMAKE_COMMAND} -DPAGINA=${PRAC5_PAGINA} -DPLANTILLA=${CMAKE_SOURCE_DIR}/web/sw.js
+    -P ${CMAKE_SOURCE_DIR}/web/clave.cmake
+  DEPENDS prac5 "$<TARGET_FILE:prac5>" "${PRAC5_PAGINA}/index.html" "${PRAC5_PAGINA}/manifest.webmanifest"
+    "${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_SOURCE_DIR}/web/clave.cmake"
+  VERBATIM)
+add_custom_target(pagina DEPENDS "${PRAC5_PAGINA}/sw.js")
