@@ -122,7 +122,7 @@ cmake --build "$recursos" -j"$n" --target recursos icono_windows >/dev/null
 
 comun=(-DCMAKE_FIND_ROOT_PATH="$prefijo" -DCMAKE_PREFIX_PATH="$prefijo"
   -DPRAC5_RECURSOS_NATIVOS="$recursos")
-emcmake cmake -S . -B build/web-obra -DCMAKE_BUILD_TYPE=Release -DPRAC5_PRUEBAS=OFF -DPRAC5_PAGINA="$raiz/build/web" \
+emcmake cmake -S . -B build/web-obra -DCMAKE_BUILD_TYPE=MinSizeRel -DPRAC5_PRUEBAS=OFF -DPRAC5_PAGINA="$raiz/build/web" \
   "${comun[@]}" >/dev/null
 cmake --build build/web-obra -j"$n" --target pagina
 

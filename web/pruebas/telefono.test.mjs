@@ -104,8 +104,10 @@ describe('en cada pantalla el programa arranca y los dos ejercicios salen como e
         assert.deepEqual(recorte.archivos, [recorte.nombre], 'una captura, una descarga');
         const despues = await sitio(web.pagina);
         todaDentro(despues, 'el resultado');
-        // On the screen too where the blocks are whole (the emulated phones' screenshots
-        // are not taken at their device pixels: their pictures are compared as captured).
+        // On the screen too where the blocks are whole. Two emulated phones are left
+        // out: after a turn the screenshot keeps the first viewport, and at ratio 3
+        // it came out one device pixel off the canvas's place; their pictures are
+        // compared as the program captured them.
         if (despues.exacto && d.pantallaExacta !== false) mismosPixeles(await imagenEnPantalla(web.pagina), referencias.recorte, `${d.nombre}: en pantalla`);
 
         await corre(visionTrasRecorte);
