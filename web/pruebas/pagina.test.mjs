@@ -172,6 +172,9 @@ test('al terminar el programa la página lo dice y deja empezar otra vez', async
     const aviso = await web.pagina.$eval('#aviso', (a) => ({ visible: getComputedStyle(a).display !== 'none',
       texto: a.textContent }));
     assert.ok(aviso.visible && aviso.texto.includes('El programa ha terminado'), JSON.stringify(aviso));
+    // What needs the program says so by being disabled.
+    assert.deepEqual(await web.pagina.$$eval('#captura, #abrir, #dibujos', (l) => l.map((c) => c.disabled)),
+      [true, true, true]);
     await Promise.all([web.pagina.waitForNavigation(), web.pagina.click('#otra-vez')]);
     await web.pagina.waitForFunction(() => document.body.dataset.listo === '1', { timeout: PLAZO_MS });
   } finally {

@@ -95,6 +95,18 @@ describe('en cada pantalla el programa arranca y los dos ejercicios salen como e
         assert.ok(!inicio.aviso, 'la página muestra el aviso de fin');
         todaDentro(inicio, 'la portada');
         assert.equal(inicio.exacto, inicio.entero >= 1, `factor entero ${inicio.entero}, exacto ${inicio.exacto}`);
+        if (d.m.movil) {
+          // Every control of the bar fits a finger and the screen, and none covers the picture.
+          const controles = await web.pagina.$$eval('#barra button, #barra select', (l) => l.map((c) => {
+            const r = c.getBoundingClientRect();
+            return { id: c.id, x: r.x, y: r.y, w: r.width, h: r.height };
+          }));
+          for (const c of controles) {
+            assert.ok(c.w >= 44 && c.h >= 44, `${c.id}: ${c.w} x ${c.h}`);
+            assert.ok(c.x >= 0 && c.x + c.w <= inicio.vw, `${c.id} fuera de la pantalla`);
+            assert.ok(c.y + c.h <= inicio.r.y, `${c.id} tapa la imagen`);
+          }
+        }
 
         const corre = (pasos) => d.m.movil ? ejecutaConDedos(web.pagina, web.cdp, pasos) : ejecutaEnPagina(web.pagina, pasos);
         const pasos = d.giro ? [...F.recorte.slice(0, 8), gira(metricas(d.giro)), ...F.recorte.slice(8)] : F.recorte;
