@@ -254,3 +254,24 @@ describe('cada modo que ofrece el diálogo se abre, entero en la ventana y sin p
     });
   }
 });
+
+// ------------------------------------------------------------------ "ajustar"
+
+test('«Ajustar» agranda la imagen lo que cabe, suavizada, se recuerda, y el ratón acierta igual', async () => {
+  const web = await abrePagina(chromium.navegador, servidor.url, { ancho: 1000, alto: 700 });
+  try {
+    assert.equal((await sitio(web.pagina)).r.w, 640, 'exacto: 640 x 480 a 1');
+    await web.pagina.click('#ajuste');
+    await web.pagina.reload({ waitUntil: 'load' });
+    await web.pagina.waitForFunction(() => document.body.dataset.listo === '1', { timeout: PLAZO_MS });
+    const s = await sitio(web.pagina);
+    assert.equal(await web.pagina.$eval('#ajuste', (b) => b.textContent), 'Ajustar');
+    assert.ok(!s.exacto && s.r.w > 640 && s.r.w < 1280, JSON.stringify(s));
+    todaDentro(s, 'ajustada');
+    await ejecutaEnPagina(web.pagina, F.recorte);
+    const c = await capturaDePagina(web.pagina, web.descargas);
+    mismosPixeles(leePng(c.png), referencias.recorte, '«1ª Parte» con la imagen ajustada');
+  } finally {
+    await web.cierra();
+  }
+});
