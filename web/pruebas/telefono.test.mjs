@@ -275,3 +275,15 @@ test('«Ajustar» agranda la imagen lo que cabe, suavizada, se recuerda, y el ra
     await web.cierra();
   }
 });
+
+test('cancelar la elección de un dibujo devuelve las teclas a la imagen', async () => {
+  const web = await abrePagina(chromium.navegador, servidor.url, { ancho: 1000, alto: 700 });
+  try {
+    const [eleccion] = await Promise.all([web.pagina.waitForFileChooser(), web.pagina.click('#abrir')]);
+    await eleccion.cancel();
+    await web.pagina.waitForFunction(() => document.activeElement === document.getElementById('canvas'),
+      { timeout: PLAZO_MS });
+  } finally {
+    await web.cierra();
+  }
+});
