@@ -34,6 +34,14 @@ int ejercicioVision(Ventana& v, ModoEjercicio modo, GeneradorCasos* azar = nullp
 void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b);
 void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b);
 
+// The click on the view after an exercise's first picture, with its hint outside
+// the picture ("Clic en la vista para ver el resultado") while it is awaited.
+void esperaClicDelResultado();
+
+// Loads a drawing file; a bare name (no folder) that is not in the working
+// folder is looked for among the shipped drawings, in dibujos/, as well.
+CargaDibujo cargaDibujoDelUsuario(const char* nombre);
+
 // Shows a clipping step by step, from the segment as entered, in place of the
 // result display's first picture and its click.
 using MuestraPasosRecorte = void (*)(const Segmento& entrada, const TrazaRecorte&);

@@ -7,6 +7,7 @@
 #include "exercises/pasos.h"
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
+#include "platform/plataforma.h"
 
 DisenoFormulario disenoRecorte() {
     DisenoFormulario d{};
@@ -59,6 +60,12 @@ void dibujaSegmento(const Segmento& s, BITMAP* b) {
 
 }  // namespace
 
+void esperaClicDelResultado() {
+    PLAT_pista("Clic en la vista para ver el resultado");
+    GUI_esperaClic();
+    PLAT_pista(nullptr);
+}
+
 void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b) {
     dibujaSegmento(s, b);
     dibujaVentana(v, b);
@@ -79,7 +86,7 @@ void muestraRecorte(Segmento& s, Ventana& v, MuestraPasosRecorte pasos) {
         redibujaLienzo();
         dibujaEscenaRecorte(s, v, vista.lienzo);
         muestraVista();
-        GUI_esperaClic();
+        esperaClicDelResultado();
     }
     if (visible) s = r;
     redibujaLienzo();

@@ -2,6 +2,8 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "exercises/azar.h"
 #include "exercises/ejercicios.h"
@@ -34,7 +36,20 @@ void avisaFallo(const Cadena& nombre, const CargaDibujo& c) {
     std::fflush(stderr);
 }
 
+// Where the shipped drawings are, beside the program's resources.
+constexpr const char* CARPETA_DIBUJOS = "dibujos/";
+
+bool sinCarpeta(const char* nombre) { return !std::strpbrk(nombre, "/\\:"); }
+
 }  // namespace
+
+CargaDibujo cargaDibujoDelUsuario(const char* nombre) {
+    CargaDibujo carga = GEO_cargaDibujo(nombre);
+    if (carga.fallo != FalloCarga::noExiste || !nombre[0] || !sinCarpeta(nombre)) return carga;
+    const std::string enDibujos = std::string(CARPETA_DIBUJOS) + nombre;
+    CargaDibujo enviado = GEO_cargaDibujo(enDibujos.c_str());
+    return enviado.fallo == FalloCarga::noExiste ? carga : enviado;
+}
 
 DisenoFormulario disenoVision() {
     DisenoFormulario d{};
@@ -57,7 +72,7 @@ int ejercicioVision(Ventana& v, ModoEjercicio modoEjercicio, GeneradorCasos* aza
     Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &vista.fuente,
                                    "Cargar"_437, "Introduce nombre de archivo:"_437, screen);
     if (practica && nombre.longitud == 0) nombre = GUI_cadena(dibujoAlAzar(*azar));
-    CargaDibujo carga = GEO_cargaDibujo(nombre.texto);
+    CargaDibujo carga = cargaDibujoDelUsuario(nombre.texto);
     if (carga.fallo != FalloCarga::ninguno) {
         avisaFallo(nombre, carga);
         return 0;
@@ -99,7 +114,7 @@ void muestraVision(Dibujo& d, Limites l, Ventana& v, Deformacion modo, MuestraPa
         redibujaLienzo();
         dibujaEscenaVision(d, v, vista.lienzo);
         muestraVista();
-        GUI_esperaClic();
+        esperaClicDelResultado();
     }
     redibujaLienzo();
     // Exact images, not the matrix's: its single-precision product can put a point a pixel outside the window.

@@ -100,6 +100,7 @@ Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* o
     PLAT_vaciaTeclado();
     Campo c{x, y, limite < 0 ? 0 : limite, GUI_cadenaVacia(), 0};
     dibujaMarco(c, destino);
+    PLAT_campoDeTexto(true);
     for (;;) {
         if (!lleno(c)) pintaCursor(c, GRIS_CLARO, destino);
         const int tecla = GUI_leeTecla();
@@ -108,6 +109,7 @@ Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* o
         else if (tecla >= PRIMER_CARACTER && tecla <= ULTIMO_CARACTER)
             escribe(c, tecla, fuente, destino);
     }
+    PLAT_campoDeTexto(false);
     return c.texto;
 }
 

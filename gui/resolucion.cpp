@@ -52,13 +52,17 @@ void dibujaFila(int r, std::int16_t pulsado, const Fuente* fuente, BITMAP* desti
 
 // The window, the two greyed rows and the choosable ones; `pulsada` is a row to
 // show pressed (the redraw after a lost screen), or SIN_FILA.
+// A row is offered when its mode would open here: one that would fail is greyed
+// as the two smallest are.
+bool ofrecida(int r) { return r >= FILAS_GRISES && PLAT_modoDisponible(FILAS[r].w, FILAS[r].h); }
+
 void dibujaDialogo(const Fuente* fuente, int pulsada, BITMAP* destino) {
     GUI_ventana(VENTANA_X, VENTANA_Y, VENTANA_W, VENTANA_H, fuente,
                 "Elección de resolución gráfica"_437, destino);
-    for (int r = 0; r < FILAS_GRISES; ++r) dibujaFila(r, 0, fuente, destino);
-    for (int r = 0; r < FILAS_GRISES; ++r)
-        GUI_desactivaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), destino);
-    for (int r = FILAS_GRISES; r < NUM_FILAS; ++r) dibujaFila(r, r == pulsada, fuente, destino);
+    for (int r = 0; r < NUM_FILAS; ++r) {
+        dibujaFila(r, r == pulsada && ofrecida(r), fuente, destino);
+        if (!ofrecida(r)) GUI_desactivaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), destino);
+    }
 }
 
 // The choosable row under (mx, my), or SIN_FILA. A row takes presses from its
@@ -68,7 +72,7 @@ int filaEn(int mx, int my) {
     if (mx < BOTON_X1 || mx > BOTON_X2) return SIN_FILA;
     const int r = (my - PRIMERA_FILA) / PASO_FILA;  // rounds towards zero
     if (my < filaY1(r) || my > filaY1(r) + ALTO_BOTON) return SIN_FILA;
-    if (r < FILAS_GRISES || r >= NUM_FILAS) return SIN_FILA;
+    if (r < 0 || r >= NUM_FILAS || !ofrecida(r)) return SIN_FILA;
     return r;
 }
 

@@ -52,6 +52,13 @@ void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta);
 // again; the picture is not touched. A later notice replaces an earlier one.
 inline constexpr int AVISO_TITULO_MS = 3000;
 void PLAT_avisoEnTitulo(const char* utf8);
+// What the program waits for, said outside the picture until it is said again
+// (nullptr: nothing): in the window's title on the desktop, in the page's status
+// line in a browser. A title notice shows over it for its while.
+void PLAT_pista(const char* utf8);
+// A text field opens (true) or closes (false): a web page brings up the phone's
+// own keyboard for it, and takes it away again.
+void PLAT_campoDeTexto(bool abierto);
 
 // ------------------------------------------------------------------ modes
 
@@ -64,6 +71,12 @@ void PLAT_avisoEnTitulo(const char* utf8);
 // that does, said on standard error.
 // Before PLAT_inicia (drawing in memory only) it just makes the bitmap.
 int PLAT_modoGrafico(int w, int h);
+// Whether a mode of w x h would open here now: the resolution dialog offers only
+// those, so that a mode it offers never fails. On the desktop, a mode whose 1x
+// size fits the screen; in a web page, one that fits the screen's own pixels in
+// either orientation (shown reduced where the window is smaller), and 640 x 480
+// always. Before PLAT_inicia, every mode.
+bool PLAT_modoDisponible(int w, int h);
 
 // ------------------------------------------------------------------ waits
 

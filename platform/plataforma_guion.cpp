@@ -26,6 +26,7 @@ struct Guion {
     Estado actual{0, 0, 0};
 };
 Guion guion;
+int modoMaximoW = 0, modoMaximoH = 0;  // 0: every mode opens
 
 // One wait's worth of script: the next mouse state.
 void avanza() {
@@ -49,6 +50,8 @@ void PLAT_avisaError(const char*) {}
 void PLAT_ofreceArchivo(const char*) {}
 void PLAT_fijaIcono(BITMAP*, const RGB*) {}
 void PLAT_avisoEnTitulo(const char*) {}
+void PLAT_pista(const char*) {}
+void PLAT_campoDeTexto(bool) {}
 
 // ------------------------------------------------------------------ modes
 
@@ -58,6 +61,15 @@ int PLAT_modoGrafico(int w, int h) {
     if (!b) return -1;
     plataforma::ponPantalla(b);
     return 0;
+}
+
+bool PLAT_modoDisponible(int w, int h) {
+    return w > 0 && h > 0 && (modoMaximoW <= 0 || (w <= modoMaximoW && h <= modoMaximoH));
+}
+
+void PLAT_guionModoMaximo(int w, int h) {
+    modoMaximoW = w;
+    modoMaximoH = h;
 }
 
 // ------------------------------------------------------------------ waits

@@ -14,5 +14,14 @@ void avisaError(const char* utf8, SDL_Window* ventana);
 // Waits up to `ms` milliseconds (for ever when negative) for an event: 1 with the
 // event in `e`, 0 when the time ran out.
 int esperaEvento(SDL_Event* e, int ms);
+// Whether the window is a page's canvas that the page itself fits to the screen
+// (never fullscreen unasked, always at 1x).
+bool laPaginaEncaja();
+// Whether a mode of w x h can be shown on the screen that holds the window.
+bool modoCabe(int w, int h, SDL_Window* ventana);
+
+// The program's standing hint (UTF-8, empty for none) where the host shows it
+// besides the window's title.
+void muestraPista(const char* utf8);
 
 }  // namespace anfitrion

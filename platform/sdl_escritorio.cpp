@@ -24,7 +24,24 @@ void avisaError(const char* utf8, SDL_Window* ventana) {
 
 int esperaEvento(SDL_Event* e, int ms) { return ms < 0 ? SDL_WaitEvent(e) : SDL_WaitEventTimeout(e, ms); }
 
+bool laPaginaEncaja() { return false; }
+
+// The window's title is enough.
+void muestraPista(const char*) {}
+
+// As a monitor refuses a mode it cannot show: the mode's 1x size must fit the
+// screen (a window larger than the desktop could never be seen whole).
+bool modoCabe(int w, int h, SDL_Window* ventana) {
+    SDL_Rect r{0, 0, 0, 0};
+    const int pantalla = ventana ? SDL_GetWindowDisplayIndex(ventana) : 0;
+    if (SDL_GetDisplayBounds(pantalla < 0 ? 0 : pantalla, &r) != 0) return true;
+    return w <= r.w && h <= r.h;
+}
+
 }  // namespace anfitrion
 
 // The file is already in the user's folder.
 void PLAT_ofreceArchivo(const char*) {}
+
+// SDL's text input is on from the start; a desktop keyboard needs nothing more.
+void PLAT_campoDeTexto(bool) {}

@@ -36,6 +36,10 @@ std::string sinPantalla;
 
 // When the title's notice ends, 0 while there is none.
 long long finAviso = 0;
+// The standing hint the title shows when no notice does, empty for none.
+std::string pista;
+
+const char* tituloDeFondo() { return pista.empty() ? TITULO_VENTANA : pista.c_str(); }
 
 // Sizes asked for after a resize left the window smaller than the mode: the
 // window size that was answered, so a desktop that insists is asked only once.
@@ -55,14 +59,8 @@ SDL_Rect areaParaVentana() {
 // A window of the mode at 1x, frame and all, lies within the usable area: else
 // some of it (its title bar, its bottom row) could not be reached.
 bool cabeConMarco(int w, int h) {
+    if (anfitrion::laPaginaEncaja()) return true;
     const SDL_Rect r = areaParaVentana();
-    return w <= r.w && h <= r.h;
-}
-
-bool cabeEnEscritorio(int w, int h) {
-    SDL_Rect r{0, 0, 0, 0};
-    const int pantalla = v.ventana ? SDL_GetWindowDisplayIndex(v.ventana) : 0;
-    if (SDL_GetDisplayBounds(pantalla < 0 ? 0 : pantalla, &r) != 0) return true;
     return w <= r.w && h <= r.h;
 }
 
@@ -184,7 +182,7 @@ long long finDelAviso() { return finAviso; }
 void vencenAvisos() {
     if (finAviso == 0 || ahoraNs() < finAviso) return;
     finAviso = 0;
-    if (v.ventana) SDL_SetWindowTitle(v.ventana, TITULO_VENTANA);
+    if (v.ventana) SDL_SetWindowTitle(v.ventana, tituloDeFondo());
 }
 
 }  // namespace sdl
@@ -265,11 +263,22 @@ void PLAT_avisoEnTitulo(const char* utf8) {
     finAviso = ahoraNs() + AVISO_TITULO_MS * 1'000'000LL;
 }
 
+void PLAT_pista(const char* utf8) {
+    pista = utf8 ? utf8 : "";
+    anfitrion::muestraPista(pista.c_str());
+    if (v.ventana && finAviso == 0) SDL_SetWindowTitle(v.ventana, tituloDeFondo());
+}
+
 // ------------------------------------------------------------------ modes
+
+bool PLAT_modoDisponible(int w, int h) {
+    if (w <= 0 || h <= 0) return false;
+    return !v.iniciada || anfitrion::modoCabe(w, h, v.ventana);
+}
 
 int PLAT_modoGrafico(int w, int h) {
     if (w <= 0 || h <= 0) return -1;
-    if (v.iniciada && !cabeEnEscritorio(w, h)) return -1;
+    if (!PLAT_modoDisponible(w, h)) return -1;
     BITMAP* b = plataforma::nuevaPantalla(w, h);
     if (!b) return -1;
     if (v.iniciada) {

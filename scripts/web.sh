@@ -38,7 +38,7 @@ cmake --build "$construccion" -j"$trabajos" --target recursos icono_windows >/de
 
 comun=(-DCMAKE_FIND_ROOT_PATH="$prefijo" -DCMAKE_PREFIX_PATH="$prefijo"
   -DPRAC5_RECURSOS_NATIVOS="$construccion")
-emcmake cmake -S . -B "$construccion/web-obra" -DCMAKE_BUILD_TYPE=Release -DPRAC5_PRUEBAS=OFF \
+emcmake cmake -S . -B "$construccion/web-obra" -DCMAKE_BUILD_TYPE=MinSizeRel -DPRAC5_PRUEBAS=OFF \
   -DPRAC5_PAGINA="$construccion/web" "${comun[@]}" >/dev/null
 cmake --build "$construccion/web-obra" -j"$trabajos" --target pagina
 

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { setTimeout as espera } from 'node:timers/promises';
 import zlib from 'node:zlib';
-import { abreNavegador, abrePagina, clic, ejecutaEnPagina, encaje, PAGINA, sirvePagina } from './pruebas/arnes.mjs';
+import { abreNavegador, abrePagina, clic, ejecutaEnPagina, encaje, metricas, PAGINA, sirvePagina } from './pruebas/arnes.mjs';
 
 const CARGAS = 9;
 const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
@@ -22,32 +22,45 @@ const servidor = await sirvePagina();
 const chromium = await abreNavegador();
 try {
   let total = 0;
-  for (const f of fs.readdirSync(PAGINA)) total += zlib.gzipSync(fs.readFileSync(path.join(PAGINA, f)), { level: 9 }).length;
-  console.log(`Tamaño transferido (gzip -9): ${(total / 1024).toFixed(0)} KB`);
+  const partes = [];
+  for (const f of fs.readdirSync(PAGINA).sort()) {
+    const n = zlib.gzipSync(fs.readFileSync(path.join(PAGINA, f)), { level: 9 }).length;
+    total += n;
+    partes.push(`${f} ${(n / 1024).toFixed(1)}`);
+  }
+  console.log(`Tamaño transferido (gzip -9): ${(total / 1024).toFixed(0)} KB (${partes.join(', ')})`);
 
   // Navigation to the title: the first frame whose canvas is the title picture's size
-  // and no longer blank, seen from the page's own clock.
-  const tiempos = [];
-  for (let i = 0; i < CARGAS; ++i) {
-    const p = await chromium.navegador.newPage();
-    await p.setViewport({ width: 1000, height: 700 });
-    await p.evaluateOnNewDocument(() => {
-      const mira = () => {
-        const c = document.getElementById('canvas');
-        if (c && c.width === 640 && c.getContext('2d').getImageData(320, 240, 1, 1).data[3] === 255) {
-          window.prac5Titulo = performance.now();
-          return;
-        }
+  // and no longer blank, seen from the page's own clock; each load in a context of
+  // its own (no offline cache), on a desktop at ratio 1 and on an emulated phone.
+  const EQUIPOS = [['escritorio a 1, 1000 x 700', { ancho: 1000, alto: 700 }],
+    ['teléfono 412 x 915 a 2,625', { ancho: 412, alto: 915, ratio: 2.625, movil: true, pantallaAncho: 412, pantallaAlto: 915 }]];
+  for (const [nombre, equipo] of EQUIPOS) {
+    const tiempos = [];
+    for (let i = 0; i < CARGAS; ++i) {
+      const contexto = await chromium.navegador.createBrowserContext();
+      const p = await contexto.newPage();
+      const cdp = await p.createCDPSession();
+      await cdp.send('Emulation.setDeviceMetricsOverride', metricas(equipo));
+      if (equipo.movil) await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+      await p.evaluateOnNewDocument(() => {
+        const mira = () => {
+          const c = document.getElementById('canvas');
+          if (c && c.width === 640 && c.getContext('2d').getImageData(320, 240, 1, 1).data[3] === 255) {
+            window.prac5Titulo = performance.now();
+            return;
+          }
+          requestAnimationFrame(mira);
+        };
         requestAnimationFrame(mira);
-      };
-      requestAnimationFrame(mira);
-    });
-    await p.goto(servidor.url, { waitUntil: 'load' });
-    await p.waitForFunction(() => window.prac5Titulo !== undefined, { timeout: 20000 });
-    tiempos.push(await p.evaluate(() => window.prac5Titulo));
-    await p.close();
+      });
+      await p.goto(servidor.url, { waitUntil: 'load' });
+      await p.waitForFunction(() => window.prac5Titulo !== undefined, { timeout: 20000 });
+      tiempos.push(await p.evaluate(() => window.prac5Titulo));
+      await contexto.close();
+    }
+    console.log(`Hasta la portada (${nombre}): mediana ${mediana(tiempos).toFixed(0)} ms (${tiempos.map((t) => t.toFixed(0)).join(' ')})`);
   }
-  console.log(`Hasta la portada: mediana ${mediana(tiempos).toFixed(0)} ms (${tiempos.map((t) => t.toFixed(0)).join(' ')})`);
 
   const { pagina } = await abrePagina(chromium.navegador, servidor.url, { ancho: 1000, alto: 700 });
   await ejecutaEnPagina(pagina, [clic(320, 240), clic(320, 236)]);

@@ -9,14 +9,44 @@ set_target_properties(prac5 PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PRAC5_PAGINA}
 add_dependencies(prac5 recursos dibujos)
 # The waits sleep through ASYNCIFY (the browser gets its turn while the program's
 # loops wait); the program's end runs its exit path, which the page shows.
+# ASYNCIFY would instrument every function that calls through a pointer (all of
+# Allegro's drawing, libpng, much of SDL): web/sin_espera.txt names those that
+# never lie on a sleeping stack (Allegro, libpng, zlib and the C library, which
+# never call back into the program's waits; SDL's pixel, error and string
+# helpers; the program's own drawing primitives), about a fifth of the page's
+# weight. SDL's window, surface, event and audio functions stay instrumented:
+# some reach SDL_Delay, which sleeps. A name there that no longer exists is only
+# warned about; one added wrongly shows as "null function" in the page's tests.
 target_link_options(prac5 PRIVATE
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=1
+  -Oz -sASYNCIFY "-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/web/sin_espera.txt"
+  -sASYNCIFY_STACK_SIZE=65536 -sMALLOC=emmalloc -sTEXTDECODER=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=1
   -sEXPORTED_RUNTIME_METHODS=FS,ENV -sINVOKE_RUN=1
   # What SDL's audio for the browser calls in Emscripten's own library (in a file:
   # their names begin with a dollar, which the link line would not keep).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/funciones_sdl.txt"
   "--preload-file=${PRAC5_CARPETA}@/")
-set_property(TARGET prac5 APPEND PROPERTY LINK_DEPENDS ${_datos})
+set_property(TARGET prac5 APPEND PROPERTY LINK_DEPENDS ${_datos} "${CMAKE_SOURCE_DIR}/web/sin_espera.txt"
+  "${CMAKE_SOURCE_DIR}/web/funciones_sdl.txt")
 
-configure_file("${CMAKE_SOURCE_DIR}/web/index.html" "${PRAC5_PAGINA}/index.html" @ONLY)
-add_custom_target(pagina DEPENDS prac5)
+# The page without its comments and indentation: what a reader of the page needs
+# is in web/index.html.
+configure_file("${CMAKE_SOURCE_DIR}/web/index.html" "${CMAKE_BINARY_DIR}/index.html" @ONLY)
+file(READ "${CMAKE_BINARY_DIR}/index.html" _pagina)
+string(REGEX REPLACE "\n[ \t]+" "\n" _pagina "${_pagina}")
+string(REGEX REPLACE "\n// [^\n]*" "" _pagina "${_pagina}")
+string(REGEX REPLACE ";  // [^\n]*" ";" _pagina "${_pagina}")
+string(REGEX REPLACE "\n/\\* [^\n]*\\*/" "" _pagina "${_pagina}")
+file(WRITE "${PRAC5_PAGINA}/index.html.nuevo" "${_pagina}")
+file(COPY_FILE "${PRAC5_PAGINA}/index.html.nuevo" "${PRAC5_PAGINA}/index.html" ONLY_IF_DIFFERENT)
+file(REMOVE "${PRAC5_PAGINA}/index.html.nuevo")
+configure_file("${CMAKE_SOURCE_DIR}/web/manifest.webmanifest" "${PRAC5_PAGINA}/manifest.webmanifest" COPYONLY)
+# The home screen's icons are the program's own, as the desktop's.
+configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-256.png" "${PRAC5_PAGINA}/icono-256.png" COPYONLY)
+# The offline worker's key follows the page's files.
+add_custom_command(OUTPUT "${PRAC5_PAGINA}/sw.js"
+  COMMAND ${CMAKE_COMMAND} -DPAGINA=${PRAC5_PAGINA} -DPLANTILLA=${CMAKE_SOURCE_DIR}/web/sw.js
+    -P ${CMAKE_SOURCE_DIR}/web/clave.cmake
+  DEPENDS prac5 "$<TARGET_FILE:prac5>" "${PRAC5_PAGINA}/index.html" "${PRAC5_PAGINA}/manifest.webmanifest"
+    "${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_SOURCE_DIR}/web/clave.cmake"
+  VERBATIM)
+add_custom_target(pagina DEPENDS "${PRAC5_PAGINA}/sw.js")

@@ -51,49 +51,27 @@ INSTANTIATE_TEST_SUITE_P(Modos, Resolucion,
                                            CasoModo{4, 1024, 768}, CasoModo{5, 1280, 1024}),
                          [](const auto& i) { return std::to_string(i.param.ancho) + "x" + std::to_string(i.param.alto); });
 
-// A screen of 1024 x 768 cannot show 1280 x 1024: the failure box, then another
-// choice that works.
+// A screen of 1024 x 768 cannot show 1280 x 1024: its row is greyed as the two
+// smallest are and takes no press (a mode offered never fails); the others open.
 class PantallaPequena : public ConBanco {
    protected:
     PantallaPequena() : ConBanco(1024, 768) {}
 };
 
-// The failure box: at (240, 190), 159 wide; its message takes three lines, so its
-// bottom edge is at 304 and "Vale" takes presses from rows 274 to 294.
-constexpr int CAJA_X = 240, CAJA_Y = 190, CAJA_W = 159, CAJA_Y2 = 304;
-// A pixel of the gap between the first two rows of the dialog, face grey, that the
-// box's title bar covers in white.
-constexpr int HUECO_X = 250, HUECO_Y = 199;
-
-// Rows of the box's client area that hold black text pixels, by text line.
-std::vector<bool> lineasConTexto(const Imagen& pantalla) {
-    std::vector<bool> r;
-    const Rgb negro = rgbColor(0, 0, 0);
-    for (int linea = 0; linea < 3; ++linea) {
-        bool hay = false;
-        for (int y = CAJA_Y + 28 + 16 * linea; y < CAJA_Y + 44 + 16 * linea; ++y)
-            for (int x = CAJA_X + 8; x < CAJA_X + CAJA_W - 7; ++x) hay = hay || pantalla.en(x, y) == negro;
-        r.push_back(hay);
-    }
-    return r;
-}
-
-TEST_F(PantallaPequena, UnModoRechazadoMuestraSuErrorYDejaElegirOtro) {
+TEST_F(PantallaPequena, UnModoQueNoCabeNoSeOfreceYLosDemasSiguen) {
     ABRE({"resolucion"});
+    // The top edge of the last row: stippled (face grey where x + y is odd), as on
+    // the greyed rows; white on the offered ones.
+    const int arriba = FILA_Y[5] - 9;
+    EXPECT_TRUE(esperaPixel(s, 201, arriba, rgbColor(153, 153, 153), PLAZO_MS)) << "la fila de 1280 x 1024 no está gris";
+    EXPECT_EQ(s.pixel(202, arriba), rgbColor(255, 255, 255));
+    EXPECT_EQ(s.pixel(201, FILA_Y[4] - 9), rgbColor(255, 255, 255)) << "la de 1024 x 768 sí se ofrece";
     s.clic(320, FILA_Y[5]);
-    // The box: white title bar, three lines of text (its bottom corner at 304 leaves
-    // no room for a fourth), then the button.
-    ASSERT_TRUE(esperaPixel(s, HUECO_X, HUECO_Y, Rgb{255, 255, 255}, PLAZO_MS)) << "no aparece la caja";
-    ASSERT_TRUE(esperaPixel(s, CAJA_X, CAJA_Y2, rgbColor(51, 51, 51), PLAZO_MS));
-    esperaQuieta();
-    EXPECT_EQ(lineasConTexto(s.pantalla()), (std::vector<bool>{true, true, true}));
-    EXPECT_FALSE(dice("modo", CALMA_MS));
+    EXPECT_FALSE(dice("modo", CALMA_MS)) << p.salida();
     EXPECT_EQ(s.tamanoVentana(), (std::pair{640, 480}));
-
-    s.clic(CAJA_X + 79, CAJA_Y2 - 12);  // "Vale"
-    EXPECT_TRUE(esperaPixel(s, HUECO_X, HUECO_Y, rgbColor(153, 153, 153), PLAZO_MS)) << "la caja no se va";
-    s.clic(320, FILA_Y[2]);
-    EXPECT_TRUE(dice("modo 640 x 480")) << p.salida();
+    s.clic(320, FILA_Y[4]);
+    EXPECT_TRUE(dice("modo 1024 x 768")) << p.salida();
+    EXPECT_TRUE(esperaQue([&] { return s.tamanoVentana() == std::pair{1024, 768}; }, PLAZO_MS));
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ class Resolucion : public prueba::SinPantalla {
         get_palette(paletaInicial);
     }
     void TearDown() override {
+        PLAT_guionModoMaximo(0, 0);
         if (!screen) std::swap(screen, pantallaPerdida);
         GUI_fijaCambioModo(nullptr);
         PLAT_fijaServicio(nullptr);
@@ -249,6 +250,41 @@ TEST_F(Resolucion, PaletteOfTheDialogIsCurrentAgainAfterTheModeChange) {
     get_palette(ahora);
     EXPECT_EQ(std::memcmp(ahora, paletaInicial, sizeof ahora), 0);
 }
+
+// ------------------------------------------------------------------ modes that would not open
+
+struct Pantalla {
+    int w, h;
+    int ofrecidas;  // rows from 640 x 480 down that the screen holds
+};
+
+class ModosQueNoCaben : public Resolucion, public ::testing::WithParamInterface<Pantalla> {};
+
+// On a smaller screen the rows that would fail are greyed like the two smallest
+// and take no press; the first offered row still opens.
+TEST_P(ModosQueNoCaben, AreGreyedAndNeverAskedFor) {
+    const Pantalla p = GetParam();
+    PLAT_guionModoMaximo(p.w, p.h);
+    for (int r = 2 + p.ofrecidas; r < 6; ++r) PLAT_guionClic(300, filaY(r) + 5);
+    PLAT_guionClic(300, filaY(2) + 5);
+    elige();
+    EXPECT_EQ(pedidos, modos({{640, 480}}));
+    EXPECT_TRUE(PLAT_guionAgotado());
+    const Foto& f = esperas.front();
+    for (int r = 2; r < 6; ++r) {
+        const bool gris = r >= 2 + p.ofrecidas;
+        const int y1 = filaY(r);
+        for (int x = BOTON_X1; x < BOTON_X2; ++x)
+            ASSERT_EQ(f.en(x, y1), indice(gris && (x + y1) % 2 ? GRIS_CARA : BLANCO))
+                << "row " << r << " top edge at x = " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolucion, ModosQueNoCaben,
+                         ::testing::Values(Pantalla{640, 480, 1}, Pantalla{800, 600, 2},
+                                           Pantalla{1023, 1024, 2}, Pantalla{1400, 900, 3},
+                                           Pantalla{1280, 1024, 4}),
+                         [](const auto& i) { return std::to_string(i.param.w) + "x" + std::to_string(i.param.h); });
 
 // ------------------------------------------------------------------ refused modes
 

@@ -133,7 +133,7 @@ export function diferencias(a, b) {
 // ------------------------------------------------------------------ the server
 
 const TIPOS = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream' };
+  '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 
 // Serves the page's folder on the loopback; the address, and a function that stops it.
 export async function sirvePagina(carpeta = PAGINA) {
@@ -186,24 +186,43 @@ export async function abreNavegador() {
   };
 }
 
-// The page at the given device ratio, loaded, with downloads going to a folder of
-// its own (`descargas`).
-export async function abrePagina(navegador, url, { ratio = 1, ancho = 1400, alto = 1000 } = {}) {
-  const pagina = await navegador.newPage();
-  await pagina.setViewport({ width: ancho, height: alto, deviceScaleFactor: ratio });
+// The device a page is seen on: its window in CSS pixels, its ratio, its screen
+// (by default the desktop reference's 1600 x 1200, whatever the window's size: the
+// program offers the modes that fit the screen), and for a phone or tablet, touch.
+export function metricas({ ratio = 1, ancho = 1400, alto = 1000, pantallaAncho = 1600, pantallaAlto = 1200,
+  movil = false } = {}) {
+  return { width: ancho, height: alto, deviceScaleFactor: ratio, mobile: movil, screenWidth: pantallaAncho,
+    screenHeight: pantallaAlto, ...(movil ? { screenOrientation: ancho > alto
+      ? { type: 'landscapePrimary', angle: 90 } : { type: 'portraitPrimary', angle: 0 } } : {}) };
+}
+
+// The page on the given device, loaded in a browser context of its own (its own
+// storage, its own offline cache), with downloads going to a folder of its own
+// (`descargas`). `cdp` is its DevTools session, `cierra` closes it all.
+export async function abrePagina(navegador, url, opciones = {}) {
+  const contexto = await navegador.createBrowserContext();
+  const pagina = await contexto.newPage();
+  const m = metricas(opciones);
+  await pagina.setViewport({ width: m.width, height: m.height, deviceScaleFactor: m.deviceScaleFactor,
+    isMobile: m.mobile, hasTouch: m.mobile });
   const descargas = fs.mkdtempSync(path.join(os.tmpdir(), 'prac5-descargas-'));
   const cdp = await pagina.createCDPSession();
-  // The screen stays that of the desktop reference (1600 x 1200) whatever the
-  // window's size: the program offers the modes that fit the screen.
-  await cdp.send('Emulation.setDeviceMetricsOverride', { width: ancho, height: alto, deviceScaleFactor: ratio,
-    mobile: false, screenWidth: 1600, screenHeight: 1200 });
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: descargas });
+  await cdp.send('Emulation.setDeviceMetricsOverride', m);
+  if (m.mobile) await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: descargas,
+    browserContextId: contexto.id, eventsEnabled: true });
   const consola = [];
-  pagina.on('console', (m) => consola.push(m.text()));
+  pagina.on('console', (c) => consola.push(c.text()));
   pagina.on('pageerror', (e) => consola.push(String(e)));
-  await pagina.goto(url, { waitUntil: 'load' });
+  await pagina.goto(url + (opciones.consulta || ''), { waitUntil: 'load' });
   await pagina.waitForFunction(() => document.body.dataset.listo === '1', { timeout: PLAZO_MS });
-  return { pagina, descargas, consola };
+  return {
+    pagina, descargas, consola, cdp,
+    cierra: async () => {
+      await contexto.close();
+      fs.rmSync(descargas, { recursive: true, force: true });
+    },
+  };
 }
 
 // Where the picture is on the page: its CSS rectangle, and its place and factor
@@ -250,6 +269,59 @@ async function esperaCalmaPagina(pagina, calma = 250) {
 export const clic = (x, y) => ({ clic: [x, y] });
 export const escribe = (texto) => ({ escribe: texto });
 
+// Steps for the fingers: a long press and a tap of two fingers (right clicks), and
+// a turn of the device (to the given metrics) between two steps.
+export const pulsacionLarga = (x, y) => ({ larga: [x, y] });
+export const dosDedos = (x, y) => ({ dosDedos: [x, y] });
+export const gira = (m) => ({ gira: m });
+
+// A picture pixel's centre in the page's CSS pixels, through the fit.
+async function puntoDe(pagina, x, y) {
+  return pagina.evaluate((x, y) => {
+    const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+    return [r.left + (x + 0.5) * r.width / c.width, r.top + (y + 0.5) * r.height / c.height];
+  }, x, y);
+}
+
+async function toca(cdp, tipo, puntos) {
+  await cdp.send('Input.dispatchTouchEvent', { type: tipo,
+    touchPoints: puntos.map(([x, y], id) => ({ x, y, id, radiusX: 2, radiusY: 2, force: 1 })) });
+}
+
+// Runs the steps on the page by touch alone, each after the picture has settled:
+// a tap for a click, and text through the invisible input that a phone's
+// keyboard types into (characters as the keyboard inserts them, Enter as its key).
+export async function ejecutaConDedos(pagina, cdp, pasos) {
+  for (const p of pasos) {
+    await esperaCalmaPagina(pagina);
+    if (p.clic || p.larga) {
+      const [x, y] = await puntoDe(pagina, ...(p.clic || p.larga));
+      await toca(cdp, 'touchStart', [[x, y]]);
+      await espera(p.larga ? 800 : 60);
+      await toca(cdp, 'touchEnd', []);
+    } else if (p.dosDedos) {
+      const [x, y] = await puntoDe(pagina, ...p.dosDedos);
+      await toca(cdp, 'touchStart', [[x, y]]);
+      await toca(cdp, 'touchStart', [[x, y], [x + 40, y]]);
+      await espera(80);
+      await toca(cdp, 'touchEnd', []);
+    } else if (p.escribe) {
+      await pagina.waitForFunction(() => document.body.dataset.campo === '1' &&
+        document.activeElement === document.getElementById('teclado'), { timeout: PLAZO_MS });
+      for (const trozo of p.escribe.split(/(\n)/)) {
+        if (trozo === '\n') await pagina.keyboard.press('Enter');
+        else if (trozo) await cdp.send('Input.insertText', { text: trozo });
+        await espera(20);
+      }
+    } else if (p.gira) {
+      await cdp.send('Emulation.setDeviceMetricsOverride', p.gira);
+      await pagina.waitForFunction((w, h) => window.innerWidth === w && window.innerHeight === h,
+        { timeout: PLAZO_MS }, p.gira.width, p.gira.height);
+    }
+  }
+  await esperaCalmaPagina(pagina);
+}
+
 // Runs the steps on the page, each after the picture has settled.
 export async function ejecutaEnPagina(pagina, pasos) {
   for (const p of pasos) {
@@ -272,6 +344,25 @@ export async function ejecutaEnPagina(pagina, pasos) {
     }
   }
   await esperaCalmaPagina(pagina);
+}
+
+// The page's "Captura" pressed: the PNG it offers as its one download, and the
+// PCX twin behind the status line's link.
+export async function capturaDePagina(pagina, descargas, { dedo = null } = {}) {
+  const antes = await pagina.$eval('#estado', (e) => e.textContent);
+  if (dedo) {
+    const b = await pagina.$eval('#captura', (e) => { const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; });
+    await pagina.touchscreen.tap(b[0], b[1]);
+  } else {
+    await pagina.click('#captura');
+  }
+  await pagina.waitForFunction((a) => document.getElementById('enlace-pcx') &&
+    document.getElementById('estado').textContent !== a, { timeout: PLAZO_MS }, antes);
+  const nombre = await pagina.$eval('#estado', (e) => /capt\d{4}\.png/.exec(e.textContent)?.[0]);
+  const png = await esperaDescarga(descargas, nombre);
+  const pcx = Buffer.from(await pagina.$eval('#enlace-pcx', async (a) =>
+    [...new Uint8Array(await (await fetch(a.href)).arrayBuffer())]));
+  return { nombre, png, pcx, archivos: fs.readdirSync(descargas) };
 }
 
 // The captures the page offered as downloads, once both files of a number are whole.

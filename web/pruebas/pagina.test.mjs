@@ -9,26 +9,14 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { setTimeout as espera } from 'node:timers/promises';
 import {
-  abreEscritorio, abreNavegador, abrePagina, clic, deBloques, diferencias, ejecutaEnPagina, encaje,
-  escribe, escribePng, esperaDescarga, imagenEnPantalla, leePng, pantalla, PLAZO_MS, sirvePagina,
+  abreEscritorio, abreNavegador, abrePagina, capturaDePagina, clic, deBloques, diferencias, ejecutaEnPagina,
+  encaje, escribe, escribePng, esperaDescarga, imagenEnPantalla, leePng, metricas, pantalla, PLAZO_MS, sirvePagina,
 } from './arnes.mjs';
+import * as F from './flujos.mjs';
 
 // ------------------------------------------------------------------ the flows, in 640 x 480
 
-const CX = 320, CY = 240;
-const FILA = [-58, -36, 24, 46];     // the form's rows, from the centre
-const COLUMNA = [-54, 54];           // its X and Y buttons
-const MENU_Y = 458, PARTE1_X = 44, PARTE2_X = 120;
-const ACEPTAR = [CX, CY + 100];
-const SIN_DEFORMACION_Y = CY + 24, CON_DEFORMACION_Y = CY + 52;
-
-const valor = (fila, col, texto) => [clic(CX + COLUMNA[col], CY + FILA[fila] + 10), escribe(`${texto}\n`)];
-const titulo = [];
-const dialogo = [clic(CX, CY)];
-const principal = [...dialogo, clic(CX, 236)];
-const ventanaVision = [...valor(0, 0, '200'), ...valor(0, 1, '100'), ...valor(1, 0, '400'), ...valor(1, 1, '400')];
-const vision = (nombre, botonY) => [...principal, clic(PARTE2_X, MENU_Y), escribe(`${nombre}\n`), ...ventanaVision,
-  clic(CX, botonY), clic(540, 60)];
+const { CON_DEFORMACION_Y, SIN_DEFORMACION_Y, dialogo, principal, titulo, vision } = F;
 
 // A drawing of the user's own, opened through "Abrir dibujo…" on the page.
 const PROPIO = { nombre: 'triangulo mio.txt', texto: '4\n40 30\n300 60\n120 260\n40 30\n' };
@@ -39,9 +27,7 @@ const FLUJOS = [
   { nombre: 'la pantalla principal', pasos: principal },
   {
     nombre: '«1ª Parte» con decimales, uno con coma, recortado',
-    pasos: [...principal, clic(PARTE1_X, MENU_Y), ...valor(0, 0, '100'), ...valor(0, 1, '80,5'),
-      ...valor(1, 0, '400'), ...valor(1, 1, '300'), ...valor(2, 0, '20'), ...valor(2, 1, '20'),
-      ...valor(3, 0, '500'), ...valor(3, 1, '350.25'), clic(...ACEPTAR), clic(500, 400)],
+    pasos: F.recorte,
   },
   { nombre: '«2ª Parte» sin deformación', pasos: vision('dibujos/casa.txt', SIN_DEFORMACION_Y) },
   { nombre: '«2ª Parte» con deformación', pasos: vision('dibujos/casa.txt', CON_DEFORMACION_Y) },
@@ -61,12 +47,7 @@ after(async () => {
 });
 
 async function nuevaPagina(opciones) {
-  const p = await abrePagina(chromium.navegador, servidor.url, opciones);
-  p.cierra = async () => {
-    await p.pagina.close();
-    fs.rmSync(p.descargas, { recursive: true, force: true });
-  };
-  return p;
+  return abrePagina(chromium.navegador, servidor.url, opciones);
 }
 
 async function abreDibujoPropio(pagina, propio) {
@@ -109,12 +90,13 @@ describe('la página y el programa de escritorio muestran los mismos píxeles', 
         assert.ok(enPantalla, 'la página no muestra cada píxel como un bloque exacto');
         mismosPixeles(enPantalla, referencia, 'pantalla de la página / captura del escritorio');
 
-        // "Captura": the program's own capture, offered as downloads of both files.
-        await web.pagina.click('#captura');
-        const png = leePng(await esperaDescarga(web.descargas, 'capt0000.png'));
-        mismosPixeles(png, referencia, 'captura descargada / captura del escritorio');
-        const pcx = await esperaDescarga(web.descargas, 'capt0000.pcx');
-        assert.equal(pcx[0], 10, 'el .pcx descargado no es un PCX');
+        // "Captura": the program's own capture, one download (the PNG) with the PCX
+        // behind a link.
+        const c = await capturaDePagina(web.pagina, web.descargas);
+        assert.equal(c.nombre, 'capt0000.png');
+        assert.deepEqual(c.archivos, ['capt0000.png'], 'una captura, una descarga');
+        mismosPixeles(leePng(c.png), referencia, 'captura descargada / captura del escritorio');
+        assert.equal(c.pcx[0], 10, 'el .pcx enlazado no es un PCX');
         mismosPixeles(await imagenEnPantalla(web.pagina), referencia, 'la pantalla tras la captura');
       } finally {
         await escritorio?.cierra();
@@ -126,16 +108,22 @@ describe('la página y el programa de escritorio muestran los mismos píxeles', 
 
 // ------------------------------------------------------------------ the page itself
 
-test('los números de las capturas siguen como en el escritorio', async () => {
+test('los números de las capturas siguen como en el escritorio, también tras recargar la página', async () => {
   const web = await nuevaPagina();
   try {
     await ejecutaEnPagina(web.pagina, principal);
-    await web.pagina.click('#captura');
-    await esperaDescarga(web.descargas, 'capt0000.png');
+    const primera = await capturaDePagina(web.pagina, web.descargas);
     await espera(500);  // the tone of the first capture
-    await web.pagina.click('#captura');
-    const segunda = leePng(await esperaDescarga(web.descargas, 'capt0001.png'));
-    mismosPixeles(segunda, leePng(await esperaDescarga(web.descargas, 'capt0000.png')), 'capt0001 / capt0000');
+    const segunda = await capturaDePagina(web.pagina, web.descargas);
+    assert.equal(segunda.nombre, 'capt0001.png');
+    mismosPixeles(leePng(segunda.png), leePng(primera.png), 'capt0001 / capt0000');
+    // A browser never renames a download: the next visit goes on from there.
+    await web.pagina.reload({ waitUntil: 'load' });
+    await web.pagina.waitForFunction(() => document.body.dataset.listo === '1', { timeout: PLAZO_MS });
+    await ejecutaEnPagina(web.pagina, principal);
+    const tercera = await capturaDePagina(web.pagina, web.descargas);
+    assert.equal(tercera.nombre, 'capt0002.png');
+    assert.deepEqual(tercera.archivos.sort(), ['capt0000.png', 'capt0001.png', 'capt0002.png']);
   } finally {
     await web.cierra();
   }
@@ -162,9 +150,7 @@ test('con 2 píxeles de pantalla por punto, cada píxel es un bloque exacto de 2
     assert.ok(bloques, 'algún bloque no es de un solo color');
     mismosPixeles(bloques, referencia, 'a 4 x 4 / a 1 x 1');
     // A page made smaller takes the next whole factor that fits.
-    const cdp = await doble.pagina.createCDPSession();
-    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 1000, height: 800, deviceScaleFactor: 2,
-      mobile: false, screenWidth: 1600, screenHeight: 1200 });
+    await doble.cdp.send('Emulation.setDeviceMetricsOverride', metricas({ ancho: 1000, alto: 800, ratio: 2 }));
     await doble.pagina.waitForFunction(() => document.getElementById('canvas').dataset.escala === '3',
       { timeout: PLAZO_MS });
     let ajustada = null;
@@ -186,6 +172,9 @@ test('al terminar el programa la página lo dice y deja empezar otra vez', async
     const aviso = await web.pagina.$eval('#aviso', (a) => ({ visible: getComputedStyle(a).display !== 'none',
       texto: a.textContent }));
     assert.ok(aviso.visible && aviso.texto.includes('El programa ha terminado'), JSON.stringify(aviso));
+    // What needs the program says so by being disabled.
+    assert.deepEqual(await web.pagina.$$eval('#captura, #abrir, #dibujos', (l) => l.map((c) => c.disabled)),
+      [true, true, true]);
     await Promise.all([web.pagina.waitForNavigation(), web.pagina.click('#otra-vez')]);
     await web.pagina.waitForFunction(() => document.body.dataset.listo === '1', { timeout: PLAZO_MS });
   } finally {

@@ -1,0 +1,11 @@
+# Writes the page's service worker with a key made of its files' contents, so a
+# build that changes any of them replaces the cache of an earlier one.
+#   cmake -DPAGINA=dir -DPLANTILLA=sw.js -P clave.cmake
+set(_todo "")
+foreach(f index.html prac5.js prac5.wasm prac5.data manifest.webmanifest)
+  file(SHA256 "${PAGINA}/${f}" _h)
+  string(APPEND _todo "${_h}")
+endforeach()
+string(SHA256 _clave "${_todo}")
+string(SUBSTRING "${_clave}" 0 16 PRAC5_CLAVE_PAGINA)
+configure_file("${PLANTILLA}" "${PAGINA}/sw.js" @ONLY)
