@@ -18,8 +18,9 @@ struct DatosEjercicios {
 void ejercicioRecorte(Ventana& v, Segmento& s, bool pasos);
 // "2ª Parte": file prompt, load, form, then the drawing mapped onto the window v,
 // which keeps the form's values, sorted. Returns 0 when the drawing file could not
-// be loaded, 1 otherwise.
-int ejercicioVision(Ventana& v, bool pasos);
+// be loaded, 1 otherwise. Given a drawing already loaded (an exercise sheet's),
+// no name is asked for.
+int ejercicioVision(Ventana& v, bool pasos, const CargaDibujo* dibujo = nullptr);
 
 // The first picture of either exercise, on b: the segment (red) under the window
 // (green); the drawing (red) under the window.

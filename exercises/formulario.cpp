@@ -166,7 +166,8 @@ const char* copiaCifras(const char* p, std::string& n) {
 // writes decimals; the text comes back with a point, as the C library reads it in
 // the "C" locale that the runtime keeps for numbers. Nothing else gets through, so
 // "inf", "nan" and "0x10" give 0.0 (the last its leading 0).
-std::string numeroAlPrincipio(const char* p) {
+// `fin`, when given, is where the number ends.
+std::string numeroAlPrincipio(const char* p, const char** fin = nullptr) {
     while (esBlanco(*p)) ++p;
     std::string n;
     if (*p == '+' || *p == '-') n += *p++;
@@ -185,9 +186,10 @@ std::string numeroAlPrincipio(const char* p) {
         if (*q == '+' || *q == '-') ++q;
         if (esCifra(*q)) {
             n.append(p, q);
-            copiaCifras(q, n);
+            p = copiaCifras(q, n);
         }
     }
+    if (fin) *fin = p;
     return n;
 }
 
@@ -197,6 +199,14 @@ float valorDeTexto(const char* texto) {
     const std::string numero = numeroAlPrincipio(texto);
     if (numero.empty()) return 0.0f;
     return static_cast<float>(std::strtod(numero.c_str(), nullptr));
+}
+
+bool numeroCompleto(const char* texto, float* valor) {
+    const char* fin = texto;
+    const std::string numero = numeroAlPrincipio(texto, &fin);
+    if (numero.empty() || *fin != 0) return false;
+    *valor = valorDeTexto(texto);
+    return true;
 }
 
 void textoValor(float v, char* destino, int tamano) {

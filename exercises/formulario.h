@@ -64,6 +64,9 @@ RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario 
 // decimals, exponent, the rest ignored; no number gives 0. Converted exactly to the
 // nearest double, then rounded to a 32-bit float. No infinity, NaN or hexadecimal.
 float valorDeTexto(const char* texto);
+// Whether the whole text (no blanks around it) is one number of that form; if so,
+// *valor is what the form would store for it.
+bool numeroCompleto(const char* texto, float* valor);
 
 // The value text of a field: "%3.5f" of the float, as drawn (at most 9 characters).
 void textoValor(float v, char* destino, int tamano);

@@ -50,15 +50,22 @@ DisenoFormulario disenoVision() {
     return d;
 }
 
-int ejercicioVision(Ventana& v, bool pasos) {
+namespace {
+
+CargaDibujo pideDibujo() {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
     Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &vista.fuente,
                                    "Cargar"_437, "Introduce nombre de archivo:"_437, screen);
     CargaDibujo carga = GEO_cargaDibujo(nombre.texto);
-    if (carga.fallo != FalloCarga::ninguno) {
-        avisaFallo(nombre, carga);
-        return 0;
-    }
+    if (carga.fallo != FalloCarga::ninguno) avisaFallo(nombre, carga);
+    return carga;
+}
+
+}  // namespace
+
+int ejercicioVision(Ventana& v, bool pasos, const CargaDibujo* dibujo) {
+    CargaDibujo carga = dibujo ? *dibujo : pideDibujo();
+    if (carga.fallo != FalloCarga::ninguno) return 0;
     redibujaLienzo();
     const RespuestaFormulario r = abreFormulario(disenoVision(), valoresDe(v));
     v = ventanaDe(r.valores);

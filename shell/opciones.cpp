@@ -18,6 +18,9 @@ const char* const AYUDA =
     "                       más que quepa en el escritorio\n"
     "  --pantalla-completa  empieza a pantalla completa (F11 o Alt+Intro la quitan)\n"
     "  --pasos              muestra paso a paso el recorte y la transformación\n"
+    "  --hoja ARCHIVO       propone los ejercicios de una hoja, uno por línea:\n"
+    "                       recorte ventana X1 Y1 X2 Y2 segmento X1 Y1 X2 Y2\n"
+    "                       vision ventana X1 Y1 X2 Y2 dibujo ARCHIVO sin|con\n"
     "  --help               muestra esta ayuda y termina\n"
     "  --version            muestra la versión y termina\n";
 
@@ -51,6 +54,30 @@ int escribe(const char* texto) {
     return SALIDA_ESCRITURA;
 }
 
+// The value of an option given as "--opcion VALOR" or "--opcion=VALOR" (null when
+// missing), advancing i past it.
+const char* valorDe(const char* opcion, int argc, const char* const* argv, int& i) {
+    const std::size_t n = std::strlen(opcion);
+    const char* a = argv[i];
+    if (a[n] == '=') return a + n + 1;
+    return i + 1 < argc ? argv[++i] : nullptr;
+}
+
+bool esOpcion(const char* a, const char* opcion) {
+    const std::size_t n = std::strlen(opcion);
+    return std::strncmp(a, opcion, n) == 0 && (a[n] == 0 || a[n] == '=');
+}
+
+int leeHojaDe(const char* archivo, Opciones* o) {
+    const LecturaHoja h = cargaHoja(archivo);
+    if (!h.valida) {
+        std::fprintf(stderr, "prac5: %s\n", h.mensaje.c_str());
+        return SALIDA_USO;
+    }
+    o->hoja = h.hoja;
+    return -1;
+}
+
 }  // namespace
 
 int leeOpciones(int argc, const char* const* argv, Opciones* o) {
@@ -61,6 +88,7 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
         PLAT_avisaError(aviso);
         return SALIDA_AVISO;
     }
+    const char* hoja = nullptr;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) return escribe(AYUDA);
@@ -74,9 +102,12 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
             if (!valor) return rechaza("falta el valor de --escala (de 1 a 8)", a);
             if (!leeEscala(valor, &o->escala))
                 return rechaza("la escala debe ser un número entero de 1 a 8", valor);
+        } else if (esOpcion(a, "--hoja")) {
+            hoja = valorDe("--hoja", argc, argv, i);
+            if (!hoja || !*hoja) return rechaza("falta el archivo de --hoja", a);
         } else {
             return rechaza("opción desconocida", a);
         }
     }
-    return -1;
+    return hoja ? leeHojaDe(hoja, o) : -1;
 }

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "exercises/ejercicios.h"
+#include "exercises/hoja.h"
 #include "platform/plataforma.h"
 #include "canvas/lienzo.h"
 #include "gui/icono.h"
@@ -27,6 +28,8 @@ struct EstadoMenu {
     DatosEjercicios ejercicios;
     bool modoPasos;  // the step mode (--pasos): the steps are shown on the status line
     bool salir;
+    const Hoja* hoja;        // the exercise sheet (--hoja), or none
+    std::size_t siguiente;  // the sheet's exercise the next visit of its Part fills in
 };
 
 constexpr int ANCHO_INICIAL = 640;
@@ -93,15 +96,56 @@ void preparaPaletaTrabajo() {
     set_palette(paleta);
 }
 
+// ------------------------------------------------------------------ exercise sheet
+// The sheet's exercise that a visit of the Part `tipo` fills the form with, if it
+// is that Part's turn.
+const EjercicioHoja* turnoDeLaHoja(const EstadoMenu& menu, TipoEjercicio tipo) {
+    if (!menu.hoja || menu.siguiente >= menu.hoja->ejercicios.size()) return nullptr;
+    const EjercicioHoja& e = menu.hoja->ejercicios[menu.siguiente];
+    return e.tipo == tipo ? &e : nullptr;
+}
+
+// The status line says which exercise of the sheet comes, and the button for it.
+void dibujaEstadoHoja(const EstadoMenu& menu) {
+    if (!menu.hoja) return;
+    const std::size_t n = menu.hoja->ejercicios.size();
+    char texto[96];
+    if (menu.siguiente >= n) {
+        std::snprintf(texto, sizeof texto, "Hoja terminada: %zu ejercicios."_437, n);
+    } else {
+        const EjercicioHoja& e = menu.hoja->ejercicios[menu.siguiente];
+        const char* que = e.tipo == TipoEjercicio::recorte ? ETIQUETA_PARTE1
+                          : e.modo == Deformacion::sin     ? "2ª Parte, sin deformar"_437
+                                                           : "2ª Parte, deformando"_437;
+        std::snprintf(texto, sizeof texto, "Ejercicio %zu de %zu: %s"_437, menu.siguiente + 1, n,
+                      que);
+    }
+    dibujaLineaEstado(&vista.fuente, texto, screen);
+}
+
+void terminaTurno(EstadoMenu& menu) {
+    ++menu.siguiente;
+    dibujaEstadoHoja(menu);
+}
+
 // ------------------------------------------------------------------ menu actions
 void parte1(EstadoMenu& menu) {
+    const EjercicioHoja* e = turnoDeLaHoja(menu, TipoEjercicio::recorte);
+    if (e) {
+        menu.ejercicios.ventana = e->ventana;
+        menu.ejercicios.segmento = e->segmento;
+    }
     ejercicioRecorte(menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modoPasos);
+    if (e) terminaTurno(menu);
 }
 
 // The loop says what the exercise reports: a drawing file that could not be loaded.
 void parte2(EstadoMenu& menu) {
-    if (!ejercicioVision(menu.ejercicios.ventana, menu.modoPasos))
+    const EjercicioHoja* e = turnoDeLaHoja(menu, TipoEjercicio::vision);
+    if (e) menu.ejercicios.ventana = e->ventana;
+    if (!ejercicioVision(menu.ejercicios.ventana, menu.modoPasos, e ? &e->carga : nullptr))
         GUI_mensajeCentrado(200, &vista.fuente, "Error"_437, "No se encuentra el archivo."_437);
+    if (e) terminaTurno(menu);
 }
 
 void confirmaSalida(EstadoMenu& menu) {
@@ -209,6 +253,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     PLAT_fijaPresentacion(opciones.escala, opciones.pantallaCompleta);
     EstadoMenu menu{};
     menu.modoPasos = opciones.pasos;
+    menu.hoja = opciones.hoja.ejercicios.empty() ? nullptr : &opciones.hoja;
     GUI_inicializa();
     PLAT_siembraAzar(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
@@ -230,6 +275,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     set_palette(paleta);
     limpiaPantalla();
     dibujaPantallaPrincipal(menu.modoPasos);
+    dibujaEstadoHoja(menu);
     bucleMenu(menu);
     terminaPrograma();
     return 0;
