@@ -13,6 +13,7 @@
 
 #include "platform/plataforma.h"
 #include "canvas/lienzo.h"
+#include "gui/traduce.h"
 
 namespace {
 
@@ -120,8 +121,8 @@ void editaCampo(const DisenoFormulario& d, int fila, int columna, ValoresFormula
                                    &vista.fuente, screen);
         valor = valorDeTexto(c.texto);
         if (f.pareja == SIN_PAREJA || valor != valorDe(v, f.pareja, columna)) return;
-        GUI_mensajeCentrado(ANCHO_AVISO, &vista.fuente, "Datos Incorrectos"_437,
-                            "Las esquinas deben ser opuestas."_437);
+        GUI_mensajeCentrado(ANCHO_AVISO, &vista.fuente, "Datos Incorrectos"_tr,
+                            "Las esquinas deben ser opuestas."_tr);
     }
 }
 
@@ -211,6 +212,10 @@ bool numeroCompleto(const char* texto, float* valor) {
 
 void textoValor(float v, char* destino, int tamano) {
     std::snprintf(destino, static_cast<std::size_t>(tamano), "%3.5f", static_cast<double>(v));
+}
+
+Rotulo rotuloCentrado(const char* texto, int y) {
+    return {texto, GUI_inicioCentrado(0, GUI_longitud(texto)), y};
 }
 
 ValoresFormulario valoresDe(const Ventana& v, const Segmento& s) {

@@ -33,6 +33,8 @@ struct Rotulo {
     const char* texto;
     int x, y;  // relative to the screen centre
 };
+// A caption centred over the form, its top y below the centre.
+Rotulo rotuloCentrado(const char* texto, int y);
 
 struct DisenoFormulario {
     const char* titulo;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "gui/panel.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
@@ -110,7 +111,7 @@ Orden esperaOrden(const Leccion& l, const TextoPaso& t) {
 
 void recorre(const Leccion& l) {
     encuadraVista(l.contenido.x1, l.contenido.y1, l.contenido.x2, l.contenido.y2);
-    dibujaLineaEstado(&vista.fuente, TEXTO_CLIC_PASO, screen);
+    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_CLIC_PASO), screen);
     int paso = 0;
     for (;;) {
         redibujaLienzo();
@@ -205,7 +206,7 @@ void muestraPasosRecorte(const Segmento& entrada, const TrazaRecorte& t) {
         },
         &datos};
     recorre(l);
-    dibujaLineaEstado(&vista.fuente, TEXTO_FIN_RECORTE, screen);
+    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_RECORTE), screen);
 }
 
 void muestraPasosVision(const Dibujo& d, const TrazaVision& t) {
@@ -224,5 +225,5 @@ void muestraPasosVision(const Dibujo& d, const TrazaVision& t) {
         },
         &datos};
     recorre(l);
-    dibujaLineaEstado(&vista.fuente, TEXTO_FIN_VISION, screen);
+    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_VISION), screen);
 }

@@ -6,21 +6,22 @@
 #include "exercises/pasos.h"
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
+#include "gui/traduce.h"
 
 DisenoFormulario disenoRecorte() {
     DisenoFormulario d{};
-    d.titulo = "Recorte de segmento"_437;
+    d.titulo = "Recorte de segmento"_tr;
     d.marcoY2 = 74;
     d.divisor = true;
-    d.rotulos[0] = {"Ventana"_437, -28, -90};
-    d.rotulos[1] = {"Segmento"_437, -32, -8};
+    d.rotulos[0] = rotuloCentrado("Ventana"_tr, -90);
+    d.rotulos[1] = rotuloCentrado("Segmento"_tr, -8);
     d.numRotulos = 2;
-    d.filas[0] = {"Esquina 1 "_437, -58, 1};
-    d.filas[1] = {"Esquina 2 "_437, -36, 0};
-    d.filas[2] = {"Extremo 1 "_437, 24, SIN_PAREJA};
-    d.filas[3] = {"Extremo 2 "_437, 46, SIN_PAREJA};
+    d.filas[0] = {"Esquina 1 "_tr, -58, 1};
+    d.filas[1] = {"Esquina 2 "_tr, -36, 0};
+    d.filas[2] = {"Extremo 1 "_tr, 24, SIN_PAREJA};
+    d.filas[3] = {"Extremo 2 "_tr, 46, SIN_PAREJA};
     d.numFilas = 4;
-    d.acciones[0] = {"Aceptar"_437, -32, 90, 32, 110};
+    d.acciones[0] = {"Aceptar"_tr, -32, 90, 32, 110};
     d.numAcciones = 1;
     return d;
 }

@@ -8,6 +8,7 @@
 #include "exercises/pasos.h"
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -37,15 +38,18 @@ void avisaFallo(const Cadena& nombre, const CargaDibujo& c) {
 
 DisenoFormulario disenoVision() {
     DisenoFormulario d{};
-    d.titulo = "Transformación de visión"_437;
+    d.titulo = "Transformación de visión"_tr;
     d.marcoY2 = -9;
     d.divisor = false;
-    d.rotulos[0] = {"Ventana"_437, -28, -90};
+    d.rotulos[0] = rotuloCentrado("Ventana"_tr, -90);
     d.numRotulos = 1;
-    d.filas[0] = {"Esquina 1 "_437, -58, 1};
-    d.filas[1] = {"Esquina 2 "_437, -36, 0};
+    d.filas[0] = {"Esquina 1 "_tr, -58, 1};
+    d.filas[1] = {"Esquina 2 "_tr, -36, 0};
     d.numFilas = 2;
-    for (int i = 0; i < NUM_ACCIONES; ++i) d.acciones[i] = ACCIONES[i].boton;
+    for (int i = 0; i < NUM_ACCIONES; ++i) {
+        d.acciones[i] = ACCIONES[i].boton;
+        d.acciones[i].etiqueta = GUI_traduce(ACCIONES[i].boton.etiqueta);
+    }
     d.numAcciones = NUM_ACCIONES;
     return d;
 }
@@ -55,7 +59,7 @@ namespace {
 CargaDibujo pideDibujo() {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
     Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &vista.fuente,
-                                   "Cargar"_437, "Introduce nombre de archivo:"_437, screen);
+                                   "Cargar"_tr, "Introduce nombre de archivo:"_tr, screen);
     CargaDibujo carga = GEO_cargaDibujo(nombre.texto);
     if (carga.fallo != FalloCarga::ninguno) avisaFallo(nombre, carga);
     return carga;

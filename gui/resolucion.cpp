@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "gui/gui.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -52,7 +53,7 @@ void dibujaFila(int r, std::int16_t pulsado, const Fuente* fuente, BITMAP* desti
 // show pressed (the redraw after a lost screen), or SIN_FILA.
 void dibujaDialogo(const Fuente* fuente, int pulsada, BITMAP* destino) {
     GUI_ventana(VENTANA_X, VENTANA_Y, VENTANA_W, VENTANA_H, fuente,
-                "Elección de resolución gráfica"_437, destino);
+                "Elección de resolución gráfica"_tr, destino);
     for (int r = 0; r < FILAS_GRISES; ++r) dibujaFila(r, 0, fuente, destino);
     for (int r = 0; r < FILAS_GRISES; ++r)
         GUI_desactivaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), destino);
@@ -97,7 +98,7 @@ bool pruebaFila(int r, const PALETTE paleta, const Fuente* fuente) {
         return true;
     }
     recuperaPantalla(paleta, r, fuente);
-    GUI_mensajeCentrado(ANCHO_CAJA, fuente, "Error"_437, FILAS[r].fallo);
+    GUI_mensajeCentrado(ANCHO_CAJA, fuente, "Error"_tr, GUI_traduce(FILAS[r].fallo));
     return false;
 }
 

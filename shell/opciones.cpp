@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
+#include "platform/sistema.h"
 
 namespace {
 
@@ -21,12 +23,13 @@ const char* const AYUDA =
     "  --hoja ARCHIVO       propone los ejercicios de una hoja, uno por línea:\n"
     "                       recorte ventana X1 Y1 X2 Y2 segmento X1 Y1 X2 Y2\n"
     "                       vision ventana X1 Y1 X2 Y2 dibujo ARCHIVO sin|con\n"
+    "  --idioma es|en       idioma del programa (por omisión, el del sistema)\n"
     "  --help               muestra esta ayuda y termina\n"
     "  --version            muestra la versión y termina\n";
 
 int rechaza(const char* motivo, const char* valor) {
-    std::fprintf(stderr, "prac5: %s: «%s»\n", motivo, valor);
-    std::fprintf(stderr, "Prueba «prac5 --help» para ver las opciones.\n");
+    std::fprintf(stderr, "prac5: %s: «%s»\n", GUI_traduceUtf8(motivo), valor);
+    std::fprintf(stderr, "%s\n", GUI_traduceUtf8("Prueba «prac5 --help» para ver las opciones."));
     return SALIDA_USO;
 }
 
@@ -46,10 +49,10 @@ bool leeEscala(const char* texto, int* escala) {
 int escribe(const char* texto) {
     if (std::fputs(texto, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
     const int e = errno;
-    std::fprintf(stderr, "prac5: no se puede escribir en la salida estándar: %s\n",
-                 e == ENOSPC ? "no queda espacio"
-                 : e == EBADF ? "está cerrada"
-                 : e == EPIPE ? "nadie la lee"
+    std::fprintf(stderr, GUI_traduceUtf8("prac5: no se puede escribir en la salida estándar: %s\n"),
+                 e == ENOSPC ? GUI_traduceUtf8("no queda espacio")
+                 : e == EBADF ? GUI_traduceUtf8("está cerrada")
+                 : e == EPIPE ? GUI_traduceUtf8("nadie la lee")
                               : std::strerror(e));
     return SALIDA_ESCRITURA;
 }
@@ -68,6 +71,25 @@ bool esOpcion(const char* a, const char* opcion) {
     return std::strncmp(a, opcion, n) == 0 && (a[n] == 0 || a[n] == '=');
 }
 
+// The language comes first, so that the help and every message are in it: the
+// last --idioma given, else the user's.
+int leeIdioma(int argc, const char* const* argv, Opciones* o) {
+    const char* forzado = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (!esOpcion(argv[i], "--idioma")) continue;
+        const char* a = argv[i];
+        forzado = valorDe("--idioma", argc, argv, i);
+        if (!forzado) return rechaza("falta el valor de --idioma (es o en)", a);
+        if (std::strcmp(forzado, "es") != 0 && std::strcmp(forzado, "en") != 0)
+            return rechaza("el idioma debe ser «es» o «en»", forzado);
+    }
+    o->idioma = GUI_eligeIdioma(forzado, PLAT_idiomasDelUsuario());
+    // Where the program is installed on Windows, its working folder (with the
+    // catalogue) is only chosen later: the start-up tries again (cargaIdioma).
+    if (std::strcmp(o->idioma, "en") == 0) GUI_cargaCatalogo(CATALOGO_INGLES);
+    return -1;
+}
+
 int leeHojaDe(const char* archivo, Opciones* o) {
     const LecturaHoja h = cargaHoja(archivo);
     if (!h.valida) {
@@ -80,6 +102,13 @@ int leeHojaDe(const char* archivo, Opciones* o) {
 
 }  // namespace
 
+void cargaIdioma(const char* idioma) {
+    if (std::strcmp(idioma, "en") != 0 || GUI_entradasCatalogo() > 0) return;
+    if (!GUI_cargaCatalogo(CATALOGO_INGLES))
+        std::fprintf(stderr, "prac5: no se puede leer el catálogo %s: el programa sigue en español\n",
+                     CATALOGO_INGLES);
+}
+
 int leeOpciones(int argc, const char* const* argv, Opciones* o) {
     *o = Opciones{};
     // The launcher has written its message on standard error already; started from
@@ -88,10 +117,12 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
         PLAT_avisaError(aviso);
         return SALIDA_AVISO;
     }
+    if (const int r = leeIdioma(argc, argv, o); r >= 0) return r;
     const char* hoja = nullptr;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
-        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) return escribe(AYUDA);
+        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0)
+            return escribe(GUI_traduceUtf8(AYUDA));
         if (std::strcmp(a, "--version") == 0) return escribe("prac5 " PRAC5_VERSION "\n");
         if (std::strcmp(a, "--pantalla-completa") == 0) {
             o->pantallaCompleta = true;
@@ -102,6 +133,8 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
             if (!valor) return rechaza("falta el valor de --escala (de 1 a 8)", a);
             if (!leeEscala(valor, &o->escala))
                 return rechaza("la escala debe ser un número entero de 1 a 8", valor);
+        } else if (esOpcion(a, "--idioma")) {
+            valorDe("--idioma", argc, argv, i);  // read before the others
         } else if (esOpcion(a, "--hoja")) {
             hoja = valorDe("--hoja", argc, argv, i);
             if (!hoja || !*hoja) return rechaza("falta el archivo de --hoja", a);

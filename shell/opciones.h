@@ -8,6 +8,7 @@ struct Opciones {
     int escala = 0;                // whole scale factor of the picture; 0: the largest that fits
     bool pantallaCompleta = false;  // start in fullscreen
     bool pasos = false;             // step-by-step mode of the exercises
+    const char* idioma = "es";     // "es" or "en"
     Hoja hoja;                      // the exercise sheet (--hoja), read whole; none when empty
 };
 
@@ -27,3 +28,10 @@ inline constexpr int SALIDA_AVISO = 1;
 // the program only shows it, in a message box when started from the desktop
 // (PRAC5_AVISOS=ventana), and ends with SALIDA_AVISO.
 int leeOpciones(int argc, const char* const* argv, Opciones* o);
+
+// The catalogue of the language (none for Spanish), from the working folder, unless
+// it is loaded already; a catalogue that cannot be read leaves the program in
+// Spanish and says so on standard error.
+void cargaIdioma(const char* idioma);
+// The catalogue's file.
+inline constexpr const char* CATALOGO_INGLES = "en.mo";

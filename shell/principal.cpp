@@ -13,6 +13,7 @@
 #include "platform/plataforma.h"
 #include "canvas/lienzo.h"
 #include "gui/icono.h"
+#include "gui/traduce.h"
 #include "platform/sistema.h"
 #include "shell/opciones.h"
 #include "canvas/pantalla.h"
@@ -80,11 +81,25 @@ void ponIcono() {
     destroy_bitmap(icono);
 }
 
+// The title picture keeps its Spanish words; in another language one line under
+// them says what they say.
+constexpr int LEYENDA_Y = 460;
+const char* const LEYENDA_TITULO =
+    "Recorte de segmentos y transformación ventana-vista. Haz clic para continuar."_437;
+
+void rotulaTitulo() {
+    const char* leyenda = GUI_traduce(LEYENDA_TITULO);
+    if (leyenda == LEYENDA_TITULO) return;
+    GUI_texto(GUI_inicioCentrado(ANCHO_INICIAL / 2, GUI_longitud(leyenda)), LEYENDA_Y,
+              GUI_color(BLANCO), &vista.fuente, leyenda, screen);
+}
+
 void muestraTitulo() {
     imagenTitulo = cargaImagen("prac5.pcx");
     set_palette(paleta);
     ponIcono();
     blit(imagenTitulo, screen, 0, 0, 0, 0, ANCHO_INICIAL, ALTO_INICIAL);
+    rotulaTitulo();
 }
 
 void limpiaPantalla() {
@@ -111,13 +126,13 @@ void dibujaEstadoHoja(const EstadoMenu& menu) {
     const std::size_t n = menu.hoja->ejercicios.size();
     char texto[96];
     if (menu.siguiente >= n) {
-        std::snprintf(texto, sizeof texto, "Hoja terminada: %zu ejercicios."_437, n);
+        std::snprintf(texto, sizeof texto, "Hoja terminada: %zu ejercicios."_tr, n);
     } else {
         const EjercicioHoja& e = menu.hoja->ejercicios[menu.siguiente];
-        const char* que = e.tipo == TipoEjercicio::recorte ? ETIQUETA_PARTE1
-                          : e.modo == Deformacion::sin     ? "2ª Parte, sin deformar"_437
-                                                           : "2ª Parte, deformando"_437;
-        std::snprintf(texto, sizeof texto, "Ejercicio %zu de %zu: %s"_437, menu.siguiente + 1, n,
+        const char* que = e.tipo == TipoEjercicio::recorte ? GUI_traduce(ETIQUETA_PARTE1)
+                          : e.modo == Deformacion::sin     ? "2ª Parte, sin deformar"_tr
+                                                           : "2ª Parte, deformando"_tr;
+        std::snprintf(texto, sizeof texto, "Ejercicio %zu de %zu: %s"_tr, menu.siguiente + 1, n,
                       que);
     }
     dibujaLineaEstado(&vista.fuente, texto, screen);
@@ -144,13 +159,13 @@ void parte2(EstadoMenu& menu) {
     const EjercicioHoja* e = turnoDeLaHoja(menu, TipoEjercicio::vision);
     if (e) menu.ejercicios.ventana = e->ventana;
     if (!ejercicioVision(menu.ejercicios.ventana, menu.modoPasos, e ? &e->carga : nullptr))
-        GUI_mensajeCentrado(200, &vista.fuente, "Error"_437, "No se encuentra el archivo."_437);
+        GUI_mensajeCentrado(200, &vista.fuente, "Error"_tr, "No se encuentra el archivo."_tr);
     if (e) terminaTurno(menu);
 }
 
 void confirmaSalida(EstadoMenu& menu) {
     menu.salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &vista.fuente,
-                              "Salir"_437, "¿Está seguro?"_437, screen) != 0;
+                              "Salir"_tr, "¿Está seguro?"_tr, screen) != 0;
 }
 
 void autores(EstadoMenu&) {
@@ -172,14 +187,14 @@ const BotonMenu BOTONES_MENU[] = {
 };
 enum { PARTE1, PARTE2, SALIR, AUTORES };
 
-void dibujaMenu(const BotonMenu& m) { dibujaBoton(m.rect(), 0, m.etiqueta); }
+void dibujaMenu(const BotonMenu& m) { dibujaBoton(m.rect(), 0, GUI_traduce(m.etiqueta)); }
 
 // The press answered: the button pressed until the release, then its action.
 bool atiendeMenu(int x, int y, EstadoMenu& menu) {
     for (const BotonMenu& m : BOTONES_MENU) {
         const Recuadro r = m.rect();
         if (!dentro(r, x, y)) continue;
-        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &vista.fuente, m.etiqueta, screen);
+        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &vista.fuente, GUI_traduce(m.etiqueta), screen);
         m.accion(menu);
         return true;
     }
@@ -219,7 +234,7 @@ void terminaPrograma() {
 
 void dibujaPantallaPrincipal(bool modoPasos) {
     const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
-    GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &vista.fuente, "Práctica 5 de ZOLT"_437, screen);
+    GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &vista.fuente, "Práctica 5 de ZOLT"_tr, screen);
     const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
     for (const Recuadro& pista : {v.pista, h.pista}) {
         rectfill(screen, pista.x1, pista.y1, pista.x2, pista.y2, GUI_color(GRIS_OSCURO));
@@ -239,7 +254,7 @@ void dibujaPantallaPrincipal(bool modoPasos) {
     dibujaMenu(BOTONES_MENU[PARTE1]);
     dibujaMenu(BOTONES_MENU[PARTE2]);
     dibujaMenu(BOTONES_MENU[SALIR]);
-    if (modoPasos) dibujaLineaEstado(&vista.fuente, "Modo paso a paso."_437, screen);
+    if (modoPasos) dibujaLineaEstado(&vista.fuente, "Modo paso a paso."_tr, screen);
 }
 
 void finDePasada() {
@@ -255,6 +270,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     menu.modoPasos = opciones.pasos;
     menu.hoja = opciones.hoja.ejercicios.empty() ? nullptr : &opciones.hoja;
     GUI_inicializa();
+    cargaIdioma(opciones.idioma);
     PLAT_siembraAzar(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
     if (PLAT_modoGrafico(ANCHO_INICIAL, ALTO_INICIAL) != 0) {

@@ -3,6 +3,7 @@
 # (PRAC5_CARPETA, which holds nothing else here), and index.html.
 set(PRAC5_PAGINA "${CMAKE_BINARY_DIR}/pagina" CACHE PATH "Where the page is built")
 set(_datos "${PRAC5_CARPETA}/MAC_OS.fnt" "${PRAC5_CARPETA}/iconos.pcx" "${PRAC5_CARPETA}/prac5.pcx"
+  "${PRAC5_CARPETA}/en.mo"
   ${DIBUJOS_COPIADOS})
 
 set_target_properties(prac5 PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PRAC5_PAGINA}" SUFFIX ".js")
