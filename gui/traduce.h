@@ -4,8 +4,8 @@
 // catalogue does not hold (or with no catalogue loaded) gives the text itself, so
 // the Spanish program is exactly the one without a catalogue.
 //
-// Adding a text: write it as "Texto"_tr where it is used (or GUI_traduce of a
-// "Texto"_437 kept in a table) and add its msgid / msgstr pair to po/en.po.
+// Adding a text: write it as "Aceptar"_tr where it is used (or GUI_traduce of a
+// "Aceptar"_437 kept in a table) and add its msgid / msgstr pair to po/en.po.
 #pragma once
 #include <string>
 
