@@ -103,8 +103,10 @@ bool GUI_cargaCatalogo(const char* archivo) {
         const std::string es = l.cadena(originales, i), en = l.cadena(traducciones, i);
         if (es.empty() || en.empty()) continue;  // the header
         c.utf8[es] = en;
+        // A Spanish text beyond the font is no text of the screen (the page's).
         std::string es437, en437;
-        if (aCp437(es, es437) && aCp437(en, en437))
+        if (!aCp437(es, es437)) continue;
+        if (aCp437(en, en437))
             c.cp437[es437] = en437;
         else
             ++c.sinGlifo;

@@ -281,6 +281,21 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
             usadas.insert(t);
             EXPECT_EQ(claves.count(t), 1u) << "falta en po/en.po: " << t;
         }
+    // The web page's texts: tr('...').
+    const std::regex pagina(R"re(\btr\('((?:[^'\\]|\\.)*)')re");
+    for (const char* archivo : {"/web/index.html", "/web/idioma.js"}) {
+        std::ifstream f(std::string(PRAC5_FUENTES) + archivo);
+        std::stringstream s;
+        s << f.rdbuf();
+        const std::string t = s.str();
+        for (auto m = std::sregex_iterator(t.begin(), t.end(), pagina); m != std::sregex_iterator(); ++m) {
+            usadas.insert((*m)[1]);
+            EXPECT_EQ(claves.count((*m)[1]), 1u) << "falta en po/en.po: " << (*m)[1];
+        }
+    }
+    // The page's buttons are translated by their Spanish text, as written.
+    for (const char* boton : {"Pantalla completa", "Captura", "Abrir dibujo…", "Volver a empezar"})
+        usadas.insert(boton);
     std::ifstream d(std::string(PRAC5_FUENTES) + "/resources/escritorio/prac5.desktop");
     for (std::string l; std::getline(d, l);)
         if (l.find('=') != std::string::npos) usadas.insert(l.substr(l.find('=') + 1));

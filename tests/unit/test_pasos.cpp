@@ -457,7 +457,9 @@ TEST_P(PanelPaso, EnteroDentroDeSuMarcoYFueraDeLaVentana) {
     prueba::iniciaSinPantalla(m.w, m.h);
     prueba::usaPaletaTrabajo();
     vista.fuente = prueba::fuenteBloques();
-    if (m.ingles) ASSERT_TRUE(GUI_cargaCatalogo(PRAC5_CARPETA "/en.mo"));
+    if (m.ingles) {
+        ASSERT_TRUE(GUI_cargaCatalogo(PRAC5_CARPETA "/en.mo"));
+    }
     const std::vector<TextoPaso> textos = textosDePrueba();
     GUI_descargaCatalogo();
     const Recuadro v = areaVista();
