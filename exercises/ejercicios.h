@@ -1,6 +1,7 @@
 // The two exercises, run from the menu loop, and their result displays.
 #pragma once
 
+#include "exercises/hoja.h"
 #include "geometry/geo.h"
 
 struct BITMAP;
@@ -18,9 +19,9 @@ struct DatosEjercicios {
 void ejercicioRecorte(Ventana& v, Segmento& s, bool pasos);
 // "2ª Parte": file prompt, load, form, then the drawing mapped onto the window v,
 // which keeps the form's values, sorted. Returns 0 when the drawing file could not
-// be loaded, 1 otherwise. Given a drawing already loaded (an exercise sheet's),
-// no name is asked for.
-int ejercicioVision(Ventana& v, bool pasos, const CargaDibujo* dibujo = nullptr);
+// be loaded, 1 otherwise. Given an exercise of a sheet, its drawing (loaded with
+// the sheet) is taken and no name is asked for.
+int ejercicioVision(Ventana& v, bool pasos, const EjercicioHoja* hoja = nullptr);
 
 // The first picture of either exercise, on b: the segment (red) under the window
 // (green); the drawing (red) under the window.

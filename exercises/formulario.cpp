@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/plataforma.h"
+#include "platform/sistema.h"
 #include "canvas/lienzo.h"
 #include "gui/traduce.h"
 
@@ -224,10 +225,22 @@ ValoresFormulario valoresDe(const Ventana& v, const Segmento& s) {
 Ventana ventanaDe(const ValoresFormulario& f) { return {f.x[0], f.y[0], f.x[1], f.y[1]}; }
 Segmento segmentoDe(const ValoresFormulario& f) { return {f.x[2], f.y[2], f.x[3], f.y[3]}; }
 
+void anunciaCaso(const CasoFormulario& c, const ValoresFormulario& v, Deformacion modo) {
+    if (!c.anuncia) return;
+    EjercicioHoja e{};
+    e.tipo = c.tipo;
+    e.ventana = ventanaDe(v);
+    e.segmento = segmentoDe(v);
+    e.dibujo = c.dibujo;
+    e.modo = modo;
+    PLAT_anunciaCaso(lineaDeHoja(e).c_str());
+}
+
 RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario valores) {
     dibujaParteFija(d);
     for (;;) {
         dibujaParteViva(d, valores);
+        anunciaCaso(d.caso, valores, Deformacion::sin);
         GUI_esperaClic();
         const int accion = atiendeClic(d, PLAT_ratonX(), PLAT_ratonY(), valores);
         if (accion >= 0) return {accion, valores};

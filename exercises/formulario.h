@@ -3,6 +3,9 @@
 // layout as data.
 #pragma once
 
+#include <string>
+
+#include "exercises/hoja.h"
 #include "geometry/geo.h"
 
 inline constexpr int MAX_FILAS = 4;
@@ -36,6 +39,15 @@ struct Rotulo {
 // A caption centred over the form, its top y below the centre.
 Rotulo rotuloCentrado(const char* texto, int y);
 
+// What the form's values are a case of, for the link to it that the web page
+// copies: a clipping, or a mapping of the drawing named; none when `anuncia` is
+// false.
+struct CasoFormulario {
+    bool anuncia = false;
+    TipoEjercicio tipo = TipoEjercicio::recorte;
+    std::string dibujo;  // UTF-8
+};
+
 struct DisenoFormulario {
     const char* titulo;
     int marcoY2;       // bottom of the group frame, relative to the centre
@@ -46,6 +58,7 @@ struct DisenoFormulario {
     int numFilas;
     BotonAccion acciones[2];
     int numAcciones;
+    CasoFormulario caso;
 };
 
 // The two layouts: exercise 1 edits a window and a segment, with "Aceptar";
@@ -58,6 +71,10 @@ struct RespuestaFormulario {
     int accion;
     ValoresFormulario valores;
 };
+// Tells the platform the case the values make (PLAT_anunciaCaso), with the
+// deformation given for a mapping.
+void anunciaCaso(const CasoFormulario& c, const ValoresFormulario& v, Deformacion modo);
+
 // Runs the form over the given values until an action button is chosen; returns
 // after it has been drawn pressed and every mouse button released.
 RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario valores);

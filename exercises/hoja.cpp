@@ -197,6 +197,35 @@ LecturaHoja leeHoja(const std::string& nombre, const std::string& texto) {
     return r;
 }
 
+namespace {
+
+// The shortest "%g" that reads back as the same float.
+std::string numeroDe(float v) {
+    char t[32];
+    for (int p = 6; p <= 9; ++p) {
+        std::snprintf(t, sizeof t, "%.*g", p, static_cast<double>(v));
+        float r = 0.0f;
+        if (numeroCompleto(t, &r) && r == v) break;
+    }
+    return t;
+}
+
+std::string cuatroDe(float a, float b, float c, float d) {
+    return numeroDe(a) + " " + numeroDe(b) + " " + numeroDe(c) + " " + numeroDe(d);
+}
+
+}  // namespace
+
+std::string lineaDeHoja(const EjercicioHoja& e) {
+    const Ventana& v = e.ventana;
+    const std::string ventana = "ventana " + cuatroDe(v.xMin, v.yMin, v.xMax, v.yMax);
+    if (e.tipo == TipoEjercicio::recorte) {
+        const Segmento& s = e.segmento;
+        return "recorte " + ventana + " segmento " + cuatroDe(s.x1, s.y1, s.x2, s.y2);
+    }
+    return "vision " + ventana + " dibujo " + e.dibujo + (e.modo == Deformacion::con ? " con" : " sin");
+}
+
 LecturaHoja cargaHoja(const std::string& nombre) {
     FalloApertura fallo = FalloApertura::ninguno;
     std::FILE* f = PLAT_abreRegular(nombre.c_str(), fallo);

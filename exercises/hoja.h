@@ -50,6 +50,11 @@ struct LecturaHoja {
 // and for the folder the drawings' names are relative to). Reads no file: the
 // drawings are only named.
 LecturaHoja leeHoja(const std::string& nombre, const std::string& texto);
+// The line of a sheet that gives the exercise back (its window, its segment or its
+// drawing's name and deformation), numbers written so that they read back as the
+// same floats.
+std::string lineaDeHoja(const EjercicioHoja& e);
+
 // Reads the sheet file and loads each exercise's drawing; a drawing that does not
 // load refuses the sheet as a bad line would.
 LecturaHoja cargaHoja(const std::string& nombre);

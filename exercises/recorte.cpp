@@ -23,6 +23,8 @@ DisenoFormulario disenoRecorte() {
     d.numFilas = 4;
     d.acciones[0] = {"Aceptar"_tr, -32, 90, 32, 110};
     d.numAcciones = 1;
+    d.caso.anuncia = true;
+    d.caso.tipo = TipoEjercicio::recorte;
     return d;
 }
 

@@ -56,24 +56,31 @@ DisenoFormulario disenoVision() {
 
 namespace {
 
-CargaDibujo pideDibujo() {
+CargaDibujo pideDibujo(std::string& nombreUtf8) {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
     Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &vista.fuente,
                                    "Cargar"_tr, "Introduce nombre de archivo:"_tr, screen);
     CargaDibujo carga = GEO_cargaDibujo(nombre.texto);
     if (carga.fallo != FalloCarga::ninguno) avisaFallo(nombre, carga);
+    nombreUtf8 = PLAT_utf8(nombre.texto);
     return carga;
 }
 
 }  // namespace
 
-int ejercicioVision(Ventana& v, bool pasos, const CargaDibujo* dibujo) {
-    CargaDibujo carga = dibujo ? *dibujo : pideDibujo();
+int ejercicioVision(Ventana& v, bool pasos, const EjercicioHoja* hoja) {
+    std::string nombre = hoja ? hoja->dibujo : "";
+    CargaDibujo carga = hoja ? hoja->carga : pideDibujo(nombre);
     if (carga.fallo != FalloCarga::ninguno) return 0;
     redibujaLienzo();
-    const RespuestaFormulario r = abreFormulario(disenoVision(), valoresDe(v));
+    DisenoFormulario d = disenoVision();
+    d.caso.anuncia = true;
+    d.caso.tipo = TipoEjercicio::vision;
+    d.caso.dibujo = nombre;
+    const RespuestaFormulario r = abreFormulario(d, valoresDe(v));
     v = ventanaDe(r.valores);
     const Deformacion modo = ACCIONES[r.accion].modo;
+    anunciaCaso(d.caso, r.valores, modo);
     muestraVision(carga.dibujo, carga.limites, v, modo, pasos ? muestraPasosVision : nullptr);
     return 1;
 }

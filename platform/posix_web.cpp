@@ -14,5 +14,9 @@ void PLAT_duermeHasta(long long fin) {
     }
 }
 
+void PLAT_anunciaCaso(const char* linea) {
+    EM_ASM({ if (Module['prac5Caso']) Module['prac5Caso'](UTF8ToString($0)); }, linea);
+}
+
 // The page has no display to look for: SDL's own driver for a canvas.
 const char* PLAT_videoDelSistema() { return "emscripten"; }

@@ -55,6 +55,10 @@ bool PLAT_idiomasDelEntorno(std::string& idiomas);
 int PLAT_callaErrores();
 void PLAT_devuelveErrores(int guardado);
 
+// The case on the form, as a line of an exercise sheet (UTF-8), for the web page's
+// control that copies a link to it; nothing on the desktop.
+void PLAT_anunciaCaso(const char* linea);
+
 // First thing in main. On Windows a window program gets no console: started from
 // a command prompt, what it writes to standard output and standard error goes to
 // that prompt's console (a stream already sent to a file or a pipe stays there),

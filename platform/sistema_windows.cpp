@@ -121,6 +121,8 @@ void PLAT_fijaEntornoSiFalta(const char* nombre, const char* valor) {
     if (!std::getenv(nombre)) _putenv_s(nombre, valor);
 }
 
+void PLAT_anunciaCaso(const char*) {}
+
 std::string PLAT_idiomasDelUsuario() {
     std::string idiomas;
     if (PLAT_idiomasDelEntorno(idiomas)) return idiomas;

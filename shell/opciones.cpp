@@ -23,6 +23,7 @@ const char* const AYUDA =
     "  --hoja ARCHIVO       propone los ejercicios de una hoja, uno por línea:\n"
     "                       recorte ventana X1 Y1 X2 Y2 segmento X1 Y1 X2 Y2\n"
     "                       vision ventana X1 Y1 X2 Y2 dibujo ARCHIVO sin|con\n"
+    "  --caso ARCHIVO       como --hoja, pero si la hoja no vale lo dice y empieza sin ella\n"
     "  --idioma es|en       idioma del programa (por omisión, el del sistema)\n"
     "  --help               muestra esta ayuda y termina\n"
     "  --version            muestra la versión y termina\n";
@@ -90,11 +91,13 @@ int leeIdioma(int argc, const char* const* argv, Opciones* o) {
     return -1;
 }
 
-int leeHojaDe(const char* archivo, Opciones* o) {
+// A bad sheet ends the program; a bad case (a link's) is only said.
+int leeHojaDe(const char* archivo, bool esCaso, Opciones* o) {
     const LecturaHoja h = cargaHoja(archivo);
     if (!h.valida) {
         std::fprintf(stderr, "prac5: %s\n", h.mensaje.c_str());
-        return SALIDA_USO;
+        std::fflush(stderr);
+        return esCaso ? -1 : SALIDA_USO;
     }
     o->hoja = h.hoja;
     return -1;
@@ -119,6 +122,7 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
     }
     if (const int r = leeIdioma(argc, argv, o); r >= 0) return r;
     const char* hoja = nullptr;
+    bool esCaso = false;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0)
@@ -135,12 +139,14 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
                 return rechaza("la escala debe ser un número entero de 1 a 8", valor);
         } else if (esOpcion(a, "--idioma")) {
             valorDe("--idioma", argc, argv, i);  // read before the others
-        } else if (esOpcion(a, "--hoja")) {
-            hoja = valorDe("--hoja", argc, argv, i);
+        } else if (esOpcion(a, "--hoja") || esOpcion(a, "--caso")) {
+            esCaso = a[2] == 'c';
+            hoja = valorDe(esCaso ? "--caso" : "--hoja", argc, argv, i);
+            if ((!hoja || !*hoja) && esCaso) return rechaza("falta el archivo de --caso", a);
             if (!hoja || !*hoja) return rechaza("falta el archivo de --hoja", a);
         } else {
             return rechaza("opción desconocida", a);
         }
     }
-    return hoja ? leeHojaDe(hoja, o) : -1;
+    return hoja ? leeHojaDe(hoja, esCaso, o) : -1;
 }

@@ -158,7 +158,7 @@ void parte1(EstadoMenu& menu) {
 void parte2(EstadoMenu& menu) {
     const EjercicioHoja* e = turnoDeLaHoja(menu, TipoEjercicio::vision);
     if (e) menu.ejercicios.ventana = e->ventana;
-    if (!ejercicioVision(menu.ejercicios.ventana, menu.modoPasos, e ? &e->carga : nullptr))
+    if (!ejercicioVision(menu.ejercicios.ventana, menu.modoPasos, e))
         GUI_mensajeCentrado(200, &vista.fuente, "Error"_tr, "No se encuentra el archivo."_tr);
     if (e) terminaTurno(menu);
 }

@@ -47,7 +47,7 @@ function prac5LeeCatalogo(datos) {
 
 // The page's fixed texts, once the catalogue is read.
 function prac5TraducePagina() {
-  for (const id of ['completa', 'captura', 'abrir', 'otra-vez']) {
+  for (const id of ['completa', 'captura', 'abrir', 'copiar', 'otra-vez']) {
     const e = document.getElementById(id);
     e.textContent = tr(e.textContent);
   }
@@ -57,10 +57,8 @@ function prac5TraducePagina() {
   document.body.dataset.idioma = prac5Idioma;
 }
 
-if (prac5Idioma === 'en') {
-  fetch('en.mo').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
+// Settled once the page's texts are in its language.
+const prac5CatalogoListo = prac5Idioma !== 'en' ? Promise.resolve() : fetch('en.mo').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
     .then((datos) => { prac5LeeCatalogo(datos); prac5TraducePagina(); })
     .catch((e) => { console.warn('prac5: no se puede leer el catálogo en.mo: ' + e.message); prac5TraducePagina(); });
-} else {
-  document.body.dataset.idioma = 'es';
-}
+if (prac5Idioma !== 'en') document.body.dataset.idioma = 'es';

@@ -22,8 +22,10 @@ set_property(TARGET prac5 APPEND PROPERTY LINK_DEPENDS ${_datos})
 configure_file("${CMAKE_SOURCE_DIR}/web/index.html" "${PRAC5_PAGINA}/index.html" @ONLY)
 # The page's language and its catalogue, which the page reads beside it too.
 configure_file("${CMAKE_SOURCE_DIR}/web/idioma.js" "${PRAC5_PAGINA}/idioma.js" COPYONLY)
+configure_file("${CMAKE_SOURCE_DIR}/web/enlace.js" "${PRAC5_PAGINA}/enlace.js" COPYONLY)
 add_custom_command(OUTPUT "${PRAC5_PAGINA}/en.mo"
   COMMAND ${CMAKE_COMMAND} -E copy "${PRAC5_CARPETA}/en.mo" "${PRAC5_PAGINA}/en.mo"
   DEPENDS "${PRAC5_CARPETA}/en.mo")
 add_custom_target(catalogo_pagina ALL DEPENDS "${PRAC5_PAGINA}/en.mo")
+add_dependencies(prac5 catalogo_pagina)
 add_custom_target(pagina DEPENDS prac5)

@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <string>
 
 #include "exercises/hoja.h"
+#include "shell/opciones.h"
 #include "sistema_prueba.h"
 
 namespace fs = std::filesystem;
@@ -146,6 +148,34 @@ TEST(Hoja, UnaHojaSinEjerciciosOConDemasiadosSeRechaza) {
               "hoja «m.txt», línea 100: la hoja tiene más de 99 ejercicios");
 }
 
+// A case on the form written as a sheet's line reads back as the same floats.
+TEST(Hoja, LaLineaDeUnCasoSeLeeIgual) {
+    EjercicioHoja r{};
+    r.tipo = TipoEjercicio::recorte;
+    r.ventana = {100.5f, -0.1f, 1e-3f, 123456792.0f};
+    r.segmento = {0.1f, -0.0f, 78.94736f, 1e30f};
+    EjercicioHoja v{};
+    v.tipo = TipoEjercicio::vision;
+    v.ventana = {200, 100, 400, 400};
+    v.dibujo = "dibujos/casa.txt";
+    v.modo = Deformacion::con;
+    EXPECT_EQ(lineaDeHoja(r), "recorte ventana 100.5 -0.1 0.001 1.2345679e+08 segmento 0.1 -0 78.94736 1e+30");
+    EXPECT_EQ(lineaDeHoja(v), "vision ventana 200 100 400 400 dibujo dibujos/casa.txt con");
+    for (const EjercicioHoja& e : {r, v}) {
+        const LecturaHoja l = leeHoja("h", lineaDeHoja(e));
+        ASSERT_TRUE(l.valida) << l.mensaje;
+        const EjercicioHoja& a = l.hoja.ejercicios[0];
+        EXPECT_EQ(a.tipo, e.tipo);
+        EXPECT_EQ(std::memcmp(&a.ventana, &e.ventana, sizeof a.ventana), 0) << lineaDeHoja(e);
+        if (e.tipo == TipoEjercicio::recorte) {
+            EXPECT_EQ(std::memcmp(&a.segmento, &e.segmento, sizeof a.segmento), 0) << lineaDeHoja(e);
+        } else {
+            EXPECT_EQ(a.dibujo, e.dibujo);
+            EXPECT_EQ(a.modo, e.modo);
+        }
+    }
+}
+
 class HojaEnDisco : public ::testing::Test {
    protected:
     void SetUp() override {
@@ -183,6 +213,26 @@ TEST_F(HojaEnDisco, UnDibujoQueNoSeCargaRechazaLaHojaConSuLinea) {
         cargaHoja(escribe("otra.txt", "vision ventana 1 2 3 4 dibujo mal.txt con\n"));
     EXPECT_EQ(m.mensaje, "hoja «" + carpeta + "/otra.txt», línea 1: el dibujo «mal.txt» no se carga: "
                              "anuncia 3 puntos y solo tiene 2");
+}
+
+// --hoja refuses a bad sheet; --caso (a link's) only says so and goes on without it.
+TEST_F(HojaEnDisco, HojaRechazaYCasoSigueSinElla) {
+    const std::string mala = escribe("mala.txt", "recorte ventana 1 2 3\n");
+    const std::string buena = escribe("buena.txt", RECORTE + "\n");
+    Opciones o;
+    const char* const conHoja[] = {"prac5", "--hoja", mala.c_str()};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(leeOpciones(3, conHoja, &o), SALIDA_USO);
+    const char* const conCaso[] = {"prac5", "--caso", mala.c_str()};
+    EXPECT_EQ(leeOpciones(3, conCaso, &o), -1);
+    EXPECT_TRUE(o.hoja.ejercicios.empty());
+    const std::string dicho = testing::internal::GetCapturedStderr();
+    const std::string mensaje = "prac5: hoja «" + mala + "», línea 1: falta la y de la esquina 2\n";
+    EXPECT_EQ(dicho, mensaje + mensaje);
+    const std::string igual = "--caso=" + buena;
+    const char* const bien[] = {"prac5", igual.c_str()};
+    EXPECT_EQ(leeOpciones(2, bien, &o), -1);
+    EXPECT_EQ(o.hoja.ejercicios.size(), 1u);
 }
 
 TEST_F(HojaEnDisco, UnaHojaQueNoSeLeeLoDice) {

@@ -281,9 +281,9 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
             usadas.insert(t);
             EXPECT_EQ(claves.count(t), 1u) << "falta en po/en.po: " << t;
         }
-    // The web page's texts: tr('...').
-    const std::regex pagina(R"re(\btr\('((?:[^'\\]|\\.)*)')re");
-    for (const char* archivo : {"/web/index.html", "/web/idioma.js"}) {
+    // The web page's texts: tr('...'), and the link's faults, diceFallo('...').
+    const std::regex pagina(R"re(\b(?:tr|diceFallo)\('((?:[^'\\]|\\.)*)')re");
+    for (const char* archivo : {"/web/index.html", "/web/idioma.js", "/web/enlace.js"}) {
         std::ifstream f(std::string(PRAC5_FUENTES) + archivo);
         std::stringstream s;
         s << f.rdbuf();
@@ -294,7 +294,7 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
         }
     }
     // The page's buttons are translated by their Spanish text, as written.
-    for (const char* boton : {"Pantalla completa", "Captura", "Abrir dibujo…", "Volver a empezar"})
+    for (const char* boton : {"Pantalla completa", "Captura", "Abrir dibujo…", "Volver a empezar", "Copiar enlace"})
         usadas.insert(boton);
     std::ifstream d(std::string(PRAC5_FUENTES) + "/resources/escritorio/prac5.desktop");
     for (std::string l; std::getline(d, l);)
