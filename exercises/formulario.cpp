@@ -225,14 +225,14 @@ ValoresFormulario valoresDe(const Ventana& v, const Segmento& s) {
 Ventana ventanaDe(const ValoresFormulario& f) { return {f.x[0], f.y[0], f.x[1], f.y[1]}; }
 Segmento segmentoDe(const ValoresFormulario& f) { return {f.x[2], f.y[2], f.x[3], f.y[3]}; }
 
-void anunciaCaso(const CasoFormulario& c, const ValoresFormulario& v, Deformacion modo) {
+void anunciaCaso(const CasoFormulario& c, const ValoresFormulario& v) {
     if (!c.anuncia) return;
     EjercicioHoja e{};
     e.tipo = c.tipo;
     e.ventana = ventanaDe(v);
     e.segmento = segmentoDe(v);
     e.dibujo = c.dibujo;
-    e.modo = modo;
+    e.modo = c.modo;
     PLAT_anunciaCaso(lineaDeHoja(e).c_str());
 }
 
@@ -240,7 +240,7 @@ RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario 
     dibujaParteFija(d);
     for (;;) {
         dibujaParteViva(d, valores);
-        anunciaCaso(d.caso, valores, Deformacion::sin);
+        anunciaCaso(d.caso, valores);
         GUI_esperaClic();
         const int accion = atiendeClic(d, PLAT_ratonX(), PLAT_ratonY(), valores);
         if (accion >= 0) return {accion, valores};

@@ -40,12 +40,13 @@ struct Rotulo {
 Rotulo rotuloCentrado(const char* texto, int y);
 
 // What the form's values are a case of, for the link to it that the web page
-// copies: a clipping, or a mapping of the drawing named; none when `anuncia` is
-// false.
+// copies: a clipping, or a mapping of the drawing named with the deformation the
+// case asks for (until a button chooses one); none when `anuncia` is false.
 struct CasoFormulario {
     bool anuncia = false;
     TipoEjercicio tipo = TipoEjercicio::recorte;
     std::string dibujo;  // UTF-8
+    Deformacion modo = Deformacion::sin;
 };
 
 struct DisenoFormulario {
@@ -71,9 +72,8 @@ struct RespuestaFormulario {
     int accion;
     ValoresFormulario valores;
 };
-// Tells the platform the case the values make (PLAT_anunciaCaso), with the
-// deformation given for a mapping.
-void anunciaCaso(const CasoFormulario& c, const ValoresFormulario& v, Deformacion modo);
+// Tells the platform the case the values make (PLAT_anunciaCaso).
+void anunciaCaso(const CasoFormulario& c, const ValoresFormulario& v);
 
 // Runs the form over the given values until an action button is chosen; returns
 // after it has been drawn pressed and every mouse button released.

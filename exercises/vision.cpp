@@ -77,10 +77,12 @@ int ejercicioVision(Ventana& v, bool pasos, const EjercicioHoja* hoja) {
     d.caso.anuncia = true;
     d.caso.tipo = TipoEjercicio::vision;
     d.caso.dibujo = nombre;
+    if (hoja) d.caso.modo = hoja->modo;
     const RespuestaFormulario r = abreFormulario(d, valoresDe(v));
     v = ventanaDe(r.valores);
     const Deformacion modo = ACCIONES[r.accion].modo;
-    anunciaCaso(d.caso, r.valores, modo);
+    d.caso.modo = modo;
+    anunciaCaso(d.caso, r.valores);
     muestraVision(carga.dibujo, carga.limites, v, modo, pasos ? muestraPasosVision : nullptr);
     return 1;
 }
