@@ -6,10 +6,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import {
-  abreEscritorio, abreNavegador, abrePagina, clic, diferencias, ejecutaEnPagina, imagenEnPantalla,
-  PAGINA, PLAZO_MS, sirvePagina,
-} from './arnes.mjs';
+import { abreNavegador, abrePagina, clic, PAGINA, PLAZO_MS, sirvePagina } from './arnes.mjs';
+import { comoEnEscritorio } from './comparacion.mjs';
 
 const principal = [clic(320, 240), clic(320, 236)];
 const PARTE1 = clic(44, 458), PARTE2 = clic(120, 458);
@@ -31,21 +29,9 @@ after(async () => {
   fs.rmSync(carpeta, { recursive: true, force: true });
 });
 
-// The page at the query and the desktop program with the sheet, through the same
-// steps: the same pixels.
-async function comoEnEscritorio(pagina, hoja, pasos) {
-  const escritorio = await abreEscritorio(hoja ? { 'h.txt': hoja } : {}, hoja ? ['--hoja', 'h.txt'] : []);
-  try {
-    await Promise.all([ejecutaEnPagina(pagina, pasos), escritorio.ejecuta(pasos)]);
-    const referencia = await escritorio.captura();
-    const enPantalla = await imagenEnPantalla(pagina);
-    assert.ok(enPantalla, 'la página no muestra cada píxel como un bloque exacto');
-    const d = diferencias(enPantalla, referencia);
-    assert.equal(d.n, 0, `${d.n} píxeles distintos, ${d.primeras.join(' ')}`);
-  } finally {
-    await escritorio.cierra();
-  }
-}
+// The page at the query and the desktop program with the sheet: the same pixels.
+const conHoja = (pagina, hoja, pasos) =>
+  comoEnEscritorio(pagina, pasos, hoja ? { 'h.txt': hoja } : {}, hoja ? ['--hoja', 'h.txt'] : []);
 
 const abre = (consulta) => abrePagina(chromium.navegador, servidor.url + consulta);
 
@@ -53,7 +39,7 @@ test('un enlace con un recorte abre el formulario lleno y la copia da el mismo e
   const consulta = '?recorte=100,80.5,400,300,20,20,500,350.25';
   const { pagina } = await abre(consulta);
   try {
-    await comoEnEscritorio(pagina, RECORTE, [...principal, PARTE1]);
+    await conHoja(pagina, RECORTE, [...principal, PARTE1]);
     await pagina.click('#copiar');
     await pagina.waitForFunction(() => document.body.dataset.enlace, { timeout: PLAZO_MS });
     assert.equal(await pagina.evaluate(() => document.body.dataset.enlace), servidor.url + consulta);
@@ -65,7 +51,7 @@ test('un enlace con un recorte abre el formulario lleno y la copia da el mismo e
 test('un enlace con una visión abre su formulario sin pedir el archivo', async () => {
   const { pagina } = await abre('?vision=200,100,400,400,dibujos%2Fcasa.txt,con');
   try {
-    await comoEnEscritorio(pagina, VISION, [...principal, PARTE2]);
+    await conHoja(pagina, VISION, [...principal, PARTE2]);
     await pagina.click('#copiar');
     await pagina.waitForFunction(() => document.body.dataset.enlace, { timeout: PLAZO_MS });
     assert.equal(await pagina.evaluate(() => document.body.dataset.enlace),
@@ -78,7 +64,7 @@ test('un enlace con una visión abre su formulario sin pedir el archivo', async 
 test('un enlace a una hoja del sitio la propone entera', async () => {
   const { pagina } = await abre('?hoja=tema3.txt');
   try {
-    await comoEnEscritorio(pagina, `${RECORTE}\n${VISION}\n`, [...principal, PARTE1]);
+    await conHoja(pagina, `${RECORTE}\n${VISION}\n`, [...principal, PARTE1]);
   } finally {
     await pagina.close();
   }
@@ -97,7 +83,7 @@ for (const [consulta, aviso] of [
       await pagina.waitForFunction(() => document.body.dataset.aviso, { timeout: PLAZO_MS });
       const dicho = await pagina.evaluate(() => document.body.dataset.aviso);
       assert.ok(dicho.startsWith('El enlace no vale: ') && dicho.includes(aviso), dicho);
-      await comoEnEscritorio(pagina, null, principal);
+      await conHoja(pagina, null, principal);
     } finally {
       await pagina.close();
     }

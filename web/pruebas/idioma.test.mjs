@@ -3,10 +3,8 @@
 // English.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import {
-  abreEscritorio, abreNavegador, abrePagina, clic, diferencias, ejecutaEnPagina, escribe,
-  imagenEnPantalla, sirvePagina,
-} from './arnes.mjs';
+import { abreNavegador, abrePagina, clic, escribe, sirvePagina } from './arnes.mjs';
+import { comoEnEscritorio } from './comparacion.mjs';
 
 const CX = 320, CY = 240;
 const FILA = [-58, -36, 24, 46], COLUMNA = [-54, 54];
@@ -47,7 +45,6 @@ test('en un navegador en español la página y el programa hablan español', asy
 
 test('con ?lang=en la página y el programa hablan inglés, con los píxeles del escritorio en inglés', async () => {
   const { pagina } = await abrePagina(chromium.navegador, `${servidor.url}?lang=en`);
-  let escritorio;
   try {
     await pagina.waitForFunction(() => document.body.dataset.idioma, { timeout: 20000 });
     const t = await textos(pagina);
@@ -56,15 +53,8 @@ test('con ?lang=en la página y el programa hablan inglés, con los píxeles del
     assert.deepEqual(t.botones, ['Full screen', 'Capture', 'Open drawing...']);
     assert.match(t.version, /^Version /);
     assert.deepEqual(await pagina.evaluate(() => Module.arguments), ['--escala', '1', '--idioma', 'en']);
-    escritorio = await abreEscritorio({}, ['--idioma', 'en']);
-    await Promise.all([ejecutaEnPagina(pagina, recorte), escritorio.ejecuta(recorte)]);
-    const referencia = await escritorio.captura();
-    const enPantalla = await imagenEnPantalla(pagina);
-    assert.ok(enPantalla, 'la página no muestra cada píxel como un bloque exacto');
-    const d = diferencias(enPantalla, referencia);
-    assert.equal(d.n, 0, `${d.n} píxeles distintos, ${d.primeras.join(' ')}`);
+    await comoEnEscritorio(pagina, recorte, {}, ['--idioma', 'en']);
   } finally {
-    await escritorio?.cierra();
     await pagina.close();
   }
 });
