@@ -49,6 +49,7 @@ void PLAT_avisaError(const char*) {}
 void PLAT_ofreceArchivo(const char*) {}
 void PLAT_fijaIcono(BITMAP*, const RGB*) {}
 void PLAT_avisoEnTitulo(const char*) {}
+void PLAT_fijaTitulo(const char*) {}
 
 // ------------------------------------------------------------------ modes
 

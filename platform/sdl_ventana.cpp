@@ -26,7 +26,7 @@ long long ahoraNs() { return PLAT_relojNs(); }
 
 namespace {
 
-constexpr const char* TITULO_VENTANA = "Práctica 5 de ZOLT";  // UTF-8
+std::string tituloVentana = "Práctica 5 de ZOLT";  // UTF-8
 constexpr const char* CLASE_VENTANA = "prac5";
 // Room left around the window for the desktop's frame when the scale is chosen.
 constexpr int MARCO_ANCHO = 16, MARCO_ALTO = 64;
@@ -95,7 +95,7 @@ bool abreVentana(int w, int h) {
     // a point-sized buffer with smoothing).
     Uint32 banderas = anfitrion::banderasVentana();
     if (v.completaAlEmpezar || !cabeConMarco(w, h)) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    v.ventana = SDL_CreateWindow(TITULO_VENTANA, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k,
+    v.ventana = SDL_CreateWindow(tituloVentana.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k,
                                  banderas);
     if (!v.ventana) return false;
     SDL_SetWindowMinimumSize(v.ventana, w, h);
@@ -184,7 +184,7 @@ long long finDelAviso() { return finAviso; }
 void vencenAvisos() {
     if (finAviso == 0 || ahoraNs() < finAviso) return;
     finAviso = 0;
-    if (v.ventana) SDL_SetWindowTitle(v.ventana, TITULO_VENTANA);
+    if (v.ventana) SDL_SetWindowTitle(v.ventana, tituloVentana.c_str());
 }
 
 }  // namespace sdl
@@ -245,6 +245,10 @@ void PLAT_termina() {
 }
 
 void PLAT_avisaError(const char* utf8) { anfitrion::avisaError(utf8, v.ventana); }
+void PLAT_fijaTitulo(const char* utf8) {
+    tituloVentana = utf8;
+    if (v.ventana) SDL_SetWindowTitle(v.ventana, tituloVentana.c_str());
+}
 
 void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta) {
     if (!v.ventana || !imagen) return;

@@ -105,11 +105,12 @@ int leeHojaDe(const char* archivo, bool esCaso, Opciones* o) {
 
 }  // namespace
 
-void cargaIdioma(const char* idioma) {
-    if (std::strcmp(idioma, "en") != 0 || GUI_entradasCatalogo() > 0) return;
-    if (!GUI_cargaCatalogo(CATALOGO_INGLES))
-        std::fprintf(stderr, "prac5: no se puede leer el catálogo %s: el programa sigue en español\n",
-                     CATALOGO_INGLES);
+bool cargaIdioma(const char* idioma) {
+    if (std::strcmp(idioma, "en") != 0 || GUI_entradasCatalogo() > 0) return false;
+    if (GUI_cargaCatalogo(CATALOGO_INGLES)) return true;
+    std::fprintf(stderr, "prac5: no se puede leer el catálogo %s: el programa sigue en español\n",
+                 CATALOGO_INGLES);
+    return false;
 }
 
 int leeOpciones(int argc, const char* const* argv, Opciones* o) {

@@ -32,6 +32,7 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o);
 // The catalogue of the language (none for Spanish), from the working folder, unless
 // it is loaded already; a catalogue that cannot be read leaves the program in
 // Spanish and says so on standard error.
-void cargaIdioma(const char* idioma);
+// True when it has just loaded it.
+bool cargaIdioma(const char* idioma);
 // The catalogue's file.
 inline constexpr const char* CATALOGO_INGLES = "en.mo";

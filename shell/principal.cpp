@@ -269,8 +269,10 @@ int ejecutaPrograma(const Opciones& opciones) {
     EstadoMenu menu{};
     menu.modoPasos = opciones.pasos;
     menu.hoja = opciones.hoja.ejercicios.empty() ? nullptr : &opciones.hoja;
+    PLAT_fijaTitulo(GUI_traduceUtf8("Práctica 5 de ZOLT"));
     GUI_inicializa();
-    cargaIdioma(opciones.idioma);
+    // On Windows the working folder, with the catalogue, is chosen as the window opens.
+    if (cargaIdioma(opciones.idioma)) PLAT_fijaTitulo(GUI_traduceUtf8("Práctica 5 de ZOLT"));
     PLAT_siembraAzar(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
     if (PLAT_modoGrafico(ANCHO_INICIAL, ALTO_INICIAL) != 0) {

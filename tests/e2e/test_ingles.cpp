@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ayuda_ejercicios.h"
+#include "escritorio.h"
 
 namespace e2e {
 namespace {
@@ -112,6 +113,16 @@ TEST_F(Ingles, LosDosEjerciciosDePrincipioAFin) {
     pulsa(CARA_SALIR_X + 20, MENU_Y);
     ASSERT_TRUE(esperaTitulo(CX - 100, CY - 30, 200, "Quit"));
     EXPECT_TRUE(esperaNegro(CX - 92, CY - 2, "Are you sure?"));
+}
+
+// The window's title and the capture's notice in it, in English too.
+TEST_F(Ingles, ElTituloDeLaVentanaYElAvisoDeCaptura) {
+    ASSERT_NO_FATAL_FAILURE(arrancaHastaTitulo(p, {}));
+    const Window w = ventanaCliente(s.x());
+    EXPECT_TRUE(esperaQue([&] { return tituloDe(s.x(), w) == "ZOLT Practical 5"; }, PLAZO_MS)) << tituloDe(s.x(), w);
+    s.combinacion({XK_Control_L, XK_Shift_L, XK_t});
+    EXPECT_TRUE(esperaQue([&] { return tituloDe(s.x(), w) == "Capture saved: capt0000.png"; }, PLAZO_MS))
+        << tituloDe(s.x(), w);
 }
 
 }  // namespace
