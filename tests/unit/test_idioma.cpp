@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -254,49 +253,78 @@ TEST(PoIngles, LoQueNoSeAjustaNoEsMasLargoQueElEspanol) {
     }
 }
 
+// The literals of a source in `comilla` quotes, each with what stands right
+// before it and right after it (a plain scan: libstdc++'s regular expressions
+// recurse too deep for Windows' stack on whole files).
+struct Literal {
+    std::string texto, antes, despues;
+};
+std::vector<Literal> literales(const std::string& fuente, char comilla) {
+    std::vector<Literal> r;
+    for (std::size_t i = 0; i < fuente.size(); ++i) {
+        if (fuente[i] != comilla || (i > 0 && fuente[i - 1] == '\\') ||
+            (comilla == '"' && i > 0 && fuente[i - 1] == '\''))
+            continue;
+        std::size_t j = i + 1;
+        std::string t;
+        while (j < fuente.size() && fuente[j] != comilla && fuente[j] != '\n') {
+            if (fuente[j] == '\\' && j + 1 < fuente.size()) t += fuente[j++];
+            t += fuente[j++];
+        }
+        if (j >= fuente.size() || fuente[j] != comilla) continue;
+        r.push_back({desescapa(t), fuente.substr(i >= 20 ? i - 20 : 0, i >= 20 ? 20 : i),
+                     fuente.substr(j + 1, 4)});
+        i = j;
+    }
+    return r;
+}
+
+std::string leeTodo(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool terminaEn(const std::string& s, const std::string& fin) {
+    return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
+}
+
+bool esCifras(const std::string& t) {  // "640 x 480"
+    const std::size_t x = t.find(" x ");
+    return x != std::string::npos && t.find_first_not_of("0123456789 x") == std::string::npos;
+}
+
 // Every text the sources mark for translation is in the catalogue, and every entry
 // of the catalogue is a text of the sources (or of the desktop entry).
 TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
     std::set<std::string> claves;
     for (const Entrada& e : entradas()) claves.insert(e.es);
     std::set<std::string> usadas;
-    const std::regex literal(R"re("((?:[^"\\]|\\.)*)"_(tr|437))re");
-    const std::regex utf8(R"re(GUI_traduceUtf8\("((?:[^"\\]|\\.)*)"\))re");
-    const std::regex rechazo(R"re(rechaza\("((?:[^"\\]|\\.)*)")re");
-    const std::regex cifras(R"re([0-9]+ x [0-9]+)re");
+    auto usa = [&](const std::string& t) {
+        usadas.insert(t);
+        EXPECT_EQ(claves.count(t), 1u) << "falta en po/en.po: " << t;
+    };
     std::string todo;
     for (const char* capa : {"gui", "canvas", "exercises", "shell"})
-        for (const auto& a : fs::directory_iterator(std::string(PRAC5_FUENTES) + "/" + capa)) {
-            std::ifstream f(a.path());
-            std::stringstream s;
-            s << f.rdbuf();
-            // Adjacent literals are one text.
-            todo += std::regex_replace(s.str(), std::regex(R"re("\n\s*")re"), "") + "\n";
-        }
-    for (const std::regex* r : {&literal, &utf8, &rechazo})
-        for (auto m = std::sregex_iterator(todo.begin(), todo.end(), *r); m != std::sregex_iterator();
-             ++m) {
-            const std::string t = desescapa((*m)[1]);
-            if (t.empty() || std::regex_match(t, cifras)) continue;
-            usadas.insert(t);
-            EXPECT_EQ(claves.count(t), 1u) << "falta en po/en.po: " << t;
+        for (const auto& a : fs::directory_iterator(fs::path(PRAC5_FUENTES) / capa)) {
+            const std::string fuente = leeTodo(a.path());
+            todo += fuente;
+            for (const Literal& l : literales(fuente, '"')) {
+                if (l.texto.empty() || esCifras(l.texto)) continue;
+                if (l.despues.rfind("_tr", 0) == 0 || l.despues.rfind("_437", 0) == 0 ||
+                    terminaEn(l.antes, "GUI_traduceUtf8(") || terminaEn(l.antes, "rechaza("))
+                    usa(l.texto);
+            }
         }
     // The web page's texts: tr('...'), and the link's faults, diceFallo('...').
-    const std::regex pagina(R"re(\b(?:tr|diceFallo)\('((?:[^'\\]|\\.)*)')re");
-    for (const char* archivo : {"/web/index.html", "/web/idioma.js", "/web/enlace.js"}) {
-        std::ifstream f(std::string(PRAC5_FUENTES) + archivo);
-        std::stringstream s;
-        s << f.rdbuf();
-        const std::string t = s.str();
-        for (auto m = std::sregex_iterator(t.begin(), t.end(), pagina); m != std::sregex_iterator(); ++m) {
-            usadas.insert((*m)[1]);
-            EXPECT_EQ(claves.count((*m)[1]), 1u) << "falta en po/en.po: " << (*m)[1];
-        }
-    }
+    for (const char* archivo : {"web/index.html", "web/idioma.js", "web/enlace.js"})
+        for (const Literal& l : literales(leeTodo(fs::path(PRAC5_FUENTES) / archivo), '\''))
+            if (terminaEn(l.antes, "tr(") || terminaEn(l.antes, "diceFallo(")) usa(l.texto);
     // The page's buttons are translated by their Spanish text, as written.
     for (const char* boton : {"Pantalla completa", "Captura", "Abrir dibujo…", "Volver a empezar", "Copiar enlace"})
-        usadas.insert(boton);
-    std::ifstream d(std::string(PRAC5_FUENTES) + "/resources/escritorio/prac5.desktop");
+        usa(boton);
+    std::ifstream d(fs::path(PRAC5_FUENTES) / "resources/escritorio/prac5.desktop");
     for (std::string l; std::getline(d, l);)
         if (l.find('=') != std::string::npos) usadas.insert(l.substr(l.find('=') + 1));
     for (const Entrada& e : entradas()) {
