@@ -221,18 +221,26 @@ TEST_F(HojaEnDisco, HojaRechazaYCasoSigueSinElla) {
     const std::string buena = escribe("buena.txt", RECORTE + "\n");
     Opciones o;
     const char* const conHoja[] = {"prac5", "--hoja", mala.c_str()};
-    testing::internal::CaptureStderr();
     EXPECT_EQ(leeOpciones(3, conHoja, &o), SALIDA_USO);
     const char* const conCaso[] = {"prac5", "--caso", mala.c_str()};
     EXPECT_EQ(leeOpciones(3, conCaso, &o), -1);
     EXPECT_TRUE(o.hoja.ejercicios.empty());
-    const std::string dicho = testing::internal::GetCapturedStderr();
-    const std::string mensaje = "prac5: hoja «" + mala + "», línea 1: falta la y de la esquina 2\n";
-    EXPECT_EQ(dicho, mensaje + mensaje);
     const std::string igual = "--caso=" + buena;
     const char* const bien[] = {"prac5", igual.c_str()};
     EXPECT_EQ(leeOpciones(2, bien, &o), -1);
     EXPECT_EQ(o.hoja.ejercicios.size(), 1u);
+}
+
+TEST_F(HojaEnDisco, HojaYCasoDicenLoQueFallaEnLaSalidaDeErrores) {
+    const std::string mala = escribe("mala.txt", "recorte ventana 1 2 3\n");
+    Opciones o;
+    const char* const conHoja[] = {"prac5", "--hoja", mala.c_str()};
+    const char* const conCaso[] = {"prac5", "--caso", mala.c_str()};
+    testing::internal::CaptureStderr();
+    leeOpciones(3, conHoja, &o);
+    leeOpciones(3, conCaso, &o);
+    const std::string mensaje = "prac5: hoja «" + mala + "», línea 1: falta la y de la esquina 2\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), mensaje + mensaje);
 }
 
 TEST_F(HojaEnDisco, UnaHojaQueNoSeLeeLoDice) {
