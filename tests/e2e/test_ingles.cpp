@@ -47,7 +47,7 @@ TEST_F(Ingles, LosDosEjerciciosDePrincipioAFin) {
     EXPECT_TRUE(esperaNegro(centrado(PARTE2_X, "Part 2"), 451, "Part 2"));
     EXPECT_TRUE(esperaTitulo(0, 0, 639, "ZOLT Practical 5"));
 
-    // Part 1: the form, its labels, the clip, the clipped ends next time.
+    // «Part 1»: the form, its labels, the clip, the clipped ends next time.
     pulsa(PARTE1_X, MENU_Y);
     ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Segment clipping")) << "no se abre el formulario";
     EXPECT_TRUE(esperaNegro(centrado(CX, "Window"), CY - 90, "Window"));
@@ -80,7 +80,7 @@ TEST_F(Ingles, LosDosEjerciciosDePrincipioAFin) {
     pulsa(VISTA_X + 460, VISTA_Y + 360);
     ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
 
-    // Part 2: a name that does not load, then the drawing mapped with distortion.
+    // «Part 2»: a name that does not load, then the drawing mapped with distortion.
     pulsa(PARTE2_X, MENU_Y);
     ASSERT_TRUE(esperaTitulo(PIDE_X, PIDE_Y, PIDE_W, "Load")) << "no se pide el archivo";
     EXPECT_TRUE(esperaNegro(PIDE_X + 8, PIDE_Y + 28, "Type the file's name:"));
