@@ -27,7 +27,7 @@ for f in ./usr/bin/prac5 ./usr/libexec/prac5/prac5 ./usr/share/prac5/MAC_OS.fnt 
          ./usr/share/prac5/iconos.pcx ./usr/share/prac5/prac5.pcx ./usr/share/prac5/en.mo \
          ./usr/share/prac5/dibujos/casa.txt ./usr/share/applications/prac5.desktop \
          ./usr/share/doc/prac5/copyright ./usr/share/doc/prac5/changelog.gz \
-         ./usr/share/doc/prac5/manual.md ./usr/share/man/man1/prac5.1.gz \
+         ./usr/share/doc/prac5/manual.md ./usr/share/man/man1/prac5.1.gz ./usr/share/man/en/man1/prac5.1.gz \
          ./usr/share/metainfo/invalid.zolt.prac5.metainfo.xml $iconos; do
   grep -qxF "$f" <<<"$contenido" || falla "el paquete no lleva $f"
 done
