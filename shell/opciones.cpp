@@ -23,7 +23,7 @@ const char* const AYUDA =
     "  --hoja ARCHIVO       propone los ejercicios de una hoja, uno por línea:\n"
     "                       recorte ventana X1 Y1 X2 Y2 segmento X1 Y1 X2 Y2\n"
     "                       vision ventana X1 Y1 X2 Y2 dibujo ARCHIVO sin|con\n"
-    "  --caso ARCHIVO       como --hoja, pero si la hoja no vale lo dice y empieza sin ella\n"
+    "  --caso ARCHIVO       como --hoja, pero una hoja que no vale solo se avisa\n"
     "  --idioma es|en       idioma del programa (por omisión, el del sistema)\n"
     "  --help               muestra esta ayuda y termina\n"
     "  --version            muestra la versión y termina\n";
