@@ -99,7 +99,7 @@ else()
   set(_sistema platform/sistema_posix.cpp platform/posix_escritorio.cpp)
 endif()
 prac5_capa(prac5_plataforma
-  SOURCES platform/comun.cpp platform/presentacion.cpp ${_sistema}
+  SOURCES platform/comun.cpp platform/presentacion.cpp platform/idioma.cpp ${_sistema}
   HEADERS platform/plataforma.h platform/cp437.h platform/presentacion.h platform/sistema.h
   LINKS PkgConfig::ALLEGRO Threads::Threads m)
 if(WIN32)

@@ -16,10 +16,11 @@ include(GNUInstallDirs)
 install(TARGETS prac5 RUNTIME DESTINATION "${CMAKE_INSTALL_LIBEXECDIR}/prac5")
 install(PROGRAMS "${_recursos}/escritorio/prac5" DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES "${PRAC5_CARPETA}/MAC_OS.fnt" "${PRAC5_CARPETA}/iconos.pcx" "${PRAC5_CARPETA}/prac5.pcx"
-  DESTINATION "${CMAKE_INSTALL_DATADIR}/prac5")
+  "${PRAC5_CARPETA}/en.mo" DESTINATION "${CMAKE_INSTALL_DATADIR}/prac5")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/dibujos/" DESTINATION "${CMAKE_INSTALL_DATADIR}/prac5/dibujos"
   FILES_MATCHING PATTERN "*.txt")
-install(FILES "${_recursos}/escritorio/prac5.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+# The desktop entry with its English name and comment (resources/, from the catalogue).
+install(FILES "${CMAKE_BINARY_DIR}/escritorio/prac5.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 # The documentation folder: the copyright and the changelog, compressed as Debian
 # wants it (best compression, no name or time in the header). The package is its
 # own upstream (a native package), so the changelog is changelog.gz.
@@ -68,15 +69,27 @@ else()
     COMMENT "Compilando la configuración regional es_ES.UTF-8 para help2man"
     VERBATIM)
   add_custom_command(OUTPUT "${PRAC5_MANUAL_GZ}"
-    COMMAND sh -c "SOURCE_DATE_EPOCH=$(\"$1\" -l \"$2\" -S Timestamp) LOCPATH=\"$3\" \"$4\" -L es_ES.UTF-8 -N -i \"$5\" -o \"$6\" \"$7\" && gzip -9nf \"$6\""
+    COMMAND sh -c "SOURCE_DATE_EPOCH=$(\"$1\" -l \"$2\" -S Timestamp) LOCPATH=\"$3\" LANGUAGE=es \"$4\" -L es_ES.UTF-8 -N -i \"$5\" -o \"$6\" \"$7\" && gzip -9nf \"$6\""
       sh "${PRAC5_PARSECHANGELOG}" "${_recursos}/paquete/changelog" "${PRAC5_LOCALES}"
       "${PRAC5_HELP2MAN}" "${_recursos}/paquete/prac5.h2m" "${PRAC5_MANUAL}" "$<TARGET_FILE:prac5>"
     DEPENDS prac5 "${_recursos}/paquete/prac5.h2m" "${_recursos}/paquete/changelog"
       "${PRAC5_LOCALES}/es_ES.UTF-8/LC_CTYPE"
     COMMENT "Generando la página de manual prac5(1)"
     VERBATIM)
-  add_custom_target(manual ALL DEPENDS "${PRAC5_MANUAL_GZ}")
+  # The English page: the program's own English --help (its catalogue beside it),
+  # whose second line gives the short description.
+  set(PRAC5_MANUAL_EN "${CMAKE_BINARY_DIR}/paquete/en/prac5.1")
+  add_custom_command(OUTPUT "${PRAC5_MANUAL_EN}.gz"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/paquete/en"
+    COMMAND sh -c "cd \"$5\" && nombre=$(LANGUAGE= \"$4\" --idioma en --help | sed -n '2s/^[^:]*: //; 2s/[.]$//p') && SOURCE_DATE_EPOCH=$(\"$1\" -l \"$2\" -S Timestamp) \"$3\" -N -n \"$nombre\" --help-option='--help --idioma en' --version-option='--version --idioma en' -o \"$6\" \"$4\" && gzip -9nf \"$6\""
+      sh "${PRAC5_PARSECHANGELOG}" "${_recursos}/paquete/changelog" "${PRAC5_HELP2MAN}"
+      "$<TARGET_FILE:prac5>" "${PRAC5_CARPETA}" "${PRAC5_MANUAL_EN}"
+    DEPENDS prac5 recursos "${_recursos}/paquete/changelog" "${PRAC5_CARPETA}/en.mo"
+    COMMENT "Generando la página de manual prac5(1) en inglés"
+    VERBATIM)
+  add_custom_target(manual ALL DEPENDS "${PRAC5_MANUAL_GZ}" "${PRAC5_MANUAL_EN}.gz")
   install(FILES "${PRAC5_MANUAL_GZ}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  install(FILES "${PRAC5_MANUAL_EN}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/en/man1" RENAME prac5.1.gz)
 endif()
 
 # ------------------------------------------------------------------ the package

@@ -1,7 +1,7 @@
 # The Windows program: its resources (icon, manifest, version), the layout of its
 # folder, and its packages: an installer (NSIS) and a portable zip.
 #
-#   <folder>/prac5.exe, MAC_OS.fnt, iconos.pcx, prac5.pcx, dibujos/*.txt, LICENSE.txt
+#   <folder>/prac5.exe, MAC_OS.fnt, iconos.pcx, prac5.pcx, en.mo, dibujos/*.txt, LICENSE.txt
 
 set(_w "${CMAKE_SOURCE_DIR}/resources/windows")
 string(REPLACE "." "," PRAC5_VERSION_COMAS "${PROJECT_VERSION}.0")
@@ -19,7 +19,7 @@ set_target_properties(prac5 PROPERTIES WIN32_EXECUTABLE ON)
 
 install(TARGETS prac5 RUNTIME DESTINATION .)
 install(FILES "${PRAC5_CARPETA}/MAC_OS.fnt" "${PRAC5_CARPETA}/iconos.pcx" "${PRAC5_CARPETA}/prac5.pcx"
-  DESTINATION .)
+  "${PRAC5_CARPETA}/en.mo" DESTINATION .)
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/dibujos/" DESTINATION dibujos FILES_MATCHING PATTERN "*.txt")
 # The licence, named so that Windows opens it as text.
 install(FILES "${CMAKE_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)

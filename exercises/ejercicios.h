@@ -1,6 +1,7 @@
 // The two exercises, run from the menu loop, and their result displays.
 #pragma once
 
+#include "exercises/hoja.h"
 #include "geometry/geo.h"
 
 struct GeneradorCasos;
@@ -26,8 +27,10 @@ void ejercicioRecorte(Ventana& v, Segmento& s, ModoEjercicio modo, GeneradorCaso
 // "2ª Parte": file prompt, load, form, then the drawing mapped onto the window v,
 // which keeps the form's values, sorted. Returns 0 when the drawing file could not
 // be loaded, 1 otherwise. In practice, an empty name takes a sample drawing and
-// the form offers a window, both drawn from azar.
-int ejercicioVision(Ventana& v, ModoEjercicio modo, GeneradorCasos* azar = nullptr);
+// the form offers a window, both drawn from azar. Given an exercise of a sheet,
+// its drawing (loaded with the sheet) is taken and no name is asked for.
+int ejercicioVision(Ventana& v, ModoEjercicio modo, GeneradorCasos* azar = nullptr,
+                    const EjercicioHoja* hoja = nullptr);
 
 // The first picture of either exercise, on b: the segment (red) under the window
 // (green); the drawing (red) under the window.

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "platform/plataforma.h"
+#include "platform/sistema.h"
 #include "canvas/lienzo.h"
+#include "gui/traduce.h"
 
 namespace {
 
@@ -120,8 +122,8 @@ void editaCampo(const DisenoFormulario& d, int fila, int columna, ValoresFormula
                                    &vista.fuente, screen);
         valor = valorDeTexto(c.texto);
         if (f.pareja == SIN_PAREJA || valor != valorDe(v, f.pareja, columna)) return;
-        GUI_mensajeCentrado(ANCHO_AVISO, &vista.fuente, "Datos Incorrectos"_437,
-                            "Las esquinas deben ser opuestas."_437);
+        GUI_mensajeCentrado(ANCHO_AVISO, &vista.fuente, "Datos Incorrectos"_tr,
+                            "Las esquinas deben ser opuestas."_tr);
     }
 }
 
@@ -166,7 +168,8 @@ const char* copiaCifras(const char* p, std::string& n) {
 // writes decimals; the text comes back with a point, as the C library reads it in
 // the "C" locale that the runtime keeps for numbers. Nothing else gets through, so
 // "inf", "nan" and "0x10" give 0.0 (the last its leading 0).
-std::string numeroAlPrincipio(const char* p) {
+// `fin`, when given, is where the number ends.
+std::string numeroAlPrincipio(const char* p, const char** fin = nullptr) {
     while (esBlanco(*p)) ++p;
     std::string n;
     if (*p == '+' || *p == '-') n += *p++;
@@ -185,9 +188,10 @@ std::string numeroAlPrincipio(const char* p) {
         if (*q == '+' || *q == '-') ++q;
         if (esCifra(*q)) {
             n.append(p, q);
-            copiaCifras(q, n);
+            p = copiaCifras(q, n);
         }
     }
+    if (fin) *fin = p;
     return n;
 }
 
@@ -199,8 +203,20 @@ float valorDeTexto(const char* texto) {
     return static_cast<float>(std::strtod(numero.c_str(), nullptr));
 }
 
+bool numeroCompleto(const char* texto, float* valor) {
+    const char* fin = texto;
+    const std::string numero = numeroAlPrincipio(texto, &fin);
+    if (numero.empty() || *fin != 0) return false;
+    *valor = valorDeTexto(texto);
+    return true;
+}
+
 void textoValor(float v, char* destino, int tamano) {
     std::snprintf(destino, static_cast<std::size_t>(tamano), "%3.5f", static_cast<double>(v));
+}
+
+Rotulo rotuloCentrado(const char* texto, int y) {
+    return {texto, GUI_inicioCentrado(0, GUI_longitud(texto)), y};
 }
 
 ValoresFormulario valoresDe(const Ventana& v, const Segmento& s) {
@@ -209,10 +225,22 @@ ValoresFormulario valoresDe(const Ventana& v, const Segmento& s) {
 Ventana ventanaDe(const ValoresFormulario& f) { return {f.x[0], f.y[0], f.x[1], f.y[1]}; }
 Segmento segmentoDe(const ValoresFormulario& f) { return {f.x[2], f.y[2], f.x[3], f.y[3]}; }
 
+void anunciaCaso(const CasoFormulario& c, const ValoresFormulario& v) {
+    if (!c.anuncia) return;
+    EjercicioHoja e{};
+    e.tipo = c.tipo;
+    e.ventana = ventanaDe(v);
+    e.segmento = segmentoDe(v);
+    e.dibujo = c.dibujo;
+    e.modo = c.modo;
+    PLAT_anunciaCaso(lineaDeHoja(e).c_str());
+}
+
 RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario valores) {
     dibujaParteFija(d);
     for (;;) {
         dibujaParteViva(d, valores);
+        anunciaCaso(d.caso, valores);
         GUI_esperaClic();
         const int accion = atiendeClic(d, PLAT_ratonX(), PLAT_ratonY(), valores);
         if (accion >= 0) return {accion, valores};

@@ -3,6 +3,9 @@
 // layout as data.
 #pragma once
 
+#include <string>
+
+#include "exercises/hoja.h"
 #include "geometry/geo.h"
 
 inline constexpr int MAX_FILAS = 4;
@@ -33,6 +36,18 @@ struct Rotulo {
     const char* texto;
     int x, y;  // relative to the screen centre
 };
+// A caption centred over the form, its top y below the centre.
+Rotulo rotuloCentrado(const char* texto, int y);
+
+// What the form's values are a case of, for the link to it that the web page
+// copies: a clipping, or a mapping of the drawing named with the deformation the
+// case asks for (until a button chooses one); none when `anuncia` is false.
+struct CasoFormulario {
+    bool anuncia = false;
+    TipoEjercicio tipo = TipoEjercicio::recorte;
+    std::string dibujo;  // UTF-8
+    Deformacion modo = Deformacion::sin;
+};
 
 struct DisenoFormulario {
     const char* titulo;
@@ -44,6 +59,7 @@ struct DisenoFormulario {
     int numFilas;
     BotonAccion acciones[3];
     int numAcciones;
+    CasoFormulario caso;
 };
 
 // The two layouts: exercise 1 edits a window and a segment, with "Aceptar";
@@ -56,6 +72,9 @@ struct RespuestaFormulario {
     int accion;
     ValoresFormulario valores;
 };
+// Tells the platform the case the values make (PLAT_anunciaCaso).
+void anunciaCaso(const CasoFormulario& c, const ValoresFormulario& v);
+
 // Runs the form over the given values until an action button is chosen; returns
 // after it has been drawn pressed and every mouse button released.
 RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario valores);
@@ -64,6 +83,9 @@ RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario 
 // decimals, exponent, the rest ignored; no number gives 0. Converted exactly to the
 // nearest double, then rounded to a 32-bit float. No infinity, NaN or hexadecimal.
 float valorDeTexto(const char* texto);
+// Whether the whole text (no blanks around it) is one number of that form; if so,
+// *valor is what the form would store for it.
+bool numeroCompleto(const char* texto, float* valor);
 
 // The value text of a field: "%3.5f" of the float, as drawn (at most 9 characters).
 void textoValor(float v, char* destino, int tamano);

@@ -10,6 +10,7 @@
 
 #include "exercises/listado.h"
 #include "gui/panel.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
@@ -124,7 +125,7 @@ void examina(const Leccion& l, const Examen& e, int paso) {
 
 void recorre(const Leccion& l, const Examen* examen = nullptr) {
     encuadraVista(l.contenido.x1, l.contenido.y1, l.contenido.x2, l.contenido.y2);
-    dibujaLineaEstado(&vista.fuente, TEXTO_CLIC_PASO, screen);
+    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_CLIC_PASO), screen);
     int paso = 0, examinado = -1;
     for (;;) {
         if (examen && paso > examinado) examina(l, *examen, examinado = paso);
@@ -269,7 +270,7 @@ void recorrePasosRecorte(const Segmento& entrada, const TrazaRecorte& t, const E
         &datos, &listadoRecorte(),
         [](const void* d, int paso) { return lineasPasoRecorte(static_cast<const DatosRecorte*>(d)->traza, paso); }};
     recorre(l, examen);
-    dibujaLineaEstado(&vista.fuente, TEXTO_FIN_RECORTE, screen);
+    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_RECORTE), screen);
 }
 
 void muestraPasosVision(const Dibujo& d, const TrazaVision& t) { recorrePasosVision(d, t, nullptr); }
@@ -290,5 +291,5 @@ void recorrePasosVision(const Dibujo& d, const TrazaVision& t, const Examen* exa
         },
         &datos, &listadoVision(), [](const void*, int paso) { return lineasPasoVision(paso); }};
     recorre(l, examen);
-    dibujaLineaEstado(&vista.fuente, TEXTO_FIN_VISION, screen);
+    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_VISION), screen);
 }

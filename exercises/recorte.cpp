@@ -7,23 +7,26 @@
 #include "exercises/pasos.h"
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 
 DisenoFormulario disenoRecorte() {
     DisenoFormulario d{};
-    d.titulo = "Recorte de segmento"_437;
+    d.titulo = "Recorte de segmento"_tr;
     d.marcoY2 = 74;
     d.divisor = true;
-    d.rotulos[0] = {"Ventana"_437, -28, -90};
-    d.rotulos[1] = {"Segmento"_437, -32, -8};
+    d.rotulos[0] = rotuloCentrado("Ventana"_tr, -90);
+    d.rotulos[1] = rotuloCentrado("Segmento"_tr, -8);
     d.numRotulos = 2;
-    d.filas[0] = {"Esquina 1 "_437, -58, 1};
-    d.filas[1] = {"Esquina 2 "_437, -36, 0};
-    d.filas[2] = {"Extremo 1 "_437, 24, SIN_PAREJA};
-    d.filas[3] = {"Extremo 2 "_437, 46, SIN_PAREJA};
+    d.filas[0] = {"Esquina 1 "_tr, -58, 1};
+    d.filas[1] = {"Esquina 2 "_tr, -36, 0};
+    d.filas[2] = {"Extremo 1 "_tr, 24, SIN_PAREJA};
+    d.filas[3] = {"Extremo 2 "_tr, 46, SIN_PAREJA};
     d.numFilas = 4;
-    d.acciones[0] = {"Aceptar"_437, -32, 90, 32, 110};
+    d.acciones[0] = {"Aceptar"_tr, -32, 90, 32, 110};
     d.numAcciones = 1;
+    d.caso.anuncia = true;
+    d.caso.tipo = TipoEjercicio::recorte;
     return d;
 }
 
@@ -33,7 +36,7 @@ void ejercicioRecorte(Ventana& v, Segmento& s, ModoEjercicio modo, GeneradorCaso
     redibujaLienzo();
     DisenoFormulario d = disenoRecorte();
     const int alAzar = d.numAcciones;
-    if (modo == ModoEjercicio::practica && azar) d.acciones[d.numAcciones++] = {"Al azar"_437, 64, 90, 136, 110};
+    if (modo == ModoEjercicio::practica && azar) d.acciones[d.numAcciones++] = {"Al azar"_tr, 64, 90, 136, 110};
     RespuestaFormulario r{0, valoresDe(v, s)};
     for (;;) {
         r = abreFormulario(d, r.valores);
@@ -61,7 +64,7 @@ void dibujaSegmento(const Segmento& s, BITMAP* b) {
 }  // namespace
 
 void esperaClicDelResultado() {
-    PLAT_pista("Clic en la vista para ver el resultado");
+    PLAT_pista(GUI_traduceUtf8("Clic en la vista para ver el resultado"));
     GUI_esperaClic();
     PLAT_pista(nullptr);
 }

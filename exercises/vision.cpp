@@ -11,6 +11,7 @@
 #include "exercises/pasos.h"
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -53,34 +54,51 @@ CargaDibujo cargaDibujoDelUsuario(const char* nombre) {
 
 DisenoFormulario disenoVision() {
     DisenoFormulario d{};
-    d.titulo = "Transformación de visión"_437;
+    d.titulo = "Transformación de visión"_tr;
     d.marcoY2 = -9;
     d.divisor = false;
-    d.rotulos[0] = {"Ventana"_437, -28, -90};
+    d.rotulos[0] = rotuloCentrado("Ventana"_tr, -90);
     d.numRotulos = 1;
-    d.filas[0] = {"Esquina 1 "_437, -58, 1};
-    d.filas[1] = {"Esquina 2 "_437, -36, 0};
+    d.filas[0] = {"Esquina 1 "_tr, -58, 1};
+    d.filas[1] = {"Esquina 2 "_tr, -36, 0};
     d.numFilas = 2;
-    for (int i = 0; i < NUM_ACCIONES; ++i) d.acciones[i] = ACCIONES[i].boton;
+    for (int i = 0; i < NUM_ACCIONES; ++i) {
+        d.acciones[i] = ACCIONES[i].boton;
+        d.acciones[i].etiqueta = GUI_traduce(ACCIONES[i].boton.etiqueta);
+    }
     d.numAcciones = NUM_ACCIONES;
     return d;
 }
 
-int ejercicioVision(Ventana& v, ModoEjercicio modoEjercicio, GeneradorCasos* azar) {
+namespace {
+
+// The drawing named at the prompt; in practice, an empty name takes a sample drawing.
+CargaDibujo pideDibujo(std::string& nombreUtf8, GeneradorCasos* azarPractica) {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
-    const bool practica = modoEjercicio == ModoEjercicio::practica && azar;
     Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &vista.fuente,
-                                   "Cargar"_437, "Introduce nombre de archivo:"_437, screen);
-    if (practica && nombre.longitud == 0) nombre = GUI_cadena(dibujoAlAzar(*azar));
+                                   "Cargar"_tr, "Introduce nombre de archivo:"_tr, screen);
+    if (azarPractica && nombre.longitud == 0) nombre = GUI_cadena(dibujoAlAzar(*azarPractica));
     CargaDibujo carga = cargaDibujoDelUsuario(nombre.texto);
-    if (carga.fallo != FalloCarga::ninguno) {
-        avisaFallo(nombre, carga);
-        return 0;
-    }
+    if (carga.fallo != FalloCarga::ninguno) avisaFallo(nombre, carga);
+    nombreUtf8 = PLAT_utf8(nombre.texto);
+    return carga;
+}
+
+}  // namespace
+
+int ejercicioVision(Ventana& v, ModoEjercicio modoEjercicio, GeneradorCasos* azar, const EjercicioHoja* hoja) {
+    const bool practica = modoEjercicio == ModoEjercicio::practica && azar;
+    std::string nombre = hoja ? hoja->dibujo : "";
+    CargaDibujo carga = hoja ? hoja->carga : pideDibujo(nombre, practica ? azar : nullptr);
+    if (carga.fallo != FalloCarga::ninguno) return 0;
     redibujaLienzo();
     DisenoFormulario d = disenoVision();
+    d.caso.anuncia = true;
+    d.caso.tipo = TipoEjercicio::vision;
+    d.caso.dibujo = nombre;
+    if (hoja) d.caso.modo = hoja->modo;
     const int alAzar = d.numAcciones;
-    if (practica) d.acciones[d.numAcciones++] = {"Al azar"_437, -32, 90, 32, 110};
+    if (practica) d.acciones[d.numAcciones++] = {"Al azar"_tr, -32, 90, 32, 110};
     RespuestaFormulario r{0, valoresDe(v)};
     for (;;) {
         r = abreFormulario(d, r.valores);
@@ -89,6 +107,8 @@ int ejercicioVision(Ventana& v, ModoEjercicio modoEjercicio, GeneradorCasos* aza
     }
     v = ventanaDe(r.valores);
     const Deformacion modo = ACCIONES[r.accion].modo;
+    d.caso.modo = modo;
+    anunciaCaso(d.caso, r.valores);
     muestraVision(carga.dibujo, carga.limites, v, modo,
                   modoEjercicio == ModoEjercicio::practica ? muestraPracticaVision
                   : modoEjercicio == ModoEjercicio::pasos  ? muestraPasosVision

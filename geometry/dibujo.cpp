@@ -145,9 +145,11 @@ const char* puntos(int n) { return n == 1 ? "punto" : "puntos"; }
 }  // namespace
 
 // The name is the CP437 text typed in the prompt; the file system wants UTF-8.
-CargaDibujo GEO_cargaDibujo(const char* nombre) {
+CargaDibujo GEO_cargaDibujo(const char* nombre) { return GEO_cargaDibujoUtf8(PLAT_utf8(nombre)); }
+
+CargaDibujo GEO_cargaDibujoUtf8(const std::string& ruta) {
     CargaDibujo c{};
-    std::FILE* f = abreArchivo(PLAT_utf8(nombre), c.fallo);
+    std::FILE* f = abreArchivo(ruta, c.fallo);
     if (!f) return c;
     Lector l{f, 1};
     const bool leido = leeDibujo(l, c);

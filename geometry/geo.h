@@ -123,6 +123,8 @@ struct CargaDibujo {
 // Loads the drawing file named (CP437 text, opened by its UTF-8 name). A drawing
 // loads with at least one point and at most MAX_PUNTOS (the rest is not read).
 CargaDibujo GEO_cargaDibujo(const char* nombre);
+// The same, by the file's UTF-8 name (an exercise sheet's drawing).
+CargaDibujo GEO_cargaDibujoUtf8(const std::string& ruta);
 // Why the load failed, in Spanish (UTF-8), for standard error; "" when it loaded.
 std::string GEO_motivoFallo(const CargaDibujo& c);
 

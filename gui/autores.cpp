@@ -10,6 +10,7 @@
 
 #include "gui/area.h"
 #include "gui/gui.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
 
@@ -79,8 +80,8 @@ void GUI_mueveFigura(Figura& f) {
 }
 
 void GUI_dibujaNombres(const Fuente* fuente, BITMAP* lienzo) {
-    nombreCentrado(NOMBRE1_Y, NOMBRE1, fuente, lienzo);
-    nombreCentrado(NOMBRE2_Y, NOMBRE2, fuente, lienzo);
+    nombreCentrado(NOMBRE1_Y, GUI_traduce(NOMBRE1), fuente, lienzo);
+    nombreCentrado(NOMBRE2_Y, GUI_traduce(NOMBRE2), fuente, lienzo);
 }
 
 void GUI_cuadroAutores(AnimacionAutores& a, const Fuente* fuente, BITMAP* lienzo) {
@@ -99,7 +100,7 @@ void GUI_cuadroAutores(AnimacionAutores& a, const Fuente* fuente, BITMAP* lienzo
 void GUI_autores(const Fuente* fuente, BITMAP* destino) {
     const int x = SCREEN_W / 2 - AUTORES_IZQ, y = SCREEN_H / 2 - AUTORES_ARRIBA;
     AreaGuardada area = GUI_guardaArea(x, y, x + AUTORES_W + 1, y + AUTORES_H + 1, destino);
-    GUI_ventana(x, y, AUTORES_W, AUTORES_H, fuente, "Autores"_437, area.dibujo);
+    GUI_ventana(x, y, AUTORES_W, AUTORES_H, fuente, "Autores"_tr, area.dibujo);
     GUI_presentaDestino(area.dibujo);
     const Recuadro cliente = GUI_areaCliente(x, y, AUTORES_W, AUTORES_H);
     BITMAP* lienzo = create_bitmap(ANCHO_ANIMACION, ALTO_ANIMACION);

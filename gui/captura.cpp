@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "gui/gui.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
 
@@ -200,7 +201,7 @@ void informaFallo(const Captura& c) {
 
 void informaGuardada(const Captura& c) {
     char texto[48];
-    std::snprintf(texto, sizeof texto, "Captura guardada: %s", c.png);
+    std::snprintf(texto, sizeof texto, GUI_traduceUtf8("Captura guardada: %s"), c.png);
     PLAT_avisoEnTitulo(texto);
 }
 

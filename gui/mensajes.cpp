@@ -9,6 +9,7 @@
 #include "gui/ajuste.h"
 #include "gui/area.h"
 #include "gui/gui.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -95,7 +96,7 @@ void cierraCaja(const Caja& c) {
 
 void GUI_mensaje(int x, int y, int w, const Fuente* fuente, const char* titulo, const char* mensaje,
                  BITMAP* destino) {
-    static const BotonCaja vale[] = {{-40, 40, "Vale"_437}};
+    const BotonCaja vale[] = {{-40, 40, "Vale"_tr}};
     Caja c = abreCaja(x, y, w, fuente, titulo, mensaje, destino);
     muestraCaja(c, vale, 1, fuente);
     eligeBoton(c, vale, 1, fuente);
@@ -109,7 +110,7 @@ void GUI_mensajeCentrado(int w, const Fuente* fuente, const char* titulo, const 
 
 std::int16_t GUI_pregunta(int x, int y, int w, const Fuente* fuente, const char* titulo,
                           const char* mensaje, BITMAP* destino) {
-    static const BotonCaja siNo[] = {{-72, -8, "Sí"_437}, {8, 72, "No"_437}};
+    const BotonCaja siNo[] = {{-72, -8, "Sí"_tr}, {8, 72, "No"_tr}};
     Caja c = abreCaja(x, y, w, fuente, titulo, mensaje, destino);
     muestraCaja(c, siNo, 2, fuente);
     const std::int16_t si = eligeBoton(c, siNo, 2, fuente) == 0 ? 1 : 0;

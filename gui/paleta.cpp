@@ -6,6 +6,7 @@
 
 #include "gui/area.h"
 #include "gui/gui.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -43,7 +44,7 @@ int colorDelClic(const Recuadro& cliente, BITMAP* dibujo) {
 int GUI_paleta(const Fuente* fuente, BITMAP* destino) {
     const int x = SCREEN_W / 2 - PALETA_IZQ, y = SCREEN_H / 2 - PALETA_ARRIBA;
     AreaGuardada area = GUI_guardaArea(x, y, x + PALETA_W, y + PALETA_H, destino);
-    GUI_ventana(x, y, PALETA_W, PALETA_H, fuente, "Paleta de colores"_437, area.dibujo);
+    GUI_ventana(x, y, PALETA_W, PALETA_H, fuente, "Paleta de colores"_tr, area.dibujo);
     const Recuadro cliente = GUI_areaCliente(x, y, PALETA_W, PALETA_H);
     dibujaMuestras(cliente, area.dibujo);
     GUI_presentaDestino(area.dibujo);

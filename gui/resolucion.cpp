@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "gui/gui.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -58,7 +59,7 @@ bool ofrecida(int r) { return r >= FILAS_GRISES && PLAT_modoDisponible(FILAS[r].
 
 void dibujaDialogo(const Fuente* fuente, int pulsada, BITMAP* destino) {
     GUI_ventana(VENTANA_X, VENTANA_Y, VENTANA_W, VENTANA_H, fuente,
-                "Elección de resolución gráfica"_437, destino);
+                "Elección de resolución gráfica"_tr, destino);
     for (int r = 0; r < NUM_FILAS; ++r) {
         dibujaFila(r, r == pulsada && ofrecida(r), fuente, destino);
         if (!ofrecida(r)) GUI_desactivaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), destino);
@@ -103,7 +104,7 @@ bool pruebaFila(int r, const PALETTE paleta, const Fuente* fuente) {
         return true;
     }
     recuperaPantalla(paleta, r, fuente);
-    GUI_mensajeCentrado(ANCHO_CAJA, fuente, "Error"_437, FILAS[r].fallo);
+    GUI_mensajeCentrado(ANCHO_CAJA, fuente, "Error"_tr, GUI_traduce(FILAS[r].fallo));
     return false;
 }
 

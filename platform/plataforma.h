@@ -48,6 +48,9 @@ void PLAT_ofreceArchivo(const char* nombre);
 
 // The window's icon: a picture through its palette.
 void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta);
+// The window's title (UTF-8), in the program's language; "Práctica 5 de ZOLT"
+// unless set before the window opens.
+void PLAT_fijaTitulo(const char* utf8);
 // A short notice in the window's title (UTF-8) for AVISO_TITULO_MS, then the title
 // again; the picture is not touched. A later notice replaces an earlier one.
 inline constexpr int AVISO_TITULO_MS = 3000;

@@ -52,6 +52,7 @@ void PLAT_fijaIcono(BITMAP*, const RGB*) {}
 void PLAT_avisoEnTitulo(const char*) {}
 void PLAT_pista(const char*) {}
 void PLAT_campoDeTexto(bool) {}
+void PLAT_fijaTitulo(const char*) {}
 
 // ------------------------------------------------------------------ modes
 

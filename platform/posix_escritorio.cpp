@@ -15,5 +15,7 @@ void PLAT_duermeHasta(long long fin) {
 
 const char* PLAT_videoDelSistema() { return nullptr; }
 
+void PLAT_anunciaCaso(const char*) {}
+
 void PLAT_siembraAzar(unsigned semilla) { srandom(semilla); }
 long PLAT_azar() { return random(); }

@@ -14,5 +14,13 @@ void PLAT_duermeHasta(long long fin) {
     }
 }
 
+namespace {
+EM_JS(void, anunciaAPagina, (const char* linea), {
+    if (Module['prac5Caso']) Module['prac5Caso'](UTF8ToString(linea));
+});
+}  // namespace
+
+void PLAT_anunciaCaso(const char* linea) { anunciaAPagina(linea); }
+
 // The page has no display to look for: SDL's own driver for a canvas.
 const char* PLAT_videoDelSistema() { return "emscripten"; }

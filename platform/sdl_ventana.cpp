@@ -26,7 +26,7 @@ long long ahoraNs() { return PLAT_relojNs(); }
 
 namespace {
 
-constexpr const char* TITULO_VENTANA = "Práctica 5 de ZOLT";  // UTF-8
+std::string tituloVentana = "Práctica 5 de ZOLT";  // UTF-8
 constexpr const char* CLASE_VENTANA = "prac5";
 // Room left around the window for the desktop's frame when the scale is chosen.
 constexpr int MARCO_ANCHO = 16, MARCO_ALTO = 64;
@@ -39,7 +39,7 @@ long long finAviso = 0;
 // The standing hint the title shows when no notice does, empty for none.
 std::string pista;
 
-const char* tituloDeFondo() { return pista.empty() ? TITULO_VENTANA : pista.c_str(); }
+const char* tituloDeFondo() { return pista.empty() ? tituloVentana.c_str() : pista.c_str(); }
 
 // Sizes asked for after a resize left the window smaller than the mode: the
 // window size that was answered, so a desktop that insists is asked only once.
@@ -93,7 +93,7 @@ bool abreVentana(int w, int h) {
     // a point-sized buffer with smoothing).
     Uint32 banderas = anfitrion::banderasVentana();
     if (v.completaAlEmpezar || !cabeConMarco(w, h)) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    v.ventana = SDL_CreateWindow(TITULO_VENTANA, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k,
+    v.ventana = SDL_CreateWindow(tituloVentana.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k,
                                  banderas);
     if (!v.ventana) return false;
     SDL_SetWindowMinimumSize(v.ventana, w, h);
@@ -243,6 +243,10 @@ void PLAT_termina() {
 }
 
 void PLAT_avisaError(const char* utf8) { anfitrion::avisaError(utf8, v.ventana); }
+void PLAT_fijaTitulo(const char* utf8) {
+    tituloVentana = utf8;
+    if (v.ventana && finAviso == 0) SDL_SetWindowTitle(v.ventana, tituloDeFondo());
+}
 
 void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta) {
     if (!v.ventana || !imagen) return;

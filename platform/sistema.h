@@ -3,6 +3,7 @@
 // environment, the standard error stream muted. Names are UTF-8 on both systems.
 #pragma once
 #include <cstdio>
+#include <string>
 
 // Creates `nombre` as a new file for writing: refuses anything already under that
 // name (a link included, wherever it points), so it never writes over anything nor
@@ -44,10 +45,24 @@ void PLAT_duermeHasta(long long fin);
 // Sets an environment variable, unless the user set it already.
 void PLAT_fijaEntornoSiFalta(const char* nombre, const char* valor);
 
+// The user's languages, most wanted first, as lower-case ISO 639 codes separated
+// by ':' ("en", "fr:en"); "" when the system says none (the "C" locale). On Linux
+// (and in the browser, where the page's language is LANG) from LANGUAGE, LC_ALL,
+// LC_MESSAGES and LANG, as gettext reads them; on Windows from the same variables
+// when one is set, else the user's interface language.
+std::string PLAT_idiomasDelUsuario();
+// The same from the environment alone: false when it names no language at all
+// (none of those variables is set). Windows consults it first, as gettext does.
+bool PLAT_idiomasDelEntorno(std::string& idiomas);
+
 // The standard error stream sent nowhere, and back (the value the first gives is
 // for the second).
 int PLAT_callaErrores();
 void PLAT_devuelveErrores(int guardado);
+
+// The case on the form, as a line of an exercise sheet (UTF-8), for the web page's
+// control that copies a link to it; nothing on the desktop.
+void PLAT_anunciaCaso(const char* linea);
 
 // First thing in main. On Windows a window program gets no console: started from
 // a command prompt, what it writes to standard output and standard error goes to

@@ -91,6 +91,12 @@ long long PLAT_relojNs() {
 
 void PLAT_fijaEntornoSiFalta(const char* nombre, const char* valor) { setenv(nombre, valor, 0); }
 
+std::string PLAT_idiomasDelUsuario() {
+    std::string idiomas;
+    PLAT_idiomasDelEntorno(idiomas);
+    return idiomas;
+}
+
 int PLAT_callaErrores() {
     std::fflush(stderr);
     const int copia = dup(STDERR_FILENO);

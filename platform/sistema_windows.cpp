@@ -146,6 +146,18 @@ void PLAT_fijaEntornoSiFalta(const char* nombre, const char* valor) {
     if (!std::getenv(nombre)) _putenv_s(nombre, valor);
 }
 
+void PLAT_anunciaCaso(const char*) {}
+
+std::string PLAT_idiomasDelUsuario() {
+    std::string idiomas;
+    if (PLAT_idiomasDelEntorno(idiomas)) return idiomas;
+    switch (PRIMARYLANGID(GetUserDefaultUILanguage())) {
+        case LANG_ENGLISH: return "en";
+        case LANG_SPANISH: return "es";
+        default: return "";
+    }
+}
+
 int PLAT_callaErrores() {
     std::fflush(stderr);
     const int copia = _dup(_fileno(stderr));
@@ -236,7 +248,7 @@ void PLAT_salidaALaConsola() {
 
 namespace {
 
-constexpr const wchar_t* RECURSOS[] = {L"MAC_OS.fnt", L"iconos.pcx", L"prac5.pcx"};
+constexpr const wchar_t* RECURSOS[] = {L"MAC_OS.fnt", L"iconos.pcx", L"prac5.pcx", L"en.mo"};
 // The installer's uninstaller: its presence says the program was installed.
 constexpr const wchar_t* DESINSTALADOR = L"desinstalar.exe";
 

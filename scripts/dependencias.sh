@@ -12,7 +12,7 @@ programa=(
   cmake g++ make pkg-config
   liballegro4-dev libsdl2-dev libpng-dev
   unifont
-  dpkg-dev help2man locales
+  dpkg-dev help2man locales gettext
 )
 windows=(g++-mingw-w64-x86-64 libz-mingw-w64-dev nsis)
 web=(emscripten)

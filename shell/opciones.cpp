@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
+#include "platform/sistema.h"
 
 namespace {
 
@@ -22,12 +24,17 @@ const char* const AYUDA =
     "                       las respuestas se añaden a practica.csv\n"
     "  --semilla N          en la práctica, los casos al azar salen siempre los\n"
     "                       mismos para el mismo N (de 0 a 4294967295)\n"
+    "  --hoja ARCHIVO       propone los ejercicios de una hoja, uno por línea:\n"
+    "                       recorte ventana X1 Y1 X2 Y2 segmento X1 Y1 X2 Y2\n"
+    "                       vision ventana X1 Y1 X2 Y2 dibujo ARCHIVO sin|con\n"
+    "  --caso ARCHIVO       como --hoja, pero una hoja que no vale solo se avisa\n"
+    "  --idioma es|en       idioma del programa (por omisión, el del sistema)\n"
     "  --help               muestra esta ayuda y termina\n"
     "  --version            muestra la versión y termina\n";
 
 int rechaza(const char* motivo, const char* valor) {
-    std::fprintf(stderr, "prac5: %s: «%s»\n", motivo, valor);
-    std::fprintf(stderr, "Prueba «prac5 --help» para ver las opciones.\n");
+    std::fprintf(stderr, "prac5: %s: «%s»\n", GUI_traduceUtf8(motivo), valor);
+    std::fprintf(stderr, "%s\n", GUI_traduceUtf8("Prueba «prac5 --help» para ver las opciones."));
     return SALIDA_USO;
 }
 
@@ -58,15 +65,68 @@ bool leeSemilla(const char* texto, unsigned* semilla) {
 int escribe(const char* texto) {
     if (std::fputs(texto, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
     const int e = errno;
-    std::fprintf(stderr, "prac5: no se puede escribir en la salida estándar: %s\n",
-                 e == ENOSPC ? "no queda espacio"
-                 : e == EBADF ? "está cerrada"
-                 : e == EPIPE ? "nadie la lee"
+    std::fprintf(stderr, GUI_traduceUtf8("prac5: no se puede escribir en la salida estándar: %s\n"),
+                 e == ENOSPC ? GUI_traduceUtf8("no queda espacio")
+                 : e == EBADF ? GUI_traduceUtf8("está cerrada")
+                 : e == EPIPE ? GUI_traduceUtf8("nadie la lee")
                               : std::strerror(e));
     return SALIDA_ESCRITURA;
 }
 
+// The value of an option given as "--opcion VALOR" or "--opcion=VALOR" (null when
+// missing), advancing i past it.
+const char* valorDe(const char* opcion, int argc, const char* const* argv, int& i) {
+    const std::size_t n = std::strlen(opcion);
+    const char* a = argv[i];
+    if (a[n] == '=') return a + n + 1;
+    return i + 1 < argc ? argv[++i] : nullptr;
+}
+
+bool esOpcion(const char* a, const char* opcion) {
+    const std::size_t n = std::strlen(opcion);
+    return std::strncmp(a, opcion, n) == 0 && (a[n] == 0 || a[n] == '=');
+}
+
+// The language comes first, so that the help and every message are in it: the
+// last --idioma given, else the user's.
+int leeIdioma(int argc, const char* const* argv, Opciones* o) {
+    const char* forzado = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (!esOpcion(argv[i], "--idioma")) continue;
+        const char* a = argv[i];
+        forzado = valorDe("--idioma", argc, argv, i);
+        if (!forzado) return rechaza("falta el valor de --idioma (es o en)", a);
+        if (std::strcmp(forzado, "es") != 0 && std::strcmp(forzado, "en") != 0)
+            return rechaza("el idioma debe ser «es» o «en»", forzado);
+    }
+    o->idioma = GUI_eligeIdioma(forzado, PLAT_idiomasDelUsuario());
+    // Where the program is installed on Windows, its working folder (with the
+    // catalogue) is only chosen later: the start-up tries again (cargaIdioma).
+    if (std::strcmp(o->idioma, "en") == 0) GUI_cargaCatalogo(CATALOGO_INGLES);
+    return -1;
+}
+
+// A bad sheet ends the program; a bad case (a link's) is only said.
+int leeHojaDe(const char* archivo, bool esCaso, Opciones* o) {
+    const LecturaHoja h = cargaHoja(archivo);
+    if (!h.valida) {
+        std::fprintf(stderr, "prac5: %s\n", h.mensaje.c_str());
+        std::fflush(stderr);
+        return esCaso ? -1 : SALIDA_USO;
+    }
+    o->hoja = h.hoja;
+    return -1;
+}
+
 }  // namespace
+
+bool cargaIdioma(const char* idioma) {
+    if (std::strcmp(idioma, "en") != 0 || GUI_entradasCatalogo() > 0) return false;
+    if (GUI_cargaCatalogo(CATALOGO_INGLES)) return true;
+    std::fprintf(stderr, "prac5: no se puede leer el catálogo %s: el programa sigue en español\n",
+                 CATALOGO_INGLES);
+    return false;
+}
 
 int leeOpciones(int argc, const char* const* argv, Opciones* o) {
     *o = Opciones{};
@@ -76,9 +136,13 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
         PLAT_avisaError(aviso);
         return SALIDA_AVISO;
     }
+    if (const int r = leeIdioma(argc, argv, o); r >= 0) return r;
+    const char* hoja = nullptr;
+    bool esCaso = false;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
-        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) return escribe(AYUDA);
+        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0)
+            return escribe(GUI_traduceUtf8(AYUDA));
         if (std::strcmp(a, "--version") == 0) return escribe("prac5 " PRAC5_VERSION "\n");
         if (std::strcmp(a, "--pantalla-completa") == 0) {
             o->pantallaCompleta = true;
@@ -97,9 +161,16 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
             if (!valor) return rechaza("falta el valor de --escala (de 1 a 8)", a);
             if (!leeEscala(valor, &o->escala))
                 return rechaza("la escala debe ser un número entero de 1 a 8", valor);
+        } else if (esOpcion(a, "--idioma")) {
+            valorDe("--idioma", argc, argv, i);  // read before the others
+        } else if (esOpcion(a, "--hoja") || esOpcion(a, "--caso")) {
+            esCaso = a[2] == 'c';
+            hoja = valorDe(esCaso ? "--caso" : "--hoja", argc, argv, i);
+            if ((!hoja || !*hoja) && esCaso) return rechaza("falta el archivo de --caso", a);
+            if (!hoja || !*hoja) return rechaza("falta el archivo de --hoja", a);
         } else {
             return rechaza("opción desconocida", a);
         }
     }
-    return -1;
+    return hoja ? leeHojaDe(hoja, esCaso, o) : -1;
 }

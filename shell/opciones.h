@@ -2,6 +2,8 @@
 // explain their steps.
 #pragma once
 
+#include "exercises/hoja.h"
+
 struct Opciones {
     int escala = 0;                // whole scale factor of the picture; 0: the largest that fits
     bool pantallaCompleta = false;  // start in fullscreen
@@ -9,6 +11,8 @@ struct Opciones {
     bool practica = false;          // practice mode: each step asked before it is shown
     bool conSemilla = false;        // --semilla N: the practice's random cases repeat
     unsigned semilla = 0;
+    const char* idioma = "es";     // "es" or "en"
+    Hoja hoja;                      // the exercise sheet (--hoja), read whole; none when empty
 };
 
 inline constexpr int ESCALA_MAXIMA = 8;
@@ -21,8 +25,17 @@ inline constexpr int SALIDA_AVISO = 1;
 
 // Reads the options. Returns -1 when the program should go on with *o filled in;
 // otherwise the code to exit with, having printed the help, the version or the
-// reason of the refusal (on standard error). When the launcher could not prepare
+// reason of the refusal (on standard error). A sheet given with --hoja is read
+// here, before anything opens: a bad one is refused so, with its line. When the launcher could not prepare
 // the working folder it starts the program with its message in PRAC5_FALLO_LANZADOR (UTF-8):
 // the program only shows it, in a message box when started from the desktop
 // (PRAC5_AVISOS=ventana), and ends with SALIDA_AVISO.
 int leeOpciones(int argc, const char* const* argv, Opciones* o);
+
+// The catalogue of the language (none for Spanish), from the working folder, unless
+// it is loaded already; a catalogue that cannot be read leaves the program in
+// Spanish and says so on standard error.
+// True when it has just loaded it.
+bool cargaIdioma(const char* idioma);
+// The catalogue's file.
+inline constexpr const char* CATALOGO_INGLES = "en.mo";

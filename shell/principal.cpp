@@ -10,9 +10,11 @@
 
 #include "exercises/azar.h"
 #include "exercises/ejercicios.h"
+#include "exercises/hoja.h"
 #include "platform/plataforma.h"
 #include "canvas/lienzo.h"
 #include "gui/icono.h"
+#include "gui/traduce.h"
 #include "platform/sistema.h"
 #include "shell/opciones.h"
 #include "canvas/pantalla.h"
@@ -29,6 +31,8 @@ struct EstadoMenu {
     ModoEjercicio modo;  // --pasos, --practica: the exercises' steps, explained or asked
     GeneradorCasos azar;  // the practice's random cases
     bool salir;
+    const Hoja* hoja;        // the exercise sheet (--hoja), or none
+    std::size_t siguiente;  // the sheet's exercise the next visit of its Part fills in
 };
 
 constexpr int ANCHO_INICIAL = 640;
@@ -79,11 +83,25 @@ void ponIcono() {
     destroy_bitmap(icono);
 }
 
+// The title picture keeps its Spanish words; in another language one line under
+// them says what they say.
+constexpr int LEYENDA_Y = 460;
+const char* const LEYENDA_TITULO =
+    "Recorte de segmentos y transformación ventana-vista. Haz clic para continuar."_437;
+
+void rotulaTitulo() {
+    const char* leyenda = GUI_traduce(LEYENDA_TITULO);
+    if (leyenda == LEYENDA_TITULO) return;
+    GUI_texto(GUI_inicioCentrado(ANCHO_INICIAL / 2, GUI_longitud(leyenda)), LEYENDA_Y,
+              GUI_color(BLANCO), &vista.fuente, leyenda, screen);
+}
+
 void muestraTitulo() {
     imagenTitulo = cargaImagen("prac5.pcx");
     set_palette(paleta);
     ponIcono();
     blit(imagenTitulo, screen, 0, 0, 0, 0, ANCHO_INICIAL, ALTO_INICIAL);
+    rotulaTitulo();
 }
 
 void limpiaPantalla() {
@@ -95,20 +113,61 @@ void preparaPaletaTrabajo() {
     set_palette(paleta);
 }
 
+// ------------------------------------------------------------------ exercise sheet
+// The sheet's exercise that a visit of the Part `tipo` fills the form with, if it
+// is that Part's turn.
+const EjercicioHoja* turnoDeLaHoja(const EstadoMenu& menu, TipoEjercicio tipo) {
+    if (!menu.hoja || menu.siguiente >= menu.hoja->ejercicios.size()) return nullptr;
+    const EjercicioHoja& e = menu.hoja->ejercicios[menu.siguiente];
+    return e.tipo == tipo ? &e : nullptr;
+}
+
+// The status line says which exercise of the sheet comes, and the button for it.
+void dibujaEstadoHoja(const EstadoMenu& menu) {
+    if (!menu.hoja) return;
+    const std::size_t n = menu.hoja->ejercicios.size();
+    char texto[96];
+    if (menu.siguiente >= n) {
+        std::snprintf(texto, sizeof texto, "Hoja terminada: %zu ejercicios."_tr, n);
+    } else {
+        const EjercicioHoja& e = menu.hoja->ejercicios[menu.siguiente];
+        const char* que = e.tipo == TipoEjercicio::recorte ? GUI_traduce(ETIQUETA_PARTE1)
+                          : e.modo == Deformacion::sin     ? "2ª Parte, sin deformar"_tr
+                                                           : "2ª Parte, deformando"_tr;
+        std::snprintf(texto, sizeof texto, "Ejercicio %zu de %zu: %s"_tr, menu.siguiente + 1, n,
+                      que);
+    }
+    dibujaLineaEstado(&vista.fuente, texto, screen);
+}
+
+void terminaTurno(EstadoMenu& menu) {
+    ++menu.siguiente;
+    dibujaEstadoHoja(menu);
+}
+
 // ------------------------------------------------------------------ menu actions
 void parte1(EstadoMenu& menu) {
+    const EjercicioHoja* e = turnoDeLaHoja(menu, TipoEjercicio::recorte);
+    if (e) {
+        menu.ejercicios.ventana = e->ventana;
+        menu.ejercicios.segmento = e->segmento;
+    }
     ejercicioRecorte(menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modo, &menu.azar);
+    if (e) terminaTurno(menu);
 }
 
 // The loop says what the exercise reports: a drawing file that could not be loaded.
 void parte2(EstadoMenu& menu) {
-    if (!ejercicioVision(menu.ejercicios.ventana, menu.modo, &menu.azar))
-        GUI_mensajeCentrado(200, &vista.fuente, "Error"_437, "No se encuentra el archivo."_437);
+    const EjercicioHoja* e = turnoDeLaHoja(menu, TipoEjercicio::vision);
+    if (e) menu.ejercicios.ventana = e->ventana;
+    if (!ejercicioVision(menu.ejercicios.ventana, menu.modo, &menu.azar, e))
+        GUI_mensajeCentrado(200, &vista.fuente, "Error"_tr, "No se encuentra el archivo."_tr);
+    if (e) terminaTurno(menu);
 }
 
 void confirmaSalida(EstadoMenu& menu) {
     menu.salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &vista.fuente,
-                              "Salir"_437, "¿Está seguro?"_437, screen) != 0;
+                              "Salir"_tr, "¿Está seguro?"_tr, screen) != 0;
 }
 
 void autores(EstadoMenu&) {
@@ -130,14 +189,14 @@ const BotonMenu BOTONES_MENU[] = {
 };
 enum { PARTE1, PARTE2, SALIR, AUTORES };
 
-void dibujaMenu(const BotonMenu& m) { dibujaBoton(m.rect(), 0, m.etiqueta); }
+void dibujaMenu(const BotonMenu& m) { dibujaBoton(m.rect(), 0, GUI_traduce(m.etiqueta)); }
 
 // The press answered: the button pressed until the release, then its action.
 bool atiendeMenu(int x, int y, EstadoMenu& menu) {
     for (const BotonMenu& m : BOTONES_MENU) {
         const Recuadro r = m.rect();
         if (!dentro(r, x, y)) continue;
-        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &vista.fuente, m.etiqueta, screen);
+        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &vista.fuente, GUI_traduce(m.etiqueta), screen);
         m.accion(menu);
         return true;
     }
@@ -177,7 +236,7 @@ void terminaPrograma() {
 
 void dibujaPantallaPrincipal(ModoEjercicio modo) {
     const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
-    GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &vista.fuente, "Práctica 5 de ZOLT"_437, screen);
+    GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &vista.fuente, "Práctica 5 de ZOLT"_tr, screen);
     const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
     for (const Recuadro& pista : {v.pista, h.pista}) {
         rectfill(screen, pista.x1, pista.y1, pista.x2, pista.y2, GUI_color(GRIS_OSCURO));
@@ -197,8 +256,8 @@ void dibujaPantallaPrincipal(ModoEjercicio modo) {
     dibujaMenu(BOTONES_MENU[PARTE1]);
     dibujaMenu(BOTONES_MENU[PARTE2]);
     dibujaMenu(BOTONES_MENU[SALIR]);
-    if (modo == ModoEjercicio::pasos) dibujaLineaEstado(&vista.fuente, "Modo paso a paso."_437, screen);
-    if (modo == ModoEjercicio::practica) dibujaLineaEstado(&vista.fuente, "Modo práctica."_437, screen);
+    if (modo == ModoEjercicio::pasos) dibujaLineaEstado(&vista.fuente, "Modo paso a paso."_tr, screen);
+    if (modo == ModoEjercicio::practica) dibujaLineaEstado(&vista.fuente, "Modo práctica."_tr, screen);
 }
 
 void finDePasada() {
@@ -215,7 +274,11 @@ int ejecutaPrograma(const Opciones& opciones) {
     menu.modo = opciones.practica ? ModoEjercicio::practica
                 : opciones.pasos      ? ModoEjercicio::pasos
                                       : ModoEjercicio::normal;
+    menu.hoja = opciones.hoja.ejercicios.empty() ? nullptr : &opciones.hoja;
+    PLAT_fijaTitulo(GUI_traduceUtf8("Práctica 5 de ZOLT"));
     GUI_inicializa();
+    // On Windows the working folder, with the catalogue, is chosen as the window opens.
+    if (cargaIdioma(opciones.idioma)) PLAT_fijaTitulo(GUI_traduceUtf8("Práctica 5 de ZOLT"));
     PLAT_siembraAzar(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
     if (PLAT_modoGrafico(ANCHO_INICIAL, ALTO_INICIAL) != 0) {
@@ -236,6 +299,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     set_palette(paleta);
     limpiaPantalla();
     dibujaPantallaPrincipal(menu.modo);
+    dibujaEstadoHoja(menu);
     bucleMenu(menu);
     terminaPrograma();
     return 0;

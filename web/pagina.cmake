@@ -3,6 +3,7 @@
 # (PRAC5_CARPETA, which holds nothing else here), and index.html.
 set(PRAC5_PAGINA "${CMAKE_BINARY_DIR}/pagina" CACHE PATH "Where the page is built")
 set(_datos "${PRAC5_CARPETA}/MAC_OS.fnt" "${PRAC5_CARPETA}/iconos.pcx" "${PRAC5_CARPETA}/prac5.pcx"
+  "${PRAC5_CARPETA}/en.mo"
   ${DIBUJOS_COPIADOS})
 
 set_target_properties(prac5 PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PRAC5_PAGINA}" SUFFIX ".js")
@@ -42,11 +43,21 @@ file(REMOVE "${PRAC5_PAGINA}/index.html.nuevo")
 configure_file("${CMAKE_SOURCE_DIR}/web/manifest.webmanifest" "${PRAC5_PAGINA}/manifest.webmanifest" COPYONLY)
 # The home screen's icons are the program's own, as the desktop's.
 configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-256.png" "${PRAC5_PAGINA}/icono-256.png" COPYONLY)
+# The page's language and its catalogue, which the page reads beside it too; the
+# cases given in its address.
+configure_file("${CMAKE_SOURCE_DIR}/web/idioma.js" "${PRAC5_PAGINA}/idioma.js" COPYONLY)
+configure_file("${CMAKE_SOURCE_DIR}/web/enlace.js" "${PRAC5_PAGINA}/enlace.js" COPYONLY)
+add_custom_command(OUTPUT "${PRAC5_PAGINA}/en.mo"
+  COMMAND ${CMAKE_COMMAND} -E copy "${PRAC5_CARPETA}/en.mo" "${PRAC5_PAGINA}/en.mo"
+  DEPENDS "${PRAC5_CARPETA}/en.mo")
+add_custom_target(catalogo_pagina ALL DEPENDS "${PRAC5_PAGINA}/en.mo")
+add_dependencies(prac5 catalogo_pagina)
 # The offline worker's key follows the page's files.
 add_custom_command(OUTPUT "${PRAC5_PAGINA}/sw.js"
   COMMAND ${CMAKE_COMMAND} -DPAGINA=${PRAC5_PAGINA} -DPLANTILLA=${CMAKE_SOURCE_DIR}/web/sw.js
     -P ${CMAKE_SOURCE_DIR}/web/clave.cmake
   DEPENDS prac5 "$<TARGET_FILE:prac5>" "${PRAC5_PAGINA}/index.html" "${PRAC5_PAGINA}/manifest.webmanifest"
+    "${PRAC5_PAGINA}/idioma.js" "${PRAC5_PAGINA}/enlace.js" "${PRAC5_PAGINA}/en.mo"
     "${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_SOURCE_DIR}/web/clave.cmake"
   VERBATIM)
 add_custom_target(pagina DEPENDS "${PRAC5_PAGINA}/sw.js")

@@ -458,7 +458,7 @@ Programa::Programa(const Servidor* servidor, fs::path ejecutable)
     // Only what the program reads: captures or files left in the ready-to-run
     // folder by a hand run must not leak into a test.
     std::error_code e;
-    for (const char* nombre : {"iconos.pcx", "MAC_OS.fnt", "prac5.pcx", "dibujos"})
+    for (const char* nombre : {"iconos.pcx", "MAC_OS.fnt", "prac5.pcx", "en.mo", "dibujos"})
         fs::copy(carpetaRecursos() / nombre, carpeta_ / nombre, fs::copy_options::recursive, e);
 }
 
@@ -504,6 +504,16 @@ bool Programa::arranca(const std::vector<std::string>& argumentos) {
             entorno.emplace_back(*e);
     if (display_) entorno.push_back("DISPLAY=" + *display_);
     entorno.push_back(std::string(ECO_VARIABLE) + "=" + (raiz_ / "eco.txt").string());
+    // Nor is its language: the program speaks Spanish unless the test says
+    // otherwise (LANGUAGE comes before the locale whenever that is not "C").
+    entorno.push_back("LANGUAGE=es");
+    // A variable the test sets replaces the one inherited.
+    for (const std::string& extra : entornoExtra_) {
+        const std::string nombre = extra.substr(0, extra.find('=') + 1);
+        entorno.erase(std::remove_if(entorno.begin(), entorno.end(),
+                                     [&](const std::string& v) { return v.compare(0, nombre.size(), nombre) == 0; }),
+                      entorno.end());
+    }
     entorno.insert(entorno.end(), entornoExtra_.begin(), entornoExtra_.end());
     std::vector<char*> envp;
     for (auto& s : entorno) envp.push_back(s.data());

@@ -176,7 +176,9 @@ class ConEjercicios : public ConPrograma {
     // Start-up, the click on the title, "640 x 480" in the resolution dialog, and
     // the finished main screen, pointer parked.
     void aPantallaPrincipal() { aPantallaPrincipal(p, {}); }
-    void aPantallaPrincipal(Programa& prog, const std::vector<std::string>& argumentos) {
+    // parte1: the first menu button's label, as the program's language writes it.
+    void aPantallaPrincipal(Programa& prog, const std::vector<std::string>& argumentos,
+                            const std::string& parte1 = "1ª Parte"_437) {
         ASSERT_NO_FATAL_FAILURE(arrancaHastaTitulo(prog, argumentos));
         const Paleta& titulo = paletaTitulo();
         s.clic(CX, CY);
@@ -202,7 +204,8 @@ class ConEjercicios : public ConPrograma {
             },
             PLAZO_MS))
             << "no aparece la pantalla principal";
-        ASSERT_TRUE(esperaTexto(s, 12, 451, "1ª Parte"_437, enPantalla(NEGRO), enPantalla(GRIS_CARA)));
+        ASSERT_TRUE(esperaTexto(s, PARTE1_X - 4 * static_cast<int>(parte1.size()), 451, parte1,
+                                enPantalla(NEGRO), enPantalla(GRIS_CARA)));
     }
 
     // A click held as a user holds it, then the pointer out of the way.

@@ -29,8 +29,10 @@ inline void aparcaPuntero(Servidor& s) {
     s.mueve(ESQUINA_X, ESQUINA_Y);
 }
 
-// Waits until the title picture is on the screen, pointer parked.
-inline bool esperaTitulo(Servidor& s, int ms = PLAZO_MS) {
+// Waits until the title picture is on the screen, pointer parked (the rectangles
+// given are not compared: what a language other than Spanish adds to it).
+inline bool esperaTitulo(Servidor& s, int ms = PLAZO_MS, std::vector<Rect> ignorar = {}) {
+    ignorar.push_back(zonaPuntero(ESQUINA_X, ESQUINA_Y));
     if (!esperaQue([&] { return s.tamanoVentana().has_value(); }, ms)) return false;
     // The program may not take pointer motion yet while its window is new: park the
     // pointer again at every look until the picture is there.
@@ -38,7 +40,7 @@ inline bool esperaTitulo(Servidor& s, int ms = PLAZO_MS) {
         [&] {
             aparcaPuntero(s);
             Imagen ahora = s.pantalla({0, 0, imagenTitulo().ancho, imagenTitulo().alto});
-            return diferencias(ahora, imagenTitulo(), {zonaPuntero(ESQUINA_X, ESQUINA_Y)}) == 0;
+            return diferencias(ahora, imagenTitulo(), ignorar) == 0;
         },
         ms);
 }
@@ -64,7 +66,8 @@ class ConPrograma : public ::testing::Test {
     void arrancaHastaTitulo(Programa& prog, const std::vector<std::string>& argumentos) {
         ASSERT_FALSE(imagenTitulo().px.empty()) << "falta prac5.pcx en " << carpetaRecursos();
         ASSERT_TRUE(prog.arranca(argumentos));
-        ASSERT_TRUE(esperaTitulo(s)) << "el título no aparece; salida: " << prog.salida() << prog.errores();
+        ASSERT_TRUE(esperaTitulo(s, PLAZO_MS, tituloSinComparar))
+            << "el título no aparece; salida: " << prog.salida() << prog.errores();
     }
     void salidaDeEmergencia() { s.combinacion({XK_Control_L, XK_Shift_L, XK_Escape}); }
     // Clicks the title away and waits until what follows it (the resolution
@@ -92,6 +95,7 @@ class ConPrograma : public ::testing::Test {
 
     Servidor s;
     Programa p;
+    std::vector<Rect> tituloSinComparar;  // see esperaTitulo
 };
 
 }  // namespace e2e

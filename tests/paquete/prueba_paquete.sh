@@ -24,10 +24,10 @@ contenido=$(dpkg-deb -c "$deb" | awk '{print $6}')
 iconos=""
 for t in 16 24 32 48 64 128 256; do iconos+=" ./usr/share/icons/hicolor/${t}x${t}/apps/prac5.png"; done
 for f in ./usr/bin/prac5 ./usr/libexec/prac5/prac5 ./usr/share/prac5/MAC_OS.fnt \
-         ./usr/share/prac5/iconos.pcx ./usr/share/prac5/prac5.pcx \
+         ./usr/share/prac5/iconos.pcx ./usr/share/prac5/prac5.pcx ./usr/share/prac5/en.mo \
          ./usr/share/prac5/dibujos/casa.txt ./usr/share/applications/prac5.desktop \
          ./usr/share/doc/prac5/copyright ./usr/share/doc/prac5/changelog.gz \
-         ./usr/share/doc/prac5/manual.md ./usr/share/man/man1/prac5.1.gz \
+         ./usr/share/doc/prac5/manual.md ./usr/share/man/man1/prac5.1.gz ./usr/share/man/en/man1/prac5.1.gz \
          ./usr/share/metainfo/invalid.zolt.prac5.metainfo.xml $iconos; do
   grep -qxF "$f" <<<"$contenido" || falla "el paquete no lleva $f"
 done
@@ -135,6 +135,9 @@ aviso=$(desktop-file-validate "$entrada" 2>&1) || falla "la entrada de escritori
 grep -qxF "StartupWMClass=prac5" "$entrada" || falla "la entrada no lleva StartupWMClass=prac5"
 grep -qxF "Exec=prac5 --pasos" "$entrada" || falla "la entrada no ofrece el paso a paso"
 grep -qxF "Exec=prac5 --practica" "$entrada" || falla "la entrada no ofrece la práctica"
+grep -qxF "Name=Práctica 5 de ZOLT" "$entrada" || falla "la entrada no lleva su nombre en español"
+grep -qxF "Name[en]=ZOLT Practical 5" "$entrada" || falla "la entrada no lleva su nombre en inglés"
+grep -q "^Comment\[en\]=" "$entrada" || falla "la entrada no lleva su comentario en inglés"
 
 # The start command installs only what building and running need.
 orden=$(grep -o 'scripts/dependencias\.sh[^;&|]*' "$fuente/run.sh" | head -1)
@@ -144,7 +147,7 @@ for p in clang libclang-rt-14-dev libgtest-dev libbenchmark-dev xvfb libxtst-dev
          desktop-file-utils openbox weston imagemagick lintian appstream; do
   grep -qxF "$p" <<<"$lista" && falla "la orden de arranque instala $p, que solo piden las pruebas"
 done
-for p in cmake g++ liballegro4-dev libpng-dev unifont dpkg-dev help2man locales; do
+for p in cmake g++ liballegro4-dev libpng-dev unifont dpkg-dev help2man locales gettext; do
   grep -qxF "$p" <<<"$lista" || falla "la orden de arranque no instala $p"
 done
 

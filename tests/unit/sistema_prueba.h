@@ -24,5 +24,7 @@ bool quitaLectura(const std::string& ruta);
 const char* archivoLleno();
 // A device that is no regular file.
 const char* dispositivoNulo();
+// Sets an environment variable (null: removes it).
+void fijaEntorno(const char* nombre, const char* valor);
 
 }  // namespace prueba

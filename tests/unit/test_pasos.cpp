@@ -17,6 +17,7 @@
 #include "canvas/pantalla.h"
 #include "exercises/ejercicios.h"
 #include "exercises/pasos.h"
+#include "gui/traduce.h"
 #include "gui/panel.h"
 #include "geometry/geo.h"
 #include "platform/guion.h"
@@ -442,7 +443,10 @@ bool seSolapan(Recuadro a, Recuadro b) {
 
 struct Modo2 {
     int w, h;
-    friend void PrintTo(const Modo2& m, std::ostream* os) { *os << m.w << " x " << m.h; }
+    bool ingles = false;  // the texts from the English catalogue
+    friend void PrintTo(const Modo2& m, std::ostream* os) {
+        *os << m.w << " x " << m.h << (m.ingles ? " en inglés" : "");
+    }
 };
 class PanelPaso : public prueba::SinPantalla, public ::testing::WithParamInterface<Modo2> {};
 
@@ -456,7 +460,11 @@ TEST_P(PanelPaso, EnteroDentroDeSuMarcoYFueraDeLaVentana) {
     prueba::iniciaSinPantalla(m.w, m.h);
     prueba::usaPaletaTrabajo();
     vista.fuente = prueba::fuenteBloques();
+    if (m.ingles) {
+        ASSERT_TRUE(GUI_cargaCatalogo(PRAC5_CARPETA "/en.mo"));
+    }
     const std::vector<TextoPaso> textos = textosDePrueba();
+    GUI_descargaCatalogo();
     const Recuadro v = areaVista();
     const Recuadro ventanas[] = {
         {v.x1 + 20, v.y1 + 20, v.x1 + 160, v.y1 + 100},  // top left
@@ -494,6 +502,12 @@ TEST_P(PanelPaso, EnteroDentroDeSuMarcoYFueraDeLaVentana) {
 INSTANTIATE_TEST_SUITE_P(CuatroModos, PanelPaso,
                          ::testing::Values(Modo2{640, 480}, Modo2{800, 600}, Modo2{1024, 768},
                                            Modo2{1280, 1024}),
+                         [](const auto& i) {
+                             return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
+INSTANTIATE_TEST_SUITE_P(CuatroModosEnIngles, PanelPaso,
+                         ::testing::Values(Modo2{640, 480, true}, Modo2{800, 600, true},
+                                           Modo2{1024, 768, true}, Modo2{1280, 1024, true}),
                          [](const auto& i) {
                              return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
                          });

@@ -172,7 +172,9 @@ export async function abreNavegador() {
   const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     // No sound card here: the browser's audio goes to a fake output, as a muted one would.
-    '--disable-audio-output', '--autoplay-policy=user-gesture-required', ...(process.env.PRAC5_VOLCADO ? ['--enable-logging=stderr', '--disable-crash-reporter'] : []), `--user-data-dir=${perfil}`];
+    '--disable-audio-output', '--autoplay-policy=user-gesture-required',
+    // A Spanish browser, whatever the machine's: the page follows the browser's language.
+    '--lang=es-ES', '--accept-lang=es-ES', ...(process.env.PRAC5_VOLCADO ? ['--enable-logging=stderr', '--disable-crash-reporter'] : []), `--user-data-dir=${perfil}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   if (process.env.PRAC5_BANDERAS) args.push(...process.env.PRAC5_BANDERAS.split(' '));
   const navegador = await puppeteer.launch({ executablePath: buscaChromium(), headless: true, args,
@@ -385,9 +387,9 @@ const TECLAS_X = { '\n': 'Return', ',': 'comma', '.': 'period', '-': 'minus', '/
 
 // The desktop program in a folder of its own under a private Xvfb, at 1x; steps
 // through xdotool (real X input); the picture read back from its own capture.
-export async function abreEscritorio(archivosPropios = {}) {
+export async function abreEscritorio(archivosPropios = {}, argumentos = []) {
   const carpeta = fs.mkdtempSync(path.join(os.tmpdir(), 'prac5-escritorio-'));
-  for (const r of ['MAC_OS.fnt', 'iconos.pcx', 'prac5.pcx']) fs.symlinkSync(path.join(ESCRITORIO, r), path.join(carpeta, r));
+  for (const r of ['MAC_OS.fnt', 'iconos.pcx', 'prac5.pcx', 'en.mo']) fs.symlinkSync(path.join(ESCRITORIO, r), path.join(carpeta, r));
   fs.cpSync(path.join(ESCRITORIO, 'dibujos'), path.join(carpeta, 'dibujos'), { recursive: true });
   for (const [n, datos] of Object.entries(archivosPropios)) fs.writeFileSync(path.join(carpeta, n), datos);
   const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
@@ -397,9 +399,11 @@ export async function abreEscritorio(archivosPropios = {}) {
     numero += trozo.toString();
     if (numero.includes('\n')) break;
   }
-  const env = { ...process.env, DISPLAY: `:${numero.trim()}`, SDL_AUDIODRIVER: 'dummy' };
+  // In Spanish unless the arguments say otherwise, whatever the machine's language.
+  const env = { ...process.env, DISPLAY: `:${numero.trim()}`, SDL_AUDIODRIVER: 'dummy', LANGUAGE: 'es' };
   delete env.WAYLAND_DISPLAY;
-  const programa = spawn(path.join(ESCRITORIO, 'prac5'), ['--escala', '1'], { cwd: carpeta, env, stdio: 'ignore' });
+  const programa = spawn(path.join(ESCRITORIO, 'prac5'), ['--escala', '1', ...argumentos],
+    { cwd: carpeta, env, stdio: 'ignore' });
   const xdotool = (...a) => execFileSync('xdotool', a, { env, encoding: 'utf8' }).trim();
   let ventana = '';
   for (const fin = Date.now() + PLAZO_MS; !ventana && Date.now() < fin; await espera(100)) {

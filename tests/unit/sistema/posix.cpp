@@ -22,6 +22,13 @@ std::string carpetaNueva(const std::string& prefijo) {
     return mkdtemp(plantilla.data()) ? plantilla : std::string();
 }
 
+void fijaEntorno(const char* nombre, const char* valor) {
+    if (valor)
+        setenv(nombre, valor, 1);
+    else
+        unsetenv(nombre);
+}
+
 bool creaFifo(const std::string& ruta) { return mkfifo(ruta.c_str(), 0600) == 0; }
 
 void sueltaFifo(const std::string& ruta) {

@@ -18,6 +18,9 @@ std::string carpetaNueva(const std::string& prefijo) {
     return {};
 }
 
+// An empty value removes the variable on Windows: "" cannot be told from none.
+void fijaEntorno(const char* nombre, const char* valor) { _putenv_s(nombre, valor ? valor : ""); }
+
 bool creaFifo(const std::string&) { return false; }
 void sueltaFifo(const std::string&) {}
 bool limitaArchivos(long) { return false; }

@@ -1,0 +1,60 @@
+// Exercise sheets: a plain text file a teacher writes, one exercise a line, so that
+// every student works the same cases without typing a corner:
+//
+//   # comments and blank lines are allowed
+//   recorte ventana 100 100 400 300 segmento 50 420 450 20
+//   vision ventana 100 100 1900 1500 dibujo dibujos/casa.txt sin
+//
+// Words are separated by blanks; numbers are written as in the coordinate form
+// (12.5, 12,5, 1e3). A drawing's name is relative to the sheet's own folder (or
+// absolute) and has no blanks; "sin" or "con" is the deformation the exercise
+// asks for. A sheet is read whole before the program opens: a bad line is refused
+// with its line number and nothing of the sheet runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "geometry/geo.h"
+
+inline constexpr int MAX_LINEA_HOJA = 200;       // characters of a line, its end not counted
+inline constexpr int MAX_EJERCICIOS_HOJA = 99;  // exercises of a sheet (the status line counts them)
+inline constexpr long MAX_BYTES_HOJA = 1L << 20;  // a sheet file's size
+
+enum class TipoEjercicio { recorte, vision };
+
+struct EjercicioHoja {
+    TipoEjercicio tipo;
+    int linea;          // the sheet's line, from 1
+    Ventana ventana;    // as written: the form shows it so
+    Segmento segmento;  // "recorte"
+    std::string dibujo;  // "vision": the name as written (UTF-8)...
+    std::string ruta;    // ...and the file it names
+    Deformacion modo;    // "vision"
+    CargaDibujo carga;   // "vision": the drawing, loaded when the sheet is (cargaHoja)
+};
+
+struct Hoja {
+    std::vector<EjercicioHoja> ejercicios;
+};
+
+// A sheet read, or why not: a Spanish message (UTF-8) naming the file, the line
+// and what is wrong.
+struct LecturaHoja {
+    bool valida;
+    Hoja hoja;
+    std::string mensaje;
+};
+
+// The sheet of the text given, `nombre` being its file's name (for the messages
+// and for the folder the drawings' names are relative to). Reads no file: the
+// drawings are only named.
+LecturaHoja leeHoja(const std::string& nombre, const std::string& texto);
+// The line of a sheet that gives the exercise back (its window, its segment or its
+// drawing's name and deformation), numbers written so that they read back as the
+// same floats.
+std::string lineaDeHoja(const EjercicioHoja& e);
+
+// Reads the sheet file and loads each exercise's drawing; a drawing that does not
+// load refuses the sheet as a bad line would.
+LecturaHoja cargaHoja(const std::string& nombre);

@@ -1,0 +1,110 @@
+// Exercise sheets on the real program: a sheet of two exercises fills both forms
+// in turn, the status line counts them, and the pictures are those of typing the
+// same values by hand; a bad sheet is refused before any window opens.
+#include <string>
+#include <vector>
+
+#include "ayuda_ejercicios.h"
+
+namespace e2e {
+namespace {
+
+const char* const HOJA =
+    "# dos ejercicios\n"
+    "\n"
+    "recorte ventana 300 200 100 50 segmento 20 20 400,5 300\n"
+    "vision ventana 200 100 400 400 dibujo dibujos/casa.txt sin  # la casa\n";
+
+const std::vector<std::string> VALORES_RECORTE{"300.00000", "200.00000", "100.00000", "50.00000",
+                                               "20.00000",  "20.00000",  "400.50000", "300.00000"};
+const std::vector<std::string> VALORES_VISION{"200.00000", "100.00000", "400.00000", "400.00000"};
+
+class HojaPrograma : public ConEjercicios {
+   protected:
+    // "Aceptar", the first picture, the click, the menu back: the view then.
+    Imagen recorta() {
+        pulsa(ACEPTAR_X, ACEPTAR_Y);
+        EXPECT_TRUE(esperaLienzo(200, 50, VERDE)) << "no aparece el dibujo del segmento";
+        pulsa(VISTA_X + 460, VISTA_Y + 360);
+        EXPECT_TRUE(menuLevantado(CARA_PARTE1_X)) << "no se vuelve al menú";
+        return vista();
+    }
+    Imagen transforma() {
+        pulsa(CX, SIN_DEFORMACION_Y);
+        EXPECT_TRUE(esperaLienzo(200, 100, VERDE)) << "no aparece el dibujo cargado";
+        pulsa(VISTA_X + 500, VISTA_Y + 20);
+        EXPECT_TRUE(menuLevantado(CARA_PARTE2_X)) << "no se vuelve al menú";
+        return vista();
+    }
+    void esperaFormularioVision() {
+        ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437))
+            << "no se abre el formulario de visión";
+    }
+    void teclea(const std::vector<std::string>& valores) {
+        for (std::size_t i = 0; i < valores.size(); ++i)
+            ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), valores[i]));
+    }
+};
+
+TEST_F(HojaPrograma, DosEjerciciosLlenanSusFormulariosYDanLasMismasImagenesQueTecleados) {
+    p.escribeArchivo("hoja.txt", HOJA);
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--hoja", "hoja.txt"}));
+    ASSERT_TRUE(esperaEstado(s, "Ejercicio 1 de 2: 1ª Parte"_437));
+
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    ASSERT_TRUE(esperaValores(VALORES_RECORTE));
+    const Imagen recorteHoja = recorta();
+    ASSERT_TRUE(esperaEstado(s, "Ejercicio 2 de 2: 2ª Parte, sin deformar"_437));
+
+    // The sheet names the drawing: no file is asked for.
+    pulsa(PARTE2_X, MENU_Y);
+    ASSERT_NO_FATAL_FAILURE(esperaFormularioVision());
+    ASSERT_TRUE(esperaValores(VALORES_VISION));
+    const Imagen visionHoja = transforma();
+    ASSERT_TRUE(esperaEstado(s, "Hoja terminada: 2 ejercicios."_437));
+
+    // The same two exercises typed by hand, once the sheet is done.
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    ASSERT_NO_FATAL_FAILURE(teclea({"300", "200", "100", "50", "20", "20", "400,5", "300"}));
+    ASSERT_TRUE(esperaValores(VALORES_RECORTE));
+    EXPECT_EQ(diferencias(recorta(), recorteHoja), 0) << "el recorte de la hoja no es el tecleado";
+
+    ASSERT_NO_FATAL_FAILURE(abreVision("dibujos/casa.txt"));
+    ASSERT_NO_FATAL_FAILURE(esperaFormularioVision());
+    ASSERT_NO_FATAL_FAILURE(teclea({"200", "100", "400", "400"}));
+    ASSERT_TRUE(esperaValores(VALORES_VISION));
+    EXPECT_EQ(diferencias(transforma(), visionHoja), 0) << "la transformación de la hoja no es la tecleada";
+    ASSERT_TRUE(esperaEstado(s, "Hoja terminada: 2 ejercicios."_437));
+}
+
+// Out of turn, a Part runs as without a sheet, and the sheet waits.
+TEST_F(HojaPrograma, LaOtraParteFueraDeTurnoNoGastaElEjercicio) {
+    p.escribeArchivo("hoja.txt", HOJA);
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--hoja", "hoja.txt", "--pasos"}));
+    ASSERT_TRUE(esperaEstado(s, "Ejercicio 1 de 2: 1ª Parte"_437));
+    ASSERT_NO_FATAL_FAILURE(abrePeticion());
+    s.escribe("no_existe.txt\n");
+    ASSERT_TRUE(esperaCaja("Error"_437, "No se encuentra el"_437, "archivo."_437));
+    pulsa(VALE_X, VALE_Y);
+    ASSERT_TRUE(menuLevantado(CARA_PARTE2_X));
+    ASSERT_TRUE(esperaEstado(s, "Ejercicio 1 de 2: 1ª Parte"_437));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    ASSERT_TRUE(esperaValores(VALORES_RECORTE));
+}
+
+TEST(HojaMala, SeRechazaConSuLineaAntesDeAbrirLaVentana) {
+    Servidor s;
+    ASSERT_TRUE(s.listo());
+    Programa p(&s);
+    p.escribeArchivo("hoja.txt", "recorte ventana 1 2 3 4 segmento 1 2 3 4\nvision ventana 1 2 3 4 "
+                                 "dibujo falta.txt sin\n");
+    ASSERT_TRUE(p.arranca({"--hoja", "hoja.txt"}));
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 2);
+    EXPECT_EQ(p.errores(),
+              "prac5: hoja «hoja.txt», línea 2: el dibujo «falta.txt» no se carga: no existe\n");
+    EXPECT_EQ(p.salida(), "");
+    EXPECT_FALSE(s.tamanoVentana().has_value()) << "se abrió la ventana";
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,256 @@
+// Exercise sheets: every field of a line right and wrong in turn, both ways of
+// writing decimals, comments and blank lines, the limits, and the sheet file with
+// its drawings.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <cstring>
+#include <string>
+
+#include "exercises/hoja.h"
+#include "shell/opciones.h"
+#include "sistema_prueba.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string RECORTE = "recorte ventana 100 100 400 300 segmento 50 420 450 20";
+const std::string VISION = "vision ventana 100 100 1900 1500 dibujo casa.txt sin";
+
+TEST(Hoja, UnaLineaDeCadaEjercicioDaSusValores) {
+    const LecturaHoja r = leeHoja("clase.txt", "# primera clase\n\n" + RECORTE + "\n   \n" + VISION +
+                                                   "  # la casa\n" +
+                                                   "visión ventana 1 2 3 4 dibujo /d/x.txt con\n");
+    ASSERT_TRUE(r.valida) << r.mensaje;
+    ASSERT_EQ(r.hoja.ejercicios.size(), 3u);
+    const EjercicioHoja& a = r.hoja.ejercicios[0];
+    EXPECT_EQ(a.tipo, TipoEjercicio::recorte);
+    EXPECT_EQ(a.linea, 3);
+    EXPECT_EQ(a.ventana.xMin, 100.0f);
+    EXPECT_EQ(a.ventana.yMin, 100.0f);
+    EXPECT_EQ(a.ventana.xMax, 400.0f);
+    EXPECT_EQ(a.ventana.yMax, 300.0f);
+    EXPECT_EQ(a.segmento.x1, 50.0f);
+    EXPECT_EQ(a.segmento.y1, 420.0f);
+    EXPECT_EQ(a.segmento.x2, 450.0f);
+    EXPECT_EQ(a.segmento.y2, 20.0f);
+    const EjercicioHoja& b = r.hoja.ejercicios[1];
+    EXPECT_EQ(b.tipo, TipoEjercicio::vision);
+    EXPECT_EQ(b.linea, 5);
+    EXPECT_EQ(b.ventana.xMax, 1900.0f);
+    EXPECT_EQ(b.dibujo, "casa.txt");
+    EXPECT_EQ(b.ruta, "casa.txt");
+    EXPECT_EQ(b.modo, Deformacion::sin);
+    const EjercicioHoja& c = r.hoja.ejercicios[2];
+    EXPECT_EQ(c.modo, Deformacion::con);
+    EXPECT_EQ(c.ruta, "/d/x.txt") << "an absolute name stays as it is";
+}
+
+// The numbers are the form's: the stored value is what typing the word stores.
+TEST(Hoja, LosNumerosSonLosDelFormulario) {
+    struct Caso {
+        const char* palabra;
+        float valor;
+    };
+    const Caso casos[] = {
+        {"12.5", 12.5f},  {"12,5", 12.5f}, {"-0,25", -0.25f},     {"+7", 7.0f},
+        {"1e3", 1000.0f}, {"1E-2", 0.01f}, {"123456789", 123456792.0f}, {".5", 0.5f},
+        {"5.", 5.0f},     {"0,1", 0.1f},
+    };
+    for (const Caso& c : casos) {
+        const LecturaHoja r = leeHoja(
+            "h", std::string("recorte ventana ") + c.palabra + " 0 2000 1 segmento 0 0 0 0");
+        ASSERT_TRUE(r.valida) << c.palabra << ": " << r.mensaje;
+        EXPECT_EQ(r.hoja.ejercicios[0].ventana.xMin, c.valor) << c.palabra;
+    }
+}
+
+TEST(Hoja, LasLineasConWindowsYUnaMarcaDeOrdenTambienSeLeen) {
+    const LecturaHoja r = leeHoja("h", "\xEF\xBB\xBF" + RECORTE + "\r\n" + VISION + "\r\n");
+    ASSERT_TRUE(r.valida) << r.mensaje;
+    EXPECT_EQ(r.hoja.ejercicios.size(), 2u);
+    EXPECT_EQ(r.hoja.ejercicios[1].modo, Deformacion::sin);
+}
+
+TEST(Hoja, ElNombreDelDibujoEsDesdeLaCarpetaDeLaHoja) {
+    const LecturaHoja r = leeHoja("/curso/tema3/hoja.txt", VISION);
+    ASSERT_TRUE(r.valida) << r.mensaje;
+    EXPECT_EQ(r.hoja.ejercicios[0].ruta, "/curso/tema3/casa.txt");
+    EXPECT_EQ(r.hoja.ejercicios[0].dibujo, "casa.txt");
+}
+
+// Each bad line with the whole message: the file, the line and what is wrong.
+TEST(Hoja, CadaLineaMalaDiceSuLineaYQueFalla) {
+    struct Caso {
+        std::string linea;
+        std::string mensaje;
+    };
+    const std::string p = "hoja «h.txt», línea 2: ";
+    const Caso casos[] = {
+        {"recortes ventana 1 2 3 4 segmento 1 2 3 4",
+         p + "se esperaba «recorte» o «vision» y pone «recortes»"},
+        {"recorte ventanas 1 2 3 4 segmento 1 2 3 4", p + "se esperaba «ventana» y pone «ventanas»"},
+        {"recorte", p + "falta «ventana»"},
+        {"recorte ventana x 2 3 4 segmento 1 2 3 4",
+         p + "«x» no es un número (la x de la esquina 1)"},
+        {"recorte ventana 1 2y 3 4 segmento 1 2 3 4",
+         p + "«2y» no es un número (la y de la esquina 1)"},
+        {"recorte ventana 1 2 3.3.3 4 segmento 1 2 3 4",
+         p + "«3.3.3» no es un número (la x de la esquina 2)"},
+        {"recorte ventana 1 2 3 0x10 segmento 1 2 3 4",
+         p + "«0x10» no es un número (la y de la esquina 2)"},
+        {"recorte ventana 1 2 3 4 segment 1 2 3 4", p + "se esperaba «segmento» y pone «segment»"},
+        {"recorte ventana 1 2 3 4 segmento inf 2 3 4",
+         p + "«inf» no es un número (la x del extremo 1)"},
+        {"recorte ventana 1 2 3 4 segmento 1 1e999 3 4",
+         p + "«1e999» es demasiado grande (la y del extremo 1)"},
+        {"recorte ventana 1 2 3 4 segmento 1 2 3,5,",
+         p + "«3,5,» no es un número (la x del extremo 2)"},
+        {"recorte ventana 1 2 3 4 segmento 1 2 3,5", p + "falta la y del extremo 2"},
+        {"recorte ventana 1 2 3 4 segmento 1 2 3 4 5", p + "sobra «5» al final de la línea"},
+        {"recorte ventana 1 2 3 4", p + "falta «segmento»"},
+        {"recorte ventana 7 2 7,0 4 segmento 1 2 3 4",
+         p + "las esquinas de la ventana deben ser opuestas: tienen la misma x"},
+        {"recorte ventana 1 0,1 3 0.100000001 segmento 1 2 3 4",
+         p + "las esquinas de la ventana deben ser opuestas: tienen la misma y"},
+        {"vision ventana 1 2 3 4 imagen casa.txt sin", p + "se esperaba «dibujo» y pone «imagen»"},
+        {"vision ventana 1 2 3 4 dibujo", p + "falta el nombre del dibujo"},
+        {"vision ventana 1 2 3 4 dibujo casa.txt", p + "falta «sin» o «con» (la deformación)"},
+        {"vision ventana 1 2 3 4 dibujo casa.txt sín", p + "se esperaba «sin» o «con» y pone «sín»"},
+        {"vision ventana 1 2 3 4 dibujo casa.txt con de", p + "sobra «de» al final de la línea"},
+        {"vision ventana 1 2 1 5 dibujo casa.txt con",
+         p + "las esquinas de la ventana deben ser opuestas: tienen la misma x"},
+        {"recorte ventana 1 2 3 4 segmento 1 2 3 4" + std::string(161, ' ') + "#",
+         p + "la línea tiene más de 200 caracteres"},
+        {std::string("recorte ventana 1 2 3 4 segmento 1 2 3 4\0", 41),
+         p + "la línea tiene un carácter nulo"},
+    };
+    for (const Caso& c : casos) {
+        const LecturaHoja r = leeHoja("h.txt", "# uno\n" + c.linea + "\n" + RECORTE + "\n");
+        EXPECT_FALSE(r.valida) << c.linea;
+        EXPECT_EQ(r.mensaje, c.mensaje) << c.linea;
+        EXPECT_TRUE(r.hoja.ejercicios.empty()) << "nothing of a bad sheet is kept";
+    }
+    // A line of exactly 200 characters is still read.
+    const std::string justa = RECORTE + std::string(200 - RECORTE.size(), ' ');
+    EXPECT_TRUE(leeHoja("h.txt", justa).valida);
+}
+
+TEST(Hoja, UnaHojaSinEjerciciosOConDemasiadosSeRechaza) {
+    EXPECT_EQ(leeHoja("v.txt", "# nada\n\n").mensaje, "hoja «v.txt»: no tiene ningún ejercicio");
+    EXPECT_FALSE(leeHoja("v.txt", "").valida);
+    std::string muchas;
+    for (int i = 0; i < MAX_EJERCICIOS_HOJA; ++i) muchas += RECORTE + "\n";
+    EXPECT_TRUE(leeHoja("m.txt", muchas).valida);
+    EXPECT_EQ(leeHoja("m.txt", muchas + RECORTE).mensaje,
+              "hoja «m.txt», línea 100: la hoja tiene más de 99 ejercicios");
+}
+
+// A case on the form written as a sheet's line reads back as the same floats.
+TEST(Hoja, LaLineaDeUnCasoSeLeeIgual) {
+    EjercicioHoja r{};
+    r.tipo = TipoEjercicio::recorte;
+    r.ventana = {100.5f, -0.1f, 1e-3f, 123456792.0f};
+    r.segmento = {0.1f, -0.0f, 78.94736f, 1e30f};
+    EjercicioHoja v{};
+    v.tipo = TipoEjercicio::vision;
+    v.ventana = {200, 100, 400, 400};
+    v.dibujo = "dibujos/casa.txt";
+    v.modo = Deformacion::con;
+    EXPECT_EQ(lineaDeHoja(r), "recorte ventana 100.5 -0.1 0.001 1.2345679e+08 segmento 0.1 -0 78.94736 1e+30");
+    EXPECT_EQ(lineaDeHoja(v), "vision ventana 200 100 400 400 dibujo dibujos/casa.txt con");
+    for (const EjercicioHoja& e : {r, v}) {
+        const LecturaHoja l = leeHoja("h", lineaDeHoja(e));
+        ASSERT_TRUE(l.valida) << l.mensaje;
+        const EjercicioHoja& a = l.hoja.ejercicios[0];
+        EXPECT_EQ(a.tipo, e.tipo);
+        EXPECT_EQ(std::memcmp(&a.ventana, &e.ventana, sizeof a.ventana), 0) << lineaDeHoja(e);
+        if (e.tipo == TipoEjercicio::recorte) {
+            EXPECT_EQ(std::memcmp(&a.segmento, &e.segmento, sizeof a.segmento), 0) << lineaDeHoja(e);
+        } else {
+            EXPECT_EQ(a.dibujo, e.dibujo);
+            EXPECT_EQ(a.modo, e.modo);
+        }
+    }
+}
+
+class HojaEnDisco : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        carpeta = prueba::carpetaNueva("prac5_hoja_");
+        ASSERT_FALSE(carpeta.empty());
+        escribe("casa.txt", "4\n0 0\n10 0\n10 10\n0 0\n");
+    }
+    void TearDown() override { fs::remove_all(carpeta); }
+    std::string escribe(const std::string& nombre, const std::string& texto) {
+        const std::string ruta = carpeta + "/" + nombre;
+        std::ofstream(ruta, std::ios::binary) << texto;
+        return ruta;
+    }
+    std::string carpeta;
+};
+
+TEST_F(HojaEnDisco, LaHojaCargaLosDibujosDesdeSuCarpeta) {
+    const std::string hoja = escribe("hoja.txt", RECORTE + "\n" + VISION + "\n");
+    const LecturaHoja r = cargaHoja(hoja);
+    ASSERT_TRUE(r.valida) << r.mensaje;
+    const CargaDibujo& d = r.hoja.ejercicios[1].carga;
+    EXPECT_EQ(d.fallo, FalloCarga::ninguno);
+    EXPECT_EQ(d.dibujo.n, 4);
+    EXPECT_EQ(d.limites.maxX, 10.0f);
+}
+
+TEST_F(HojaEnDisco, UnDibujoQueNoSeCargaRechazaLaHojaConSuLinea) {
+    const std::string hoja =
+        escribe("hoja.txt", RECORTE + "\n\nvision ventana 1 2 3 4 dibujo falta.txt sin\n");
+    const LecturaHoja r = cargaHoja(hoja);
+    EXPECT_FALSE(r.valida);
+    EXPECT_EQ(r.mensaje, "hoja «" + hoja + "», línea 3: el dibujo «falta.txt» no se carga: no existe");
+    escribe("mal.txt", "3\n0 0\n1 1\n");
+    const LecturaHoja m =
+        cargaHoja(escribe("otra.txt", "vision ventana 1 2 3 4 dibujo mal.txt con\n"));
+    EXPECT_EQ(m.mensaje, "hoja «" + carpeta + "/otra.txt», línea 1: el dibujo «mal.txt» no se carga: "
+                             "anuncia 3 puntos y solo tiene 2");
+}
+
+// --hoja refuses a bad sheet; --caso (a link's) only says so and goes on without it.
+TEST_F(HojaEnDisco, HojaRechazaYCasoSigueSinElla) {
+    const std::string mala = escribe("mala.txt", "recorte ventana 1 2 3\n");
+    const std::string buena = escribe("buena.txt", RECORTE + "\n");
+    Opciones o;
+    const char* const conHoja[] = {"prac5", "--hoja", mala.c_str()};
+    EXPECT_EQ(leeOpciones(3, conHoja, &o), SALIDA_USO);
+    const char* const conCaso[] = {"prac5", "--caso", mala.c_str()};
+    EXPECT_EQ(leeOpciones(3, conCaso, &o), -1);
+    EXPECT_TRUE(o.hoja.ejercicios.empty());
+    const std::string igual = "--caso=" + buena;
+    const char* const bien[] = {"prac5", igual.c_str()};
+    EXPECT_EQ(leeOpciones(2, bien, &o), -1);
+    EXPECT_EQ(o.hoja.ejercicios.size(), 1u);
+}
+
+TEST_F(HojaEnDisco, HojaYCasoDicenLoQueFallaEnLaSalidaDeErrores) {
+    const std::string mala = escribe("mala.txt", "recorte ventana 1 2 3\n");
+    Opciones o;
+    const char* const conHoja[] = {"prac5", "--hoja", mala.c_str()};
+    const char* const conCaso[] = {"prac5", "--caso", mala.c_str()};
+    testing::internal::CaptureStderr();
+    leeOpciones(3, conHoja, &o);
+    leeOpciones(3, conCaso, &o);
+    const std::string mensaje = "prac5: hoja «" + mala + "», línea 1: falta la y de la esquina 2\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), mensaje + mensaje);
+}
+
+TEST_F(HojaEnDisco, UnaHojaQueNoSeLeeLoDice) {
+    EXPECT_EQ(cargaHoja(carpeta + "/no.txt").mensaje,
+              "no se puede leer la hoja «" + carpeta + "/no.txt»: no existe");
+    EXPECT_EQ(cargaHoja(carpeta).mensaje,
+              "no se puede leer la hoja «" + carpeta + "»: no es un archivo");
+    const std::string grande = escribe("grande.txt", std::string(MAX_BYTES_HOJA + 1, '\n'));
+    EXPECT_EQ(cargaHoja(grande).mensaje,
+              "la hoja «" + grande + "» es demasiado grande (más de 1 MiB)");
+}
+
+}  // namespace

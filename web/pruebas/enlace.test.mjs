@@ -1,0 +1,91 @@
+// Cases in a link: a link with a case opens the form filled as the desktop program
+// does with the same sheet; the copy control gives a link that reproduces the case;
+// a bad link starts the program without the case and says why.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { abreNavegador, abrePagina, clic, PAGINA, PLAZO_MS, sirvePagina } from './arnes.mjs';
+import { comoEnEscritorio } from './comparacion.mjs';
+
+const principal = [clic(320, 240), clic(320, 236)];
+const PARTE1 = clic(44, 458), PARTE2 = clic(120, 458);
+const RECORTE = 'recorte ventana 100 80.5 400 300 segmento 20 20 500 350.25';
+const VISION = 'vision ventana 200 100 400 400 dibujo dibujos/casa.txt con';
+
+// The page's folder, with a sheet of the site's own beside it.
+let carpeta, servidor, chromium;
+before(async () => {
+  carpeta = fs.mkdtempSync(path.join(os.tmpdir(), 'prac5-sitio-'));
+  for (const f of fs.readdirSync(PAGINA)) fs.symlinkSync(path.join(PAGINA, f), path.join(carpeta, f));
+  fs.writeFileSync(path.join(carpeta, 'tema3.txt'), `# dos casos\n${RECORTE}\n${VISION}\n`);
+  servidor = await sirvePagina(carpeta);
+  chromium = await abreNavegador();
+});
+after(async () => {
+  await chromium?.cierra();
+  await servidor?.para();
+  fs.rmSync(carpeta, { recursive: true, force: true });
+});
+
+// The page at the query and the desktop program with the sheet: the same pixels.
+const conHoja = (pagina, hoja, pasos) =>
+  comoEnEscritorio(pagina, pasos, hoja ? { 'h.txt': hoja } : {}, hoja ? ['--hoja', 'h.txt'] : []);
+
+const abre = (consulta) => abrePagina(chromium.navegador, servidor.url + consulta);
+
+test('un enlace con un recorte abre el formulario lleno y la copia da el mismo enlace', async () => {
+  const consulta = '?recorte=100,80.5,400,300,20,20,500,350.25';
+  const { pagina } = await abre(consulta);
+  try {
+    await conHoja(pagina, RECORTE, [...principal, PARTE1]);
+    await pagina.click('#copiar');
+    await pagina.waitForFunction(() => document.body.dataset.enlace, { timeout: PLAZO_MS });
+    assert.equal(await pagina.evaluate(() => document.body.dataset.enlace), servidor.url + consulta);
+  } finally {
+    await pagina.close();
+  }
+});
+
+test('un enlace con una visión abre su formulario sin pedir el archivo', async () => {
+  const { pagina } = await abre('?vision=200,100,400,400,dibujos%2Fcasa.txt,con');
+  try {
+    await conHoja(pagina, VISION, [...principal, PARTE2]);
+    await pagina.click('#copiar');
+    await pagina.waitForFunction(() => document.body.dataset.enlace, { timeout: PLAZO_MS });
+    assert.equal(await pagina.evaluate(() => document.body.dataset.enlace),
+      `${servidor.url}?vision=200,100,400,400,dibujos%2Fcasa.txt,con`);
+  } finally {
+    await pagina.close();
+  }
+});
+
+test('un enlace a una hoja del sitio la propone entera', async () => {
+  const { pagina } = await abre('?hoja=tema3.txt');
+  try {
+    await conHoja(pagina, `${RECORTE}\n${VISION}\n`, [...principal, PARTE1]);
+  } finally {
+    await pagina.close();
+  }
+});
+
+for (const [consulta, aviso] of [
+  ['?recorte=1,2,x,4,5,6,7,8', 'línea 1: «x» no es un número (la x de la esquina 2)'],
+  ['?recorte=1,2,3', 'lleva ocho números'],
+  ['?vision=1,2,3,4,no_existe.txt,sin', 'el dibujo «no_existe.txt» no se carga: no existe'],
+  ['?hoja=http://example.invalid/tema3.txt', 'de este mismo sitio'],
+  ['?hoja=no_esta.txt', 'no se puede leer la hoja «no_esta.txt»'],
+]) {
+  test(`un enlace que no vale (${consulta}) lo dice y el programa empieza sin caso`, async () => {
+    const { pagina } = await abre(consulta);
+    try {
+      await pagina.waitForFunction(() => document.body.dataset.aviso, { timeout: PLAZO_MS });
+      const dicho = await pagina.evaluate(() => document.body.dataset.aviso);
+      assert.ok(dicho.startsWith('El enlace no vale: ') && dicho.includes(aviso), dicho);
+      await conHoja(pagina, null, principal);
+    } finally {
+      await pagina.close();
+    }
+  });
+}

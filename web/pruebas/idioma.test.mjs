@@ -1,0 +1,60 @@
+// The page's language: Spanish in a Spanish browser, English with ?lang=en, the
+// page's controls and the program alike, the same pixels as the desktop program in
+// English.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { abreNavegador, abrePagina, clic, escribe, sirvePagina } from './arnes.mjs';
+import { comoEnEscritorio } from './comparacion.mjs';
+
+const CX = 320, CY = 240;
+const FILA = [-58, -36, 24, 46], COLUMNA = [-54, 54];
+const valor = (fila, col, texto) => [clic(CX + COLUMNA[col], CY + FILA[fila] + 10), escribe(`${texto}\n`)];
+const principal = [clic(CX, CY), clic(CX, 236)];
+const recorte = [...principal, clic(44, 458), ...valor(0, 0, '100'), ...valor(0, 1, '80,5'),
+  ...valor(1, 0, '400'), ...valor(1, 1, '300'), ...valor(2, 0, '20'), ...valor(2, 1, '20'),
+  ...valor(3, 0, '500'), ...valor(3, 1, '350.25'), clic(CX, CY + 100)];
+
+let servidor, chromium;
+before(async () => {
+  servidor = await sirvePagina();
+  chromium = await abreNavegador();
+});
+after(async () => {
+  await chromium?.cierra();
+  await servidor?.para();
+});
+
+const textos = (pagina) => pagina.evaluate(() => ({
+  idioma: document.body.dataset.idioma, lang: document.documentElement.lang,
+  botones: ['completa', 'captura', 'abrir'].map((i) => document.getElementById(i).textContent),
+  version: document.getElementById('version').textContent,
+}));
+
+test('en un navegador en español la página y el programa hablan español', async () => {
+  const { pagina } = await abrePagina(chromium.navegador, servidor.url);
+  try {
+    await pagina.waitForFunction(() => document.body.dataset.idioma, { timeout: 20000 });
+    const t = await textos(pagina);
+    assert.equal(t.idioma, 'es');
+    assert.deepEqual(t.botones, ['Pantalla completa', 'Captura', 'Abrir dibujo…']);
+    assert.match(t.version, /^Versión /);
+  } finally {
+    await pagina.close();
+  }
+});
+
+test('con ?lang=en la página y el programa hablan inglés, con los píxeles del escritorio en inglés', async () => {
+  const { pagina } = await abrePagina(chromium.navegador, `${servidor.url}?lang=en`);
+  try {
+    await pagina.waitForFunction(() => document.body.dataset.idioma, { timeout: 20000 });
+    const t = await textos(pagina);
+    assert.equal(t.idioma, 'en');
+    assert.equal(t.lang, 'en');
+    assert.deepEqual(t.botones, ['Full screen', 'Capture', 'Open drawing...']);
+    assert.match(t.version, /^Version /);
+    assert.deepEqual(await pagina.evaluate(() => Module.arguments), ['--escala', '1', '--idioma', 'en']);
+    await comoEnEscritorio(pagina, recorte, {}, ['--idioma', 'en']);
+  } finally {
+    await pagina.close();
+  }
+});
