@@ -54,10 +54,12 @@ const e2e::Paleta& paletaTitulo() {
     return p;
 }
 
+// Its title bar and the bevel of the 640 x 480 row, the one row offered on every
+// screen (a mode the screen cannot hold is greyed).
 bool dialogoResolucion(const Imagen& im) {
     const Rgb blanco = e2e::rgbColor(BLANCO.r, BLANCO.g, BLANCO.b, paletaTitulo());
     const Rgb oscuro = e2e::rgbColor(GRIS_OSCURO.r, GRIS_OSCURO.g, GRIS_OSCURO.b, paletaTitulo());
-    return en(im, 180, 155) == blanco && en(im, 210, 302) == blanco && en(im, 210, 321) == oscuro;
+    return en(im, 180, 155) == blanco && en(im, 210, 227) == blanco && en(im, 210, 246) == oscuro;
 }
 
 // The title picture, looked at on a sparse grid.
