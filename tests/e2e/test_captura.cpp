@@ -180,13 +180,19 @@ TEST_F(CapturaSinPermiso, EnUnaCarpetaDeSoloLecturaFallaSinDejarArchivoYLoDice) 
     EXPECT_FALSE(p.existe("capt0000.png"));
     EXPECT_TRUE(p.vivo());
 
-    // With the folder writable again the next capture goes through, under the next
-    // number: the failed one used its own.
+    // A failed capture gives its number back: the next try names the same file,
+    // and with the folder writable again the capture goes through under it.
+    captura();
+    const std::string fallo = std::string("No se pudo guardar la captura capt0000.pcx: ") + std::strerror(EACCES) + "\n";
+    ASSERT_TRUE(esperaQue([&] { return p.errores().size() >= 2 * fallo.size(); }, PLAZO_MS)) << p.errores();
+    EXPECT_EQ(p.errores(), fallo + fallo);
     std::filesystem::permissions(p.carpeta(), std::filesystem::perms::owner_all);
+    captura();
+    compruebaArchivo("capt0000.pcx");
+    EXPECT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.png", PLAZO_MS));
     captura();
     compruebaArchivo("capt0001.pcx");
     EXPECT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0001.png", PLAZO_MS));
-    EXPECT_FALSE(p.existe("capt0000.pcx"));
 }
 
 }  // namespace
