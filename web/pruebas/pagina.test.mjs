@@ -116,6 +116,10 @@ describe('la página y el programa de escritorio muestran los mismos píxeles', 
         const pcx = await esperaDescarga(web.descargas, 'capt0000.pcx');
         assert.equal(pcx[0], 10, 'el .pcx descargado no es un PCX');
         mismosPixeles(await imagenEnPantalla(web.pagina), referencia, 'la pantalla tras la captura');
+      } catch (e) {
+        // What the desktop program printed goes with the failure.
+        if (escritorio) e.message += `\n${escritorio.impreso()}`;
+        throw e;
       } finally {
         await escritorio?.cierra();
         await web.cierra();
