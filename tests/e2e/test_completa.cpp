@@ -146,10 +146,12 @@ TEST_P(Completa, LaImagenVaDondeEstaLaVentanaYSalirSeAlcanza) {
     EXPECT_EQ(p.esperaFin(PLAZO_MS), 0) << "el clic en «Salir» no llega a su caja";
 }
 
-// F11 twice gives the window back at the mode's size with the picture at 1x.
-TEST_P(Completa, F11OtraVezDevuelveLaVentanaDelModo) {
+// F11, then Alt+Enter, give the window back at the mode's size with the picture
+// at 1x.
+class CompletaYVuelta : public Completa {};
+
+TEST_P(CompletaYVuelta, F11YAltIntroDevuelvenLaVentanaDelModo) {
     const CasoCompleta& c = GetParam();
-    if (c.alEmpezar) GTEST_SKIP() << "arranca a pantalla completa";
     ASSERT_TRUE(p.arranca());
     ASSERT_TRUE(esperaQue([&] { return s.tamanoVentana().has_value(); }, PLAZO_MS)) << "no hay ventana";
     ASSERT_TRUE(esperaTitulo(s));
@@ -178,6 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCompleta{"ConGestor1024", true, false, FILA_1024, 1024, 768},
                       CasoCompleta{"ConGestorAlEmpezar", true, true, FILA_640, 640, 480}),
     [](const auto& i) { return std::string(i.param.nombre); });
+
+INSTANTIATE_TEST_SUITE_P(Modos, CompletaYVuelta,
+                         ::testing::Values(CasoCompleta{"SinGestor640", false, false, FILA_640, 640, 480},
+                                           CasoCompleta{"SinGestor1024", false, false, FILA_1024, 1024, 768},
+                                           CasoCompleta{"ConGestor640", true, false, FILA_640, 640, 480},
+                                           CasoCompleta{"ConGestor1024", true, false, FILA_1024, 1024, 768}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace
 }  // namespace e2e
