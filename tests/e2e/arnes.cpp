@@ -463,10 +463,23 @@ Programa::Programa(const Servidor* servidor, fs::path ejecutable)
         fs::copy(carpetaRecursos() / nombre, carpeta_ / nombre, fs::copy_options::recursive, e);
 }
 
+namespace {
+std::string impresos;  // what the programs that ended printed, until taken
+}  // namespace
+
 Programa::~Programa() {
     mata();
+    if (pid_ > 0)
+        impresos += "--- " + ejecutable_.filename().string() + ", salida:\n" + salida() + "--- sus errores:\n" +
+                    errores() + "---\n";
     std::error_code e;
     if (!raiz_.empty()) fs::remove_all(raiz_, e);
+}
+
+std::string tomaImpresos() {
+    std::string t;
+    t.swap(impresos);
+    return t;
 }
 
 void Programa::quita(const std::string& archivo) {

@@ -208,6 +208,10 @@ class Programa {
     std::string restoEco_;
 };
 
+// What every program run that has ended printed (standard output and error, each
+// run named), taken and forgotten: a failed test shows it.
+std::string tomaImpresos();
+
 // ------------------------------------------------------------------ waits
 
 // Polls cond every 10 ms until it holds or ms pass; the last answer.

@@ -1,8 +1,9 @@
 // What the program's end-to-end tests share: a private server with the program
 // ready to start in its own folder, and the title screen.
 #pragma once
-#include <cstdio>
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 #include "arnes.h"
 
@@ -54,16 +55,24 @@ inline std::filesystem::path vuelca(const Imagen& im, const std::string& que) {
     return ruta;
 }
 
+// A failed test shows what each program it started printed, whatever the failure
+// said; a test that passes shows nothing.
+class InformeDeProgramas : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { tomaImpresos(); }
+    void OnTestEnd(const ::testing::TestInfo& t) override {
+        const std::string impreso = tomaImpresos();
+        if (t.result()->Failed() && !impreso.empty()) std::cout << "Lo que imprimió el programa:\n" << impreso;
+    }
+};
+inline const bool informeRegistrado = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new InformeDeProgramas);
+    return true;
+}();
+
 class ConPrograma : public ::testing::Test {
    protected:
     explicit ConPrograma(int ancho = 1600, int alto = 1200, std::filesystem::path programa = {})
         : s(ancho, alto), p(&s, std::move(programa)) {}
-    // A failed test shows what the program printed, whatever the failure said.
-    ~ConPrograma() override {
-        if (!HasFailure() || p.pid() <= 0) return;
-        std::fprintf(stderr, "--- salida del programa:\n%s\n--- sus errores:\n%s\n---\n", p.salida().c_str(),
-                     p.errores().c_str());
-    }
     void SetUp() override { ASSERT_TRUE(s.listo()) << "no arranca Xvfb"; }
     // Starts the program (or another run on the same server, with its options) and
     // waits for its title screen.

@@ -71,10 +71,7 @@ class Completa : public ::testing::TestWithParam<CasoCompleta> {
             ASSERT_TRUE(gestor->listo()) << "openbox no arranca";
         }
     }
-    void TearDown() override {
-        if (HasFailure()) std::fprintf(stderr, "--- salida:\n%s\n--- errores:\n%s\n", p.salida().c_str(), p.errores().c_str());
-        p.mata();
-    }
+    void TearDown() override { p.mata(); }
     // The window's size as the X server has it, once it has kept it a while.
     std::pair<int, int> tamanoQuieto() {
         std::pair<int, int> antes{-1, -1};
