@@ -190,8 +190,10 @@ void alEventoVentana(const SDL_WindowEvent& e) {
 
 // The X server resized the window (a window manager carrying out a fullscreen
 // request, or giving it back): SDL may already have reported that size, or none.
+// A move alone changes nothing.
 void alEventoSistema(const SDL_Event& e) {
-    if (!x11::cambiaTamano(e, v.ventana)) return;
+    int w = 0, h = 0;
+    if (!x11::cambiaTamano(e, v.ventana, w, h) || (w == p.pixelesX && h == p.pixelesY)) return;
     actualizaEncaje();
     p.completa = true;
     p.ultimoCuadro = -1;

@@ -49,20 +49,23 @@ bool tamanoReal(SDL_Window* ventana, int& w, int& h) {
     return true;
 }
 
-bool cambiaTamano(const SDL_Event& e, SDL_Window* ventana) {
+bool cambiaTamano(const SDL_Event& e, SDL_Window* ventana, int& w, int& h) {
     if (e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
     const XEvent& x = e.syswm.msg->msg.x11.event;
     if (x.type != ConfigureNotify) return false;
     Display* d = nullptr;
     Window propia = 0;
-    return ventanaX(ventana, d, propia) && x.xconfigure.window == propia;
+    if (!ventanaX(ventana, d, propia) || x.xconfigure.window != propia) return false;
+    w = x.xconfigure.width;
+    h = x.xconfigure.height;
+    return true;
 }
 
 #else
 
 void inicia() {}
 bool tamanoReal(SDL_Window*, int&, int&) { return false; }
-bool cambiaTamano(const SDL_Event&, SDL_Window*) { return false; }
+bool cambiaTamano(const SDL_Event&, SDL_Window*, int&, int&) { return false; }
 
 #endif
 

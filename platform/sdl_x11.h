@@ -12,7 +12,8 @@ namespace x11 {
 void inicia();
 // The window's size on the X server, in pixels; false off X11 or when unknown.
 bool tamanoReal(SDL_Window* ventana, int& w, int& h);
-// An event as it is handled: true when it tells the X window's size changed.
-bool cambiaTamano(const SDL_Event& e, SDL_Window* ventana);
+// An event as it is handled: true, with the size, when it is the X server's word
+// on the window's size (its configure event).
+bool cambiaTamano(const SDL_Event& e, SDL_Window* ventana, int& w, int& h);
 
 }  // namespace x11
