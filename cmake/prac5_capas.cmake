@@ -108,7 +108,7 @@ if(WIN32)
 endif()
 # The backends' own headers, seen by the platform's sources only.
 prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h platform/sdl.h
-  platform/sdl_anfitrion.h
+  platform/sdl_anfitrion.h platform/sdl_x11.h
   platform/eco.h)
 target_include_directories(prac5_plataforma PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
 function(prac5_motor nombre)
@@ -129,7 +129,7 @@ else()
 endif()
 prac5_motor(prac5_plataforma_sdl
   SOURCES platform/sdl_ventana.cpp platform/sdl_presenta.cpp platform/sdl_video.cpp
-    platform/sdl_entrada.cpp platform/sdl_tiempo.cpp platform/sdl_eco.cpp
+    platform/sdl_entrada.cpp platform/sdl_tiempo.cpp platform/sdl_eco.cpp platform/sdl_x11.cpp
     platform/sonido.cpp ${_anfitrion} LINKS PkgConfig::SDL2)
 prac5_motor(prac5_plataforma_guion SOURCES platform/plataforma_guion.cpp)
 # What links the scripted backend may drive it.

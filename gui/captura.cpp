@@ -26,7 +26,9 @@ constexpr int ULTIMA_CAPTURA = 9999;
 constexpr int RETRAZOS_SENAL = 12;
 constexpr int TONO_SENAL_HZ = 1500;
 
-// The next number to try: numbers found taken are not looked at again in the run.
+// The next number to try: numbers found taken are not looked at again in the run;
+// a number whose capture failed is tried again, so the numbers a student hands in
+// have no gaps but the names found taken.
 int siguienteNumero = 0;
 
 // One capture: its two names, the picture with its palette, the two files while
@@ -34,6 +36,7 @@ int siguienteNumero = 0;
 struct Captura {
     char pcx[13] = "capt0000.pcx";
     char png[13] = "capt0000.png";
+    int numero = 0;
     BITMAP* imagen = nullptr;
     PALETTE paleta{};
     std::FILE* archivoPcx = nullptr;
@@ -76,26 +79,35 @@ bool ocupadoAlCrear(int error) { return error == EEXIST || error == ELOOP; }
 Reserva reservaNombres(Captura& c) {
     for (;;) {
         if (siguienteNumero > ULTIMA_CAPTURA) return Reserva::AGOTADA;
-        escribeNumero(c.pcx, siguienteNumero);
-        escribeNumero(c.png, siguienteNumero);
-        ++siguienteNumero;
+        c.numero = siguienteNumero;
+        escribeNumero(c.pcx, c.numero);
+        escribeNumero(c.png, c.numero);
         bool libre = true;
         for (const char* nombre : {c.pcx, c.png}) {
             const int hay = PLAT_existe(nombre);
             if (hay > 0) libre = false;
             else if (hay < 0) return falla(c, nombre, errno);
         }
-        if (!libre) continue;
+        if (!libre) {
+            ++siguienteNumero;
+            continue;
+        }
         c.archivoPcx = creaNuevo(c.pcx);
         if (!c.archivoPcx) {
-            if (ocupadoAlCrear(errno)) continue;
+            if (ocupadoAlCrear(errno)) {
+                ++siguienteNumero;
+                continue;
+            }
             return falla(c, c.pcx, errno);
         }
         c.archivoPng = creaNuevo(c.png);
         if (!c.archivoPng) {
             const int e = errno;
             descarta(c.archivoPcx, c.pcx);
-            if (ocupadoAlCrear(e)) continue;
+            if (ocupadoAlCrear(e)) {
+                ++siguienteNumero;
+                continue;
+            }
             return falla(c, c.png, e);
         }
         return Reserva::HECHA;
@@ -224,6 +236,7 @@ void GUI_capturaPantalla() {
     switch (reservaNombres(c)) {
         case Reserva::HECHA:
             if (guardaArchivos(c)) {
+                siguienteNumero = c.numero + 1;
                 informaGuardada(c);
                 PLAT_ofreceArchivo(c.png);
                 PLAT_ofreceArchivo(c.pcx);

@@ -67,6 +67,8 @@ void presenta();
 int msHastaCuadro();
 void alternaPantallaCompleta();
 void alEventoVentana(const SDL_WindowEvent& e);
+// An event of the window system itself (SDL_SYSWMEVENT): the window's real size.
+void alEventoSistema(const SDL_Event& e);
 // The picture's place for the window's current size (sdl_ventana.cpp), and the
 // pointer's picture position and confinement that follow it (sdl_entrada.cpp).
 void actualizaEncaje();

@@ -196,7 +196,8 @@ bool trata(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) cierre = true;
             else alEventoVentana(e.window);
             return e.window.event == SDL_WINDOWEVENT_CLOSE;
-        default: return e.type == v.eventoDespertar || eco::alEvento(e);
+        case SDL_SYSWMEVENT: alEventoSistema(e); return eco::alEvento(e);
+        default: return e.type == v.eventoDespertar;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/interno.h"
@@ -75,7 +76,10 @@ bool enviaASuperficie() {
     presentacion::Banda bandas[MAX_BANDAS];
     const int n = bandasPorEnviar(bandas);
     if (n == 0) return false;
-    if (p.completa) reencaja(s->w, s->h);
+    // The surface has SDL's idea of the window's size; where the X server keeps the
+    // window smaller (a fullscreen request no window manager carried out), the
+    // picture is placed for the window that is there.
+    if (p.completa) reencaja(std::min(s->w, p.pixelesX), std::min(s->h, p.pixelesY));
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     if (p.completa) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
     const int k = p.encaje.escala;

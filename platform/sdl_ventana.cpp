@@ -15,6 +15,7 @@
 #include "platform/plataforma.h"
 #include "platform/sdl.h"
 #include "platform/sdl_anfitrion.h"
+#include "platform/sdl_x11.h"
 #include "platform/sistema.h"
 #include "platform/sonido.h"
 
@@ -151,6 +152,14 @@ void actualizaEncaje() {
     if (!v.ventana || !screen) return;
     SDL_GetWindowSize(v.ventana, &p.puntosX, &p.puntosY);
     SDL_GetWindowSizeInPixels(v.ventana, &p.pixelesX, &p.pixelesY);
+    // Without a window manager a fullscreen request is not carried out, though SDL
+    // gives the window the whole screen's size: the picture goes where the window
+    // really is (X11 has no HiDPI points, so its points are its pixels).
+    int realW = 0, realH = 0;
+    if (x11::tamanoReal(v.ventana, realW, realH)) {
+        p.puntosX = p.pixelesX = realW;
+        p.puntosY = p.pixelesY = realH;
+    }
     if (p.puntosX <= 0 || p.puntosY <= 0 || p.pixelesX <= 0 || p.pixelesY <= 0)
         p.puntosX = p.puntosY = p.pixelesX = p.pixelesY = 1;
     reencaja(p.pixelesX, p.pixelesY);
@@ -175,6 +184,17 @@ void alEventoVentana(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_MINIMIZED: sueltaBotones(); break;
         default: break;
     }
+}
+
+// The X server resized the window (a window manager carrying out a fullscreen
+// request, or giving it back): SDL may already have reported that size, or none.
+// A move alone changes nothing.
+void alEventoSistema(const SDL_Event& e) {
+    int w = 0, h = 0;
+    if (!x11::cambiaTamano(e, v.ventana, w, h) || (w == p.pixelesX && h == p.pixelesY)) return;
+    actualizaEncaje();
+    p.completa = true;
+    p.ultimoCuadro = -1;
 }
 
 long long finDelAviso() { return finAviso; }
@@ -224,6 +244,7 @@ bool PLAT_inicia() {
     p.porRender = driver && std::strcmp(driver, "wayland") == 0;
     v.eventoDespertar = SDL_RegisterEvents(1);
     SDL_StartTextInput();
+    x11::inicia();
     eco::inicia();
     sonido::inicia();
     v.iniciada = true;

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -448,7 +449,7 @@ bool Servidor::pideEco(long n) const {
 // ------------------------------------------------------------------ the program
 
 Programa::Programa(const Servidor* servidor, fs::path ejecutable)
-    : ejecutable_(ejecutable.empty() ? rutaPrograma() : std::move(ejecutable)) {
+    : ejecutable_(ejecutable.empty() ? rutaPrograma() : std::move(ejecutable)), servidor_(servidor) {
     if (servidor) display_ = servidor->nombre();
     std::string plantilla = (fs::temp_directory_path() / "prac5-e2e.XXXXXX").string();
     if (!mkdtemp(plantilla.data())) return;
@@ -462,10 +463,23 @@ Programa::Programa(const Servidor* servidor, fs::path ejecutable)
         fs::copy(carpetaRecursos() / nombre, carpeta_ / nombre, fs::copy_options::recursive, e);
 }
 
+namespace {
+std::string impresos;  // what the programs that ended printed, until taken
+}  // namespace
+
 Programa::~Programa() {
     mata();
+    if (pid_ > 0)
+        impresos += "--- " + ejecutable_.filename().string() + ", salida:\n" + salida() + "--- sus errores:\n" +
+                    errores() + "---\n";
     std::error_code e;
     if (!raiz_.empty()) fs::remove_all(raiz_, e);
+}
+
+std::string tomaImpresos() {
+    std::string t;
+    t.swap(impresos);
+    return t;
 }
 
 void Programa::quita(const std::string& archivo) {
@@ -671,20 +685,68 @@ struct HiloPrincipal {
     long long ns = -1;       // processor time used so far
     bool duerme = false;     // blocked right now
 };
+
+// A thread's processor time so far (its schedstat's first figure), -1 when gone.
+long long nsDe(const std::string& dirHilo) {
+    std::ifstream sched(dirHilo + "/schedstat");
+    long long ns = -1;
+    return sched >> ns ? ns : -1;
+}
+
+// The state letter of the task (thread or process) of that folder, '?' when gone.
+char estadoDe(const std::string& dir) {
+    std::ifstream stat(dir + "/stat");
+    std::string linea;
+    std::getline(stat, linea);
+    const std::size_t fin = linea.rfind(')');
+    return fin != std::string::npos && fin + 2 < linea.size() ? linea[fin + 2] : '?';
+}
+bool bloqueada(const std::string& dir) { return estadoDe(dir) == 'S'; }
+
+// Whether the thread is blocked in a wait for a file descriptor, as the input wait
+// is (the sound's start and end wait for threads, the retrace sleeps: neither is).
+bool esperaDescriptor(const std::string& dir) {
+    std::ifstream f(dir + "/syscall");
+    long llamada = -1;
+    if (!(f >> llamada)) return true;  // not told: the state alone says
+    for (long espera : {
+#ifdef SYS_poll
+             static_cast<long>(SYS_poll),
+#endif
+#ifdef SYS_select
+             static_cast<long>(SYS_select),
+#endif
+             static_cast<long>(SYS_ppoll), static_cast<long>(SYS_pselect6), static_cast<long>(SYS_epoll_pwait)})
+        if (llamada == espera) return true;
+    return false;
+}
+
 // The main thread's figures: /proc/<pid>/schedstat and the state of /proc/<pid>/stat
 // describe the thread whose id is the process's.
 std::optional<HiloPrincipal> hiloPrincipal(pid_t pid) {
     const std::string dir = "/proc/" + std::to_string(pid);
     HiloPrincipal h;
-    std::ifstream sched(dir + "/schedstat");
-    if (!(sched >> h.ns)) return std::nullopt;
-    std::ifstream stat(dir + "/stat");
-    std::string linea;
-    std::getline(stat, linea);
-    const std::size_t fin = linea.rfind(')');
-    if (fin == std::string::npos || fin + 2 >= linea.size()) return std::nullopt;
-    h.duerme = linea[fin + 2] == 'S';
+    h.ns = nsDe(dir);
+    if (h.ns < 0) return std::nullopt;
+    h.duerme = bloqueada(dir) && esperaDescriptor(dir);
     return h;
+}
+
+// The processor time of every thread of the process, added up; -1 when gone, or
+// when any thread is running or waits for a processor (or for the disk).
+long long nsDelProcesoQuieto(pid_t pid) {
+    const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+    long long total = 0;
+    std::error_code e;
+    bool alguno = false;
+    for (const auto& hilo : fs::directory_iterator(dir, e)) {
+        const std::string h = hilo.path().string();
+        const char estado = estadoDe(h);
+        const long long ns = nsDe(h);
+        if (estado == 'R' || estado == 'D') return -1;
+        if (ns >= 0) total += ns, alguno = true;
+    }
+    return alguno ? total : -1;
 }
 }  // namespace
 
@@ -715,13 +777,19 @@ bool esperaAtendido(const Servidor& s, Programa& p, int ms) {
 
 bool esperaReposo(const Programa& p, int ms) {
     if (p.pid() <= 0) return false;
-    long long ultimo = -1, desde = ahoraNs();
+    const pid_t servidor = p.servidor() ? p.servidor()->pid() : -1;
+    // What must stay the same: the main thread's time, the whole program's, the
+    // server's; no thread of either may be running or waiting for a processor.
+    std::array<long long, 3> ultimo{-1, -1, -1};
+    long long desde = ahoraNs();
     return esperaQue(
         [&] {
             const auto h = hiloPrincipal(p.pid());
             if (!h) return false;
-            if (!h->duerme || h->ns != ultimo) {
-                ultimo = h->ns;
+            const std::array<long long, 3> ahora{h->ns, nsDelProcesoQuieto(p.pid()),
+                                                 servidor > 0 ? nsDelProcesoQuieto(servidor) : 0};
+            if (!h->duerme || ahora[1] < 0 || ahora[2] < 0 || ahora != ultimo) {
+                ultimo = ahora;
                 desde = ahoraNs();
                 return false;
             }

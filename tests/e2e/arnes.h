@@ -88,6 +88,7 @@ class Servidor {
 
     bool listo() const { return x_ != nullptr; }
     int numero() const { return numero_; }
+    pid_t pid() const { return pid_; }
     std::string nombre() const;  // ":N", for DISPLAY
     Display* x() const { return x_; }
     int ancho() const { return ancho_; }
@@ -176,6 +177,8 @@ class Programa {
 
     bool arranca(const std::vector<std::string>& argumentos = {});
     pid_t pid() const { return pid_; }
+    // The X server it was started for (null when none).
+    const Servidor* servidor() const { return servidor_; }
     bool vivo();
     // The exit code (128 + signal for a signal), or nullopt when still running at
     // the deadline.
@@ -195,6 +198,7 @@ class Programa {
 
    private:
     std::filesystem::path raiz_, carpeta_, ejecutable_;
+    const Servidor* servidor_ = nullptr;
     std::optional<std::string> display_;
     std::vector<std::string> entornoExtra_;
     pid_t pid_ = -1;
@@ -203,6 +207,10 @@ class Programa {
     std::uintmax_t leidoEco_ = 0;
     std::string restoEco_;
 };
+
+// What every program run that has ended printed (standard output and error, each
+// run named), taken and forgotten: a failed test shows it.
+std::string tomaImpresos();
 
 // ------------------------------------------------------------------ waits
 
@@ -240,10 +248,13 @@ std::filesystem::path rutaVolcado(const std::string& nombre);
 
 // ------------------------------------------------------------------ the program at rest
 
-// Waits until the program's main thread sleeps and has used no processor time for
-// longer than a retrace wait: it has handled every event sent so far, shown what it
-// drew and blocks waiting for input. False when it does not come to rest in time
-// (or has ended).
+// Waits until the program's main thread sleeps in a wait for input and neither the program (any of its
+// threads) nor its X server has used processor time for longer than a retrace
+// wait: it has handled every event sent so far, shown what it drew and blocks
+// waiting for input. (A main thread that waits for another of its threads, as
+// while the sound starts or ends, or for the X server's answer, is not at rest: on
+// a busy machine either may wait long.) False when it does not come to
+// rest in time (or has ended).
 bool esperaReposo(const Programa& p, int ms);
 
 // Waits until the program has handled every input sent to it so far: it has taken

@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "arnes.h"
 
 namespace e2e {
@@ -54,6 +56,20 @@ inline std::filesystem::path vuelca(const Imagen& im, const std::string& que) {
     guardaPpm(im, ruta);
     return ruta;
 }
+
+// A failed test shows what each program it started printed, whatever the failure
+// said; a test that passes shows nothing.
+class InformeDeProgramas : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { tomaImpresos(); }
+    void OnTestEnd(const ::testing::TestInfo& t) override {
+        const std::string impreso = tomaImpresos();
+        if (t.result()->Failed() && !impreso.empty()) std::cout << "Lo que imprimió el programa:\n" << impreso;
+    }
+};
+inline const bool informeRegistrado = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new InformeDeProgramas);
+    return true;
+}();
 
 class ConPrograma : public ::testing::Test {
    protected:

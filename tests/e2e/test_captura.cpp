@@ -1,9 +1,12 @@
 // Screen captures taken with left Control + left Shift + T: names, format and
 // content.
 #include <png.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -180,13 +183,76 @@ TEST_F(CapturaSinPermiso, EnUnaCarpetaDeSoloLecturaFallaSinDejarArchivoYLoDice) 
     EXPECT_FALSE(p.existe("capt0000.png"));
     EXPECT_TRUE(p.vivo());
 
-    // With the folder writable again the next capture goes through, under the next
-    // number: the failed one used its own.
+    // A failed capture gives its number back: the next try names the same file,
+    // and with the folder writable again the capture goes through under it.
+    captura();
+    const std::string fallo = std::string("No se pudo guardar la captura capt0000.pcx: ") + std::strerror(EACCES) + "\n";
+    ASSERT_TRUE(esperaQue([&] { return p.errores().size() >= 2 * fallo.size(); }, PLAZO_MS)) << p.errores();
+    EXPECT_EQ(p.errores(), fallo + fallo);
     std::filesystem::permissions(p.carpeta(), std::filesystem::perms::owner_all);
+    captura();
+    compruebaArchivo("capt0000.pcx");
+    EXPECT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.png", PLAZO_MS));
     captura();
     compruebaArchivo("capt0001.pcx");
     EXPECT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0001.png", PLAZO_MS));
+}
+
+// A full disk: the program's folder is a small file system of its own, filled up
+// but for what a capture needs. Mounting it takes root (the tests' machines run as
+// root; elsewhere the case is left out).
+class CapturaEnDiscoLleno : public Captura {
+   protected:
+    void SetUp() override {
+        Captura::SetUp();
+        if (geteuid() != 0) GTEST_SKIP() << "montar un sistema de archivos pide ser root";
+        const std::string carpeta = p.carpeta().string();
+        ASSERT_EQ(mount("prac5-lleno", carpeta.c_str(), "tmpfs", 0, "size=1m"), 0) << std::strerror(errno);
+        montado = true;
+        for (const char* nombre : {"iconos.pcx", "MAC_OS.fnt", "prac5.pcx", "dibujos"})
+            std::filesystem::copy(carpetaRecursos() / nombre, p.carpeta() / nombre,
+                                  std::filesystem::copy_options::recursive);
+        // Filled to the last block.
+        std::FILE* f = std::fopen(relleno().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        static const char bloque[4096] = {};
+        while (std::fwrite(bloque, 1, sizeof bloque, f) == sizeof bloque) {
+        }
+        std::fclose(f);
+        std::FILE* g = std::fopen(relleno().c_str(), "ab");
+        ASSERT_NE(g, nullptr);
+        while (std::fputc(0, g) != EOF && std::fflush(g) == 0) {
+        }
+        std::fclose(g);
+    }
+    void TearDown() override {
+        p.mata();
+        if (montado) umount2(p.carpeta().c_str(), MNT_DETACH);
+    }
+    std::string relleno() const { return (p.carpeta() / "relleno").string(); }
+    bool montado = false;
+};
+
+TEST_F(CapturaEnDiscoLleno, CadaIntentoFallidoDevuelveSuNumeroYElPrimeroQueSeGuardaEsCapt0000) {
+    arrancaHastaTitulo();
+    const std::string fallo = std::string("No se pudo guardar la captura capt0000.pcx: ") + std::strerror(ENOSPC) + "\n";
+    for (int intento = 1; intento <= 2; ++intento) {
+        captura();
+        ASSERT_TRUE(esperaQue([&] { return p.errores().size() >= intento * fallo.size(); }, PLAZO_MS))
+            << "la captura fallida no dice nada: " << p.errores();
+    }
+    EXPECT_EQ(p.errores(), fallo + fallo);
     EXPECT_FALSE(p.existe("capt0000.pcx"));
+    EXPECT_FALSE(p.existe("capt0000.png"));
+    // Room again: the first capture that is saved takes the number the failed ones
+    // gave back, and the next one the number after it.
+    std::filesystem::remove(relleno());
+    captura();
+    compruebaArchivo("capt0000.pcx");
+    EXPECT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.png", PLAZO_MS));
+    captura();
+    compruebaArchivo("capt0001.pcx");
+    EXPECT_EQ(p.errores(), fallo + fallo);
 }
 
 }  // namespace

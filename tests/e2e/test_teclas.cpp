@@ -37,13 +37,14 @@ TEST_F(Teclas, ControlYMayusDerechasNoHacenNada) {
 TEST_F(Teclas, TYEscJuntasCapturanSinTerminar) {
     arrancaHastaTitulo();
     // Esc joins T once the capture is under way (its file is there), and both stay
-    // held until the program has taken the Esc (it rests again).
+    // held until the program has taken the Esc (its echo says so: with T held it
+    // goes on capturing, so it never rests).
     s.teclaAbajo(XK_Control_L);
     s.teclaAbajo(XK_Shift_L);
     s.teclaAbajo(XK_t);
     EXPECT_TRUE(esperaArchivo(p.carpeta() / "capt0000.pcx", PLAZO_MS)) << "no empieza la captura";
     s.teclaAbajo(XK_Escape);
-    EXPECT_TRUE(esperaReposo(p, PLAZO_MS)) << "el programa no queda esperando";
+    EXPECT_TRUE(esperaAtendido(s, p, PLAZO_MS)) << "el programa no atiende la tecla";
     for (KeySym k : {XK_Escape, XK_t, XK_Shift_L, XK_Control_L}) s.teclaArriba(k);
     EXPECT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.pcx", PLAZO_MS));
     EXPECT_FALSE(p.esperaFin(CALMA_MS).has_value()) << "terminó en vez de solo capturar";

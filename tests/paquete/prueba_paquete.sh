@@ -199,7 +199,9 @@ done
 
 # A private server on a display it picks itself (no race with other servers
 # starting at the same time); it writes the number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$raiz/pantalla" >/dev/null 2>&1 &
+# -noreset: it would reset each time its last client leaves (each xwininfo and
+# xdotool below is one), refusing a program that connects just then.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$raiz/pantalla" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 200); do [ -s "$raiz/pantalla" ] && break; sleep 0.05; done
 [ -s "$raiz/pantalla" ] || falla "Xvfb no arranca"

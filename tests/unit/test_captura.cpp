@@ -161,6 +161,35 @@ TEST_F(CapturaEnMemoria, UnaEscrituraFallidaNoDejaArchivosNiSuenaYLoDice) {
     EXPECT_EQ(errores, "No se pudo guardar la captura " + nombre(n, "pcx") + ": " + std::strerror(EFBIG) + "\n");
 }
 
+// A capture that fails gives its number back: in a full folder every try names
+// the same file, and the first one that is saved takes that number, so the
+// numbers have no gap but the names found taken.
+TEST_F(CapturaEnMemoria, UnaCapturaFallidaDevuelveSuNumero) {
+    const int n = siguienteNumero();
+    // Standard error goes to a file while it is caught: each try's line is caught
+    // on its own, under the limit.
+    for (int intento = 0; intento < 2; ++intento) {
+        testing::internal::CaptureStderr();
+        const bool limitado = prueba::limitaArchivos(100);
+        GUI_capturaPantalla();
+        prueba::quitaLimiteArchivos();
+        const std::string errores = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(limitado) << "no file size limit here";
+        EXPECT_EQ(errores, "No se pudo guardar la captura " + nombre(n, "pcx") + ": " + std::strerror(EFBIG) + "\n")
+            << "try " << intento;
+    }
+    EXPECT_EQ(archivos(carpeta), std::vector<std::string>{});
+
+    // Saved at last under that number; the next one skips only the name found taken.
+    std::ofstream(carpeta / nombre(n + 1, "png")) << "ocupado";
+    GUI_capturaPantalla();
+    for (int i = 0; i < RETRAZOS_SENAL; ++i) PLAT_guionRaton(0, 0, 0);
+    GUI_capturaPantalla();
+    EXPECT_TRUE(senalada());
+    EXPECT_EQ(archivos(carpeta), (std::vector<std::string>{nombre(n, "pcx"), nombre(n, "png"), nombre(n + 1, "png"),
+                                                           nombre(n + 2, "pcx"), nombre(n + 2, "png")}));
+}
+
 // The PNG writer reports a file that did not take the whole picture.
 TEST_F(CapturaEnMemoria, ElPngEnUnDiscoLlenoEsUnFallo) {
     ASSERT_NE(prueba::archivoLleno(), nullptr) << "no full file here";

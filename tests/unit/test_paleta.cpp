@@ -338,6 +338,9 @@ struct SobreMapa {
     ColorRGB color;
 };
 
+// Shown by its name in the test list and in a failure.
+void PrintTo(const SobreMapa& c, std::ostream* os) { *os << c.nombre; }
+
 class SobreUnMapa : public Pantallas, public ::testing::WithParamInterface<SobreMapa> {};
 
 TEST_P(SobreUnMapa, SeMuestraConElMapaYLoDejaComoEstaba) {

@@ -392,7 +392,10 @@ export async function abreEscritorio(archivosPropios = {}, argumentos = []) {
   for (const r of ['MAC_OS.fnt', 'iconos.pcx', 'prac5.pcx', 'en.mo']) fs.symlinkSync(path.join(ESCRITORIO, r), path.join(carpeta, r));
   fs.cpSync(path.join(ESCRITORIO, 'dibujos'), path.join(carpeta, 'dibujos'), { recursive: true });
   for (const [n, datos] of Object.entries(archivosPropios)) fs.writeFileSync(path.join(carpeta, n), datos);
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+  // -noreset: the server would reset whenever its last client leaves (each xdotool
+  // below is one), and a program connecting just then is refused (it ended with
+  // status 127, "no se puede abrir la pantalla X", on a busy machine).
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp', '-noreset'],
     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
   let numero = '';
   for await (const trozo of xvfb.stdio[3]) {
@@ -402,8 +405,20 @@ export async function abreEscritorio(archivosPropios = {}, argumentos = []) {
   // In Spanish unless the arguments say otherwise, whatever the machine's language.
   const env = { ...process.env, DISPLAY: `:${numero.trim()}`, SDL_AUDIODRIVER: 'dummy', LANGUAGE: 'es' };
   delete env.WAYLAND_DISPLAY;
+  // What the program prints is kept beside its folder, for a failure to show.
+  const registro = fs.mkdtempSync(path.join(os.tmpdir(), 'prac5-escritorio-salida-'));
+  const fSalida = path.join(registro, 'salida.txt'), fErrores = path.join(registro, 'errores.txt');
+  const dSalida = fs.openSync(fSalida, 'w'), dErrores = fs.openSync(fErrores, 'w');
   const programa = spawn(path.join(ESCRITORIO, 'prac5'), ['--escala', '1', ...argumentos],
-    { cwd: carpeta, env, stdio: 'ignore' });
+    { cwd: carpeta, env, stdio: ['ignore', dSalida, dErrores] });
+  fs.closeSync(dSalida);
+  fs.closeSync(dErrores);
+  const lee = (f) => { try { return fs.readFileSync(f, 'utf8'); } catch { return ''; } };
+  const impreso = () => `salida del programa de escritorio: «${lee(fSalida)}»; sus errores: «${lee(fErrores)}»`;
+  const quitaCarpetas = () => {
+    fs.rmSync(carpeta, { recursive: true, force: true });
+    fs.rmSync(registro, { recursive: true, force: true });
+  };
   const xdotool = (...a) => execFileSync('xdotool', a, { env, encoding: 'utf8' }).trim();
   let ventana = '';
   for (const fin = Date.now() + PLAZO_MS; !ventana && Date.now() < fin; await espera(100)) {
@@ -414,9 +429,11 @@ export async function abreEscritorio(archivosPropios = {}, argumentos = []) {
     const fin = programa.exitCode ?? programa.signalCode;
     programa.kill('SIGKILL');
     xvfb.kill('SIGKILL');
-    fs.rmSync(carpeta, { recursive: true, force: true });
+    if (fin === null) await once(programa, 'exit').catch(() => {});
+    const texto = impreso();
+    quitaCarpetas();
     throw new Error('no aparece la ventana del programa de escritorio ' +
-      (fin === null ? '(sigue en marcha)' : `(terminó: ${fin})`));
+      (fin === null ? '(sigue en marcha)' : `(terminó: ${fin})`) + `; ${texto}`);
   }
   const volcado = () => execFileSync('xwd', ['-silent', '-id', ventana], { env, maxBuffer: 1 << 26 });
   async function esperaCalma(calma = 250) {
@@ -430,6 +447,8 @@ export async function abreEscritorio(archivosPropios = {}, argumentos = []) {
   let capturas = 0;
   return {
     carpeta,
+    // What the program has printed so far, for a failure's message.
+    impreso,
     async ejecuta(pasos) {
       for (const p of pasos) {
         await esperaCalma();
@@ -466,7 +485,7 @@ export async function abreEscritorio(archivosPropios = {}, argumentos = []) {
       programa.kill('SIGTERM');
       xvfb.kill('SIGTERM');
       await Promise.all([once(programa, 'exit').catch(() => {}), once(xvfb, 'exit').catch(() => {})]);
-      fs.rmSync(carpeta, { recursive: true, force: true });
+      quitaCarpetas();
     },
   };
 }

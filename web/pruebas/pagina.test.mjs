@@ -98,6 +98,10 @@ describe('la página y el programa de escritorio muestran los mismos píxeles', 
         mismosPixeles(leePng(c.png), referencia, 'captura descargada / captura del escritorio');
         assert.equal(c.pcx[0], 10, 'el .pcx enlazado no es un PCX');
         mismosPixeles(await imagenEnPantalla(web.pagina), referencia, 'la pantalla tras la captura');
+      } catch (e) {
+        // What the desktop program printed goes with the failure.
+        if (escritorio) e.message += `\n${escritorio.impreso()}`;
+        throw e;
       } finally {
         await escritorio?.cierra();
         await web.cierra();

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../sistema_prueba.h"
+#include "tests/unit/sistema_prueba.h"
 
 namespace prueba {
 

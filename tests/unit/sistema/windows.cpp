@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <random>
 
-#include "../sistema_prueba.h"
+#include "tests/unit/sistema_prueba.h"
 
 namespace prueba {
 
