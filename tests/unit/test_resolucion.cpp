@@ -256,6 +256,9 @@ TEST_F(Resolucion, PaletteOfTheDialogIsCurrentAgainAfterTheModeChange) {
 struct Pantalla {
     int w, h;
     int ofrecidas;  // rows from 640 x 480 down that the screen holds
+    friend void PrintTo(const Pantalla& p, std::ostream* os) {
+        *os << p.w << " x " << p.h << " screen, " << p.ofrecidas << " rows offered";
+    }
 };
 
 class ModosQueNoCaben : public Resolucion, public ::testing::WithParamInterface<Pantalla> {};
