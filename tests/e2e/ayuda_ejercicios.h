@@ -183,13 +183,14 @@ class ConEjercicios : public ConPrograma {
         const Paleta& titulo = paletaTitulo();
         s.clic(CX, CY);
         aparcaPuntero(s);
-        // The dialog's window title bar and the last of its buttons, drawn.
+        // The dialog's window title bar and the 640 x 480 button, drawn (the one row
+        // offered on every screen; a mode the screen cannot hold is greyed).
         const Rgb blanco = rgbColor(BLANCO.r, BLANCO.g, BLANCO.b, titulo);
         const Rgb oscuro = rgbColor(GRIS_OSCURO.r, GRIS_OSCURO.g, GRIS_OSCURO.b, titulo);
         ASSERT_TRUE(esperaQue(
             [&] {
-                return s.pixel(180, 155) == blanco && s.pixel(210, 302) == blanco &&
-                       s.pixel(210, 321) == oscuro;
+                return s.pixel(180, 155) == blanco && s.pixel(210, 227) == blanco &&
+                       s.pixel(210, 246) == oscuro;
             },
             PLAZO_MS))
             << "no aparece el diálogo de resolución";
