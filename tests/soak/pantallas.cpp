@@ -57,7 +57,9 @@ const e2e::Paleta& paletaTitulo() {
 bool dialogoResolucion(const Imagen& im) {
     const Rgb blanco = e2e::rgbColor(BLANCO.r, BLANCO.g, BLANCO.b, paletaTitulo());
     const Rgb oscuro = e2e::rgbColor(GRIS_OSCURO.r, GRIS_OSCURO.g, GRIS_OSCURO.b, paletaTitulo());
-    return en(im, 180, 155) == blanco && en(im, 210, 302) == blanco && en(im, 210, 321) == oscuro;
+    // The bevel of the 640 x 480 button, which the dialog always offers (a mode the
+    // screen cannot show is greyed, with another bevel).
+    return en(im, 180, 155) == blanco && en(im, 210, 227) == blanco && en(im, 210, 246) == oscuro;
 }
 
 // The title picture, looked at on a sparse grid.
