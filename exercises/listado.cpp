@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "gui/traduce.h"
+
 namespace {
 
 const char* const LINEAS_RECORTE[] = {
@@ -83,7 +85,7 @@ LineasPaso lineasVisibles(const ListadoPaso& l, Pliegue p) {
 
 int anchoListado(const Listado& l) {
     int largo = 0;
-    for (int i = 0; i < l.n; ++i) largo = std::max(largo, GUI_longitud(l.lineas[i]));
+    for (int i = 0; i < l.n; ++i) largo = std::max(largo, GUI_longitud(GUI_traduce(l.lineas[i])));
     return MARGEN_X + ANCHO_CARACTER * (ANCHO_NUMERO + largo) + MARGEN_DERECHO;
 }
 
@@ -105,6 +107,6 @@ void dibujaListado(int x, int y, int w, const ListadoPaso& l, Pliegue p, const F
         std::snprintf(numero, sizeof numero, "%d", i + 1);
         const int tinta = GUI_color(actual ? TINTA_SELECCION : NEGRO);
         GUI_texto(x + MARGEN_X, fila, tinta, fuente, numero, b);
-        GUI_texto(x + MARGEN_X + ANCHO_CARACTER * ANCHO_NUMERO, fila, tinta, fuente, l.listado->lineas[i], b);
+        GUI_texto(x + MARGEN_X + ANCHO_CARACTER * ANCHO_NUMERO, fila, tinta, fuente, GUI_traduce(l.listado->lineas[i]), b);
     }
 }

@@ -1,5 +1,5 @@
 // The algorithm beside the step: a short listing of the clipper and of the
-// mapping, in Spanish pseudocode, with the lines the current step carries out
+// mapping, in pseudocode in the program's language, with the lines the step carries out
 // highlighted. It is drawn under the explanation inside the step's panel.
 #pragma once
 

@@ -12,6 +12,7 @@
 
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
 
@@ -55,7 +56,8 @@ Pregunta& nueva(Practica& p, TipoPregunta tipo, int paso) {
 
 template <std::size_t N>
 void ponOpciones(Pregunta& q, const Opcion (&o)[N]) {
-    for (std::size_t i = 0; i < N; ++i) q.opciones[i] = o[i];
+    // The buttons' labels in the program's language, as the rest of the question.
+    for (std::size_t i = 0; i < N; ++i) q.opciones[i] = {GUI_traduce(o[i].nombre), o[i].valor};
     q.numOpciones = static_cast<int>(N);
 }
 
@@ -71,20 +73,20 @@ std::string parrafoQueEmpieza(const TextoPaso& t, const char* inicio) {
 // How the end's coordinates stand against the window, read from its code's bits.
 void razonCodigo(char* r, std::size_t n, const char* nombre, double x, double y, int codigo, const Ventana& v) {
     char px[80], py[80];
-    if (codigo & IZQUIERDA) escribe(px, "x = %s < xMin = %s (izquierda)"_437, c(x).t, c(v.xMin).t);
-    else if (codigo & DERECHA) escribe(px, "x = %s > xMax = %s (derecha)"_437, c(x).t, c(v.xMax).t);
-    else escribe(px, "xMin = %s ≤ x = %s ≤ xMax = %s"_437, c(v.xMin).t, c(x).t, c(v.xMax).t);
-    if (codigo & ARRIBA) escribe(py, "y = %s < yMin = %s (arriba)"_437, c(y).t, c(v.yMin).t);
-    else if (codigo & ABAJO) escribe(py, "y = %s > yMax = %s (abajo)"_437, c(y).t, c(v.yMax).t);
-    else escribe(py, "yMin = %s ≤ y = %s ≤ yMax = %s"_437, c(v.yMin).t, c(y).t, c(v.yMax).t);
-    escribe(r, n, "%s = %s: %s e %s"_437, nombre, codigoBinario(codigo).t, px, py);
+    if (codigo & IZQUIERDA) escribe(px, "x = %s < xMin = %s (izquierda)"_tr, c(x).t, c(v.xMin).t);
+    else if (codigo & DERECHA) escribe(px, "x = %s > xMax = %s (derecha)"_tr, c(x).t, c(v.xMax).t);
+    else escribe(px, "xMin = %s ≤ x = %s ≤ xMax = %s"_tr, c(v.xMin).t, c(x).t, c(v.xMax).t);
+    if (codigo & ARRIBA) escribe(py, "y = %s < yMin = %s (arriba)"_tr, c(y).t, c(v.yMin).t);
+    else if (codigo & ABAJO) escribe(py, "y = %s > yMax = %s (abajo)"_tr, c(y).t, c(v.yMax).t);
+    else escribe(py, "yMin = %s ≤ y = %s ≤ yMax = %s"_tr, c(v.yMin).t, c(y).t, c(v.yMax).t);
+    escribe(r, n, "%s = %s: %s e %s"_tr, nombre, codigoBinario(codigo).t, px, py);
 }
 
 void preguntaCodigo(Practica& p, const char* nombre, double x, double y, int codigo, const Ventana& v) {
     Pregunta& q = nueva(p, TipoPregunta::codigo, 0);
-    escribe(q.enunciado, "¿Código de %s = (%s, %s)? Escribe sus cuatro bits (8 4 2 1) e Intro."_437, nombre,
+    escribe(q.enunciado, "¿Código de %s = (%s, %s)? Escribe sus cuatro bits (8 4 2 1) e Intro."_tr, nombre,
             c(x).t, c(y).t);
-    escribe(q.clave, "código de %s"_437, nombre);
+    escribe(q.clave, "código de %s"_tr, nombre);
     q.correcta.opcion = codigo;
     razonCodigo(q.razon, sizeof q.razon, nombre, x, y, codigo, v);
 }
@@ -93,61 +95,61 @@ void preguntasPasada(Practica& p, const Segmento& e, const TrazaRecorte& t, int 
     const PasoRecorte& s = t.pasos[i];
     const int paso = i + 1, o = s.c1 | s.c2, y = s.c1 & s.c2;
     Pregunta& d = nueva(p, TipoPregunta::decision, paso);
-    escribe(d.enunciado, "Pasada %d: E1 = %s, E2 = %s. ¿Qué se hace?"_437, paso, codigoBinario(s.c1).t,
+    escribe(d.enunciado, "Pasada %d: E1 = %s, E2 = %s. ¿Qué se hace?"_tr, paso, codigoBinario(s.c1).t,
             codigoBinario(s.c2).t);
-    escribe(d.clave, "pasada %d: qué se hace"_437, paso);
+    escribe(d.clave, "pasada %d: qué se hace"_tr, paso);
     ponOpciones(d, DECISIONES);
     if (!s.borde && t.fin == FinRecorte::aceptado) {
         d.correcta.opcion = ACEPTAR;
-        escribe(d.razon, "E1 OR E2 = 0000: los dos extremos están dentro; se acepta."_437);
+        escribe(d.razon, "E1 OR E2 = 0000: los dos extremos están dentro; se acepta."_tr);
     } else if (!s.borde) {
         d.correcta.opcion = RECHAZAR;
         const int bit = GEO_primerBit(y);
-        escribe(d.razon, "E1 AND E2 = %s, no 0000: los dos quedan fuera por el mismo lado (%s); se rechaza."_437,
+        escribe(d.razon, "E1 AND E2 = %s, no 0000: los dos quedan fuera por el mismo lado (%s); se rechaza."_tr,
                 codigoBinario(y).t, nombreBit(bit));
     } else {
         d.correcta.opcion = RECORTAR;
-        escribe(d.razon, "E1 OR E2 = %s, no 0000, y E1 AND E2 = 0000: ni se acepta ni se rechaza; hay que recortar."_437,
+        escribe(d.razon, "E1 OR E2 = %s, no 0000, y E1 AND E2 = 0000: ni se acepta ni se rechaza; hay que recortar."_tr,
                 codigoBinario(o).t);
     }
     if (!s.borde) return;
 
     const int movido = s.extremo == 1 ? s.c1 : s.c2;
     Pregunta& x = nueva(p, TipoPregunta::extremo, paso);
-    escribe(x.enunciado, "Pasada %d: ¿qué extremo se mueve?"_437, paso);
-    escribe(x.clave, "pasada %d: extremo"_437, paso);
+    escribe(x.enunciado, "Pasada %d: ¿qué extremo se mueve?"_tr, paso);
+    escribe(x.clave, "pasada %d: extremo"_tr, paso);
     ponOpciones(x, EXTREMOS);
     x.correcta.opcion = s.extremo;
     if (s.extremo == 1)
-        escribe(x.razon, "Se mueve E1: su código, %s, no es 0000."_437, codigoBinario(s.c1).t);
+        escribe(x.razon, "Se mueve E1: su código, %s, no es 0000."_tr, codigoBinario(s.c1).t);
     else
-        escribe(x.razon, "Se mueve E2: E1 ya está dentro (0000) y E2 no (%s)."_437, codigoBinario(s.c2).t);
+        escribe(x.razon, "Se mueve E2: E1 ya está dentro (0000) y E2 no (%s)."_tr, codigoBinario(s.c2).t);
 
     Pregunta& b = nueva(p, TipoPregunta::borde, paso);
-    escribe(b.enunciado, "Pasada %d: E%d, código %s. ¿Con qué borde se corta?"_437, paso, s.extremo,
+    escribe(b.enunciado, "Pasada %d: E%d, código %s. ¿Con qué borde se corta?"_tr, paso, s.extremo,
             codigoBinario(movido).t);
-    escribe(b.clave, "pasada %d: borde"_437, paso);
+    escribe(b.clave, "pasada %d: borde"_tr, paso);
     ponOpciones(b, BORDES);
     b.correcta.opcion = s.borde;
     const bool vertical = s.borde & (IZQUIERDA | DERECHA);
-    escribe(b.razon, "El primer bit de %s, en el orden 8 4 2 1, es %d: %s, el borde %s = %s."_437,
+    escribe(b.razon, "El primer bit de %s, en el orden 8 4 2 1, es %d: %s, el borde %s = %s."_tr,
             codigoBinario(movido).t, s.borde, nombreBit(s.borde), vertical ? "x" : "y",
             c(vertical ? s.x : s.y).t);
 
     if (std::isnan(s.x) || std::isnan(s.y)) return;  // no point to place
     Pregunta& n = nueva(p, TipoPregunta::punto, paso);
-    escribe(n.enunciado, "Pasada %d: ¿dónde queda el nuevo E%d? Escribe x e Intro, y e Intro."_437, paso,
+    escribe(n.enunciado, "Pasada %d: ¿dónde queda el nuevo E%d? Escribe x e Intro, y e Intro."_tr, paso,
             s.extremo);
-    escribe(n.clave, "pasada %d: nuevo E%d"_437, paso, s.extremo);
+    escribe(n.clave, "pasada %d: nuevo E%d"_tr, paso, s.extremo);
     n.correcta.x = s.x;
     n.correcta.y = s.y;
     const std::string f = parrafoQueEmpieza(textoPasoRecorte(e, t, paso), vertical ? "y = " : "x = ");
-    escribe(n.razon, "%s; nuevo E%d = (%s, %s)."_437, f.c_str(), s.extremo, c(s.x).t, c(s.y).t);
+    escribe(n.razon, "%s; nuevo E%d = (%s, %s)."_tr, f.c_str(), s.extremo, c(s.x).t, c(s.y).t);
 }
 
 void datosRecorte(Practica& p, const Segmento& e, const Ventana& v) {
-    escribe(p.ejercicio, "recorte");
-    escribe(p.datos, "ventana (%s, %s)-(%s, %s); segmento (%s, %s)-(%s, %s)", c(v.xMin).t, c(v.yMin).t,
+    escribe(p.ejercicio, "%s", "recorte"_tr);
+    escribe(p.datos, "ventana (%s, %s)-(%s, %s); segmento (%s, %s)-(%s, %s)"_tr, c(v.xMin).t, c(v.yMin).t,
             c(v.xMax).t, c(v.yMax).t, c(e.x1).t, c(e.y1).t, c(e.x2).t, c(e.y2).t);
 }
 
@@ -155,7 +157,7 @@ void datosRecorte(Practica& p, const Segmento& e, const Ventana& v) {
 
 void preguntaFactor(Practica& p, const char* nombre, double valor, const std::string& razon) {
     Pregunta& q = nueva(p, TipoPregunta::factor, 2);
-    escribe(q.enunciado, "¿Cuánto vale %s, como se calcula (antes de elegir)? Escríbelo e Intro."_437, nombre);
+    escribe(q.enunciado, "¿Cuánto vale %s, como se calcula (antes de elegir)? Escríbelo e Intro."_tr, nombre);
     escribe(q.clave, "%s", nombre);
     q.correcta.x = valor;
     escribe(q.razon, "%s", razon.c_str());
@@ -164,17 +166,17 @@ void preguntaFactor(Practica& p, const char* nombre, double valor, const std::st
 void preguntaEleccion(Practica& p, const TrazaVision& t) {
     Pregunta& q = nueva(p, TipoPregunta::eleccion, 2);
     const bool sin = t.modo == Deformacion::sin;
-    escribe(q.enunciado, "%s: ¿qué factores se usan?"_437, sin ? "Sin deformación"_437 : "Con deformación"_437);
-    escribe(q.clave, "factores usados");
+    escribe(q.enunciado, "%s: ¿qué factores se usan?"_tr, sin ? "Sin deformación"_tr : "Con deformación"_tr);
+    escribe(q.clave, "%s", "factores usados"_tr);
     ponOpciones(q, ELECCIONES);
     if (!sin) {
         q.correcta.opcion = CADA_EJE;
-        escribe(q.razon, "Con deformación cada eje usa el suyo: %s en x y %s en y."_437, c(t.usadoX).t, c(t.usadoY).t);
+        escribe(q.razon, "Con deformación cada eje usa el suyo: %s en x y %s en y."_tr, c(t.usadoX).t, c(t.usadoY).t);
         return;
     }
     q.correcta.opcion = t.usadoX == t.sx ? SX : SY;
     if (t.sx == t.sy) q.otraCorrecta = SY;
-    escribe(q.razon, "Sin deformación se usa el menor de sx = %s y sy = %s: %s en los dos ejes."_437, c(t.sx).t,
+    escribe(q.razon, "Sin deformación se usa el menor de sx = %s y sy = %s: %s en los dos ejes."_tr, c(t.sx).t,
             c(t.sy).t, c(t.usadoX).t);
 }
 
@@ -184,12 +186,12 @@ void preguntaEsquina(Practica& p, const TrazaVision& t, const Matriz& M, bool mi
     Punto q;
     GEO_transformaPunto({static_cast<float>(x), static_cast<float>(y), 1.0f}, M, q);
     Pregunta& r = nueva(p, TipoPregunta::punto, 3);
-    escribe(r.enunciado, "¿A dónde va la esquina %s del dibujo, (%s, %s)? Escribe x e Intro, y e Intro."_437,
-            minima ? "mínima"_437 : "máxima"_437, c(x).t, c(y).t);
-    escribe(r.clave, "imagen de (%s, %s)", c(x).t, c(y).t);
+    escribe(r.enunciado, "¿A dónde va la esquina %s del dibujo, (%s, %s)? Escribe x e Intro, y e Intro."_tr,
+            minima ? "mínima"_tr : "máxima"_tr, c(x).t, c(y).t);
+    escribe(r.clave, "imagen de (%s, %s)"_tr, c(x).t, c(y).t);
     r.correcta.x = q.x;
     r.correcta.y = q.y;
-    escribe(r.razon, "(%s, %s) pasa a (%s + (%s - %s) · %s, %s + (%s - %s) · %s) = (%s, %s)."_437, c(x).t, c(y).t,
+    escribe(r.razon, "(%s, %s) pasa a (%s + (%s - %s) · %s, %s + (%s - %s) · %s) = (%s, %s)."_tr, c(x).t, c(y).t,
             c(t.px).t, c(x).t, c(l.minX).t, c(t.usadoX).t, c(t.py).t, c(y).t, c(l.minY).t, c(t.usadoY).t,
             c(q.x).t, c(q.y).t);
 }
@@ -222,8 +224,8 @@ Practica practicaVision(const TrazaVision& t, const Matriz& M) {
     Practica p{};
     const Limites& l = t.limites;
     const Ventana& v = t.ventana;
-    escribe(p.ejercicio, "%s", t.modo == Deformacion::sin ? "visión sin deformación"_437 : "visión con deformación"_437);
-    escribe(p.datos, "límites (%s, %s)-(%s, %s); ventana (%s, %s)-(%s, %s)"_437, c(l.minX).t, c(l.minY).t,
+    escribe(p.ejercicio, "%s", t.modo == Deformacion::sin ? "visión sin deformación"_tr : "visión con deformación"_tr);
+    escribe(p.datos, "límites (%s, %s)-(%s, %s); ventana (%s, %s)-(%s, %s)"_tr, c(l.minX).t, c(l.minY).t,
             c(l.maxX).t, c(l.maxY).t, c(v.xMin).t, c(v.yMin).t, c(v.xMax).t, c(v.yMax).t);
     const TextoPaso f = textoPasoVision(t, 2);
     const std::string rx = parrafoQueEmpieza(f, "sx = "), ry = parrafoQueEmpieza(f, "sy = ");
@@ -325,7 +327,7 @@ std::string textoRespuesta(const Pregunta& p, const Respuesta& r) {
 
 std::string textoAciertos(const Practica& p) {
     char t[64];
-    escribe(t, "Aciertos: %d de %d.", aciertos(p), respondidas(p));
+    escribe(t, "Aciertos: %d de %d."_tr, aciertos(p), respondidas(p));
     return t;
 }
 
@@ -337,7 +339,7 @@ std::string lineasPractica(const Practica& p, const char* fechaHora) {
         r += campo(fechaHora) + "," + campo(PLAT_utf8(p.ejercicio)) + "," + campo(PLAT_utf8(p.datos)) + "," +
              campo(PLAT_utf8(q.clave)) + "," + campo(PLAT_utf8(textoRespuesta(q, p.dadas[i]).c_str())) + "," +
              campo(PLAT_utf8(textoRespuesta(q, q.correcta).c_str())) + "," +
-             campo(p.aciertos[i] ? "bien" : "mal") + "\n";
+             campo(PLAT_utf8(p.aciertos[i] ? "bien"_tr : "mal"_tr)) + "\n";
     }
     return r;
 }

@@ -82,7 +82,9 @@ std::string textoRespuesta(const Pregunta& p, const Respuesta& r);
 std::string textoAciertos(const Practica& p);
 
 // The results file, CSV in UTF-8: the header when the file is new, then one line
-// per question answered.
+// per question answered. The header names the columns and stays the same in every
+// language (a file gathers runs of both); the lines are in the run's language, as
+// the student read and answered them.
 inline constexpr const char* ARCHIVO_PRACTICA = "practica.csv";
 inline constexpr const char* CABECERA_PRACTICA =
     "fecha,ejercicio,datos,pregunta,respuesta,correcta,resultado\n";

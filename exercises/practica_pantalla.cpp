@@ -15,6 +15,7 @@
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
 #include "gui/panel.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -51,7 +52,7 @@ int anchoControles(const Pregunta& q) {
 // The score so far on the status line; with what a click does when one is awaited.
 void estado(const Practica& p, bool clic) {
     char t[64];
-    std::snprintf(t, sizeof t, clic ? "Aciertos: %d de %d · clic: siguiente"_437 : "Aciertos: %d de %d"_437,
+    std::snprintf(t, sizeof t, clic ? "Aciertos: %d de %d · clic: siguiente"_tr : "Aciertos: %d de %d"_tr,
                   aciertos(p), respondidas(p));
     dibujaLineaEstado(&vista.fuente, t, screen);
 }
@@ -98,9 +99,9 @@ Respuesta pideRespuesta(const Pregunta& q, int x, int y) {
     PLAT_vaciaTeclado();  // what was typed before the question is no answer to it
     switch (q.tipo) {
         case TipoPregunta::codigo:
-            return leeCodigo(campo(x, fila, "Bits: ", CIFRAS_CODIGO).texto);
+            return leeCodigo(campo(x, fila, "Bits: "_tr, CIFRAS_CODIGO).texto);
         case TipoPregunta::factor:
-            return leeNumero(campo(x, fila, "Valor: ", CIFRAS_NUMERO).texto);
+            return leeNumero(campo(x, fila, "Valor: "_tr, CIFRAS_NUMERO).texto);
         case TipoPregunta::punto: {
             const Cadena cx = campo(x, fila, "x = ", CIFRAS_NUMERO);
             const int x2 = x + ANCHO_CARACTER * (4 + CIFRAS_NUMERO + 2);
@@ -112,7 +113,7 @@ Respuesta pideRespuesta(const Pregunta& q, int x, int y) {
     }
 }
 
-void titulo(char (&t)[40], int i) { std::snprintf(t, sizeof t, "Pregunta %d", i + 1); }
+void titulo(char (&t)[40], int i) { std::snprintf(t, sizeof t, "Pregunta %d"_tr, i + 1); }
 
 // One question: asked, answered, checked; a wrong answer is told with its reason
 // until a click.
@@ -131,14 +132,14 @@ void pregunta(Sesion& s, int i, Recuadro marco, Recuadro contenido) {
     estado(s.practica, !bien);
     const std::string dada = textoRespuesta(q, r), buena = textoRespuesta(q, q.correcta);
     if (bien) {
-        std::snprintf(s.previo, sizeof s.previo, "Correcto: %s."_437, buena.c_str());
+        std::snprintf(s.previo, sizeof s.previo, "Correcto: %s."_tr, buena.c_str());
         return;
     }
     s.previo[0] = 0;
     char veredicto[LARGO_PRACTICA];
-    std::snprintf(veredicto, sizeof veredicto, "Tu respuesta, %s, no es correcta: es %s."_437, dada.c_str(),
+    std::snprintf(veredicto, sizeof veredicto, "Tu respuesta, %s, no es correcta: es %s."_tr, dada.c_str(),
                   buena.c_str());
-    const char* fallo[] = {q.enunciado, veredicto, q.razon, "Clic para seguir."_437};
+    const char* fallo[] = {q.enunciado, veredicto, q.razon, "Clic para seguir."_tr};
     dibujaPregunta(t, fallo, 4, 0, ANCHO_MINIMO, marco, contenido);
     GUI_esperaClic();
     GUI_esperaSoltar();
@@ -160,17 +161,17 @@ void finPractica(void* datos, Recuadro marco, Recuadro contenido) {
     const bool hay = respondidas(s.practica) > 0;
     const int error = hay ? guardaPractica(s.practica, ARCHIVO_PRACTICA, fechaHoraActual().c_str()) : 0;
     if (!hay) {
-        std::snprintf(archivo, sizeof archivo, "%s", "No había nada que preguntar ni que guardar."_437);
+        std::snprintf(archivo, sizeof archivo, "%s", "No había nada que preguntar ni que guardar."_tr);
     } else if (error == 0) {
-        std::snprintf(archivo, sizeof archivo, "Las respuestas se han añadido a %s."_437, ARCHIVO_PRACTICA);
+        std::snprintf(archivo, sizeof archivo, "Las respuestas se han añadido a %s."_tr, ARCHIVO_PRACTICA);
     } else {
-        std::snprintf(archivo, sizeof archivo, "No se pudo guardar %s: %s", ARCHIVO_PRACTICA, std::strerror(error));
-        std::fprintf(stderr, "prac5: %s\n", archivo);
+        std::snprintf(archivo, sizeof archivo, "No se pudo guardar %s: %s"_tr, ARCHIVO_PRACTICA, std::strerror(error));
+        std::fprintf(stderr, "prac5: %s\n", PLAT_utf8(archivo).c_str());
         std::fflush(stderr);
     }
-    const char* parrafos[] = {puntos.c_str(), archivo, "Clic: el resultado."_437};
+    const char* parrafos[] = {puntos.c_str(), archivo, "Clic: el resultado."_tr};
     TextoPaso t{};
-    std::snprintf(t.titulo, sizeof t.titulo, "%s", "Fin de la práctica"_437);
+    std::snprintf(t.titulo, sizeof t.titulo, "%s", "Fin de la práctica"_tr);
     for (const char* p : parrafos) std::snprintf(t.parrafos[t.n++], LARGO_PARRAFO, "%s", p);
     muestraVista();
     dibujaPanelPaso(t, marco, contenido, screen);

@@ -74,7 +74,8 @@
   boton.id = 'copiar';
   boton.type = 'button';
   boton.textContent = 'Copiar enlace';
-  barra.insertBefore(boton, estado);
+  // Before the status lines, which the bar holds in a box of their own.
+  barra.insertBefore(boton, estado.closest('#barra > *'));
   boton.addEventListener('click', async () => {
     if (!caso) {
       dice(tr('Aún no hay ningún caso en el formulario.'));

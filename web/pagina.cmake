@@ -51,7 +51,8 @@ add_custom_command(OUTPUT "${PRAC5_PAGINA}/en.mo"
   COMMAND ${CMAKE_COMMAND} -E copy "${PRAC5_CARPETA}/en.mo" "${PRAC5_PAGINA}/en.mo"
   DEPENDS "${PRAC5_CARPETA}/en.mo")
 add_custom_target(catalogo_pagina ALL DEPENDS "${PRAC5_PAGINA}/en.mo")
-# The catalogue is made by the resources' target, in their folder: built first.
+# The catalogue is made by the resources' target, in another folder: a parallel
+# build must make it first.
 add_dependencies(catalogo_pagina recursos)
 add_dependencies(prac5 catalogo_pagina)
 # The offline worker's key follows the page's files.

@@ -272,6 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinea{{"--semilla=4294967296"}, 2, "", "«4294967296»"},
         CasoLinea{{"--practica", "--semilla"}, 2, "", "falta el valor de --semilla"},
         CasoLinea{{"--help"}, 0, "Uso: prac5 [opciones]", ""},
+        CasoLinea{{"--idioma", "en", "--help"}, 0,
+                  "  --semilla N          in the practice, the random cases come out the same\n", ""},
+        CasoLinea{{"--idioma", "en", "--practica", "--semilla"}, 2, "", "--semilla needs a value: «--semilla»"},
         CasoLinea{{"--version"}, 0, "prac5 ", ""}),
     [](const ::testing::TestParamInfo<CasoLinea>& i) { return "caso" + std::to_string(i.index); });
 

@@ -305,11 +305,9 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
         usadas.insert(t);
         EXPECT_EQ(claves.count(t), 1u) << "falta en po/en.po: " << t;
     };
-    std::string todo;
     for (const char* capa : {"gui", "canvas", "exercises", "shell"})
         for (const auto& a : fs::directory_iterator(fs::path(PRAC5_FUENTES) / capa)) {
             const std::string fuente = leeTodo(a.path());
-            todo += fuente;
             for (const Literal& l : literales(fuente, '"')) {
                 if (l.texto.empty() || esCifras(l.texto)) continue;
                 if (l.despues.rfind("_tr", 0) == 0 || l.despues.rfind("_437", 0) == 0 ||
@@ -328,16 +326,19 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
                               "Exacto: píxeles enteros · Ajustar: lo más grande posible",
                               "Salir de pantalla completa", "Teclado del programa"})
         usa(texto);
+    // The help is one text in adjacent pieces: whole, as the program looks it up.
+    const std::string opciones = leeTodo(fs::path(PRAC5_FUENTES) / "shell/opciones.cpp");
+    const std::size_t desde = opciones.find("AYUDA =");
+    ASSERT_NE(desde, std::string::npos);
+    std::string ayuda;
+    for (const Literal& l : literales(opciones.substr(desde, opciones.find("\";", desde) + 1 - desde), '"'))
+        ayuda += l.texto;
+    usa(ayuda);
     std::ifstream d(fs::path(PRAC5_FUENTES) / "resources/escritorio/prac5.desktop");
     for (std::string l; std::getline(d, l);)
         if (l.find('=') != std::string::npos) usadas.insert(l.substr(l.find('=') + 1));
-    for (const Entrada& e : entradas()) {
-        // The help is one text in adjacent pieces, named by a constant.
-        const bool ayuda = e.es.rfind("Uso: prac5", 0) == 0 &&
-                           todo.find("\"" + e.es.substr(0, e.es.find('\n'))) != std::string::npos;
-        EXPECT_TRUE(ayuda || usadas.count(e.es))
-            << "po/en.po tiene un texto que nadie usa: " << e.es;
-    }
+    for (const Entrada& e : entradas())
+        EXPECT_TRUE(usadas.count(e.es)) << "po/en.po tiene un texto que nadie usa: " << e.es;
 }
 
 // ------------------------------------------------------------------ the language
@@ -438,6 +439,8 @@ TEST_P(InglesEnSuSitio, LosBotonesLlevanSuEtiquetaEntera) {
         {{cx - 40, cy, cx + 40, cy + 20}, "Vale"_437},
         {{cx - 72, cy, cx - 8, cy + 20}, "Sí"_437},
         {{cx + 8, cy, cx + 72, cy + 20}, "No"_437},
+        {{cx + 64, cy + 90, cx + 136, cy + 110}, "Al azar"_437},  // the practice's forms
+        {{cx - 32, cy + 90, cx + 32, cy + 110}, "Al azar"_437},
     };
     const Fuente bloques = prueba::fuenteBloques();
     for (const Boton& b : botones) {
@@ -491,14 +494,18 @@ TEST_P(InglesEnSuSitio, LasCajasEnvuelvenSuTextoDentro) {
 }
 
 // The status line's texts are never cut: in the narrowest mode the room is 43
-// characters, and the sheet's texts take the largest counts.
+// characters, and the sheet's and the score's texts take the largest counts.
 TEST_P(InglesEnSuSitio, LaLineaDeEstadoNoCortaNada) {
     char hoja[96];
     std::snprintf(hoja, sizeof hoja, "Ejercicio %zu de %zu: %s"_tr, std::size_t{99}, std::size_t{99},
                   "2ª Parte, sin deformar"_tr);
     char fin[96];
     std::snprintf(fin, sizeof fin, "Hoja terminada: %zu ejercicios."_tr, std::size_t{99});
+    char puntos[96], siguiente[96];
+    std::snprintf(puntos, sizeof puntos, "Aciertos: %d de %d"_tr, 99, 99);
+    std::snprintf(siguiente, sizeof siguiente, "Aciertos: %d de %d · clic: siguiente"_tr, 99, 99);
     const std::string textos[] = {hoja, fin, "Modo paso a paso."_tr, "2ª Parte, deformando"_tr,
+                                  puntos, siguiente, "Modo práctica."_tr,
                                   GUI_traduce("Clic: siguiente · clic derecho: anterior"_437),
                                   GUI_traduce("Resultado del recorte."_437),
                                   GUI_traduce("Resultado de la transformación."_437)};

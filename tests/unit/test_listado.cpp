@@ -18,6 +18,7 @@
 #include "exercises/pasos.h"
 #include "geometry/geo.h"
 #include "gui/panel.h"
+#include "gui/traduce.h"
 #include "platform/guion.h"
 #include "sin_pantalla.h"
 
@@ -28,7 +29,7 @@ namespace {
 constexpr Ventana VENTANA{100.0f, 50.0f, 300.0f, 200.0f};
 
 // A listing line as the panel writes it: its number, a blank, the line.
-std::string conNumero(const Listado& l, int i) { return std::to_string(i + 1) + " " + l.lineas[i]; }
+std::string conNumero(const Listado& l, int i) { return std::to_string(i + 1) + " " + GUI_traduce(l.lineas[i]); }
 
 // Where the text stands on the screen in the selection colours, if anywhere.
 bool resaltadaEnPantalla(const std::string& t) {
@@ -201,9 +202,18 @@ std::vector<TextoConListado> textosDePrueba() {
 
 struct Modo {
     int w, h;
-    friend void PrintTo(const Modo& m, std::ostream* os) { *os << m.w << " x " << m.h; }
+    bool ingles = false;  // the texts and the listing from the English catalogue
+    friend void PrintTo(const Modo& m, std::ostream* os) {
+        *os << m.w << " x " << m.h << (m.ingles ? " en inglés" : "");
+    }
 };
-class PanelConListado : public prueba::SinPantalla, public ::testing::WithParamInterface<Modo> {};
+class PanelConListado : public prueba::SinPantalla, public ::testing::WithParamInterface<Modo> {
+   protected:
+    void TearDown() override {
+        GUI_descargaCatalogo();
+        prueba::SinPantalla::TearDown();
+    }
+};
 
 // With a font of solid blocks every character drawn whole adds 128 pixels of its
 // ink: black for the explanation and the listing, white on the selection's black
@@ -216,6 +226,9 @@ TEST_P(PanelConListado, EnteroEnSuMarcoConLaLineaDelPaso) {
     prueba::iniciaSinPantalla(m.w, m.h);
     prueba::usaPaletaTrabajo();
     vista.fuente = prueba::fuenteBloques();
+    if (m.ingles) {
+        ASSERT_TRUE(GUI_cargaCatalogo(PRAC5_CARPETA "/en.mo"));
+    }
     const Recuadro v = areaVista();
     const Recuadro ventanas[] = {
         {v.x1 + 20, v.y1 + 20, v.x1 + 160, v.y1 + 100},
@@ -283,6 +296,10 @@ TEST_P(PanelConListado, EnteroEnSuMarcoConLaLineaDelPaso) {
 
 INSTANTIATE_TEST_SUITE_P(CuatroModos, PanelConListado,
                          ::testing::Values(Modo{640, 480}, Modo{800, 600}, Modo{1024, 768}, Modo{1280, 1024}),
+                         [](const auto& i) { return std::to_string(i.param.w) + "x" + std::to_string(i.param.h); });
+INSTANTIATE_TEST_SUITE_P(CuatroModosEnIngles, PanelConListado,
+                         ::testing::Values(Modo{640, 480, true}, Modo{800, 600, true}, Modo{1024, 768, true},
+                                           Modo{1280, 1024, true}),
                          [](const auto& i) { return std::to_string(i.param.w) + "x" + std::to_string(i.param.h); });
 
 // Every listing line fits the narrowest panel that holds it, and no panel is

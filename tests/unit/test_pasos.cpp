@@ -17,6 +17,7 @@
 #include "canvas/pantalla.h"
 #include "exercises/ejercicios.h"
 #include "exercises/pasos.h"
+#include "exercises/practica.h"
 #include "gui/traduce.h"
 #include "gui/panel.h"
 #include "geometry/geo.h"
@@ -412,8 +413,72 @@ TEST_F(LineaEstadoPrograma, ConLaFuenteDelPrograma) {
 
 // ------------------------------------------------------------------ the panel
 
+// The practice's panels as they read: each question after a right answer's
+// verdict, each wrong answer with its reason (the longest wrong choice, or a
+// number typed to the field's width), and the last panel with each of its ends.
+TextoPaso panel(const char* titulo, std::initializer_list<const char*> parrafos) {
+    TextoPaso t{};
+    std::snprintf(t.titulo, sizeof t.titulo, "%s", titulo);
+    for (const char* p : parrafos) std::snprintf(t.parrafos[t.n++], LARGO_PARRAFO, "%s", p);
+    return t;
+}
+
+Respuesta malaRespuesta(const Pregunta& q) {
+    switch (q.tipo) {
+        case TipoPregunta::codigo: return leeCodigo(q.correcta.opcion == 15 ? "0000" : "1111");
+        case TipoPregunta::factor: return leeNumero("-123456.7890");
+        case TipoPregunta::punto: return leePunto("-123456.7890", "-123456.7890");
+        default: break;
+    }
+    int mala = -1;
+    for (int i = 0; i < q.numOpciones; ++i)
+        if (q.opciones[i].valor != q.correcta.opcion &&
+            (mala < 0 || std::strlen(q.opciones[i].nombre) > std::strlen(q.opciones[mala].nombre)))
+            mala = i;
+    return eligeOpcion(q, mala);
+}
+
+void panelesPractica(Practica p, std::vector<TextoPaso>& r) {
+    for (int i = 0; i < p.n; ++i) {
+        const Pregunta& q = p.preguntas[i];
+        char titulo[40], previo[LARGO_PRACTICA], veredicto[LARGO_PRACTICA];
+        std::snprintf(titulo, sizeof titulo, "Pregunta %d"_tr, i + 1);
+        const std::string buena = textoRespuesta(q, q.correcta);
+        std::snprintf(previo, sizeof previo, "Correcto: %s."_tr, buena.c_str());
+        r.push_back(panel(titulo, {previo, q.enunciado}));
+        const Respuesta mala = malaRespuesta(q);
+        responde(p, i, mala);
+        std::snprintf(veredicto, sizeof veredicto, "Tu respuesta, %s, no es correcta: es %s."_tr,
+                      textoRespuesta(q, mala).c_str(), buena.c_str());
+        r.push_back(panel(titulo, {q.enunciado, veredicto, q.razon, "Clic para seguir."_tr}));
+    }
+    char guardado[LARGO_PRACTICA], fallo[LARGO_PRACTICA];
+    std::snprintf(guardado, sizeof guardado, "Las respuestas se han añadido a %s."_tr, ARCHIVO_PRACTICA);
+    std::snprintf(fallo, sizeof fallo, "No se pudo guardar %s: %s"_tr, ARCHIVO_PRACTICA,
+                  "File too large");
+    for (const char* archivo : {"No había nada que preguntar ni que guardar."_tr, static_cast<const char*>(guardado),
+                                static_cast<const char*>(fallo)})
+        r.push_back(panel("Fin de la práctica"_tr, {textoAciertos(p).c_str(), archivo, "Clic: el resultado."_tr}));
+}
+
+std::vector<Practica> practicasDePrueba() {
+    std::vector<Practica> r;
+    for (const CasoTraza& c : casosTraza()) {
+        Segmento s = c.s;
+        TrazaRecorte t;
+        GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, VENTANA, &t);
+        r.push_back(practicaRecorte(c.s, t));
+    }
+    for (Deformacion modo : {Deformacion::sin, Deformacion::con}) {
+        TrazaVision t;
+        const Matriz M = GEO_matrizVision(10, 10, 110, 60, {200, 100, 400, 400}, modo, &t);
+        r.push_back(practicaVision(t, M));
+    }
+    return r;
+}
+
 // Every text the panel is tried with: each step of the worked clips and of both
-// mappings.
+// mappings, and the practice's panels of the same cases.
 std::vector<TextoPaso> textosDePrueba() {
     std::vector<TextoPaso> r;
     for (const CasoTraza& c : casosTraza()) {
@@ -428,6 +493,7 @@ std::vector<TextoPaso> textosDePrueba() {
         GEO_matrizVision(10, 10, 110, 60, {200, 100, 400, 400}, modo, &t);
         for (int k = 0; k < PASOS_VISION; ++k) r.push_back(textoPasoVision(t, k));
     }
+    for (const Practica& p : practicasDePrueba()) panelesPractica(p, r);
     return r;
 }
 

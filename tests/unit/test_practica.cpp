@@ -15,6 +15,7 @@
 #include "exercises/azar.h"
 #include "exercises/practica.h"
 #include "geometry/geo.h"
+#include "gui/traduce.h"
 #include "platform/cp437.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
@@ -305,6 +306,24 @@ TEST_F(ArchivoPractica, UnaLineaPorRespuestaCampoACampo) {
               (std::vector<std::string>{"2027-01-02 13:50:00", "visión con deformación",
                                         "límites (10, 10)-(110, 60); ventana (200, 100)-(400, 400)",
                                         "factores usados", "sx en los dos", "cada eje el suyo", "mal"}));
+}
+
+// In English the lines are English, as the student read and answered them; the
+// header, the file's own format, stays the same in every language.
+TEST_F(ArchivoPractica, EnInglesLasLineasEnInglesYLaMismaCabecera) {
+    ASSERT_TRUE(GUI_cargaCatalogo(PRAC5_CARPETA "/en.mo"));
+    Practica q = deRecorte({0, 100, 400, 150});
+    responde(q, 2, eligeOpcion(q.preguntas[2], 1));
+    const int error = guardaPractica(q, ARCHIVO_PRACTICA, "f");
+    EXPECT_EQ(std::string(q.preguntas[0].enunciado), "Code of E1 = (0, 100)? Type its four bits (8 4 2 1) and Enter.");
+    GUI_descargaCatalogo();
+    ASSERT_EQ(error, 0);
+    const std::vector<std::string> l = lineas(lee(ARCHIVO_PRACTICA));
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0] + "\n", CABECERA_PRACTICA);
+    EXPECT_EQ(campos(l[1]), (std::vector<std::string>{"f", "clipping",
+                                                      "window (100, 50)-(300, 200); segment (0, 100)-(400, 150)",
+                                                      "pass 1: what is done", "Reject", "Clip", "wrong"}));
 }
 
 // Quotes in what was typed stay inside their field.

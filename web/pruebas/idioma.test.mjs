@@ -24,10 +24,14 @@ after(async () => {
   await servidor?.para();
 });
 
+// The bar's controls, their hints, and the status line, where the version shows
+// at the start.
 const textos = (pagina) => pagina.evaluate(() => ({
   idioma: document.body.dataset.idioma, lang: document.documentElement.lang,
   botones: ['completa', 'captura', 'abrir'].map((i) => document.getElementById(i).textContent),
-  version: document.getElementById('version').textContent,
+  dibujos: document.getElementById('dibujos').options[0].textContent,
+  pistas: ['completa', 'abrir', 'dibujos', 'salir'].map((i) => document.getElementById(i).title),
+  estado: document.getElementById('estado').textContent,
 }));
 
 test('en un navegador en español la página y el programa hablan español', async () => {
@@ -36,8 +40,11 @@ test('en un navegador en español la página y el programa hablan español', asy
     await pagina.waitForFunction(() => document.body.dataset.idioma, { timeout: 20000 });
     const t = await textos(pagina);
     assert.equal(t.idioma, 'es');
-    assert.deepEqual(t.botones, ['Pantalla completa', 'Captura', 'Abrir dibujo…']);
-    assert.match(t.version, /^Versión /);
+    assert.deepEqual(t.botones, ['Completa', 'Captura', 'Abrir…']);
+    assert.equal(t.dibujos, 'Dibujos');
+    assert.deepEqual(t.pistas, ['Pantalla completa', 'Abrir un dibujo propio', 'Dibujos: un toque escribe su nombre',
+      'Salir de pantalla completa']);
+    assert.match(t.estado, /^Versión \S/);
   } finally {
     await pagina.close();
   }
@@ -50,8 +57,11 @@ test('con ?lang=en la página y el programa hablan inglés, con los píxeles del
     const t = await textos(pagina);
     assert.equal(t.idioma, 'en');
     assert.equal(t.lang, 'en');
-    assert.deepEqual(t.botones, ['Full screen', 'Capture', 'Open drawing...']);
-    assert.match(t.version, /^Version /);
+    assert.deepEqual(t.botones, ['Full', 'Capture', 'Open']);
+    assert.equal(t.dibujos, 'Drawing');
+    assert.deepEqual(t.pistas, ['Full screen', 'Open a drawing of your own', 'Drawings: a tap types its name',
+      'Leave full screen']);
+    assert.match(t.estado, /^Version \S/);
     assert.deepEqual(await pagina.evaluate(() => Module.arguments), ['--escala', '1', '--idioma', 'en']);
     await comoEnEscritorio(pagina, recorte, {}, ['--idioma', 'en']);
   } finally {
