@@ -18,6 +18,10 @@ add_dependencies(prac5 recursos dibujos)
 # weight. SDL's window, surface, event and audio functions stay instrumented:
 # some reach SDL_Delay, which sleeps. A name there that no longer exists is only
 # warned about; one added wrongly shows as "null function" in the page's tests.
+# A C++ name is matched with its parameters, as in "GUI_traduce(*)": brackets
+# in a pattern must pair, or the link fails ("failed to parse lists"). The
+# catalogue's lookup, the geometry's reading, the step panel's and the practice
+# mode's texts, strings and containers are there: they only compute and format.
 target_link_options(prac5 PRIVATE
   -Oz -sASYNCIFY "-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/web/sin_espera.txt"
   -sASYNCIFY_STACK_SIZE=65536 -sMALLOC=emmalloc -sTEXTDECODER=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=1
