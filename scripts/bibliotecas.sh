@@ -117,10 +117,13 @@ sdl2_windows() {
   # program too: SDL's renaming of main (for its own WinMain) is left out.
   paso ajustar sed -i 's/ -Dmain=SDL_main//' "$prefijo/lib/pkgconfig/sdl2.pc"
 }
-# In the page SDL's renderer draws into the canvas; a page has no threads, no
-# file system of its own and no shared objects.
+# In the page the program writes the picture's pixels into the window's own
+# surface, which SDL hands to the canvas: no renderer, and none of SDL's surface
+# blitters, RLE or YUV conversions (SDL_LEAN_AND_MEAN), which nothing there calls.
+# A page has no threads, no file system of its own and no shared objects.
 sdl2_web() {
-  con_cmake "${sdl2_opciones[@]}" -DSDL_THREADS=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOADSO=OFF -DSDL_RENDER=ON
+  con_cmake "${sdl2_opciones[@]}" -DSDL_THREADS=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOADSO=OFF -DSDL_RENDER=OFF \
+    -DCMAKE_C_FLAGS="-O2 -DSDL_LEAN_AND_MEAN=1"
 }
 
 # zlib: on Windows Debian's mingw zlib (libz-mingw-w64-dev) is used as it is. For

@@ -18,6 +18,10 @@ add_dependencies(prac5 recursos dibujos)
 # weight. SDL's window, surface, event and audio functions stay instrumented:
 # some reach SDL_Delay, which sleeps. A name there that no longer exists is only
 # warned about; one added wrongly shows as "null function" in the page's tests.
+# A C++ name is matched with its parameters, as in "GUI_traduce(*)": brackets
+# in a pattern must pair, or the link fails ("failed to parse lists"). The
+# catalogue's lookup, the geometry's reading, the step panel's and the practice
+# mode's texts, strings and containers are there: they only compute and format.
 target_link_options(prac5 PRIVATE
   -Oz -sASYNCIFY "-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/web/sin_espera.txt"
   -sASYNCIFY_STACK_SIZE=65536 -sMALLOC=emmalloc -sTEXTDECODER=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=1
@@ -25,28 +29,38 @@ target_link_options(prac5 PRIVATE
   # What SDL's audio for the browser calls in Emscripten's own library (in a file:
   # their names begin with a dollar, which the link line would not keep).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/funciones_sdl.txt"
-  "--preload-file=${PRAC5_CARPETA}@/")
+  "--preload-file=${PRAC5_CARPETA}@/"
+  # The catalogue is served beside the page, and the page gives it to the program.
+  "--exclude-file=${PRAC5_CARPETA}/en.mo")
 set_property(TARGET prac5 APPEND PROPERTY LINK_DEPENDS ${_datos} "${CMAKE_SOURCE_DIR}/web/sin_espera.txt"
   "${CMAKE_SOURCE_DIR}/web/funciones_sdl.txt")
 
-# The page without its comments and indentation: what a reader of the page needs
-# is in web/index.html.
+# The page and its scripts without their comments and indentation: what a reader
+# needs is in web/. Written only when changed, so that what depends on them is
+# not remade for nothing.
+function(prac5_sin_comentarios origen destino)
+  file(READ "${origen}" _texto)
+  string(REGEX REPLACE "^(// [^\n]*\n)+" "" _texto "${_texto}")
+  string(REGEX REPLACE "\n[ \t]+" "\n" _texto "${_texto}")
+  string(REGEX REPLACE "\n// [^\n]*" "" _texto "${_texto}")
+  string(REGEX REPLACE ";  // [^\n]*" ";" _texto "${_texto}")
+  string(REGEX REPLACE "\n/\\* [^\n]*\\*/" "" _texto "${_texto}")
+  file(WRITE "${destino}.nuevo" "${_texto}")
+  file(COPY_FILE "${destino}.nuevo" "${destino}" ONLY_IF_DIFFERENT)
+  file(REMOVE "${destino}.nuevo")
+endfunction()
 configure_file("${CMAKE_SOURCE_DIR}/web/index.html" "${CMAKE_BINARY_DIR}/index.html" @ONLY)
-file(READ "${CMAKE_BINARY_DIR}/index.html" _pagina)
-string(REGEX REPLACE "\n[ \t]+" "\n" _pagina "${_pagina}")
-string(REGEX REPLACE "\n// [^\n]*" "" _pagina "${_pagina}")
-string(REGEX REPLACE ";  // [^\n]*" ";" _pagina "${_pagina}")
-string(REGEX REPLACE "\n/\\* [^\n]*\\*/" "" _pagina "${_pagina}")
-file(WRITE "${PRAC5_PAGINA}/index.html.nuevo" "${_pagina}")
-file(COPY_FILE "${PRAC5_PAGINA}/index.html.nuevo" "${PRAC5_PAGINA}/index.html" ONLY_IF_DIFFERENT)
-file(REMOVE "${PRAC5_PAGINA}/index.html.nuevo")
+prac5_sin_comentarios("${CMAKE_BINARY_DIR}/index.html" "${PRAC5_PAGINA}/index.html")
 configure_file("${CMAKE_SOURCE_DIR}/web/manifest.webmanifest" "${PRAC5_PAGINA}/manifest.webmanifest" COPYONLY)
 # The home screen's icons are the program's own, as the desktop's.
 configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-256.png" "${PRAC5_PAGINA}/icono-256.png" COPYONLY)
 # The page's language and its catalogue, which the page reads beside it too; the
 # cases given in its address.
-configure_file("${CMAKE_SOURCE_DIR}/web/idioma.js" "${PRAC5_PAGINA}/idioma.js" COPYONLY)
-configure_file("${CMAKE_SOURCE_DIR}/web/enlace.js" "${PRAC5_PAGINA}/enlace.js" COPYONLY)
+foreach(_guion idioma.js enlace.js)
+  # Read at configure time: an edit to the script configures anew.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/${_guion}")
+  prac5_sin_comentarios("${CMAKE_SOURCE_DIR}/web/${_guion}" "${PRAC5_PAGINA}/${_guion}")
+endforeach()
 add_custom_command(OUTPUT "${PRAC5_PAGINA}/en.mo"
   COMMAND ${CMAKE_COMMAND} -E copy "${PRAC5_CARPETA}/en.mo" "${PRAC5_PAGINA}/en.mo"
   DEPENDS "${PRAC5_CARPETA}/en.mo")
