@@ -9,9 +9,10 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { setTimeout as espera } from 'node:timers/promises';
 import {
-  abreEscritorio, abreNavegador, abrePagina, capturaDePagina, clic, deBloques, diferencias, ejecutaEnPagina,
-  encaje, escribe, escribePng, esperaDescarga, imagenEnPantalla, leePng, metricas, pantalla, PLAZO_MS, sirvePagina,
+  abreEscritorio, abreNavegador, abrePagina, capturaDePagina, clic, deBloques, ejecutaEnPagina,
+  encaje, escribe, esperaDescarga, imagenEnPantalla, leePng, metricas, pantalla, PLAZO_MS, sirvePagina,
 } from './arnes.mjs';
+import { mismosPixeles } from './comparacion.mjs';
 import * as F from './flujos.mjs';
 
 // ------------------------------------------------------------------ the flows, in 640 x 480
@@ -60,19 +61,6 @@ async function abreDibujoPropio(pagina, propio) {
   fs.rmSync(path.dirname(archivo), { recursive: true, force: true });
 }
 
-// Where the pictures of a failed comparison are left, to be looked at.
-const FALLOS = path.join(os.tmpdir(), 'prac5-web-fallos');
-
-function mismosPixeles(a, b, que) {
-  const d = diferencias(a, b);
-  if (d.n > 0 && Number.isFinite(d.n)) {
-    fs.mkdirSync(FALLOS, { recursive: true });
-    const base = path.join(FALLOS, que.replace(/[^a-z0-9]+/gi, '_'));
-    escribePng(a, `${base}-a.png`);
-    escribePng(b, `${base}-b.png`);
-  }
-  assert.equal(d.n, 0, `${que}: ${d.n} píxeles distintos, ${d.primeras.join(' ')}`);
-}
 
 // ------------------------------------------------------------------ the flows
 

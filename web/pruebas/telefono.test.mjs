@@ -9,10 +9,11 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  abreEscritorio, abreNavegador, abrePagina, capturaDePagina, clic, diferencias, dosDedos, ejecutaConDedos,
-  ejecutaEnPagina, escribe, escribePng, gira, imagenEnPantalla, leePng, metricas, PLAZO_MS, pulsacionLarga,
+  abreEscritorio, abreNavegador, abrePagina, capturaDePagina, clic, dosDedos, ejecutaConDedos,
+  ejecutaEnPagina, escribe, gira, imagenEnPantalla, leePng, metricas, PLAZO_MS, pulsacionLarga,
   sirvePagina,
 } from './arnes.mjs';
+import { mismosPixeles } from './comparacion.mjs';
 import * as F from './flujos.mjs';
 
 // "2ª Parte" after "1ª Parte", from the main screen: the shipped house by its bare
@@ -55,17 +56,6 @@ after(async () => {
   await servidor?.para();
 });
 
-const FALLOS = path.join(os.tmpdir(), 'prac5-web-fallos');
-function mismosPixeles(a, b, que) {
-  const d = diferencias(a, b);
-  if (d.n > 0 && Number.isFinite(d.n)) {
-    fs.mkdirSync(FALLOS, { recursive: true });
-    const base = path.join(FALLOS, que.replace(/[^a-z0-9]+/gi, '_'));
-    escribePng(a, `${base}-a.png`);
-    escribePng(b, `${base}-b.png`);
-  }
-  assert.equal(d.n, 0, `${que}: ${d.n} píxeles distintos, ${d.primeras.join(' ')}`);
-}
 
 // Where the picture is against the window, in CSS and device pixels.
 async function sitio(pagina) {
