@@ -8,8 +8,6 @@
 
 #include "platform/plataforma.h"
 
-EstadoVista vista{{}, nullptr, 0, 0, 0};
-
 namespace {
 
 constexpr int PASO_REJILLA = 50;
@@ -22,13 +20,13 @@ int maximoY() { return LIMITE_VISTA - SCREEN_H; }
 
 // One direction of scrolling: its offset, and the thumb that shows it on its track.
 struct Eje {
-    int& desplazamiento;
+    int desplazamiento;
     int maximo;
     BarraDesplazamiento barra;
     int inicio;     // the thumb's position at offset 0: its lane's start
     int recorrido;  // the thumb's travel along its lane from there
 };
-Eje eje(Barra b) {
+Eje eje(const EstadoVista& vista, Barra b) {
     if (b == Barra::vertical) {
         const BarraDesplazamiento v = barraVertical();
         return {vista.y, maximoY(), v, v.carril.y1, alto(v.carril) - LADO_PULGAR};
@@ -38,16 +36,18 @@ Eje eje(Barra b) {
 }
 int posicionPulgar(const Eje& e) { return e.recorrido * e.desplazamiento / e.maximo + e.inicio; }
 
-void dibujaPulgar(Recuadro r) { GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, &vista.fuente, "", screen); }
+void dibujaPulgar(const Fuente* fuente, Recuadro r, BITMAP* pantalla) {
+    GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, fuente, "", pantalla);
+}
 
 }  // namespace
 
-bool creaLienzo() {
+bool creaLienzo(EstadoVista& vista) {
     vista.lienzo = create_bitmap(TAMANO_LIENZO, TAMANO_LIENZO);
     return vista.lienzo != nullptr;
 }
 
-void redibujaLienzo() {
+void redibujaLienzo(EstadoVista& vista) {
     const int rejilla = GUI_color(GRIS_OSCURO);
     clear_to_color(vista.lienzo, 0);
     for (int i = 0; i < TAMANO_LIENZO; i += PASO_REJILLA) {
@@ -64,18 +64,18 @@ void redibujaLienzo() {
     }
 }
 
-void muestraVista() {
+void muestraVista(const EstadoVista& vista, BITMAP* pantalla) {
     const Recuadro v = areaVista(), m = marcoVista();
-    blit(vista.lienzo, screen, vista.x, vista.y, v.x1, v.y1, ancho(v), alto(v));
-    rect(screen, m.x1, m.y1, m.x2, m.y2, GUI_color(GRIS_MEDIO));
+    blit(vista.lienzo, pantalla, vista.x, vista.y, v.x1, v.y1, ancho(v), alto(v));
+    rect(pantalla, m.x1, m.y1, m.x2, m.y2, GUI_color(GRIS_MEDIO));
 }
 
-void dibujaDeslizadores() {
-    dibujaPulgar(pulgarVertical(posicionPulgar(eje(Barra::vertical))));
-    dibujaPulgar(pulgarHorizontal(posicionPulgar(eje(Barra::horizontal))));
+void dibujaDeslizadores(const EstadoVista& vista, BITMAP* pantalla) {
+    dibujaPulgar(&vista.fuente, pulgarVertical(posicionPulgar(eje(vista, Barra::vertical))), pantalla);
+    dibujaPulgar(&vista.fuente, pulgarHorizontal(posicionPulgar(eje(vista, Barra::horizontal))), pantalla);
 }
 
-void desplazaVista(Direccion d) {
+void desplazaVista(EstadoVista& vista, Direccion d, BITMAP* pantalla) {
     int* desplazamiento = nullptr;
     int paso = 0;
     switch (d) {
@@ -96,57 +96,57 @@ void desplazaVista(Direccion d) {
     *desplazamiento += paso;
     PLAT_retrazo();
     bool vertical = d == Direccion::arriba || d == Direccion::abajo;
-    redibujaCarril(vertical ? Barra::vertical : Barra::horizontal);
+    redibujaCarril(vertical ? Barra::vertical : Barra::horizontal, pantalla);
 }
 
-void arrastraDeslizador(Barra b, int coordenada) {
-    const Eje e = eje(b);
+void arrastraDeslizador(EstadoVista& vista, Barra b, int coordenada, BITMAP* pantalla) {
+    const Eje e = eje(vista, b);
     // The pointer's coordinate, held at the thumb's far end, is the thumb's position.
     const int fin = e.inicio + e.recorrido;
     const int p = coordenada < fin ? coordenada : fin;
-    e.desplazamiento = (p - e.inicio) * e.maximo / e.recorrido;
+    (b == Barra::vertical ? vista.y : vista.x) = (p - e.inicio) * e.maximo / e.recorrido;
     PLAT_retrazo();
-    redibujaCarril(b);
+    redibujaCarril(b, pantalla);
     const Recuadro a = e.barra.arrastre;
     PLAT_confinaRaton(a.x1, a.y1, a.x2, a.y2);
     vista.ratonConfinado = 1;
 }
 
-void redibujaCarril(Barra b) {
+void redibujaCarril(Barra b, BITMAP* pantalla) {
     const int fondo = GUI_color(GRIS_OSCURO), borde = GUI_color(NEGRO);
     if (b == Barra::vertical) {
         const Recuadro c = barraVertical().carril;
-        rectfill(screen, c.x1 + 1, c.y1, c.x2 - 1, c.y2, fondo);
-        vline(screen, c.x1, c.y1, c.y2, borde);
-        vline(screen, c.x2, c.y1, c.y2, borde);
+        rectfill(pantalla, c.x1 + 1, c.y1, c.x2 - 1, c.y2, fondo);
+        vline(pantalla, c.x1, c.y1, c.y2, borde);
+        vline(pantalla, c.x2, c.y1, c.y2, borde);
     } else {
         const Recuadro c = barraHorizontal().carril;
-        rectfill(screen, c.x1, c.y1 + 1, c.x2, c.y2 - 1, fondo);
-        hline(screen, c.x1, c.y1, c.x2, borde);
-        hline(screen, c.x1, c.y2, c.x2, borde);
+        rectfill(pantalla, c.x1, c.y1 + 1, c.x2, c.y2 - 1, fondo);
+        hline(pantalla, c.x1, c.y1, c.x2, borde);
+        hline(pantalla, c.x1, c.y2, c.x2, borde);
     }
 }
 
-void ajustaVista() {
+void ajustaVista(EstadoVista& vista) {
     if (vista.x < 0) vista.x = 0;
     if (vista.x > maximoX()) vista.x = maximoX();
     if (vista.y < 0) vista.y = 0;
     if (vista.y > maximoY()) vista.y = maximoY();
 }
 
-bool atiendeBarras(int x, int y) {
+bool atiendeBarras(EstadoVista& vista, int x, int y, BITMAP* pantalla) {
     const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
-    if (dentro(v.toqueMenos, x, y)) desplazaVista(Direccion::arriba);
-    else if (dentro(v.toqueMas, x, y)) desplazaVista(Direccion::abajo);
-    else if (dentro(v.toqueCarril, x, y)) arrastraDeslizador(Barra::vertical, y);
-    else if (dentro(h.toqueMenos, x, y)) desplazaVista(Direccion::izquierda);
-    else if (dentro(h.toqueMas, x, y)) desplazaVista(Direccion::derecha);
-    else if (dentro(h.toqueCarril, x, y)) arrastraDeslizador(Barra::horizontal, x);
+    if (dentro(v.toqueMenos, x, y)) desplazaVista(vista, Direccion::arriba, pantalla);
+    else if (dentro(v.toqueMas, x, y)) desplazaVista(vista, Direccion::abajo, pantalla);
+    else if (dentro(v.toqueCarril, x, y)) arrastraDeslizador(vista, Barra::vertical, y, pantalla);
+    else if (dentro(h.toqueMenos, x, y)) desplazaVista(vista, Direccion::izquierda, pantalla);
+    else if (dentro(h.toqueMas, x, y)) desplazaVista(vista, Direccion::derecha, pantalla);
+    else if (dentro(h.toqueCarril, x, y)) arrastraDeslizador(vista, Barra::horizontal, x, pantalla);
     else return false;
     return true;
 }
 
-void liberaConfinamiento() {
+void liberaConfinamiento(EstadoVista& vista) {
     if (!vista.ratonConfinado) return;
     PLAT_liberaRaton();
     vista.ratonConfinado = 0;
@@ -167,7 +167,7 @@ int encuadra(double a, double b, int desplazamiento, int tamano, int antes, int 
 
 }  // namespace
 
-bool encuadraVista(double x1, double y1, double x2, double y2) {
+bool encuadraVista(EstadoVista& vista, double x1, double y1, double x2, double y2, BITMAP* pantalla) {
     const Recuadro v = areaVista();
     const auto alLienzo = [](double c) {
         return c < 0 ? 0.0 : (c > TAMANO_LIENZO - 1 ? TAMANO_LIENZO - 1.0 : c);
@@ -180,8 +180,8 @@ bool encuadraVista(double x1, double y1, double x2, double y2) {
     const int medio = static_cast<int>(ancho(v) - (x2 - x1)) / 2;
     vista.x = encuadra(x1, x2, vista.x, ancho(v), medio, maximoX());
     vista.y = encuadra(y1, y2, vista.y, alto(v), MARGEN_ENCUADRE, maximoY());
-    redibujaCarril(Barra::vertical);
-    redibujaCarril(Barra::horizontal);
-    dibujaDeslizadores();
+    redibujaCarril(Barra::vertical, pantalla);
+    redibujaCarril(Barra::horizontal, pantalla);
+    dibujaDeslizadores(vista, pantalla);
     return x2 - x1 + 1 <= ancho(v) && y2 - y1 + 1 <= alto(v);
 }

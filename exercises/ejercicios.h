@@ -5,6 +5,7 @@
 #include "geometry/geo.h"
 
 struct GeneradorCasos;
+struct EstadoVista;
 
 struct BITMAP;
 
@@ -19,18 +20,23 @@ struct DatosEjercicios {
 // step with each step asked first (--practica).
 enum class ModoEjercicio { normal, pasos, practica };
 
+// An exercise works on the view it is given: it wipes and draws the view's canvas,
+// scrolls the view in the step modes, writes in the view's font, and draws its
+// form, its pictures and its panels on `pantalla` (the screen).
+
 // "1ª Parte": the coordinate form, then the segment clipped against the window.
 // The form's values stay in v and s, the window sorted and the segment clipped.
 // With pasos, the clip is shown step by step; in practice, the form offers a case
 // drawn from azar.
-void ejercicioRecorte(Ventana& v, Segmento& s, ModoEjercicio modo, GeneradorCasos* azar = nullptr);
+void ejercicioRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, BITMAP* pantalla,
+                      GeneradorCasos* azar = nullptr);
 // "2ª Parte": file prompt, load, form, then the drawing mapped onto the window v,
 // which keeps the form's values, sorted. Returns 0 when the drawing file could not
 // be loaded, 1 otherwise. In practice, an empty name takes a sample drawing and
 // the form offers a window, both drawn from azar. Given an exercise of a sheet,
 // its drawing (loaded with the sheet) is taken and no name is asked for.
-int ejercicioVision(Ventana& v, ModoEjercicio modo, GeneradorCasos* azar = nullptr,
-                    const EjercicioHoja* hoja = nullptr);
+int ejercicioVision(EstadoVista& vista, Ventana& v, ModoEjercicio modo, BITMAP* pantalla,
+                    GeneradorCasos* azar = nullptr, const EjercicioHoja* hoja = nullptr);
 
 // The first picture of either exercise, on b: the segment (red) under the window
 // (green); the drawing (red) under the window.
@@ -47,25 +53,28 @@ CargaDibujo cargaDibujoDelUsuario(const char* nombre);
 
 // Shows a clipping step by step, from the segment as entered, in place of the
 // result display's first picture and its click.
-using MuestraPasosRecorte = void (*)(const Segmento& entrada, const TrazaRecorte&);
+using MuestraPasosRecorte = void (*)(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte&,
+                                     BITMAP* pantalla);
 // The same, each step asked before it is shown, the answers scored and appended to
 // the results file.
-void muestraPracticaRecorte(const Segmento& entrada, const TrazaRecorte& t);
+void muestraPracticaRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
+                            BITMAP* pantalla);
 
 // Exercise 1 result display: the segment as entered under the window, a click,
 // then the clipped segment (or the window alone). Sorts v; updates s on a
 // successful clip. With pasos, the steps of the very clip whose result is drawn
 // take the place of the first picture.
-void muestraRecorte(Segmento& s, Ventana& v, MuestraPasosRecorte pasos = nullptr);
+void muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantalla,
+                    MuestraPasosRecorte pasos = nullptr);
 
 // Shows a mapping stage by stage, from the drawing as loaded, in place of the
 // result display's first picture and its click.
-using MuestraPasosVision = void (*)(const Dibujo& d, const TrazaVision&);
-void muestraPracticaVision(const Dibujo& d, const TrazaVision& t);
+using MuestraPasosVision = void (*)(EstadoVista& vista, const Dibujo& d, const TrazaVision&, BITMAP* pantalla);
+void muestraPracticaVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla);
 
 // Exercise 2 result display: the drawing as loaded under the window, a click, then
 // the drawing mapped onto the window. Sorts v; d is overwritten with the mapped
 // points. With pasos, the stages of the very matrix that maps the drawing take
 // the place of the first picture.
-void muestraVision(Dibujo& d, Limites l, Ventana& v, Deformacion modo,
+void muestraVision(EstadoVista& vista, Dibujo& d, Limites l, Ventana& v, Deformacion modo, BITMAP* pantalla,
                    MuestraPasosVision pasos = nullptr);

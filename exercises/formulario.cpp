@@ -13,7 +13,7 @@
 
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
-#include "canvas/lienzo.h"
+#include "gui/gui.h"
 #include "gui/traduce.h"
 
 namespace {
@@ -37,21 +37,27 @@ constexpr int CARACTERES_VALOR = 9;
 constexpr int TAMANO_TEXTO_VALOR = 80;
 constexpr int ANCHO_AVISO = 200;  // the box for corners that are not opposite
 
+// Where the form is drawn, and in what font.
+struct Superficie {
+    const Fuente* fuente;
+    BITMAP* pantalla;
+};
+
 int cx() { return SCREEN_W / 2; }
 int cy() { return SCREEN_H / 2; }
 
-void dibujaParteFija(const DisenoFormulario& d) {
+void dibujaParteFija(const Superficie& s, const DisenoFormulario& d) {
     const int x = cx(), y = cy(), gris = GUI_color(GRIS_MEDIO), negro = GUI_color(NEGRO);
-    GUI_ventana(x + VENTANA_X, y + VENTANA_Y, VENTANA_W, VENTANA_H, &vista.fuente, d.titulo,
-                screen);
-    rect(screen, x + GRUPO_X1, y + GRUPO_Y1, x + GRUPO_X2, y + d.marcoY2, gris);
-    if (d.divisor) hline(screen, x + GRUPO_X1, y + DIVISOR_Y, x + GRUPO_X2, gris);
+    GUI_ventana(x + VENTANA_X, y + VENTANA_Y, VENTANA_W, VENTANA_H, s.fuente, d.titulo,
+                s.pantalla);
+    rect(s.pantalla, x + GRUPO_X1, y + GRUPO_Y1, x + GRUPO_X2, y + d.marcoY2, gris);
+    if (d.divisor) hline(s.pantalla, x + GRUPO_X1, y + DIVISOR_Y, x + GRUPO_X2, gris);
     for (int i = 0; i < d.numRotulos; ++i)
-        GUI_texto(x + d.rotulos[i].x, y + d.rotulos[i].y, negro, &vista.fuente, d.rotulos[i].texto,
-                  screen);
+        GUI_texto(x + d.rotulos[i].x, y + d.rotulos[i].y, negro, s.fuente, d.rotulos[i].texto,
+                  s.pantalla);
     for (int i = 0; i < d.numFilas; ++i)
-        GUI_texto(x + ETIQUETA_X, y + d.filas[i].arriba + 2, negro, &vista.fuente,
-                  d.filas[i].etiqueta, screen);
+        GUI_texto(x + ETIQUETA_X, y + d.filas[i].arriba + 2, negro, s.fuente,
+                  d.filas[i].etiqueta, s.pantalla);
 }
 
 float& valorDe(ValoresFormulario& v, int fila, int columna) {
@@ -77,52 +83,52 @@ BotonPantalla botonAccion(const BotonAccion& b) {
     return {{cx() + b.x1, cy() + b.y1, cx() + b.x2, cy() + b.y2}, b.etiqueta};
 }
 
-void dibuja(const BotonPantalla& b) {
-    GUI_boton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, 0, &vista.fuente, b.etiqueta, screen);
+void dibuja(const Superficie& s, const BotonPantalla& b) {
+    GUI_boton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, 0, s.fuente, b.etiqueta, s.pantalla);
 }
 
 // The press answered: the button pressed until the release.
-void pulsa(const BotonPantalla& b) {
-    GUI_pulsaBoton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, &vista.fuente, b.etiqueta, screen);
+void pulsa(const Superficie& s, const BotonPantalla& b) {
+    GUI_pulsaBoton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, s.fuente, b.etiqueta, s.pantalla);
 }
 
-void dibujaParteViva(const DisenoFormulario& d, const ValoresFormulario& v) {
+void dibujaParteViva(const Superficie& s, const DisenoFormulario& d, const ValoresFormulario& v) {
     const int x = cx(), y = cy();
     for (int i = 0; i < d.numFilas; ++i)
-        for (int c = 0; c < 2; ++c) dibuja(botonCampo(d.filas[i], c));
-    for (int i = 0; i < d.numAcciones; ++i) dibuja(botonAccion(d.acciones[i]));
+        for (int c = 0; c < 2; ++c) dibuja(s, botonCampo(d.filas[i], c));
+    for (int i = 0; i < d.numAcciones; ++i) dibuja(s, botonAccion(d.acciones[i]));
     for (int i = 0; i < d.numFilas; ++i)
         for (const Columna& c : COLUMNAS) {
             const int T = y + d.filas[i].arriba;
-            rectfill(screen, x + c.cajaX1, T, x + c.cajaX2, T + ALTO_CAJA, GUI_color(GRIS_CARA));
+            rectfill(s.pantalla, x + c.cajaX1, T, x + c.cajaX2, T + ALTO_CAJA, GUI_color(GRIS_CARA));
         }
     for (int i = 0; i < d.numFilas; ++i)
         for (const Columna& c : COLUMNAS) {
             const int T = y + d.filas[i].arriba;
-            rect(screen, x + c.cajaX1, T, x + c.cajaX2, T + ALTO_CAJA, GUI_color(NEGRO));
+            rect(s.pantalla, x + c.cajaX1, T, x + c.cajaX2, T + ALTO_CAJA, GUI_color(NEGRO));
         }
     char texto[TAMANO_TEXTO_VALOR];
     for (int i = 0; i < d.numFilas; ++i)
         for (int c = 0; c < 2; ++c) {
             textoValor(valorDe(v, i, c), texto, sizeof texto);
             GUI_textoN(x + COLUMNAS[c].textoX, y + d.filas[i].arriba + 2, GUI_color(NEGRO),
-                       &vista.fuente, texto, CARACTERES_VALOR, screen);
+                       s.fuente, texto, CARACTERES_VALOR, s.pantalla);
         }
 }
 
 // Opens the text field over a value until the value is acceptable: a window corner
 // must differ from its partner, exactly, as 32-bit floats.
-void editaCampo(const DisenoFormulario& d, int fila, int columna, ValoresFormulario& v) {
+void editaCampo(const Superficie& s, const DisenoFormulario& d, int fila, int columna, ValoresFormulario& v) {
     const FilaFormulario& f = d.filas[fila];
-    pulsa(botonCampo(f, columna));
+    pulsa(s, botonCampo(f, columna));
     const int T = cy() + f.arriba;
     float& valor = valorDe(v, fila, columna);
     for (;;) {
         Cadena c = GUI_editaCadena(cx() + COLUMNAS[columna].campoX, T + 2, LIMITE_CAMPO,
-                                   &vista.fuente, screen);
+                                   s.fuente, s.pantalla);
         valor = valorDeTexto(c.texto);
         if (f.pareja == SIN_PAREJA || valor != valorDe(v, f.pareja, columna)) return;
-        GUI_mensajeCentrado(ANCHO_AVISO, &vista.fuente, "Datos Incorrectos"_tr,
+        GUI_mensajeCentrado(ANCHO_AVISO, s.fuente, "Datos Incorrectos"_tr,
                             "Las esquinas deben ser opuestas."_tr);
     }
 }
@@ -131,14 +137,14 @@ bool enBanda(int v, int desde, int hasta) { return v >= desde && v <= hasta; }
 
 // Rows first, in order, then the action buttons; the first band that holds the
 // click decides. Returns the action index, or -1 when no action was chosen.
-int atiendeClic(const DisenoFormulario& d, int mx, int my, ValoresFormulario& v) {
+int atiendeClic(const Superficie& s, const DisenoFormulario& d, int mx, int my, ValoresFormulario& v) {
     const int x = cx(), y = cy();
     for (int i = 0; i < d.numFilas; ++i) {
         const int T = y + d.filas[i].arriba;
         if (!enBanda(my, T, T + ALTO_BOTON)) continue;
         for (int c = 0; c < 2; ++c)
             if (enBanda(mx, x + COLUMNAS[c].botonX1, x + COLUMNAS[c].botonX2)) {
-                editaCampo(d, i, c, v);
+                editaCampo(s, d, i, c, v);
                 return -1;
             }
         return -1;
@@ -146,7 +152,7 @@ int atiendeClic(const DisenoFormulario& d, int mx, int my, ValoresFormulario& v)
     for (int i = 0; i < d.numAcciones; ++i) {
         const BotonAccion& b = d.acciones[i];
         if (enBanda(mx, x + b.x1, x + b.x2) && enBanda(my, y + b.y1, y + b.y2)) {
-            pulsa(botonAccion(b));
+            pulsa(s, botonAccion(b));
             return i;
         }
     }
@@ -236,13 +242,15 @@ void anunciaCaso(const CasoFormulario& c, const ValoresFormulario& v) {
     PLAT_anunciaCaso(lineaDeHoja(e).c_str());
 }
 
-RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario valores) {
-    dibujaParteFija(d);
+RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario valores, const Fuente* fuente,
+                                   BITMAP* pantalla) {
+    const Superficie s{fuente, pantalla};
+    dibujaParteFija(s, d);
     for (;;) {
-        dibujaParteViva(d, valores);
+        dibujaParteViva(s, d, valores);
         anunciaCaso(d.caso, valores);
         GUI_esperaClic();
-        const int accion = atiendeClic(d, PLAT_ratonX(), PLAT_ratonY(), valores);
+        const int accion = atiendeClic(s, d, PLAT_ratonX(), PLAT_ratonY(), valores);
         if (accion >= 0) return {accion, valores};
     }
 }

@@ -8,6 +8,9 @@
 #include "exercises/hoja.h"
 #include "geometry/geo.h"
 
+struct BITMAP;
+struct Fuente;
+
 inline constexpr int MAX_FILAS = 4;
 // What a form edits: one point (x, y) per row.
 struct ValoresFormulario {
@@ -75,9 +78,11 @@ struct RespuestaFormulario {
 // Tells the platform the case the values make (PLAT_anunciaCaso).
 void anunciaCaso(const CasoFormulario& c, const ValoresFormulario& v);
 
-// Runs the form over the given values until an action button is chosen; returns
-// after it has been drawn pressed and every mouse button released.
-RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario valores);
+// Runs the form over the given values, drawn on pantalla in the font given, until
+// an action button is chosen; returns after it has been drawn pressed and every
+// mouse button released.
+RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario valores, const Fuente* fuente,
+                                   BITMAP* pantalla);
 
 // A typed text as a value: leading blanks, sign, digits, point (or comma) and
 // decimals, exponent, the rest ignored; no number gives 0. Converted exactly to the

@@ -45,7 +45,7 @@ int aPantalla(double v) {
     if (std::isnan(v)) return 0;
     return static_cast<int>(std::fmax(-LEJOS_PANTALLA, std::fmin(LEJOS_PANTALLA, v)));
 }
-Recuadro enPantalla(Caja c) {
+Recuadro enPantalla(const EstadoVista& vista, Caja c) {
     const Recuadro v = areaVista();
     return {aPantalla(v.x1 + c.x1 - vista.x), aPantalla(v.y1 + c.y1 - vista.y),
             aPantalla(v.x1 + c.x2 - vista.x), aPantalla(v.y1 + c.y2 - vista.y)};
@@ -61,7 +61,7 @@ long long solape(Recuadro a, Recuadro b) {
 struct Leccion {
     int pasos;
     Caja ventana, contenido;
-    void (*dibuja)(const void* datos, int paso, BITMAP* b);
+    void (*dibuja)(const void* datos, int paso, const Fuente* fuente, BITMAP* b);
     TextoPaso (*texto)(const void* datos, int paso);
     const void* datos;
     const Listado* listado;
@@ -76,10 +76,11 @@ int anchoPanel(Recuadro v) {
 }
 
 // The view at the offsets, the panel over it.
-void muestraPaso(const Leccion& l, const TextoPaso& t, int paso) {
-    muestraVista();
+void muestraPaso(const EstadoVista& vista, const Leccion& l, const TextoPaso& t, int paso, BITMAP* pantalla) {
+    muestraVista(vista, pantalla);
     const ListadoPaso listado{l.listado, l.lineas(l.datos, paso)};
-    dibujaPanelPaso(t, enPantalla(l.ventana), enPantalla(l.contenido), screen, &listado);
+    dibujaPanelPaso(t, enPantalla(vista, l.ventana), enPantalla(vista, l.contenido), &vista.fuente, pantalla,
+                    &listado);
 }
 
 enum class Orden { adelante, atras };
@@ -87,23 +88,23 @@ enum class Orden { adelante, atras };
 // Waits for the click in the view that moves the walk; a press on a scroll bar
 // scrolls, one pass of scrolling per retrace while held, as the menu loop does,
 // and is never a click; a press anywhere else does nothing.
-Orden esperaOrden(const Leccion& l, const TextoPaso& t, int paso) {
+Orden esperaOrden(EstadoVista& vista, const Leccion& l, const TextoPaso& t, int paso, BITMAP* pantalla) {
     GUI_esperaSoltar(BOTONES_PASO);
     bool desplazando = false;
     for (;;) {
         const int b = PLAT_botones();
         if (!(b & BOTONES_PASO)) {
             desplazando = false;
-            liberaConfinamiento();
+            liberaConfinamiento(vista);
             PLAT_espera();
             continue;
         }
         const int x = PLAT_ratonX(), y = PLAT_ratonY();
-        if (atiendeBarras(x, y)) {
+        if (atiendeBarras(vista, x, y, pantalla)) {
             desplazando = true;
-            ajustaVista();
-            muestraPaso(l, t, paso);
-            dibujaDeslizadores();
+            ajustaVista(vista);
+            muestraPaso(vista, l, t, paso, pantalla);
+            dibujaDeslizadores(vista, pantalla);
             PLAT_ritmo();
         } else if (!desplazando && dentro(areaVista(), x, y)) {
             return (b & BOTON_IZQUIERDO) ? Orden::adelante : Orden::atras;
@@ -114,28 +115,29 @@ Orden esperaOrden(const Leccion& l, const TextoPaso& t, int paso) {
 }
 
 // Before a step is first shown, its questions, over the step before.
-void examina(const Leccion& l, const Examen& e, int paso) {
+void examina(EstadoVista& vista, const Leccion& l, const Examen& e, int paso, BITMAP* pantalla) {
     if (paso == 0) {
-        redibujaLienzo();
-        l.dibuja(l.datos, 0, vista.lienzo);
+        redibujaLienzo(vista);
+        l.dibuja(l.datos, 0, &vista.fuente, vista.lienzo);
     }
-    muestraVista();
-    e.pregunta(e.datos, paso, enPantalla(l.ventana), enPantalla(l.contenido));
+    muestraVista(vista, pantalla);
+    e.pregunta(e.datos, paso, enPantalla(vista, l.ventana), enPantalla(vista, l.contenido));
 }
 
-void recorre(const Leccion& l, const Examen* examen = nullptr) {
-    encuadraVista(l.contenido.x1, l.contenido.y1, l.contenido.x2, l.contenido.y2);
-    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_CLIC_PASO), screen);
+void recorre(EstadoVista& vista, const Leccion& l, const Examen* examen, BITMAP* pantalla) {
+    encuadraVista(vista, l.contenido.x1, l.contenido.y1, l.contenido.x2, l.contenido.y2, pantalla);
+    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_CLIC_PASO), pantalla);
     int paso = 0, examinado = -1;
     for (;;) {
-        if (examen && paso > examinado) examina(l, *examen, examinado = paso);
-        redibujaLienzo();
-        l.dibuja(l.datos, paso, vista.lienzo);
+        if (examen && paso > examinado) examina(vista, l, *examen, examinado = paso, pantalla);
+        redibujaLienzo(vista);
+        l.dibuja(l.datos, paso, &vista.fuente, vista.lienzo);
         const TextoPaso t = l.texto(l.datos, paso);
-        muestraPaso(l, t, paso);
-        if (esperaOrden(l, t, paso) == Orden::adelante) {
+        muestraPaso(vista, l, t, paso, pantalla);
+        if (esperaOrden(vista, l, t, paso, pantalla) == Orden::adelante) {
             if (++paso < l.pasos) continue;
-            if (examen) examen->fin(examen->datos, enPantalla(l.ventana), enPantalla(l.contenido));
+            if (examen)
+                examen->fin(examen->datos, enPantalla(vista, l.ventana), enPantalla(vista, l.contenido));
             return;
         } else if (paso > 0) {
             --paso;
@@ -199,13 +201,13 @@ bool cabeEnVista(Recuadro r) {
 
 }  // namespace
 
-Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro marco, Recuadro contenido, BITMAP* destino,
-                         const ListadoPaso* listado) {
+Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro marco, Recuadro contenido, const Fuente* fuente,
+                         BITMAP* destino, const ListadoPaso* listado) {
     const char* parrafos[MAX_PARRAFOS];
     for (int i = 0; i < t.n; ++i) parrafos[i] = t.parrafos[i];
     if (!listado || !listado->listado) {
         const Recuadro r = lugarPanelPaso(parrafos, t.n, 0, GUI_anchoMinimoPanel(), marco, contenido);
-        GUI_panel(r.x1, r.y1, r.x2 - r.x1, &vista.fuente, t.titulo, parrafos, t.n, destino);
+        GUI_panel(r.x1, r.y1, r.x2 - r.x1, fuente, t.titulo, parrafos, t.n, destino);
         return r;
     }
     // The fold that covers least, the fuller of equals: the whole listing where it
@@ -221,9 +223,9 @@ Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro marco, Recuadro contenido,
         if (menos.area < 0 || c < menos) pliegue = p, r = otro, menos = c;
     }
     const int w = r.x2 - r.x1;
-    const int y = GUI_panel(r.x1, r.y1, w, &vista.fuente, t.titulo, parrafos, t.n, destino,
+    const int y = GUI_panel(r.x1, r.y1, w, fuente, t.titulo, parrafos, t.n, destino,
                             altoListado(*listado, pliegue));
-    dibujaListado(r.x1, y, w, *listado, pliegue, &vista.fuente, destino);
+    dibujaListado(r.x1, y, w, *listado, pliegue, fuente, destino);
     return r;
 }
 
@@ -250,18 +252,20 @@ Recuadro lugarPanel(Recuadro v, int w, int h, Recuadro marco, Recuadro contenido
     return mejor;
 }
 
-void muestraPasosRecorte(const Segmento& entrada, const TrazaRecorte& t) {
-    recorrePasosRecorte(entrada, t, nullptr);
+void muestraPasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
+                         BITMAP* pantalla) {
+    recorrePasosRecorte(vista, entrada, t, nullptr, pantalla);
 }
 
-void recorrePasosRecorte(const Segmento& entrada, const TrazaRecorte& t, const Examen* examen) {
+void recorrePasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
+                         const Examen* examen, BITMAP* pantalla) {
     const DatosRecorte datos{entrada, t};
     const Caja marco = deVentana(t.ventana), segmento = deSegmento(entrada);
     const Leccion l{
         pasosRecorte(t), marco, valida(segmento) ? une(conCodigos(marco), segmento) : conCodigos(marco),
-        [](const void* d, int paso, BITMAP* b) {
+        [](const void* d, int paso, const Fuente* fuente, BITMAP* b) {
             const auto& r = *static_cast<const DatosRecorte*>(d);
-            dibujaPasoRecorte(r.entrada, r.traza, paso, b);
+            dibujaPasoRecorte(r.entrada, r.traza, paso, fuente, b);
         },
         [](const void* d, int paso) {
             const auto& r = *static_cast<const DatosRecorte*>(d);
@@ -269,27 +273,30 @@ void recorrePasosRecorte(const Segmento& entrada, const TrazaRecorte& t, const E
         },
         &datos, &listadoRecorte(),
         [](const void* d, int paso) { return lineasPasoRecorte(static_cast<const DatosRecorte*>(d)->traza, paso); }};
-    recorre(l, examen);
-    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_RECORTE), screen);
+    recorre(vista, l, examen, pantalla);
+    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_RECORTE), pantalla);
 }
 
-void muestraPasosVision(const Dibujo& d, const TrazaVision& t) { recorrePasosVision(d, t, nullptr); }
+void muestraPasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla) {
+    recorrePasosVision(vista, d, t, nullptr, pantalla);
+}
 
-void recorrePasosVision(const Dibujo& d, const TrazaVision& t, const Examen* examen) {
+void recorrePasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, const Examen* examen,
+                        BITMAP* pantalla) {
     const DatosVision datos{d, t};
     const Limites& b = t.limites;
     const Caja marco = deVentana(t.ventana), dibujo{b.minX, b.minY, b.maxX, b.maxY};
     const Leccion l{
         PASOS_VISION, marco, valida(dibujo) ? une(marco, dibujo) : marco,
-        [](const void* p, int paso, BITMAP* bm) {
+        [](const void* p, int paso, const Fuente* fuente, BITMAP* bm) {
             const auto& v = *static_cast<const DatosVision*>(p);
-            dibujaPasoVision(v.dibujo, v.traza, paso, bm);
+            dibujaPasoVision(v.dibujo, v.traza, paso, fuente, bm);
         },
         [](const void* p, int paso) {
             const auto& v = *static_cast<const DatosVision*>(p);
             return textoPasoVision(v.traza, paso);
         },
         &datos, &listadoVision(), [](const void*, int paso) { return lineasPasoVision(paso); }};
-    recorre(l, examen);
-    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_VISION), screen);
+    recorre(vista, l, examen, pantalla);
+    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_VISION), pantalla);
 }

@@ -5,6 +5,8 @@
 #include "geometry/geo.h"
 #include "gui/gui.h"
 
+struct EstadoVista;
+
 // Texts of the bottom bar's status line, CP437.
 extern const char* const TEXTO_CLIC_PASO;       // during the steps: what a click does
 extern const char* const TEXTO_FIN_RECORTE;     // over the clipped picture
@@ -54,9 +56,12 @@ TextoPaso textoPasoVision(const TrazaVision& t, int paso);
 // each region's code near the window, its four digits this far from the edges.
 inline constexpr int SEPARACION_CODIGO = 4;
 inline constexpr int LARGO_CODIGO = 4;
-void dibujaRegiones(const Ventana& v, BITMAP* destino);
-void dibujaPasoRecorte(const Segmento& entrada, const TrazaRecorte& t, int paso, BITMAP* destino);
-void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, BITMAP* destino);
+// The codes and the bounds' corners are written in the font given.
+void dibujaRegiones(const Ventana& v, const Fuente* fuente, BITMAP* destino);
+void dibujaPasoRecorte(const Segmento& entrada, const TrazaRecorte& t, int paso, const Fuente* fuente,
+                       BITMAP* destino);
+void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, const Fuente* fuente,
+                      BITMAP* destino);
 
 // ------------------------------------------------------------------ the panel's place
 // Where a panel w x h goes in the view (screen coordinates): of the view's corners
@@ -69,8 +74,8 @@ Recuadro lugarPanel(Recuadro vista, int w, int h, Recuadro ventana, Recuadro con
 // listing goes under the explanation: whole where the panel then still fits the
 // view off the window rectangle, folded to the step's lines otherwise.
 struct ListadoPaso;
-Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro ventana, Recuadro contenido, BITMAP* destino,
-                         const ListadoPaso* listado = nullptr);
+Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro ventana, Recuadro contenido, const Fuente* fuente,
+                         BITMAP* destino, const ListadoPaso* listado = nullptr);
 
 // Where a panel of n paragraphs and `extra` rows under them goes: as wide as the
 // view allows up to a readable width and never narrower than minimo, covering
@@ -79,6 +84,8 @@ Recuadro lugarPanelPaso(const char* const* parrafos, int n, int extra, int minim
                         Recuadro contenido);
 
 // ------------------------------------------------------------------ the walks
+// A walk scrolls the view (its scroll bars work as in the menu loop) and draws the
+// steps on the view's canvas and on `pantalla`.
 // What a walk asks before it first shows each step (the practice mode): pregunta
 // runs over the view showing the step before (the first step's canvas for the
 // first), fin after the last step, over it; both get the window and what the
@@ -88,10 +95,13 @@ struct Examen {
     void (*fin)(void* datos, Recuadro ventana, Recuadro contenido);
     void* datos;
 };
-void recorrePasosRecorte(const Segmento& entrada, const TrazaRecorte& t, const Examen* examen);
-void recorrePasosVision(const Dibujo& d, const TrazaVision& t, const Examen* examen);
+void recorrePasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
+                         const Examen* examen, BITMAP* pantalla);
+void recorrePasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, const Examen* examen,
+                        BITMAP* pantalla);
 // Every step of the clipping of `entrada`, from the segment as entered to its last
 // pass, one per click (a right click goes back one).
-void muestraPasosRecorte(const Segmento& entrada, const TrazaRecorte& t);
+void muestraPasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
+                         BITMAP* pantalla);
 // Every stage of the mapping of d, one per click.
-void muestraPasosVision(const Dibujo& d, const TrazaVision& t);
+void muestraPasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla);

@@ -41,8 +41,8 @@ void marca(BITMAP* b, double x, double y, bool llena) {
     else rect(b, px - m, py - m, px + m, py + m, GUI_color(BLANCO));
 }
 
-void rotulo(BITMAP* b, int x, int y, const char* texto) {
-    GUI_texto(x, y, GUI_color(TINTA_PASO), &vista.fuente, texto, b);
+void rotulo(BITMAP* b, int x, int y, const Fuente* fuente, const char* texto) {
+    GUI_texto(x, y, GUI_color(TINTA_PASO), fuente, texto, b);
 }
 
 // ------------------------------------------------------------------ clipping
@@ -74,12 +74,12 @@ void caja(const Limites& l, BITMAP* b) {
     trazaRectangulo(b, l.minX, l.minY, l.maxX, l.maxY, GUI_color(BLANCO));
 }
 
-void rotulaLimites(const Limites& l, BITMAP* b) {
+void rotulaLimites(const Limites& l, const Fuente* fuente, BITMAP* b) {
     char texto[64];
     std::snprintf(texto, sizeof texto, "(%s, %s)", valorPaso(l.minX, true).t, valorPaso(l.minY, true).t);
-    rotulo(b, pixel(l.minX), pixel(l.minY) - ALTO_CARACTER - 2, texto);
+    rotulo(b, pixel(l.minX), pixel(l.minY) - ALTO_CARACTER - 2, fuente, texto);
     std::snprintf(texto, sizeof texto, "(%s, %s)", valorPaso(l.maxX, true).t, valorPaso(l.maxY, true).t);
-    rotulo(b, pixel(l.maxX) - ANCHO_CARACTER * GUI_longitud(texto) + 1, pixel(l.maxY) + 3, texto);
+    rotulo(b, pixel(l.maxX) - ANCHO_CARACTER * GUI_longitud(texto) + 1, pixel(l.maxY) + 3, fuente, texto);
 }
 
 // The drawing's box as the factors the mode uses make it, at the window's corner:
@@ -104,7 +104,7 @@ Dibujo escalado(const Dibujo& d, const TrazaVision& t) {
 
 }  // namespace
 
-void dibujaRegiones(const Ventana& v, BITMAP* b) {
+void dibujaRegiones(const Ventana& v, const Fuente* fuente, BITMAP* b) {
     const int x1 = pixel(v.xMin), x2 = pixel(v.xMax), y1 = pixel(v.yMin), y2 = pixel(v.yMax);
     const int tinta = GUI_color(TINTA_PASO);
     punteadaV(b, x1, 0, TAMANO_LIENZO - 1, tinta);
@@ -117,12 +117,12 @@ void dibujaRegiones(const Ventana& v, BITMAP* b) {
     const int bitsColumna[3] = {IZQUIERDA, 0, DERECHA}, bitsFila[3] = {ARRIBA, 0, ABAJO};
     for (int f = 0; f < 3; ++f)
         for (int c = 0; c < 3; ++c) {
-            rotulo(b, columnas[c], filas[f], codigoBinario(bitsColumna[c] | bitsFila[f]).t);
+            rotulo(b, columnas[c], filas[f], fuente, codigoBinario(bitsColumna[c] | bitsFila[f]).t);
         }
 }
 
-void dibujaPasoRecorte(const Segmento& e, const TrazaRecorte& t, int paso, BITMAP* b) {
-    dibujaRegiones(t.ventana, b);
+void dibujaPasoRecorte(const Segmento& e, const TrazaRecorte& t, int paso, const Fuente* fuente, BITMAP* b) {
+    dibujaRegiones(t.ventana, fuente, b);
     if (paso <= 0 || t.n == 0) {
         dibujaEscenaRecorte(e, t.ventana, b);
         marca(b, e.x1, e.y1, false);
@@ -132,7 +132,7 @@ void dibujaPasoRecorte(const Segmento& e, const TrazaRecorte& t, int paso, BITMA
     pasada(t, (paso <= t.n ? paso : t.n) - 1, b);
 }
 
-void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, BITMAP* b) {
+void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, const Fuente* fuente, BITMAP* b) {
     switch (paso) {
         case 0:
             dibujaEscenaVision(d, t.ventana, b);
@@ -141,7 +141,7 @@ void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, BITMAP* b
         case 2:
             dibujaEscenaVision(d, t.ventana, b);
             caja(t.limites, b);
-            rotulaLimites(t.limites, b);
+            rotulaLimites(t.limites, fuente, b);
             if (paso == 2) cajaEscalada(t, b);
             break;
         case 3: {

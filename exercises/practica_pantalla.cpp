@@ -27,7 +27,11 @@ constexpr int CIFRAS_NUMERO = 12;      // a typed number's field
 constexpr int CIFRAS_CODIGO = 4;
 constexpr int ANCHO_MINIMO = 360;      // a question's panel
 
+// One practice on the screen: the view the walk shows the steps in (read only
+// here, to show it under a panel) and the screen it is drawn on.
 struct Sesion {
+    const EstadoVista& vista;
+    BITMAP* pantalla;
     Practica practica;
     char previo[LARGO_PRACTICA];  // the last verdict, when right, for the next panel
 };
@@ -50,11 +54,12 @@ int anchoControles(const Pregunta& q) {
 }
 
 // The score so far on the status line; with what a click does when one is awaited.
-void estado(const Practica& p, bool clic) {
+void estado(const Sesion& s, bool clic) {
+    const Practica& p = s.practica;
     char t[64];
     std::snprintf(t, sizeof t, clic ? "Aciertos: %d de %d · clic: siguiente"_tr : "Aciertos: %d de %d"_tr,
                   aciertos(p), respondidas(p));
-    dibujaLineaEstado(&vista.fuente, t, screen);
+    dibujaLineaEstado(&s.vista.fuente, t, s.pantalla);
 }
 
 // The panel of a question, its controls under its text; returns where they start.
@@ -62,54 +67,54 @@ struct PanelPregunta {
     Recuadro r;
     int y;
 };
-PanelPregunta dibujaPregunta(const char* titulo, const char* const* parrafos, int n, int extra, int minimo,
-                             Recuadro marco, Recuadro contenido) {
+PanelPregunta dibujaPregunta(const Sesion& s, const char* titulo, const char* const* parrafos, int n, int extra,
+                             int minimo, Recuadro marco, Recuadro contenido) {
     PanelPregunta p;
     p.r = lugarPanelPaso(parrafos, n, extra, minimo, marco, contenido);
-    muestraVista();
-    p.y = GUI_panel(p.r.x1, p.r.y1, p.r.x2 - p.r.x1, &vista.fuente, titulo, parrafos, n, screen, extra);
+    muestraVista(s.vista, s.pantalla);
+    p.y = GUI_panel(p.r.x1, p.r.y1, p.r.x2 - p.r.x1, &s.vista.fuente, titulo, parrafos, n, s.pantalla, extra);
     return p;
 }
 
 // Waits for a press on one of the choice's buttons; the others do nothing.
-int eligeBoton(const Pregunta& q, int x, int y) {
+int eligeBoton(const Sesion& s, const Pregunta& q, int x, int y) {
     for (int i = 0; i < q.numOpciones; ++i) {
         const Recuadro b = boton(q, i, x, y);
-        GUI_boton(b.x1, b.y1, b.x2, b.y2, 0, &vista.fuente, q.opciones[i].nombre, screen);
+        GUI_boton(b.x1, b.y1, b.x2, b.y2, 0, &s.vista.fuente, q.opciones[i].nombre, s.pantalla);
     }
     for (;;) {
         GUI_esperaClicIzquierdo();
         for (int i = 0; i < q.numOpciones; ++i) {
             const Recuadro b = boton(q, i, x, y);
             if (!dentro(b, PLAT_ratonX(), PLAT_ratonY())) continue;
-            GUI_pulsaBoton(b.x1, b.y1, b.x2, b.y2, &vista.fuente, q.opciones[i].nombre, screen);
+            GUI_pulsaBoton(b.x1, b.y1, b.x2, b.y2, &s.vista.fuente, q.opciones[i].nombre, s.pantalla);
             return i;
         }
     }
 }
 
 // A field after its label, typed into until Enter.
-Cadena campo(int x, int y, const char* etiqueta, int cifras) {
-    GUI_texto(x, y, GUI_color(NEGRO), &vista.fuente, etiqueta, screen);
-    return GUI_editaCadena(x + ANCHO_CARACTER * GUI_longitud(etiqueta), y, cifras, &vista.fuente, screen);
+Cadena campo(const Sesion& s, int x, int y, const char* etiqueta, int cifras) {
+    GUI_texto(x, y, GUI_color(NEGRO), &s.vista.fuente, etiqueta, s.pantalla);
+    return GUI_editaCadena(x + ANCHO_CARACTER * GUI_longitud(etiqueta), y, cifras, &s.vista.fuente, s.pantalla);
 }
 
-Respuesta pideRespuesta(const Pregunta& q, int x, int y) {
+Respuesta pideRespuesta(const Sesion& s, const Pregunta& q, int x, int y) {
     const int fila = y + HUECO + 2;
     PLAT_vaciaTeclado();  // what was typed before the question is no answer to it
     switch (q.tipo) {
         case TipoPregunta::codigo:
-            return leeCodigo(campo(x, fila, "Bits: "_tr, CIFRAS_CODIGO).texto);
+            return leeCodigo(campo(s, x, fila, "Bits: "_tr, CIFRAS_CODIGO).texto);
         case TipoPregunta::factor:
-            return leeNumero(campo(x, fila, "Valor: "_tr, CIFRAS_NUMERO).texto);
+            return leeNumero(campo(s, x, fila, "Valor: "_tr, CIFRAS_NUMERO).texto);
         case TipoPregunta::punto: {
-            const Cadena cx = campo(x, fila, "x = ", CIFRAS_NUMERO);
+            const Cadena cx = campo(s, x, fila, "x = ", CIFRAS_NUMERO);
             const int x2 = x + ANCHO_CARACTER * (4 + CIFRAS_NUMERO + 2);
-            const Cadena cy = campo(x2, fila, "y = ", CIFRAS_NUMERO);
+            const Cadena cy = campo(s, x2, fila, "y = ", CIFRAS_NUMERO);
             return leePunto(cx.texto, cy.texto);
         }
         default:
-            return eligeOpcion(q, eligeBoton(q, x, y + HUECO));
+            return eligeOpcion(q, eligeBoton(s, q, x, y + HUECO));
     }
 }
 
@@ -125,11 +130,11 @@ void pregunta(Sesion& s, int i, Recuadro marco, Recuadro contenido) {
     int n = 0;
     if (s.previo[0]) parrafos[n++] = s.previo;
     parrafos[n++] = q.enunciado;
-    estado(s.practica, false);
-    const PanelPregunta p = dibujaPregunta(t, parrafos, n, altoControles(q), anchoControles(q), marco, contenido);
-    const Respuesta r = pideRespuesta(q, p.r.x1 + MARGEN_X, p.y);
+    estado(s, false);
+    const PanelPregunta p = dibujaPregunta(s, t, parrafos, n, altoControles(q), anchoControles(q), marco, contenido);
+    const Respuesta r = pideRespuesta(s, q, p.r.x1 + MARGEN_X, p.y);
     const bool bien = responde(s.practica, i, r);
-    estado(s.practica, !bien);
+    estado(s, !bien);
     const std::string dada = textoRespuesta(q, r), buena = textoRespuesta(q, q.correcta);
     if (bien) {
         std::snprintf(s.previo, sizeof s.previo, "Correcto: %s."_tr, buena.c_str());
@@ -140,7 +145,7 @@ void pregunta(Sesion& s, int i, Recuadro marco, Recuadro contenido) {
     std::snprintf(veredicto, sizeof veredicto, "Tu respuesta, %s, no es correcta: es %s."_tr, dada.c_str(),
                   buena.c_str());
     const char* fallo[] = {q.enunciado, veredicto, q.razon, "Clic para seguir."_tr};
-    dibujaPregunta(t, fallo, 4, 0, ANCHO_MINIMO, marco, contenido);
+    dibujaPregunta(s, t, fallo, 4, 0, ANCHO_MINIMO, marco, contenido);
     GUI_esperaClic();
     GUI_esperaSoltar();
 }
@@ -150,7 +155,7 @@ void preguntaPaso(void* datos, int paso, Recuadro marco, Recuadro contenido) {
     for (int i = 0; i < s.practica.n; ++i)
         if (s.practica.preguntas[i].paso == paso && !s.practica.respondida[i]) pregunta(s, i, marco, contenido);
     s.previo[0] = 0;
-    if (respondidas(s.practica) > 0) estado(s.practica, true);
+    if (respondidas(s.practica) > 0) estado(s, true);
 }
 
 // The score, and what became of the results file, until a click.
@@ -173,25 +178,25 @@ void finPractica(void* datos, Recuadro marco, Recuadro contenido) {
     TextoPaso t{};
     std::snprintf(t.titulo, sizeof t.titulo, "%s", "Fin de la práctica"_tr);
     for (const char* p : parrafos) std::snprintf(t.parrafos[t.n++], LARGO_PARRAFO, "%s", p);
-    muestraVista();
-    dibujaPanelPaso(t, marco, contenido, screen);
+    muestraVista(s.vista, s.pantalla);
+    dibujaPanelPaso(t, marco, contenido, &s.vista.fuente, s.pantalla);
     if (hay && error == 0) PLAT_ofreceArchivo(ARCHIVO_PRACTICA);
     GUI_esperaClic();
 }
 
 }  // namespace
 
-void muestraPracticaRecorte(const Segmento& entrada, const TrazaRecorte& t) {
-    Sesion s{};
-    s.practica = practicaRecorte(entrada, t);
+void muestraPracticaRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
+                            BITMAP* pantalla) {
+    Sesion s{vista, pantalla, practicaRecorte(entrada, t), {}};
     const Examen e{preguntaPaso, finPractica, &s};
-    recorrePasosRecorte(entrada, t, &e);
+    recorrePasosRecorte(vista, entrada, t, &e, pantalla);
 }
 
-void muestraPracticaVision(const Dibujo& d, const TrazaVision& t) {
-    Sesion s{};
+void muestraPracticaVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla) {
     const Limites& l = t.limites;
-    s.practica = practicaVision(t, GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, t.ventana, t.modo));
+    Sesion s{vista, pantalla, practicaVision(t, GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, t.ventana, t.modo)),
+             {}};
     const Examen e{preguntaPaso, finPractica, &s};
-    recorrePasosVision(d, t, &e);
+    recorrePasosVision(vista, d, t, &e, pantalla);
 }

@@ -30,25 +30,27 @@ DisenoFormulario disenoRecorte() {
     return d;
 }
 
-void ejercicioRecorte(Ventana& v, Segmento& s, ModoEjercicio modo, GeneradorCasos* azar) {
+void ejercicioRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, BITMAP* pantalla,
+                      GeneradorCasos* azar) {
     // The canvas is wiped now; the screen keeps the previous picture behind the
     // form until the result is shown.
-    redibujaLienzo();
+    redibujaLienzo(vista);
     DisenoFormulario d = disenoRecorte();
     const int alAzar = d.numAcciones;
     if (modo == ModoEjercicio::practica && azar) d.acciones[d.numAcciones++] = {"Al azar"_tr, 64, 90, 136, 110};
     RespuestaFormulario r{0, valoresDe(v, s)};
     for (;;) {
-        r = abreFormulario(d, r.valores);
+        r = abreFormulario(d, r.valores, &vista.fuente, pantalla);
         if (r.accion != alAzar) break;
         const CasoRecorte c = casoRecorte(*azar);
         r.valores = valoresDe(c.ventana, c.segmento);
     }
     v = ventanaDe(r.valores);
     s = segmentoDe(r.valores);
-    muestraRecorte(s, v, modo == ModoEjercicio::practica ? muestraPracticaRecorte
-                         : modo == ModoEjercicio::pasos  ? muestraPasosRecorte
-                                                         : nullptr);
+    muestraRecorte(vista, s, v, pantalla,
+                   modo == ModoEjercicio::practica ? muestraPracticaRecorte
+                   : modo == ModoEjercicio::pasos  ? muestraPasosRecorte
+                                                   : nullptr);
 }
 
 namespace {
@@ -78,21 +80,21 @@ void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b) {
 // the steps of the clip); after a click the canvas holds the clipped segment (or
 // the window alone) for the menu loop to show. The clip is computed before the
 // click: it reads nothing the click could change.
-void muestraRecorte(Segmento& s, Ventana& v, MuestraPasosRecorte pasos) {
+void muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantalla, MuestraPasosRecorte pasos) {
     v = GEO_ordenaVentana(v);
     Segmento r = s;
     TrazaRecorte traza;
     const int visible = GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, v, pasos ? &traza : nullptr);
     if (pasos) {
-        pasos(s, traza);
+        pasos(vista, s, traza, pantalla);
     } else {
-        redibujaLienzo();
+        redibujaLienzo(vista);
         dibujaEscenaRecorte(s, v, vista.lienzo);
-        muestraVista();
+        muestraVista(vista, pantalla);
         esperaClicDelResultado();
     }
     if (visible) s = r;
-    redibujaLienzo();
+    redibujaLienzo(vista);
     if (visible) dibujaSegmento(s, vista.lienzo);
     dibujaVentana(v, vista.lienzo);
 }

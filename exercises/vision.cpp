@@ -73,10 +73,11 @@ DisenoFormulario disenoVision() {
 namespace {
 
 // The drawing named at the prompt; in practice, an empty name takes a sample drawing.
-CargaDibujo pideDibujo(std::string& nombreUtf8, GeneradorCasos* azarPractica) {
+CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, GeneradorCasos* azarPractica,
+                       BITMAP* pantalla) {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
-    Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, &vista.fuente,
-                                   "Cargar"_tr, "Introduce nombre de archivo:"_tr, screen);
+    Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, fuente, "Cargar"_tr,
+                                   "Introduce nombre de archivo:"_tr, pantalla);
     if (azarPractica && nombre.longitud == 0) nombre = GUI_cadena(dibujoAlAzar(*azarPractica));
     CargaDibujo carga = cargaDibujoDelUsuario(nombre.texto);
     if (carga.fallo != FalloCarga::ninguno) avisaFallo(nombre, carga);
@@ -86,12 +87,13 @@ CargaDibujo pideDibujo(std::string& nombreUtf8, GeneradorCasos* azarPractica) {
 
 }  // namespace
 
-int ejercicioVision(Ventana& v, ModoEjercicio modoEjercicio, GeneradorCasos* azar, const EjercicioHoja* hoja) {
+int ejercicioVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMAP* pantalla,
+                    GeneradorCasos* azar, const EjercicioHoja* hoja) {
     const bool practica = modoEjercicio == ModoEjercicio::practica && azar;
     std::string nombre = hoja ? hoja->dibujo : "";
-    CargaDibujo carga = hoja ? hoja->carga : pideDibujo(nombre, practica ? azar : nullptr);
+    CargaDibujo carga = hoja ? hoja->carga : pideDibujo(&vista.fuente, nombre, practica ? azar : nullptr, pantalla);
     if (carga.fallo != FalloCarga::ninguno) return 0;
-    redibujaLienzo();
+    redibujaLienzo(vista);
     DisenoFormulario d = disenoVision();
     d.caso.anuncia = true;
     d.caso.tipo = TipoEjercicio::vision;
@@ -101,7 +103,7 @@ int ejercicioVision(Ventana& v, ModoEjercicio modoEjercicio, GeneradorCasos* aza
     if (practica) d.acciones[d.numAcciones++] = {"Al azar"_tr, -32, 90, 32, 110};
     RespuestaFormulario r{0, valoresDe(v)};
     for (;;) {
-        r = abreFormulario(d, r.valores);
+        r = abreFormulario(d, r.valores, &vista.fuente, pantalla);
         if (r.accion != alAzar) break;
         r.valores = valoresDe(ventanaAlAzar(*azar, carga.limites));
     }
@@ -109,7 +111,7 @@ int ejercicioVision(Ventana& v, ModoEjercicio modoEjercicio, GeneradorCasos* aza
     const Deformacion modo = ACCIONES[r.accion].modo;
     d.caso.modo = modo;
     anunciaCaso(d.caso, r.valores);
-    muestraVision(carga.dibujo, carga.limites, v, modo,
+    muestraVision(vista, carga.dibujo, carga.limites, v, modo, pantalla,
                   modoEjercicio == ModoEjercicio::practica ? muestraPracticaVision
                   : modoEjercicio == ModoEjercicio::pasos  ? muestraPasosVision
                                                            : nullptr);
@@ -125,18 +127,19 @@ void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b) {
 // the stages of the mapping); after a click the canvas holds the mapped drawing
 // and the window for the menu loop to show. The mapping's numbers are worked out
 // before the click: they read nothing the click could change.
-void muestraVision(Dibujo& d, Limites l, Ventana& v, Deformacion modo, MuestraPasosVision pasos) {
+void muestraVision(EstadoVista& vista, Dibujo& d, Limites l, Ventana& v, Deformacion modo, BITMAP* pantalla,
+                   MuestraPasosVision pasos) {
     v = GEO_ordenaVentana(v);
     const TrazaVision numeros = GEO_numerosVision(l.minX, l.minY, l.maxX, l.maxY, v, modo);
     if (pasos) {
-        pasos(d, numeros);
+        pasos(vista, d, numeros, pantalla);
     } else {
-        redibujaLienzo();
+        redibujaLienzo(vista);
         dibujaEscenaVision(d, v, vista.lienzo);
-        muestraVista();
+        muestraVista(vista, pantalla);
         esperaClicDelResultado();
     }
-    redibujaLienzo();
+    redibujaLienzo(vista);
     // Exact images, not the matrix's: its single-precision product can put a point a pixel outside the window.
     GEO_transformaVision(d, numeros);
     dibujaEscenaVision(d, v, vista.lienzo);

@@ -21,11 +21,8 @@
 
 namespace {
 
-PALETTE paleta;
 enum Icono { FLECHA_IZQUIERDA, FLECHA_DERECHA, FLECHA_ARRIBA, FLECHA_ABAJO, NUM_ICONOS };
-BITMAP* iconos[NUM_ICONOS] = {};
-BITMAP* imagenTitulo = nullptr;
-// What the menu loop keeps for the whole run, handed to every action.
+// What the menu loop keeps for the whole run.
 struct EstadoMenu {
     DatosEjercicios ejercicios;
     ModoEjercicio modo;  // --pasos, --practica: the exercises' steps, explained or asked
@@ -33,6 +30,16 @@ struct EstadoMenu {
     bool salir;
     const Hoja* hoja;        // the exercise sheet (--hoja), or none
     std::size_t siguiente;  // the sheet's exercise the next visit of its Part fills in
+};
+
+// The run: everything the program keeps from start-up to the end, made by
+// ejecutaPrograma and handed by reference to what reads or changes a part of it.
+struct Programa {
+    EstadoVista vista;  // the view onto the canvas, and the font every text is written in
+    PALETTE paleta;     // the title picture's, then the working palette
+    BITMAP* iconos[NUM_ICONOS];  // the scroll arrows' images
+    BITMAP* imagenTitulo;
+    EstadoMenu menu;
 };
 
 constexpr int ANCHO_INICIAL = 640;
@@ -45,15 +52,17 @@ const char* const ETIQUETA_PARTE2 = "2ª Parte"_437;
 const char* const ETIQUETA_SALIR = "Salir"_437;
 const char* const ETIQUETA_AUTORES = "Autores"_437;
 
-void dibujaBoton(Recuadro r, std::int16_t pulsado, const char* etiqueta) {
-    GUI_boton(r.x1, r.y1, r.x2, r.y2, pulsado, &vista.fuente, etiqueta, screen);
+void dibujaBoton(const Fuente* fuente, Recuadro r, std::int16_t pulsado, const char* etiqueta, BITMAP* pantalla) {
+    GUI_boton(r.x1, r.y1, r.x2, r.y2, pulsado, fuente, etiqueta, pantalla);
 }
 
 // An arrow's image, in the top-left corner of its button.
-void dibujaIconoEn(Icono i, Recuadro boton) { draw_sprite(screen, iconos[i], boton.x1, boton.y1); }
+void dibujaIconoEn(const Programa& p, Icono i, Recuadro boton, BITMAP* pantalla) {
+    draw_sprite(pantalla, p.iconos[i], boton.x1, boton.y1);
+}
 
 // ------------------------------------------------------------------ start-up
-BITMAP* cargaImagen(const char* archivo) {
+BITMAP* cargaImagen(const char* archivo, RGB* paleta) {
     BITMAP* b = load_pcx(archivo, paleta);
     if (!b) {
         char mensaje[96];
@@ -63,8 +72,9 @@ BITMAP* cargaImagen(const char* archivo) {
     return b;
 }
 
-void cargaIconos() {
-    BITMAP* hoja = cargaImagen("iconos.pcx");
+void cargaIconos(Programa& p) {
+    BITMAP* hoja = cargaImagen("iconos.pcx", p.paleta);
+    BITMAP** iconos = p.iconos;
     for (int i = 0; i < NUM_ICONOS; ++i) {
         iconos[i] = create_bitmap(LADO_ICONO, LADO_ICONO);
         if (!iconos[i]) GUI_error("No hay memoria para las imágenes de las flechas");
@@ -75,7 +85,7 @@ void cargaIconos() {
 }
 
 // The window's icon, in the title's palette (which holds the toolkit's exact greys).
-void ponIcono() {
+void ponIcono(const RGB* paleta) {
     BITMAP* icono = create_bitmap(LADO_ICONO_VENTANA, LADO_ICONO_VENTANA);
     if (!icono) return;  // the window simply keeps the desktop's default icon
     GUI_dibujaIcono(LADO_ICONO_VENTANA, icono);
@@ -89,26 +99,26 @@ constexpr int LEYENDA_Y = 460;
 const char* const LEYENDA_TITULO =
     "Recorte de segmentos y transformación ventana-vista. Haz clic para continuar."_437;
 
-void rotulaTitulo() {
+void rotulaTitulo(const Fuente* fuente, BITMAP* pantalla) {
     const char* leyenda = GUI_traduce(LEYENDA_TITULO);
     if (leyenda == LEYENDA_TITULO) return;
     GUI_texto(GUI_inicioCentrado(ANCHO_INICIAL / 2, GUI_longitud(leyenda)), LEYENDA_Y,
-              GUI_color(BLANCO), &vista.fuente, leyenda, screen);
+              GUI_color(BLANCO), fuente, leyenda, pantalla);
 }
 
-void muestraTitulo() {
-    imagenTitulo = cargaImagen("prac5.pcx");
-    set_palette(paleta);
-    ponIcono();
-    blit(imagenTitulo, screen, 0, 0, 0, 0, ANCHO_INICIAL, ALTO_INICIAL);
-    rotulaTitulo();
+void muestraTitulo(Programa& p, BITMAP* pantalla) {
+    p.imagenTitulo = cargaImagen("prac5.pcx", p.paleta);
+    set_palette(p.paleta);
+    ponIcono(p.paleta);
+    blit(p.imagenTitulo, pantalla, 0, 0, 0, 0, ANCHO_INICIAL, ALTO_INICIAL);
+    rotulaTitulo(&p.vista.fuente, pantalla);
 }
 
-void limpiaPantalla() {
-    clear_to_color(screen, 0);
+void limpiaPantalla(BITMAP* pantalla) {
+    clear_to_color(pantalla, 0);
 }
 
-void preparaPaletaTrabajo() {
+void preparaPaletaTrabajo(RGB* paleta) {
     GUI_paletaTrabajo(paleta);
     set_palette(paleta);
 }
@@ -123,7 +133,7 @@ const EjercicioHoja* turnoDeLaHoja(const EstadoMenu& menu, TipoEjercicio tipo) {
 }
 
 // The status line says which exercise of the sheet comes, and the button for it.
-void dibujaEstadoHoja(const EstadoMenu& menu) {
+void dibujaEstadoHoja(const EstadoMenu& menu, const Fuente* fuente, BITMAP* pantalla) {
     if (!menu.hoja) return;
     const std::size_t n = menu.hoja->ejercicios.size();
     char texto[96];
@@ -137,41 +147,43 @@ void dibujaEstadoHoja(const EstadoMenu& menu) {
         std::snprintf(texto, sizeof texto, "Ejercicio %zu de %zu: %s"_tr, menu.siguiente + 1, n,
                       que);
     }
-    dibujaLineaEstado(&vista.fuente, texto, screen);
+    dibujaLineaEstado(fuente, texto, pantalla);
 }
 
-void terminaTurno(EstadoMenu& menu) {
-    ++menu.siguiente;
-    dibujaEstadoHoja(menu);
+void terminaTurno(Programa& p, BITMAP* pantalla) {
+    ++p.menu.siguiente;
+    dibujaEstadoHoja(p.menu, &p.vista.fuente, pantalla);
 }
 
 // ------------------------------------------------------------------ menu actions
-void parte1(EstadoMenu& menu) {
+void parte1(Programa& p, BITMAP* pantalla) {
+    EstadoMenu& menu = p.menu;
     const EjercicioHoja* e = turnoDeLaHoja(menu, TipoEjercicio::recorte);
     if (e) {
         menu.ejercicios.ventana = e->ventana;
         menu.ejercicios.segmento = e->segmento;
     }
-    ejercicioRecorte(menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modo, &menu.azar);
-    if (e) terminaTurno(menu);
+    ejercicioRecorte(p.vista, menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modo, pantalla, &menu.azar);
+    if (e) terminaTurno(p, pantalla);
 }
 
 // The loop says what the exercise reports: a drawing file that could not be loaded.
-void parte2(EstadoMenu& menu) {
+void parte2(Programa& p, BITMAP* pantalla) {
+    EstadoMenu& menu = p.menu;
     const EjercicioHoja* e = turnoDeLaHoja(menu, TipoEjercicio::vision);
     if (e) menu.ejercicios.ventana = e->ventana;
-    if (!ejercicioVision(menu.ejercicios.ventana, menu.modo, &menu.azar, e))
-        GUI_mensajeCentrado(200, &vista.fuente, "Error"_tr, "No se encuentra el archivo."_tr);
-    if (e) terminaTurno(menu);
+    if (!ejercicioVision(p.vista, menu.ejercicios.ventana, menu.modo, pantalla, &menu.azar, e))
+        GUI_mensajeCentrado(200, &p.vista.fuente, "Error"_tr, "No se encuentra el archivo."_tr);
+    if (e) terminaTurno(p, pantalla);
 }
 
-void confirmaSalida(EstadoMenu& menu) {
-    menu.salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &vista.fuente,
-                              "Salir"_tr, "¿Está seguro?"_tr, screen) != 0;
+void confirmaSalida(Programa& p, BITMAP* pantalla) {
+    p.menu.salir = GUI_pregunta(SCREEN_W / 2 - 100, SCREEN_H / 2 - 30, 200, &p.vista.fuente, "Salir"_tr,
+                                "¿Está seguro?"_tr, pantalla) != 0;
 }
 
-void autores(EstadoMenu&) {
-    GUI_autores(&vista.fuente, screen);
+void autores(Programa& p, BITMAP* pantalla) {
+    GUI_autores(&p.vista.fuente, pantalla);
     GUI_esperaSoltar();
 }
 
@@ -179,7 +191,7 @@ void autores(EstadoMenu&) {
 struct BotonMenu {
     Recuadro (*rect)();
     const char* etiqueta;
-    void (*accion)(EstadoMenu& menu);
+    void (*accion)(Programa& p, BITMAP* pantalla);
 };
 const BotonMenu BOTONES_MENU[] = {
     {botonParte1, ETIQUETA_PARTE1, parte1},
@@ -189,87 +201,92 @@ const BotonMenu BOTONES_MENU[] = {
 };
 enum { PARTE1, PARTE2, SALIR, AUTORES };
 
-void dibujaMenu(const BotonMenu& m) { dibujaBoton(m.rect(), 0, GUI_traduce(m.etiqueta)); }
+void dibujaMenu(const Fuente* fuente, const BotonMenu& m, BITMAP* pantalla) {
+    dibujaBoton(fuente, m.rect(), 0, GUI_traduce(m.etiqueta), pantalla);
+}
 
 // The press answered: the button pressed until the release, then its action.
-bool atiendeMenu(int x, int y, EstadoMenu& menu) {
+bool atiendeMenu(Programa& p, int x, int y, BITMAP* pantalla) {
     for (const BotonMenu& m : BOTONES_MENU) {
         const Recuadro r = m.rect();
         if (!dentro(r, x, y)) continue;
-        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &vista.fuente, GUI_traduce(m.etiqueta), screen);
-        m.accion(menu);
+        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &p.vista.fuente, GUI_traduce(m.etiqueta), pantalla);
+        m.accion(p, pantalla);
         return true;
     }
     return false;
 }
 
 // Runs what the pass's sample hits, tested in this order.
-void atiendeMuestra(int x, int y, EstadoMenu& menu) {
-    if (!atiendeBarras(x, y)) atiendeMenu(x, y, menu);
+void atiendeMuestra(Programa& p, int x, int y, BITMAP* pantalla) {
+    if (!atiendeBarras(p.vista, x, y, pantalla)) atiendeMenu(p, x, y, pantalla);
 }
 
-void bucleMenu(EstadoMenu& menu) {
+// The main screen; in the step and practice modes with their status line.
+void dibujaPantallaPrincipal(const Programa& p, BITMAP* pantalla) {
+    const Fuente* fuente = &p.vista.fuente;
+    const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
+    GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, fuente, "Práctica 5 de ZOLT"_tr, pantalla);
+    const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
+    for (const Recuadro& pista : {v.pista, h.pista}) {
+        rectfill(pantalla, pista.x1, pista.y1, pista.x2, pista.y2, GUI_color(GRIS_OSCURO));
+        GUI_bisel(pista.x1, pista.y1, pista.x2, pista.y2, &borde, 1, SIN_CORTE, pantalla);
+    }
+    for (const Recuadro& flecha : {v.flechaMenos, v.flechaMas, h.flechaMenos, h.flechaMas})
+        dibujaBoton(fuente, flecha, 0, "", pantalla);
+    dibujaIconoEn(p, FLECHA_IZQUIERDA, h.flechaMenos, pantalla);
+    dibujaIconoEn(p, FLECHA_DERECHA, h.flechaMas, pantalla);
+    dibujaIconoEn(p, FLECHA_ARRIBA, v.flechaMenos, pantalla);
+    dibujaIconoEn(p, FLECHA_ABAJO, v.flechaMas, pantalla);
+    dibujaMenu(fuente, BOTONES_MENU[AUTORES], pantalla);
+    muestraVista(p.vista, pantalla);
+    dibujaDeslizadores(p.vista, pantalla);
+    dibujaMenu(fuente, BOTONES_MENU[PARTE1], pantalla);
+    dibujaMenu(fuente, BOTONES_MENU[PARTE2], pantalla);
+    dibujaMenu(fuente, BOTONES_MENU[SALIR], pantalla);
+    const ModoEjercicio modo = p.menu.modo;
+    if (modo == ModoEjercicio::pasos) dibujaLineaEstado(fuente, "Modo paso a paso."_tr, pantalla);
+    if (modo == ModoEjercicio::practica) dibujaLineaEstado(fuente, "Modo práctica."_tr, pantalla);
+}
+
+// After every pass with a button down: the menu's buttons up and the view anew.
+void finDePasada(Programa& p, BITMAP* pantalla) {
+    for (const BotonMenu& m : BOTONES_MENU) dibujaMenu(&p.vista.fuente, m, pantalla);
+    ajustaVista(p.vista);
+    muestraVista(p.vista, pantalla);
+    dibujaDeslizadores(p.vista, pantalla);
+}
+
+void bucleMenu(Programa& p, BITMAP* pantalla) {
     for (;;) {
-        if (menu.salir) return;
+        if (p.menu.salir) return;
         if (!(PLAT_botones() & 7)) {
-            liberaConfinamiento();
+            liberaConfinamiento(p.vista);
             PLAT_espera();
             continue;
         }
         const int x = PLAT_ratonX(), y = PLAT_ratonY();  // the pass's one sample
-        atiendeMuestra(x, y, menu);
-        finDePasada();
-        if (x == 0 && y == 0) menu.salir = true;  // the top-left pixel ends at once
+        atiendeMuestra(p, x, y, pantalla);
+        finDePasada(p, pantalla);
+        if (x == 0 && y == 0) p.menu.salir = true;  // the top-left pixel ends at once
         // While a button stays down every pass repaints; one pass per retrace is
         // all that can be seen.
         PLAT_ritmo();
     }
 }
 
-void terminaPrograma() {
-    destroy_bitmap(imagenTitulo);
-    for (BITMAP* b : iconos) destroy_bitmap(b);
+void terminaPrograma(Programa& p) {
+    destroy_bitmap(p.imagenTitulo);
+    for (BITMAP* b : p.iconos) destroy_bitmap(b);
     GUI_finaliza(SALIDA_NORMAL);
 }
 
 }  // namespace
 
-void dibujaPantallaPrincipal(ModoEjercicio modo) {
-    const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
-    GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, &vista.fuente, "Práctica 5 de ZOLT"_tr, screen);
-    const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
-    for (const Recuadro& pista : {v.pista, h.pista}) {
-        rectfill(screen, pista.x1, pista.y1, pista.x2, pista.y2, GUI_color(GRIS_OSCURO));
-        GUI_bisel(pista.x1, pista.y1, pista.x2, pista.y2, &borde, 1, SIN_CORTE, screen);
-    }
-    dibujaBoton(v.flechaMenos, 0, "");
-    dibujaBoton(v.flechaMas, 0, "");
-    dibujaBoton(h.flechaMenos, 0, "");
-    dibujaBoton(h.flechaMas, 0, "");
-    dibujaIconoEn(FLECHA_IZQUIERDA, h.flechaMenos);
-    dibujaIconoEn(FLECHA_DERECHA, h.flechaMas);
-    dibujaIconoEn(FLECHA_ARRIBA, v.flechaMenos);
-    dibujaIconoEn(FLECHA_ABAJO, v.flechaMas);
-    dibujaMenu(BOTONES_MENU[AUTORES]);
-    muestraVista();
-    dibujaDeslizadores();
-    dibujaMenu(BOTONES_MENU[PARTE1]);
-    dibujaMenu(BOTONES_MENU[PARTE2]);
-    dibujaMenu(BOTONES_MENU[SALIR]);
-    if (modo == ModoEjercicio::pasos) dibujaLineaEstado(&vista.fuente, "Modo paso a paso."_tr, screen);
-    if (modo == ModoEjercicio::practica) dibujaLineaEstado(&vista.fuente, "Modo práctica."_tr, screen);
-}
-
-void finDePasada() {
-    for (const BotonMenu& m : BOTONES_MENU) dibujaMenu(m);
-    ajustaVista();
-    muestraVista();
-    dibujaDeslizadores();
-}
-
 int ejecutaPrograma(const Opciones& opciones) {
     PLAT_fijaPresentacion(opciones.escala, opciones.pantallaCompleta);
-    EstadoMenu menu{};
+    Programa p{};
+    EstadoMenu& menu = p.menu;
     menu.azar = generadorCasos(opciones.conSemilla ? opciones.semilla : static_cast<std::uint32_t>(std::time(nullptr)));
     menu.modo = opciones.practica ? ModoEjercicio::practica
                 : opciones.pasos      ? ModoEjercicio::pasos
@@ -287,20 +304,22 @@ int ejecutaPrograma(const Opciones& opciones) {
         PLAT_avisaError("Necesito al menos SVGA VESA 640x480x256 para funcionar.");
         std::exit(SALIDA_SIN_MODO);
     }
-    cargaIconos();
-    GUI_cargaFuente("MAC_OS.fnt", &vista.fuente);
-    muestraTitulo();
+    cargaIconos(p);
+    GUI_cargaFuente("MAC_OS.fnt", &p.vista.fuente);
+    muestraTitulo(p, screen);
     GUI_esperaClic();
-    GUI_eligeResolucion(&vista.fuente);
-    limpiaPantalla();
-    preparaPaletaTrabajo();
-    if (!creaLienzo()) GUI_error("No hay memoria para el lienzo de 2048 x 2048");
-    redibujaLienzo();
-    set_palette(paleta);
-    limpiaPantalla();
-    dibujaPantallaPrincipal(menu.modo);
-    dibujaEstadoHoja(menu);
-    bucleMenu(menu);
-    terminaPrograma();
+    GUI_eligeResolucion(&p.vista.fuente);
+    // The screen of the mode chosen: from here on the program draws on this one.
+    BITMAP* pantalla = screen;
+    limpiaPantalla(pantalla);
+    preparaPaletaTrabajo(p.paleta);
+    if (!creaLienzo(p.vista)) GUI_error("No hay memoria para el lienzo de 2048 x 2048");
+    redibujaLienzo(p.vista);
+    set_palette(p.paleta);
+    limpiaPantalla(pantalla);
+    dibujaPantallaPrincipal(p, pantalla);
+    dibujaEstadoHoja(menu, &p.vista.fuente, pantalla);
+    bucleMenu(p, pantalla);
+    terminaPrograma(p);
     return 0;
 }

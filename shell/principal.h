@@ -9,7 +9,6 @@
 
 struct Opciones;
 
+// Runs the program with the options read: the title, the resolution dialog, the
+// main screen and the menu loop, until "Salir" is confirmed.
 int ejecutaPrograma(const Opciones& opciones);
-// The main screen; in the step and practice modes with their status line.
-void dibujaPantallaPrincipal(ModoEjercicio modo);
-void finDePasada();

@@ -1,5 +1,5 @@
 // What the benchmarks share: the library up without a display, the working palette
-// (3-3-2, entry 0 black) and the program's font, set up once per process.
+// (3-3-2, entry 0 black), set up once per process, and a view with the program's font.
 #pragma once
 #include <allegro.h>
 
@@ -14,8 +14,15 @@ inline void preparaBiblioteca() {
     PALETTE p;
     GUI_paletaTrabajo(p);
     set_palette(p);
-    GUI_cargaFuente(PRAC5_CARPETA "/MAC_OS.fnt", &vista.fuente);
     hecho = true;
+}
+
+// A view for a benchmark of its own: the program's font, and the canvas when asked
+// for (false when there is no memory for it).
+inline bool preparaVista(EstadoVista& vista, bool conLienzo) {
+    preparaBiblioteca();
+    GUI_cargaFuente(PRAC5_CARPETA "/MAC_OS.fnt", &vista.fuente);
+    return !conLienzo || vista.lienzo || creaLienzo(vista);
 }
 
 }  // namespace banco

@@ -145,8 +145,8 @@ BENCHMARK(BM_GEO_transformaVision)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond
 // The polyline on the world canvas; the record is passed by value, as the program
 // passes it.
 void BM_dibujaPoligonal(benchmark::State& estado) {
-    banco::preparaBiblioteca();
-    if (!vista.lienzo && !creaLienzo()) {
+    static EstadoVista vista{};
+    if (!banco::preparaVista(vista, true)) {
         estado.SkipWithError("no hay memoria para el lienzo");
         return;
     }

@@ -11,10 +11,10 @@
 namespace {
 
 GFX_DRIVER pantallaFalsa;
+EstadoVista vista{};  // this benchmark's view
 
 void prepara(int w, int h) {
-    banco::preparaBiblioteca();
-    if (!vista.lienzo) creaLienzo();
+    banco::preparaVista(vista, true);
     if (screen && screen->w == w && screen->h == h) return;
     if (screen) destroy_bitmap(screen);
     std::memset(&pantallaFalsa, 0, sizeof pantallaFalsa);
@@ -28,7 +28,7 @@ void prepara(int w, int h) {
 void BM_redibujaLienzo(benchmark::State& estado) {
     prepara(640, 480);
     for (auto _ : estado) {
-        redibujaLienzo();
+        redibujaLienzo(vista);
         benchmark::ClobberMemory();
     }
 }
@@ -37,9 +37,9 @@ BENCHMARK(BM_redibujaLienzo)->Unit(benchmark::kMillisecond);
 void BM_muestraVista(benchmark::State& estado) {
     const int w = static_cast<int>(estado.range(0)), h = static_cast<int>(estado.range(1));
     prepara(w, h);
-    redibujaLienzo();
+    redibujaLienzo(vista);
     for (auto _ : estado) {
-        muestraVista();
+        muestraVista(vista, screen);
         benchmark::ClobberMemory();
     }
 }

@@ -14,10 +14,10 @@
 namespace {
 
 GFX_DRIVER pantallaPasos;
+EstadoVista vista{};  // this benchmark's view
 
 void prepara(int w, int h) {
-    banco::preparaBiblioteca();
-    if (!vista.lienzo) creaLienzo();
+    banco::preparaVista(vista, true);
     if (screen && screen->w == w && screen->h == h) return;
     if (screen) destroy_bitmap(screen);
     std::memset(&pantallaPasos, 0, sizeof pantallaPasos);
@@ -40,12 +40,12 @@ void pasoRecorte(benchmark::State& estado, bool conListado) {
     const Recuadro v = areaVista();
     const Recuadro w{v.x1 + 100, v.y1 + 50, v.x1 + 300, v.y1 + 200};
     for (auto _ : estado) {
-        redibujaLienzo();
-        dibujaPasoRecorte(e, t, 1, vista.lienzo);
-        muestraVista();
+        redibujaLienzo(vista);
+        dibujaPasoRecorte(e, t, 1, &vista.fuente, vista.lienzo);
+        muestraVista(vista, screen);
         const TextoPaso texto = textoPasoRecorte(e, t, 1);
         const ListadoPaso listado{&listadoRecorte(), lineasPasoRecorte(t, 1)};
-        dibujaPanelPaso(texto, w, w, screen, conListado ? &listado : nullptr);
+        dibujaPanelPaso(texto, w, w, &vista.fuente, screen, conListado ? &listado : nullptr);
         benchmark::ClobberMemory();
     }
 }

@@ -7,7 +7,8 @@
 namespace {
 
 void BM_GUI_texto40(benchmark::State& estado) {
-    banco::preparaBiblioteca();
+    EstadoVista vista{};
+    banco::preparaVista(vista, false);
     BITMAP* destino = create_bitmap(640, 480);
     clear_to_color(destino, 0);
     const char* linea = "Introduce nombre de archivo: dibujo.txt "_437;  // 40 characters

@@ -12,11 +12,7 @@ cd "$1"
 
 # The shared mutable objects that are known and are still to go, one
 # "<header> <name>" a line. Only these may be shared; a new one fails.
-permitidos=(
-  # The view onto the canvas, read and moved by canvas/, exercises/ and shell/;
-  # to be passed to the functions that use it.
-  "canvas/lienzo.h vista"
-)
+permitidos=()
 
 # Prints "<line> <name>" for every shared mutable object a header declares. The
 # header is read without its comments, one declaration (up to a ';') at a time.

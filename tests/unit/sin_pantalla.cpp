@@ -45,21 +45,22 @@ const Fuente& fuenteBloques() {
     return f;
 }
 
-void ConLienzo::SetUp() {
+void ConVista::SetUp() {
     SinPantalla::SetUp();
-    if (!vista.lienzo) {
-        ASSERT_TRUE(creaLienzo());
-    }
-    vista.fuente = Fuente{};
+    ASSERT_TRUE(creaLienzo(vista));
+}
+
+void ConVista::TearDown() {
+    destroy_bitmap(vista.lienzo);
+    SinPantalla::TearDown();
+}
+
+void ConLienzo::SetUp() {
+    ConVista::SetUp();
     vista.x = vistaInicialX;
     vista.y = vistaInicialY;
     rojo_ = indice(ROJO);
     verde_ = indice(VERDE);
-}
-
-void ConLienzo::TearDown() {
-    vista.x = vista.y = 0;
-    SinPantalla::TearDown();
 }
 
 }  // namespace prueba

@@ -5,6 +5,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include "canvas/lienzo.h"
 #include "gui/gui.h"
 #include "platform/guion.h"
 
@@ -49,13 +50,21 @@ class ConFondo : public SinPantalla {
     BITMAP* fondo = nullptr;
 };
 
+// The test's own view, handed to the code under test: a canvas of its own (not
+// drawn yet), offsets 0, blank glyphs.
+class ConVista : public SinPantalla {
+   protected:
+    void SetUp() override;
+    void TearDown() override;
+    EstadoVista vista{};
+};
+
 // The world canvas for the result displays, with blank glyphs so that only the
 // grid lines lie under the figures, and the view at the given offsets.
-class ConLienzo : public SinPantalla {
+class ConLienzo : public ConVista {
    protected:
     ConLienzo(int x, int y) : vistaInicialX(x), vistaInicialY(y) {}
     void SetUp() override;
-    void TearDown() override;
     const int vistaInicialX, vistaInicialY;
     int rojo_ = 0, verde_ = 0;
 };

@@ -75,7 +75,7 @@ struct Valores {
 // The form opened over a private window and segment, which then hold what it gave
 // back; returns the action chosen.
 int abre(const DisenoFormulario& d, Valores& v) {
-    const RespuestaFormulario r = abreFormulario(d, valoresDe(v.v, v.s));
+    const RespuestaFormulario r = abreFormulario(d, valoresDe(v.v, v.s), &prueba::fuenteBloques(), screen);
     v.v = ventanaDe(r.valores);
     v.s = segmentoDe(r.valores);
     return r.accion;
@@ -90,13 +90,7 @@ void teclea(const char* texto) {
 // y + 64 .. y + 88, counting from y + 68.
 void pulsaVale() { PLAT_guionClic(CX, CY - 50 + 80); }
 
-class Formulario : public prueba::SinPantalla {
-   protected:
-    void SetUp() override {
-        prueba::SinPantalla::SetUp();
-        vista.fuente = prueba::fuenteBloques();
-    }
-};
+using Formulario = prueba::SinPantalla;
 
 TEST_F(Formulario, EditaUnValorYAceptaDevuelveLaAccion) {
     Valores v;

@@ -10,16 +10,12 @@ using prueba::indice;
 
 namespace {
 
-class Lienzo : public prueba::SinPantalla {
+class Lienzo : public prueba::ConVista {
    protected:
     void SetUp() override {
-        prueba::SinPantalla::SetUp();
+        prueba::ConVista::SetUp();
         // Solid glyph cells make a label's extent easy to check.
         vista.fuente = prueba::fuenteBloques();
-        if (!vista.lienzo) {
-            ASSERT_TRUE(creaLienzo());
-        }
-        vista.x = vista.y = 0;
     }
     void modo(int w, int h) {
         prueba::iniciaSinPantalla(w, h);
@@ -28,7 +24,7 @@ class Lienzo : public prueba::SinPantalla {
 };
 
 // Number of label cells (8 x 16 blocks) that start at (x, y): the label's width / 8.
-int celdasEn(int x, int y) {
+int celdasEn(const EstadoVista& vista, int x, int y) {
     const int g = indice(GRIS_OSCURO);
     int n = 0;
     // A cell is solid: its second row (not on a grid line) is grid colour across.
@@ -38,7 +34,7 @@ int celdasEn(int x, int y) {
 }
 
 TEST_F(Lienzo, RejillaCadaCincuentaPixelesEnGrisOscuro) {
-    redibujaLienzo();
+    redibujaLienzo(vista);
     const int g = indice(GRIS_OSCURO);
     for (int i : {0, 50, 1950, 2000}) {
         EXPECT_EQ(getpixel(vista.lienzo, 2047, i), g) << "horizontal line at y=" << i;
@@ -51,7 +47,7 @@ TEST_F(Lienzo, RejillaCadaCincuentaPixelesEnGrisOscuro) {
 }
 
 TEST_F(Lienzo, EtiquetasSoloEnLasLineasMultiplosDeQuinientos) {
-    redibujaLienzo();
+    redibujaLienzo(vista);
     struct Caso {
         int x, y, celdas;
     } casos[] = {
@@ -67,7 +63,7 @@ TEST_F(Lienzo, EtiquetasSoloEnLasLineasMultiplosDeQuinientos) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "label at (" << c.x << ", " << c.y << ")");
-        EXPECT_EQ(celdasEn(c.x, c.y), c.celdas) << "label at (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(celdasEn(vista, c.x, c.y), c.celdas) << "label at (" << c.x << ", " << c.y << ")";
     }
     // No labels on the lines that are not multiples of 500.
     EXPECT_EQ(getpixel(vista.lienzo, 53, 103), 0);
@@ -75,11 +71,11 @@ TEST_F(Lienzo, EtiquetasSoloEnLasLineasMultiplosDeQuinientos) {
 }
 
 TEST_F(Lienzo, MuestraVistaCopiaDesdeElDesplazamientoYEnmarca) {
-    redibujaLienzo();
+    redibujaLienzo(vista);
     putpixel(vista.lienzo, 100, 200, 7);
     vista.x = 60;
     vista.y = 160;
-    muestraVista();
+    muestraVista(vista, screen);
     EXPECT_EQ(getpixel(screen, 40 + 40, 40 + 40), 7);
     EXPECT_EQ(getpixel(screen, 39, 39), indice(GRIS_MEDIO));
     EXPECT_EQ(getpixel(screen, 640 - 56, 480 - 56), indice(GRIS_MEDIO));
@@ -104,13 +100,13 @@ TEST_F(Lienzo, PulgaresEnSusPosicionesEnLosCuatroModos) {
         SCOPED_TRACE(::testing::Message() << m[0] << " x " << m[1]);
         modo(m[0], m[1]);
         vista.x = vista.y = 0;
-        dibujaDeslizadores();
+        dibujaDeslizadores(vista, screen);
         esperaPulgarVertical(56);
         esperaPulgarHorizontal(56);
         modo(m[0], m[1]);
         vista.x = LIMITE_VISTA - m[0];
         vista.y = LIMITE_VISTA - m[1];
-        dibujaDeslizadores();
+        dibujaDeslizadores(vista, screen);
         esperaPulgarVertical(m[1] - 88);
         esperaPulgarHorizontal(m[0] - 88);
     }
@@ -119,8 +115,8 @@ TEST_F(Lienzo, PulgaresEnSusPosicionesEnLosCuatroModos) {
 
 TEST_F(Lienzo, RedibujaCarrilBorraElPulgarYRehaceElBorde) {
     vista.y = 800;
-    dibujaDeslizadores();
-    redibujaCarril(Barra::vertical);
+    dibujaDeslizadores(vista, screen);
+    redibujaCarril(Barra::vertical, screen);
     for (int y : {56, 200, 480 - 73}) {
         EXPECT_EQ(getpixel(screen, 640 - 55, y), indice(NEGRO));
         EXPECT_EQ(getpixel(screen, 640 - 54, y), indice(GRIS_OSCURO));
@@ -128,7 +124,7 @@ TEST_F(Lienzo, RedibujaCarrilBorraElPulgarYRehaceElBorde) {
         EXPECT_EQ(getpixel(screen, 640 - 40, y), indice(NEGRO));
     }
     EXPECT_EQ(getpixel(screen, 640 - 48, 480 - 72), 0);  // the arrow's rows are left alone
-    redibujaCarril(Barra::horizontal);
+    redibujaCarril(Barra::horizontal, screen);
     EXPECT_EQ(getpixel(screen, 56, 480 - 55), indice(NEGRO));
     EXPECT_EQ(getpixel(screen, 300, 480 - 47), indice(GRIS_OSCURO));
     EXPECT_EQ(getpixel(screen, 640 - 73, 480 - 40), indice(NEGRO));
@@ -169,11 +165,11 @@ TEST_F(Lienzo, ElCarrilBorraElPulgarEnteroEnSusDosExtremos) {
             const Recuadro cv = barraVertical().carril, ch = barraHorizontal().carril;
             const Recuadro pv = pulgarVertical(alFinal ? cv.y2 - LADO_PULGAR + 1 : cv.y1);
             const Recuadro ph = pulgarHorizontal(alFinal ? ch.x2 - LADO_PULGAR + 1 : ch.x1);
-            dibujaDeslizadores();
+            dibujaDeslizadores(vista, screen);
             esperaPulgarEn(pv);
             esperaPulgarEn(ph);
-            redibujaCarril(Barra::vertical);
-            redibujaCarril(Barra::horizontal);
+            redibujaCarril(Barra::vertical, screen);
+            redibujaCarril(Barra::horizontal, screen);
             EXPECT_EQ(ajenosAlCarril(pv, cv, true), 0);
             EXPECT_EQ(ajenosAlCarril(ph, ch, false), 0);
         }
@@ -185,12 +181,12 @@ TEST_F(Lienzo, PasosDeFlechaHastaElLimiteSinPasarse) {
     // 208 steps down reach 1664 in 640 x 480, and a further step does nothing.
     // Each step waits for one retrace, which takes one scripted step.
     for (int i = 0; i < 208; ++i) PLAT_guionRaton(0, 0, 0);
-    for (int i = 0; i < 208; ++i) desplazaVista(Direccion::abajo);
+    for (int i = 0; i < 208; ++i) desplazaVista(vista, Direccion::abajo, screen);
     EXPECT_EQ(vista.y, 1664);
     EXPECT_TRUE(PLAT_guionAgotado());
-    desplazaVista(Direccion::abajo);  // would need a retrace step: none is left
+    desplazaVista(vista, Direccion::abajo, screen);  // would need a retrace step: none is left
     EXPECT_EQ(vista.y, 1664);
-    desplazaVista(Direccion::izquierda);
+    desplazaVista(vista, Direccion::izquierda, screen);
     EXPECT_EQ(vista.x, 0);
 }
 
@@ -209,7 +205,7 @@ TEST_F(Lienzo, ArrastreCalculaElDesplazamientoYAjustaVistaLoDevuelveAlRango) {
         SCOPED_TRACE(::testing::Message() << (c.barra == Barra::vertical ? "vertical " : "horizontal ")
                                           << c.coordenada);
         PLAT_guionRaton(0, 0, 0);
-        arrastraDeslizador(c.barra, c.coordenada);
+        arrastraDeslizador(vista, c.barra, c.coordenada, screen);
         EXPECT_EQ(c.barra == Barra::vertical ? vista.y : vista.x, c.esperado) << c.coordenada;
         EXPECT_EQ(vista.ratonConfinado, 1);
     }
@@ -217,16 +213,16 @@ TEST_F(Lienzo, ArrastreCalculaElDesplazamientoYAjustaVistaLoDevuelveAlRango) {
     // After a drag to 1659 one step down gives 1664, not 1667.
     vista.y = 1659;
     PLAT_guionRaton(0, 0, 0);
-    desplazaVista(Direccion::abajo);
-    ajustaVista();
+    desplazaVista(vista, Direccion::abajo, screen);
+    ajustaVista(vista);
     EXPECT_EQ(vista.y, 1664);
     vista.y = 4;
     PLAT_guionRaton(0, 0, 0);
-    desplazaVista(Direccion::arriba);
-    ajustaVista();
+    desplazaVista(vista, Direccion::arriba, screen);
+    ajustaVista(vista);
     EXPECT_EQ(vista.y, 0);
     vista.x = -3;
-    ajustaVista();
+    ajustaVista(vista);
     EXPECT_EQ(vista.x, 0);
 }
 

@@ -32,11 +32,11 @@ constexpr Ventana VENTANA{100.0f, 50.0f, 300.0f, 200.0f};
 std::string conNumero(const Listado& l, int i) { return std::to_string(i + 1) + " " + GUI_traduce(l.lineas[i]); }
 
 // Where the text stands on the screen in the selection colours, if anywhere.
-bool resaltadaEnPantalla(const std::string& t) {
+bool resaltadaEnPantalla(const Fuente* fuente, const std::string& t) {
     const int w = ANCHO_CARACTER * static_cast<int>(t.size());
     BITMAP* e = create_bitmap(w, ALTO_CARACTER);
     clear_to_color(e, indice(FONDO_SELECCION));
-    GUI_texto(0, 0, indice(TINTA_SELECCION), &vista.fuente, t.c_str(), e);
+    GUI_texto(0, 0, indice(TINTA_SELECCION), fuente, t.c_str(), e);
     bool hallada = false;
     for (int y = 0; !hallada && y + ALTO_CARACTER <= SCREEN_H; ++y)
         for (int x = 0; !hallada && x + w <= SCREEN_W; ++x) {
@@ -50,10 +50,10 @@ bool resaltadaEnPantalla(const std::string& t) {
 }
 
 // Which lines of the listing the screen shows highlighted: -1 for none.
-std::vector<int> resaltadas(const Listado& l) {
+std::vector<int> resaltadas(const Fuente* fuente, const Listado& l) {
     std::vector<int> r;
     for (int i = 0; i < l.n; ++i)
-        if (resaltadaEnPantalla(conNumero(l, i))) r.push_back(i);
+        if (resaltadaEnPantalla(fuente, conNumero(l, i))) r.push_back(i);
     return r;
 }
 
@@ -63,10 +63,6 @@ class ListadoEnPantalla : public prueba::ConLienzo {
     void SetUp() override {
         ConLienzo::SetUp();
         vista.fuente = prueba::fuentePrograma();
-    }
-    void TearDown() override {
-        vista.fuente = Fuente{};
-        ConLienzo::TearDown();
     }
     // The walk left where the clicks ({buttons}) run out, in the view's middle.
     static void clics(const std::vector<int>& botones) {
@@ -120,8 +116,8 @@ TEST_F(ListadoEnPantalla, CadaPasoDelRecorteResaltaSusLineasAdelanteYAtras) {
             Ventana w = VENTANA;
             Segmento s = c.s;
             clics(b);
-            EXPECT_THROW(muestraRecorte(s, w, muestraPasosRecorte), GuionAgotado);
-            const std::vector<int> r = resaltadas(l);
+            EXPECT_THROW(muestraRecorte(vista, s, w, screen, muestraPasosRecorte), GuionAgotado);
+            const std::vector<int> r = resaltadas(&vista.fuente, l);
             ASSERT_FALSE(r.empty()) << "ninguna línea resaltada";
             bool clave = false;
             for (int i : r) {
@@ -155,8 +151,8 @@ TEST_F(ListadoEnPantalla, CadaEtapaDeLaTransformacionResaltaSusLineas) {
             Ventana w{200, 100, 400, 400};
             Dibujo copia = d;
             clics(b);
-            EXPECT_THROW(muestraVision(copia, lim, w, modo, muestraPasosVision), GuionAgotado);
-            const std::vector<int> r = resaltadas(l);
+            EXPECT_THROW(muestraVision(vista, copia, lim, w, modo, screen, muestraPasosVision), GuionAgotado);
+            const std::vector<int> r = resaltadas(&vista.fuente, l);
             if (e.clave < 0) {
                 EXPECT_TRUE(r.empty());
                 continue;
@@ -225,7 +221,7 @@ TEST_P(PanelConListado, EnteroEnSuMarcoConLaLineaDelPaso) {
     const Modo m = GetParam();
     prueba::iniciaSinPantalla(m.w, m.h);
     prueba::usaPaletaTrabajo();
-    vista.fuente = prueba::fuenteBloques();
+    const Fuente* fuente = &prueba::fuenteBloques();
     if (m.ingles) {
         ASSERT_TRUE(GUI_cargaCatalogo(PRAC5_CARPETA "/en.mo"));
     }
@@ -244,7 +240,7 @@ TEST_P(PanelConListado, EnteroEnSuMarcoConLaLineaDelPaso) {
             const TextoPaso& t = tl.texto;
             SCOPED_TRACE(std::string(t.titulo) + " / " + t.parrafos[0]);
             clear_to_color(screen, prueba::FONDO);
-            const Recuadro r = dibujaPanelPaso(t, w, w, screen, &tl.listado);
+            const Recuadro r = dibujaPanelPaso(t, w, w, fuente, screen, &tl.listado);
             ++paneles;
             EXPECT_TRUE(r.x1 >= v.x1 && r.y1 >= v.y1 && r.x2 <= v.x2 && r.y2 <= v.y2) << "fuera de la vista";
             EXPECT_FALSE(seSolapan(r, w)) << "sobre la ventana";
@@ -291,7 +287,6 @@ TEST_P(PanelConListado, EnteroEnSuMarcoConLaLineaDelPaso) {
     if (m.w >= 1024) {
         EXPECT_GT(2 * enteros, paneles);
     }
-    vista.fuente = Fuente{};
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroModos, PanelConListado,

@@ -362,10 +362,10 @@ TEST_P(LineaEstado, TextoCortadoASuSitio) {
     const Modo m = GetParam();
     prueba::iniciaSinPantalla(m.w, m.h);
     prueba::usaPaletaTrabajo();
-    vista.fuente = prueba::fuenteBloques();
+    const Fuente* fuente = &prueba::fuenteBloques();
     clear_to_color(screen, prueba::FONDO);
     const std::string largo(200, 'A');
-    dibujaLineaEstado(&vista.fuente, largo.c_str(), screen);
+    dibujaLineaEstado(fuente, largo.c_str(), screen);
     const int cara = indice(GRIS_CARA), negro = indice(NEGRO);
     const int x1 = 212, x2 = m.w - 76, y1 = m.h - 32, y2 = m.h - 12;
     const int finTexto = 216 + 8 * m.caben - 1;
@@ -380,7 +380,6 @@ TEST_P(LineaEstado, TextoCortadoASuSitio) {
         }
     EXPECT_EQ(mal, 0);
     EXPECT_LT(finTexto, m.w - 72) << "el texto llega a \"Autores\"";
-    vista.fuente = Fuente{};
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroModos, LineaEstado,
@@ -395,20 +394,19 @@ INSTANTIATE_TEST_SUITE_P(CuatroModos, LineaEstado,
 TEST_F(LineaEstadoPrograma, ConLaFuenteDelPrograma) {
     prueba::iniciaSinPantalla(640, 480);
     prueba::usaPaletaTrabajo();
-    vista.fuente = prueba::fuentePrograma();
+    const Fuente* fuente = &prueba::fuentePrograma();
     BITMAP* esperado = create_bitmap(640, 480);
     clear_to_color(screen, 0);
     clear_to_color(esperado, 0);
-    dibujaLineaEstado(&vista.fuente, "Texto largo que no debe quedar"_437, screen);
-    dibujaLineaEstado(&vista.fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, screen);
+    dibujaLineaEstado(fuente, "Texto largo que no debe quedar"_437, screen);
+    dibujaLineaEstado(fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, screen);
     rectfill(esperado, 212, 448, 564, 468, indice(GRIS_CARA));
-    GUI_texto(216, 450, indice(NEGRO), &vista.fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, esperado);
+    GUI_texto(216, 450, indice(NEGRO), fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, esperado);
     int distintos = 0;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) distintos += getpixel(screen, x, y) != getpixel(esperado, x, y);
     EXPECT_EQ(distintos, 0);
     destroy_bitmap(esperado);
-    vista.fuente = Fuente{};
 }
 
 // ------------------------------------------------------------------ the panel
@@ -525,7 +523,7 @@ TEST_P(PanelPaso, EnteroDentroDeSuMarcoYFueraDeLaVentana) {
     const Modo2 m = GetParam();
     prueba::iniciaSinPantalla(m.w, m.h);
     prueba::usaPaletaTrabajo();
-    vista.fuente = prueba::fuenteBloques();
+    const Fuente* fuente = &prueba::fuenteBloques();
     if (m.ingles) {
         ASSERT_TRUE(GUI_cargaCatalogo(PRAC5_CARPETA "/en.mo"));
     }
@@ -544,7 +542,7 @@ TEST_P(PanelPaso, EnteroDentroDeSuMarcoYFueraDeLaVentana) {
         for (const Recuadro& w : ventanas) {
             SCOPED_TRACE(std::string(t.titulo) + " / " + t.parrafos[0]);
             clear_to_color(screen, prueba::FONDO);
-            const Recuadro r = dibujaPanelPaso(t, w, w, screen);
+            const Recuadro r = dibujaPanelPaso(t, w, w, fuente, screen);
             EXPECT_TRUE(r.x1 >= v.x1 && r.y1 >= v.y1 && r.x2 <= v.x2 && r.y2 <= v.y2) << "fuera de la vista";
             EXPECT_FALSE(seSolapan(r, w)) << "sobre la ventana";
             const Recuadro c = GUI_areaCliente(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
@@ -562,7 +560,6 @@ TEST_P(PanelPaso, EnteroDentroDeSuMarcoYFueraDeLaVentana) {
             EXPECT_EQ(total - enCliente, 128 * sinBlancos(t.titulo)) << "título";
             EXPECT_EQ(fuera, 0);
         }
-    vista.fuente = Fuente{};
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroModos, PanelPaso,
@@ -584,21 +581,20 @@ using PanelPrograma = prueba::SinPantalla;
 TEST_F(PanelPrograma, ElPanelEsLaVentanaDeTextoDelConjunto) {
     prueba::iniciaSinPantalla(640, 480);
     prueba::usaPaletaTrabajo();
-    vista.fuente = prueba::fuentePrograma();
+    const Fuente* fuente = &prueba::fuentePrograma();
     const char* parrafos[] = {"E1 OR E2 = 1100: no se acepta aún."_437,
                               "y = 100 + (150 - 100) · (100 - 0) / (400 - 0) = 112.50000"_437};
     const std::string unido = std::string(parrafos[0]) + "\xAA" + parrafos[1];
     BITMAP* esperado = create_bitmap(640, 480);
     clear_to_color(screen, 0);
     clear_to_color(esperado, 0);
-    GUI_panel(30, 40, 300, &vista.fuente, "Paso 1 de 3", parrafos, 2, screen);
-    GUI_ventanaTexto(30, 40, 300, &vista.fuente, "Paso 1 de 3", unido.c_str(), esperado);
+    GUI_panel(30, 40, 300, fuente, "Paso 1 de 3", parrafos, 2, screen);
+    GUI_ventanaTexto(30, 40, 300, fuente, "Paso 1 de 3", unido.c_str(), esperado);
     int distintos = 0;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) distintos += getpixel(screen, x, y) != getpixel(esperado, x, y);
     EXPECT_EQ(distintos, 0);
     destroy_bitmap(esperado);
-    vista.fuente = Fuente{};
 }
 
 // ------------------------------------------------------------------ each step's canvas
@@ -609,10 +605,6 @@ class LienzoPaso : public prueba::ConLienzo {
     void SetUp() override {
         ConLienzo::SetUp();
         vista.fuente = prueba::fuentePrograma();
-    }
-    void TearDown() override {
-        vista.fuente = Fuente{};
-        ConLienzo::TearDown();
     }
     int en(int x, int y) const { return getpixel(vista.lienzo, x, y); }
     // A line's colour at column x, within a pixel of y: how the library rounds a
@@ -631,8 +623,8 @@ class LienzoPaso : public prueba::ConLienzo {
 // gets; the edges run on as dotted lines, 2 pixels on and 2 off, across the canvas.
 TEST_F(LienzoPaso, LasNueveRegionesConSuCodigo) {
     ventana = VENTANA;
-    redibujaLienzo();
-    dibujaRegiones(VENTANA, vista.lienzo);
+    redibujaLienzo(vista);
+    dibujaRegiones(VENTANA, &vista.fuente, vista.lienzo);
     const int tinta = indice(TINTA_PASO);
     const int columnas[] = {64, 184, 304}, filas[] = {30, 117, 204};
     BITMAP* rotulo = create_bitmap(32, 16);
@@ -691,8 +683,8 @@ TEST_F(LienzoPaso, CadaPasadaApagaLoQueCortaYMarcaElExtremoMovido) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.paso);
-        redibujaLienzo();
-        dibujaPasoRecorte(e, t, c.paso, vista.lienzo);
+        redibujaLienzo(vista);
+        dibujaPasoRecorte(e, t, c.paso, &vista.fuente, vista.lienzo);
         for (const auto& p : c.linea) EXPECT_TRUE(cerca(p[0], p[1], p[2])) << p[0] << ", " << p[1];
         for (const auto& p : c.pixeles) EXPECT_EQ(en(p[0], p[1]), p[2]) << p[0] << ", " << p[1];
     }
@@ -711,10 +703,10 @@ TEST_F(LienzoPaso, LaTransformacionCambiaElLienzoEnCadaEtapa) {
     const Matriz M = GEO_matrizVision(10, 10, 110, 60, ventana, Deformacion::sin, &t);
     Dibujo final = d;
     GEO_transformaDibujo(final, M);
-    redibujaLienzo();
+    redibujaLienzo(vista);
     dibujaEscenaVision(final, ventana, vista.lienzo);
     const std::vector<unsigned char> resultado = copia();
-    redibujaLienzo();
+    redibujaLienzo(vista);
     dibujaEscenaVision(d, ventana, vista.lienzo);
     const std::vector<unsigned char> primera = copia();
 
@@ -722,8 +714,8 @@ TEST_F(LienzoPaso, LaTransformacionCambiaElLienzoEnCadaEtapa) {
     std::vector<unsigned char> anterior;
     for (int k = 0; k < PASOS_VISION; ++k) {
         SCOPED_TRACE(k);
-        redibujaLienzo();
-        dibujaPasoVision(d, t, k, vista.lienzo);
+        redibujaLienzo(vista);
+        dibujaPasoVision(d, t, k, &vista.fuente, vista.lienzo);
         const std::vector<unsigned char> ahora = copia();
         if (k == 0) {
             EXPECT_TRUE(ahora == primera) << "no es el dibujo como se ha cargado";
@@ -787,7 +779,7 @@ class PasosEnPantalla : public prueba::ConLienzo {
         Segmento entrada = s;
         PLAT_guionActiva(true);
         for (const auto& c : clics) PLAT_guionClic(c[0], c[1], c[2]);
-        EXPECT_THROW(muestraRecorte(entrada, ventana, muestraPasosRecorte), GuionAgotado);
+        EXPECT_THROW(muestraRecorte(vista, entrada, ventana, screen, muestraPasosRecorte), GuionAgotado);
         EXPECT_EQ(std::memcmp(&entrada, &s, sizeof s), 0) << "el segmento cambia antes del final";
     }
 };
@@ -801,7 +793,7 @@ TEST_F(PasosEnPantalla, RecorteUnClicPorPasoYElMismoResultado) {
         ventana = VENTANA;
         Segmento normal = entrada;
         clics(1);
-        muestraRecorte(normal, ventana);
+        muestraRecorte(vista, normal, ventana, screen);
         EXPECT_TRUE(PLAT_guionAgotado());
         const std::vector<unsigned char> final = copiaLienzo();
 
@@ -810,7 +802,7 @@ TEST_F(PasosEnPantalla, RecorteUnClicPorPasoYElMismoResultado) {
         TrazaRecorte t;
         GEO_recortaSegmento(copia.x1, copia.y1, copia.x2, copia.y2, ventana, &t);
         clics(1 + t.n);
-        muestraRecorte(s, ventana, muestraPasosRecorte);
+        muestraRecorte(vista, s, ventana, screen, muestraPasosRecorte);
         EXPECT_TRUE(PLAT_guionAgotado()) << "cada paso espera su clic";
         EXPECT_EQ(std::memcmp(&s, &normal, sizeof s), 0);
         EXPECT_TRUE(copiaLienzo() == final) << "el dibujo final no es el de siempre";
@@ -893,7 +885,7 @@ TEST_F(PasosEnPantalla, LaVistaVaAlEjercicio) {
         ventana = c.w;
         Segmento e = c.s;
         PLAT_guionActiva(true);
-        EXPECT_THROW(muestraRecorte(e, ventana, muestraPasosRecorte), GuionAgotado);
+        EXPECT_THROW(muestraRecorte(vista, e, ventana, screen, muestraPasosRecorte), GuionAgotado);
         EXPECT_EQ(vista.x != c.x0 || vista.y != c.y0, c.mueve);
         const double x1 = std::min(c.w.xMin, c.s.x1), x2 = std::max(c.w.xMax, c.s.x2);
         const double y1 = std::min(c.w.yMin, std::min(c.s.y1, c.s.y2)), y2 = std::max(c.w.yMax, std::max(c.s.y1, c.s.y2));
@@ -913,13 +905,13 @@ TEST_F(PasosEnPantalla, VisionUnClicPorEtapaYElMismoResultado) {
         ventana = {200, 100, 400, 400};
         Dibujo normal = d;
         clics(1);
-        muestraVision(normal, l, ventana, modo);
+        muestraVision(vista, normal, l, ventana, modo, screen);
         const std::vector<unsigned char> final = copiaLienzo();
 
         ventana = {200, 100, 400, 400};
         Dibujo pasos = d;
         clics(PASOS_VISION);
-        muestraVision(pasos, l, ventana, modo, muestraPasosVision);
+        muestraVision(vista, pasos, l, ventana, modo, screen, muestraPasosVision);
         EXPECT_TRUE(PLAT_guionAgotado());
         EXPECT_EQ(std::memcmp(&pasos, &normal, sizeof pasos), 0);
         EXPECT_TRUE(copiaLienzo() == final);

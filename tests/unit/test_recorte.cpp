@@ -543,7 +543,7 @@ class MuestraRecorte : public prueba::ConLienzo {
     void muestra(Segmento& s) {
         PLAT_guionActiva(true);  // buttons up, empty script
         PLAT_guionRaton(320, 240, 1);
-        muestraRecorte(s, ventana);
+        muestraRecorte(vista, s, ventana, screen);
         EXPECT_TRUE(PLAT_guionAgotado()) << "the click must be waited for";
     }
     Ventana ventana{};  // the exercise's window
@@ -586,7 +586,7 @@ TEST_F(MuestraRecorte, SegmentoEnteroAntesDelClicYRecortadoDespues) {
     EXPECT_EQ(getpixel(screen, 39, 39), indice(GRIS_MEDIO));
     EXPECT_EQ(getpixel(screen, SCREEN_W - 56, SCREEN_H - 56), indice(GRIS_MEDIO));
     // And that picture, drawn here again, is exactly what the view shows.
-    redibujaLienzo();
+    redibujaLienzo(vista);
     line(vista.lienzo, 60, 100, 350, 120, rojo_);
     rect(vista.lienzo, 100, 50, 300, 200, verde_);
     vistaMuestraLienzo();

@@ -128,7 +128,7 @@ class MuestraVision : public prueba::ConLienzo {
     void muestra(Dibujo& d, Limites l, Deformacion modo) {
         PLAT_guionActiva(true);  // buttons up, empty script
         PLAT_guionRaton(320, 240, 1);
-        muestraVision(d, l, ventana, modo);
+        muestraVision(vista, d, l, ventana, modo, screen);
         EXPECT_TRUE(PLAT_guionAgotado()) << "the click must be waited for";
     }
     Ventana ventana{};  // the exercise's window
