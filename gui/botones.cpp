@@ -9,12 +9,12 @@
 
 #include <allegro.h>
 
+#include "gui/estado.h"
 #include "gui/gui.h"
 #include "platform/plataforma.h"
 
 namespace {
 
-int zonaAncho = 0, zonaAlto = 0;
 
 void esperaClicDe(int mascara) {
     while (PLAT_botones() & mascara) PLAT_espera();
@@ -123,11 +123,12 @@ void GUI_pulsaBoton(int x1, int y1, int x2, int y2, const Fuente* fuente, const 
 }
 
 void GUI_zonaRaton(int ancho, int alto) {
-    zonaAncho = ancho;
-    zonaAlto = alto;
+    estadoGui().zonaAncho = ancho;
+    estadoGui().zonaAlto = alto;
 }
 
 int GUI_ratonEn(int x, int y) {
+    const EstadoGui& e = estadoGui();
     int mx = PLAT_ratonX(), my = PLAT_ratonY();
-    return (mx >= x && mx <= x + zonaAncho && my >= y && my <= y + zonaAlto) ? 1 : 0;
+    return (mx >= x && mx <= x + e.zonaAncho && my >= y && my <= y + e.zonaAlto) ? 1 : 0;
 }

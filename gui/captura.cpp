@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gui/estado.h"
 #include "gui/gui.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
@@ -26,10 +27,6 @@ constexpr int ULTIMA_CAPTURA = 9999;
 constexpr int RETRAZOS_SENAL = 12;
 constexpr int TONO_SENAL_HZ = 1500;
 
-// The next number to try: numbers found taken are not looked at again in the run;
-// a number whose capture failed is tried again, so the numbers a student hands in
-// have no gaps but the names found taken.
-int siguienteNumero = 0;
 
 // One capture: its two names, the picture with its palette, the two files while
 // they are written, and what went wrong.
@@ -78,8 +75,8 @@ bool ocupadoAlCrear(int error) { return error == EEXIST || error == ELOOP; }
 // Looks for the next number whose two names are free and creates both files.
 Reserva reservaNombres(Captura& c) {
     for (;;) {
-        if (siguienteNumero > ULTIMA_CAPTURA) return Reserva::AGOTADA;
-        c.numero = siguienteNumero;
+        if (estadoGui().siguienteCaptura > ULTIMA_CAPTURA) return Reserva::AGOTADA;
+        c.numero = estadoGui().siguienteCaptura;
         escribeNumero(c.pcx, c.numero);
         escribeNumero(c.png, c.numero);
         bool libre = true;
@@ -89,13 +86,13 @@ Reserva reservaNombres(Captura& c) {
             else if (hay < 0) return falla(c, nombre, errno);
         }
         if (!libre) {
-            ++siguienteNumero;
+            ++estadoGui().siguienteCaptura;
             continue;
         }
         c.archivoPcx = creaNuevo(c.pcx);
         if (!c.archivoPcx) {
             if (ocupadoAlCrear(errno)) {
-                ++siguienteNumero;
+                ++estadoGui().siguienteCaptura;
                 continue;
             }
             return falla(c, c.pcx, errno);
@@ -105,7 +102,7 @@ Reserva reservaNombres(Captura& c) {
             const int e = errno;
             descarta(c.archivoPcx, c.pcx);
             if (ocupadoAlCrear(e)) {
-                ++siguienteNumero;
+                ++estadoGui().siguienteCaptura;
                 continue;
             }
             return falla(c, c.png, e);
@@ -236,7 +233,7 @@ void GUI_capturaPantalla() {
     switch (reservaNombres(c)) {
         case Reserva::HECHA:
             if (guardaArchivos(c)) {
-                siguienteNumero = c.numero + 1;
+                estadoGui().siguienteCaptura = c.numero + 1;
                 informaGuardada(c);
                 PLAT_ofreceArchivo(c.png);
                 PLAT_ofreceArchivo(c.pcx);

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <string>
 
+#include "gui/estado.h"
 #include "gui/gui.h"
 #include "platform/plataforma.h"
 
 namespace {
-int anchoCentrado = 0;
 }
 
 void GUI_cargaFuente(const char* archivo, Fuente* fuente) {
@@ -51,8 +51,8 @@ void GUI_texto(int x, int y, int color, const Fuente* fuente, const char* texto,
 }
 
 void GUI_textoCentrado(int y, int color, const Fuente* fuente, const char* texto, BITMAP* destino) {
-    GUI_texto(GUI_inicioCentrado(anchoCentrado >> 1, GUI_longitud(texto)), y, color, fuente, texto,
+    GUI_texto(GUI_inicioCentrado(estadoGui().anchoCentrado >> 1, GUI_longitud(texto)), y, color, fuente, texto,
               destino);
 }
 
-void GUI_anchoCentrado(int ancho) { anchoCentrado = ancho; }
+void GUI_anchoCentrado(int ancho) { estadoGui().anchoCentrado = ancho; }

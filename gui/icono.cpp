@@ -6,15 +6,16 @@
 
 namespace {
 
-// The window of the design being drawn: the segment's pixels inside it are red,
-// the others dim grey (the line routine passes only an int to its callback).
+// The window of the design n pixels wide: the segment's pixels inside it are red,
+// the others dim grey.
 struct Ventana {
     int x1, y1, x2, y2;
 };
-Ventana ventanaIcono;
+Ventana ventanaIcono(int n) { return {n * 5 / 16, n * 6 / 16, n * 11 / 16, n * 11 / 16}; }
 
-void puntoSegmento(BITMAP* b, int x, int y, int) {
-    const Ventana& v = ventanaIcono;
+// The line routine passes its callback one int: the design's size.
+void puntoSegmento(BITMAP* b, int x, int y, int n) {
+    const Ventana v = ventanaIcono(n);
     const bool dentro = x > v.x1 && x < v.x2 && y > v.y1 && y < v.y2;
     putpixel(b, x, y, GUI_color(dentro ? ROJO : GRIS_MEDIO));
 }
@@ -28,9 +29,9 @@ void GUI_dibujaIcono(int n, BITMAP* b) {
     const int margen = n / 8;
     GUI_boton(0, 0, n - 1, n - 1, 0, &vacia, "", b);
     rectfill(b, margen, margen, n - 1 - margen, n - 1 - margen, GUI_color(NEGRO));
-    ventanaIcono = {n * 5 / 16, n * 6 / 16, n * 11 / 16, n * 11 / 16};
-    do_line(b, margen + 1, margen + 1, n - 2 - margen, n - 3 - margen, 0, puntoSegmento);
+    do_line(b, margen + 1, margen + 1, n - 2 - margen, n - 3 - margen, n, puntoSegmento);
     // From 24 pixels on the segment is two pixels thick, to read at a glance.
-    if (n >= 24) do_line(b, margen + 2, margen + 1, n - 1 - margen, n - 3 - margen, 0, puntoSegmento);
-    rect(b, ventanaIcono.x1, ventanaIcono.y1, ventanaIcono.x2, ventanaIcono.y2, GUI_color(VERDE));
+    if (n >= 24) do_line(b, margen + 2, margen + 1, n - 1 - margen, n - 3 - margen, n, puntoSegmento);
+    const Ventana v = ventanaIcono(n);
+    rect(b, v.x1, v.y1, v.x2, v.y2, GUI_color(VERDE));
 }

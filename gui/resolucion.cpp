@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 
+#include "gui/estado.h"
 #include "gui/gui.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
@@ -39,7 +40,11 @@ const Resolucion FILAS[] = {
 constexpr int NUM_FILAS = sizeof FILAS / sizeof FILAS[0];
 constexpr int SIN_FILA = -1;
 
-int (*cambioModo)(int w, int h) = PLAT_modoGrafico;
+// The mode change the dialog asks for.
+int cambiaModo(int w, int h) {
+    int (*cambia)(int, int) = estadoGui().cambioModo;
+    return cambia ? cambia(w, h) : PLAT_modoGrafico(w, h);
+}
 
 int filaY1(int r) { return PRIMERA_FILA + PASO_FILA * r; }
 int filaY2(int r) { return filaY1(r) + ALTO_BOTON - 1; }
@@ -89,7 +94,7 @@ int esperaFila() {
 // as it stood, the chosen row still pressed; without it the program cannot go on.
 void recuperaPantalla(const PALETTE paleta, int fila, const Fuente* fuente) {
     if (screen) return;
-    if (cambioModo(ANCHO_INICIAL, ALTO_INICIAL) != 0 || !screen)
+    if (cambiaModo(ANCHO_INICIAL, ALTO_INICIAL) != 0 || !screen)
         GUI_error("No se pudo volver al modo 640 x 480 x 8 bpp tras un cambio de modo fallido.");
     set_palette(paleta);
     dibujaDialogo(fuente, fila, screen);
@@ -99,7 +104,7 @@ void recuperaPantalla(const PALETTE paleta, int fila, const Fuente* fuente) {
 // the mode is now set; when it is not, the failure has been reported.
 bool pruebaFila(int r, const PALETTE paleta, const Fuente* fuente) {
     GUI_pulsaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), fuente, FILAS[r].etiqueta, screen);
-    if (cambioModo(FILAS[r].w, FILAS[r].h) == 0 && screen) {
+    if (cambiaModo(FILAS[r].w, FILAS[r].h) == 0 && screen) {
         set_palette(paleta);  // a new mode may start with a palette of its own
         return true;
     }
@@ -127,7 +132,7 @@ void GUI_desactivaBoton(int x1, int y1, int x2, int y2, BITMAP* destino) {
 }
 
 void GUI_fijaCambioModo(int (*cambia)(int w, int h)) {
-    cambioModo = cambia ? cambia : PLAT_modoGrafico;
+    estadoGui().cambioModo = cambia;
 }
 
 void GUI_eligeResolucion(const Fuente* fuente) {

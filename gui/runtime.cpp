@@ -16,32 +16,31 @@
 #include <cstdlib>
 #include <string>
 
+#include "gui/estado.h"
 #include "gui/gui.h"
 #include "platform/plataforma.h"
 
 namespace {
 
-// Read by the tick's thread.
-std::atomic<bool> inicializado{false};
-bool sinPantalla = false;
-
-std::atomic<bool> pideCaptura{false};
-std::atomic<bool> pideSalida{false};
-std::atomic<bool> pideErrorCaptura{false};
-std::atomic<bool> capturando{false};
-
 void atiendeTic() {
-    if (pideErrorCaptura.exchange(false))
+    EstadoGui& e = estadoGui();
+    if (e.pideErrorCaptura.exchange(false))
         GUI_error("Imposible capturar pantallas sin inicializar el GUI.");
-    if (pideSalida.exchange(false) || PLAT_cierrePedido()) GUI_finaliza(SALIDA_NORMAL);
-    if (pideCaptura.exchange(false)) {
-        capturando = true;
+    if (e.pideSalida.exchange(false) || PLAT_cierrePedido()) GUI_finaliza(SALIDA_NORMAL);
+    if (e.pideCaptura.exchange(false)) {
+        e.capturando = true;
         GUI_capturaPantalla();
-        capturando = false;
+        e.capturando = false;
     }
 }
 
 }  // namespace
+
+EstadoGui& estadoGui() {
+    // Never destroyed: the tick's thread may still look at it while the program ends.
+    static EstadoGui* const estado = new EstadoGui;
+    return *estado;
+}
 
 int GUI_color(ColorRGB c) { return makecol(c.r, c.g, c.b); }
 
@@ -51,7 +50,8 @@ void GUI_paletaTrabajo(RGB* p) {
 }
 
 void GUI_inicializa() {
-    if (inicializado) return;
+    EstadoGui& e = estadoGui();
+    if (e.inicializado) return;
     // Allegro keeps the drawing (memory bitmaps, palettes, PCX); the window, input,
     // timing and sound are the platform's. Without a display nothing else starts.
     install_allegro(SYSTEM_NONE, &errno, atexit);
@@ -62,21 +62,23 @@ void GUI_inicializa() {
     std::setlocale(LC_NUMERIC, "C");
     PLAT_fijaServicio(atiendeTic);
     PLAT_iniciaTic(GUI_tic);
-    inicializado = true;
+    e.inicializado = true;
 }
 
 void GUI_inicializaSinPantalla() {
-    if (inicializado) return;
+    EstadoGui& e = estadoGui();
+    if (e.inicializado) return;
     install_allegro(SYSTEM_NONE, &errno, atexit);
     set_color_depth(8);
-    sinPantalla = true;
-    inicializado = true;
+    e.sinPantalla = true;
+    e.inicializado = true;
 }
 
 void GUI_finaliza(int codigo) {
-    if (!inicializado) return;
+    EstadoGui& e = estadoGui();
+    if (!e.inicializado) return;
     std::fflush(stdout);
-    if (!sinPantalla) PLAT_termina();
+    if (!e.sinPantalla) PLAT_termina();
     allegro_exit();
     std::exit(codigo);
 }
@@ -90,21 +92,23 @@ void GUI_error(const char* mensaje) {
 }
 
 int GUI_leeTecla() {
-    if (!inicializado) GUI_error("GUI no inicializado. Usa \"GUI_inicializa();\" en tu código.");
+    EstadoGui& e = estadoGui();
+    if (!e.inicializado) GUI_error("GUI no e.inicializado. Usa \"GUI_inicializa();\" en tu código.");
     while (!PLAT_hayTecla()) PLAT_espera();
     return PLAT_leeTecla() & 0xFF;
 }
 
 void GUI_tic() {
+    EstadoGui& e = estadoGui();
     std::fflush(stdout);
-    if (capturando) return;
+    if (e.capturando) return;
     if (PLAT_comboCaptura()) {
         PLAT_comboSalida();  // T and Esc together: the capture wins
-        if (!inicializado) pideErrorCaptura = true;
-        else pideCaptura = true;
+        if (!e.inicializado) e.pideErrorCaptura = true;
+        else e.pideCaptura = true;
         PLAT_despierta();
     } else if (PLAT_comboSalida()) {
-        pideSalida = true;
+        e.pideSalida = true;
         PLAT_despierta();
     }
 }

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/estado.h"
 #include "platform/sistema.h"
 
 namespace {
@@ -23,11 +24,7 @@ namespace {
 constexpr std::uint32_t MAGICO = 0x950412de, MAGICO_INVERSO = 0xde120495;
 constexpr long MAX_BYTES_CATALOGO = 4L << 20;
 
-struct Catalogo {
-    std::unordered_map<std::string, std::string> cp437, utf8;
-    int sinGlifo = 0;
-};
-Catalogo catalogo;
+using Catalogo = CatalogoGui;
 
 // The whole file, or nothing when it cannot be read or is too large to be one.
 std::vector<unsigned char> leeArchivo(const char* archivo) {
@@ -112,26 +109,28 @@ bool GUI_cargaCatalogo(const char* archivo) {
             ++c.sinGlifo;
     }
     if (!l.bien) return false;
-    catalogo = std::move(c);
+    estadoGui().catalogo = std::move(c);
     return true;
 }
 
-void GUI_descargaCatalogo() { catalogo = Catalogo{}; }
+void GUI_descargaCatalogo() { estadoGui().catalogo = Catalogo{}; }
 
 const char* GUI_traduce(const char* cp437) {
+    const Catalogo& catalogo = estadoGui().catalogo;
     if (catalogo.cp437.empty() || !cp437) return cp437;
     const auto e = catalogo.cp437.find(cp437);
     return e == catalogo.cp437.end() ? cp437 : e->second.c_str();
 }
 
 const char* GUI_traduceUtf8(const char* utf8) {
+    const Catalogo& catalogo = estadoGui().catalogo;
     if (catalogo.utf8.empty() || !utf8) return utf8;
     const auto e = catalogo.utf8.find(utf8);
     return e == catalogo.utf8.end() ? utf8 : e->second.c_str();
 }
 
-int GUI_entradasCatalogo() { return static_cast<int>(catalogo.utf8.size()); }
-int GUI_entradasSinGlifo() { return catalogo.sinGlifo; }
+int GUI_entradasCatalogo() { return static_cast<int>(estadoGui().catalogo.utf8.size()); }
+int GUI_entradasSinGlifo() { return estadoGui().catalogo.sinGlifo; }
 
 const char* GUI_eligeIdioma(const char* forzado, const std::string& delUsuario) {
     if (forzado) return std::string(forzado) == "en" ? "en" : "es";
