@@ -122,7 +122,7 @@ void titulo(char (&t)[40], int i) { std::snprintf(t, sizeof t, "Pregunta %d"_tr,
 
 // One question: asked, answered, checked; a wrong answer is told with its reason
 // until a click.
-void pregunta(Sesion& s, int i, Recuadro marco, Recuadro contenido) {
+void hazPregunta(Sesion& s, int i, Recuadro marco, Recuadro contenido) {
     const Pregunta& q = s.practica.preguntas[i];
     char t[40];
     titulo(t, i);
@@ -153,7 +153,7 @@ void pregunta(Sesion& s, int i, Recuadro marco, Recuadro contenido) {
 void preguntaPaso(void* datos, int paso, Recuadro marco, Recuadro contenido) {
     Sesion& s = *static_cast<Sesion*>(datos);
     for (int i = 0; i < s.practica.n; ++i)
-        if (s.practica.preguntas[i].paso == paso && !s.practica.respondida[i]) pregunta(s, i, marco, contenido);
+        if (s.practica.preguntas[i].paso == paso && !s.practica.respondida[i]) hazPregunta(s, i, marco, contenido);
     s.previo[0] = 0;
     if (respondidas(s.practica) > 0) estado(s, true);
 }
