@@ -108,7 +108,7 @@ if(WIN32)
 endif()
 # The backends' own headers, seen by the platform's sources only.
 prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h
-  platform/sdl_estado.h platform/sdl_eventos.h platform/sdl_tiempo.h platform/sdl_ventana.h
+  platform/sdl_eventos.h platform/sdl_tiempo.h platform/sdl_ventana.h
   platform/sdl_presenta.h platform/sdl_video.h platform/sdl_anfitrion.h platform/sdl_x11.h
   platform/eco.h)
 target_include_directories(prac5_plataforma PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")

@@ -23,7 +23,6 @@
 #include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl_anfitrion.h"
-#include "platform/sdl_estado.h"
 #include "platform/sistema.h"
 
 namespace sdl {

@@ -4,6 +4,9 @@
 // buttons, the keys, the hot keys and the close button did; and the wake-ups.
 // Nothing wakes the program while it waits for input: a wait blocks in SDL's event
 // wait until an event comes, or until the next thing due by time.
+// Here too the backend's state: one record, a part for each job, which the entry
+// points hold and hand down; the pump, which drives the others, is given the
+// whole, and hands each of them its part.
 // Who calls it: the public entry points (sdl_plataforma.cpp) alone.
 // What it may call, one way down: the window (what happened to it, where the
 // pointer went), the presentation (show what was drawn before sleeping), the
@@ -15,11 +18,11 @@
 #include <deque>
 
 #include "platform/eco.h"
+#include "platform/sdl_presenta.h"
+#include "platform/sdl_tiempo.h"
 #include "platform/sdl_ventana.h"
 
 namespace sdl {
-
-struct Estado;
 
 struct Entrada {
     // The buttons: presses not yet reported, buttons held, and where the press in
@@ -38,6 +41,15 @@ struct Entrada {
     unsigned long despertares = 0;
     long long ultimoRetrazo = -1;  // index of the last retrace waited for
     long long retrazoRitmo = -1;
+};
+
+// The SDL backend's state.
+struct Estado {
+    Ventana ventana;
+    Presentacion presentacion;
+    Entrada entrada;
+    Tic tic;
+    eco::Eco eco;
 };
 
 // ---------------------------------------------------------------- waits

@@ -10,7 +10,7 @@
 
 #include "platform/eco.h"
 #include "platform/plataforma.h"
-#include "platform/sdl_estado.h"
+#include "platform/sdl_eventos.h"
 #include "platform/sonido.h"
 
 namespace {

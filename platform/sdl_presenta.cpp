@@ -9,13 +9,13 @@
 // frame is the whole window, 2 to 3 ms at 1x and 4 ms at 2x however little
 // changed. On Wayland the window surface has the desktop's points, not a HiDPI
 // output's pixels, so only the renderer can draw the picture's blocks sharp there.
+#include "platform/sdl_presenta.h"
+
 #include <SDL.h>
 #include <allegro.h>
 
 #include <algorithm>
 #include <cstring>
-
-#include "platform/sdl_presenta.h"
 
 #include "platform/interno.h"
 #include "platform/sdl_tiempo.h"
