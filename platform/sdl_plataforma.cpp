@@ -1,7 +1,8 @@
-// The SDL backend's entry points: every call of platform/plataforma.h that the
-// window answers. The upper layers call them without arguments, so the backend's
-// one state lives here, and each call hands the file whose job it is the part of
-// it that job works on:
+// The SDL backend's entry points: the calls of platform/plataforma.h that need its
+// state (the tone is sonido.cpp's; what differs on a desktop and in a page,
+// sdl_escritorio.cpp's and sdl_web.cpp's). The upper layers call them without
+// arguments, so the backend's one state lives here, and each call hands the file
+// whose job it is the part of it that job works on:
 //   the event pump (sdl_eventos.cpp): the waits, the buttons and keys, the wake-up;
 //   the window (sdl_ventana.cpp): start-up, modes, title, icon, the pointer;
 //   the clock and tick (sdl_tiempo.cpp), the echo (sdl_eco.cpp) and the tone.
