@@ -107,8 +107,9 @@ if(WIN32)
   target_link_libraries(prac5_plataforma PUBLIC shell32 ole32 uuid)
 endif()
 # The backends' own headers, seen by the platform's sources only.
-prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h platform/sdl.h
-  platform/sdl_anfitrion.h platform/sdl_x11.h
+prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h
+  platform/sdl_eventos.h platform/sdl_tiempo.h platform/sdl_ventana.h
+  platform/sdl_presenta.h platform/sdl_video.h platform/sdl_anfitrion.h platform/sdl_x11.h
   platform/eco.h)
 target_include_directories(prac5_plataforma PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
 function(prac5_motor nombre)
@@ -118,9 +119,11 @@ function(prac5_motor nombre)
   target_include_directories(${nombre} PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
   target_link_libraries(${nombre} PUBLIC prac5_plataforma ${M_LINKS} prac5_saneado PRIVATE prac5_opciones)
 endfunction()
-# The SDL backend by job: the window, the presentation, the choice of video driver
-# (a system with drivers of its own replaces that file alone), pointer and keys,
-# time, and the tone.
+# The SDL backend by job, each file with a header of its own: the entry points
+# (which hold the backend's one state), the event pump, the window, the
+# presentation, the clock and tick, the echo, the choice of video driver (a system
+# with drivers of its own replaces that file alone), the X server's word on the
+# window's size, and the tone.
 # What the SDL backend does differently in a web page has a file for each host.
 if(EMSCRIPTEN)
   set(_anfitrion platform/sdl_web.cpp)
@@ -128,9 +131,9 @@ else()
   set(_anfitrion platform/sdl_escritorio.cpp)
 endif()
 prac5_motor(prac5_plataforma_sdl
-  SOURCES platform/sdl_ventana.cpp platform/sdl_presenta.cpp platform/sdl_video.cpp
-    platform/sdl_entrada.cpp platform/sdl_tiempo.cpp platform/sdl_eco.cpp platform/sdl_x11.cpp
-    platform/sonido.cpp ${_anfitrion} LINKS PkgConfig::SDL2)
+  SOURCES platform/sdl_plataforma.cpp platform/sdl_eventos.cpp platform/sdl_ventana.cpp
+    platform/sdl_presenta.cpp platform/sdl_tiempo.cpp platform/sdl_eco.cpp platform/sdl_video.cpp
+    platform/sdl_x11.cpp platform/sonido.cpp ${_anfitrion} LINKS PkgConfig::SDL2)
 prac5_motor(prac5_plataforma_guion SOURCES platform/plataforma_guion.cpp)
 # What links the scripted backend may drive it.
 prac5_arbol(prac5_plataforma_guion platform/guion.h)

@@ -1,7 +1,8 @@
 // What the SDL backend does differently on a desktop and in a web page: the
 // window's kind, where a fatal message goes, how a wait for an event sleeps, and
 // what becomes of a file the program wrote for the user. Each build links one of
-// sdl_escritorio.cpp and sdl_web.cpp.
+// sdl_escritorio.cpp and sdl_web.cpp. Called by the window and by the event
+// pump's waits; calls SDL and the page, nothing else of the backend.
 #pragma once
 #include <SDL.h>
 

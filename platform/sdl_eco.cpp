@@ -8,53 +8,46 @@
 
 #include "platform/eco.h"
 
-namespace {
-
-std::FILE* respuesta = nullptr;
-long pedido = 0;     // the number of a message taken in and not answered yet
-bool leida = false;  // input looked at since that message
-
-}  // namespace
-
 namespace eco {
 
-void inicia() {
+void inicia(Eco& eco) {
     const char* ruta = std::getenv(ECO_VARIABLE);
-    if (respuesta || !ruta || !*ruta) return;
-    respuesta = std::fopen(ruta, "a");
-    if (respuesta) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    if (eco.respuesta || !ruta || !*ruta) return;
+    eco.respuesta = std::fopen(ruta, "a");
+    if (eco.respuesta) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-void termina() {
-    if (respuesta) std::fclose(respuesta);
-    respuesta = nullptr;
-    pedido = 0;
+void termina(Eco& eco) {
+    if (eco.respuesta) std::fclose(eco.respuesta);
+    eco.respuesta = nullptr;
+    eco.pedido = 0;
 }
 
-bool alEvento(const SDL_Event& e) {
+bool alEvento(Eco& eco, const SDL_Event& e) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (!respuesta || e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11)
+    if (!eco.respuesta || e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11)
         return false;
     const XEvent& x = e.syswm.msg->msg.x11.event;
     if (x.type != ClientMessage || x.xclient.format != 32 || x.xclient.data.l[0] != ECO_MARCA) return false;
-    pedido = x.xclient.data.l[1];
-    leida = false;
+    eco.pedido = x.xclient.data.l[1];
+    eco.leida = false;
     return true;
 #else
+    (void)eco;
     (void)e;
     return false;
 #endif
 }
 
-void entradaLeida() {
-    if (pedido) leida = true;
+void entradaLeida(Eco& eco) {
+    if (eco.pedido) eco.leida = true;
 }
 
-void enEspera(bool todoMostrado) {
-    if (!pedido || !leida || !todoMostrado || !respuesta) return;
-    std::fprintf(respuesta, "%ld\n", pedido);
-    std::fflush(respuesta);
-    pedido = 0;
+void enEspera(Eco& eco, bool todoMostrado) {
+    if (!eco.pedido || !eco.leida || !todoMostrado || !eco.respuesta) return;
+    std::fprintf(eco.respuesta, "%ld\n", eco.pedido);
+    std::fflush(eco.respuesta);
+    eco.pedido = 0;
 }
 
 }  // namespace eco

@@ -1,5 +1,6 @@
-// The SDL backend's window: start-up and end, the modes and the window's size and
-// place, fullscreen, the window's own events, its icon and the fatal-error box.
+// The SDL backend's window (platform/sdl_ventana.h).
+#include "platform/sdl_ventana.h"
+
 #include <SDL.h>
 #include <allegro.h>
 
@@ -10,44 +11,26 @@
 #include <ctime>
 #include <string>
 
-#include "platform/eco.h"
 #include "platform/interno.h"
 #include "platform/plataforma.h"
-#include "platform/sdl.h"
 #include "platform/sdl_anfitrion.h"
+#include "platform/sdl_tiempo.h"
+#include "platform/sdl_video.h"
 #include "platform/sdl_x11.h"
 #include "platform/sistema.h"
-#include "platform/sonido.h"
 
 namespace sdl {
 
-Ventana v;
-
-long long ahoraNs() { return PLAT_relojNs(); }
-
 namespace {
 
-std::string tituloVentana = "Práctica 5 de ZOLT";  // UTF-8
 constexpr const char* CLASE_VENTANA = "prac5";
 // Room left around the window for the desktop's frame when the scale is chosen.
 constexpr int MARCO_ANCHO = 16, MARCO_ALTO = 64;
 
-// Why the video could not start, for the program's message.
-std::string sinPantalla;
-
-// When the title's notice ends, 0 while there is none.
-long long finAviso = 0;
-// The standing hint the title shows when no notice does, empty for none.
-std::string pista;
-
-const char* tituloDeFondo() { return pista.empty() ? tituloVentana.c_str() : pista.c_str(); }
-
-// Sizes asked for after a resize left the window smaller than the mode: the
-// window size that was answered, so a desktop that insists is asked only once.
-int pedidoW = -1, pedidoH = -1;
+const char* tituloDeFondo(const Ventana& v) { return v.pista.empty() ? v.titulo.c_str() : v.pista.c_str(); }
 
 // The usable area of the desktop less the room for a window's frame.
-SDL_Rect areaParaVentana() {
+SDL_Rect areaParaVentana(const Ventana& v) {
     SDL_Rect r{0, 0, 0, 0};
     const int pantalla = v.ventana ? SDL_GetWindowDisplayIndex(v.ventana) : 0;
     if (SDL_GetDisplayUsableBounds(pantalla < 0 ? 0 : pantalla, &r) != 0)
@@ -59,42 +42,41 @@ SDL_Rect areaParaVentana() {
 
 // A window of the mode at 1x, frame and all, lies within the usable area: else
 // some of it (its title bar, its bottom row) could not be reached.
-bool cabeConMarco(int w, int h) {
+bool cabeConMarco(const Ventana& v, int w, int h) {
     if (anfitrion::laPaginaEncaja()) return true;
-    const SDL_Rect r = areaParaVentana();
+    const SDL_Rect r = areaParaVentana(v);
     return w <= r.w && h <= r.h;
 }
 
 // The scale asked for, or the largest that fits when none was or it does not fit
 // (said on standard error, once for each mode and desktop).
-int escalaPara(int w, int h) {
-    const SDL_Rect r = areaParaVentana();
+int escalaPara(Ventana& v, int w, int h) {
+    const SDL_Rect r = areaParaVentana(v);
     const int cabe = presentacion::escalaQueCabe(w, h, r.w, r.h);
     if (v.escalaPedida <= 0 || v.escalaPedida <= cabe) return v.escalaPedida > 0 ? v.escalaPedida : cabe;
-    static int dichoW = 0, dichoH = 0, dichaEscala = 0;
-    if (w != dichoW || h != dichoH || cabe != dichaEscala) {
+    if (w != v.dichoW || h != v.dichoH || cabe != v.dichaEscala) {
         std::fprintf(stderr, "prac5: la escala %d no cabe en el escritorio con el modo %d x %d; se usa la %d.\n",
                      v.escalaPedida, w, h, cabe);
         std::fflush(stderr);
-        dichoW = w;
-        dichoH = h;
-        dichaEscala = cabe;
+        v.dichoW = w;
+        v.dichoH = h;
+        v.dichaEscala = cabe;
     }
     return cabe;
 }
 
-bool pantallaCompleta() {
+bool pantallaCompleta(const Ventana& v) {
     return v.ventana && (SDL_GetWindowFlags(v.ventana) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-bool abreVentana(int w, int h) {
-    const int k = cabeConMarco(w, h) ? escalaPara(w, h) : 1;
+bool abreVentana(Ventana& v, int w, int h) {
+    const int k = cabeConMarco(v, w, h) ? escalaPara(v, w, h) : 1;
     // On a HiDPI Wayland output the window gets a buffer in the screen's own pixels,
     // so the picture's blocks stay sharp (otherwise the compositor would enlarge
     // a point-sized buffer with smoothing).
     Uint32 banderas = anfitrion::banderasVentana();
-    if (v.completaAlEmpezar || !cabeConMarco(w, h)) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    v.ventana = SDL_CreateWindow(tituloVentana.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k,
+    if (v.completaAlEmpezar || !cabeConMarco(v, w, h)) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    v.ventana = SDL_CreateWindow(v.titulo.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * k, h * k,
                                  banderas);
     if (!v.ventana) return false;
     SDL_SetWindowMinimumSize(v.ventana, w, h);
@@ -104,51 +86,79 @@ bool abreVentana(int w, int h) {
 // The window for the mode w x h: at least its size, at the scale rule, centred;
 // fullscreen when the mode cannot be reached in a window. In fullscreen the sizes
 // are kept for when it is left.
-void ajustaVentana(int w, int h) {
-    pedidoW = pedidoH = -1;
-    if (!pantallaCompleta() && !cabeConMarco(w, h)) {
+void ajustaVentana(Ventana& v, Presentacion& p, int w, int h) {
+    v.pedidoW = v.pedidoH = -1;
+    if (!pantallaCompleta(v) && !cabeConMarco(v, w, h)) {
         SDL_SetWindowMinimumSize(v.ventana, w, h);
         SDL_SetWindowFullscreen(v.ventana, SDL_WINDOW_FULLSCREEN_DESKTOP);
         p.completa = true;
         return;
     }
-    const int k = cabeConMarco(w, h) ? escalaPara(w, h) : 1;
+    const int k = cabeConMarco(v, w, h) ? escalaPara(v, w, h) : 1;
     if (SDL_GetWindowFlags(v.ventana) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(v.ventana);
     SDL_SetWindowMinimumSize(v.ventana, 1, 1);
     SDL_SetWindowSize(v.ventana, w * k, h * k);
     SDL_SetWindowMinimumSize(v.ventana, w, h);
-    if (!pantallaCompleta()) SDL_SetWindowPosition(v.ventana, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (!pantallaCompleta(v)) SDL_SetWindowPosition(v.ventana, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 // After a resize the window is asked for the mode's size again when it came out
 // smaller (a desktop may give back an older size, or a tile); a desktop that keeps
 // it smaller gets the picture from its top-left corner, cut at the edges.
-void pideTamanoDelModo() {
-    if (!v.ventana || !screen || pantallaCompleta()) return;
+void pideTamanoDelModo(Ventana& v) {
+    if (!v.ventana || !screen || pantallaCompleta(v)) return;
     if (SDL_GetWindowFlags(v.ventana) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(v.ventana, &w, &h);
-    if ((w >= SCREEN_W && h >= SCREEN_H) || (w == pedidoW && h == pedidoH)) return;
-    pedidoW = w;
-    pedidoH = h;
+    if ((w >= SCREEN_W && h >= SCREEN_H) || (w == v.pedidoW && h == v.pedidoH)) return;
+    v.pedidoW = w;
+    v.pedidoH = h;
     SDL_SetWindowSize(v.ventana, std::max(w, SCREEN_W), std::max(h, SCREEN_H));
 }
 
-}  // namespace
+// A window point (the desktop's unit) in the window's pixels, and back.
+int enPixelesX(const Presentacion& p, int x) {
+    return static_cast<int>(static_cast<long long>(x) * p.pixelesX / p.puntosX);
+}
+int enPixelesY(const Presentacion& p, int y) {
+    return static_cast<int>(static_cast<long long>(y) * p.pixelesY / p.puntosY);
+}
+int enPuntosX(const Presentacion& p, int x) {
+    return static_cast<int>(static_cast<long long>(x) * p.puntosX / p.pixelesX);
+}
+int enPuntosY(const Presentacion& p, int y) {
+    return static_cast<int>(static_cast<long long>(y) * p.puntosY / p.pixelesY);
+}
 
-void alternaPantallaCompleta() {
+void limitaPuntero(Puntero& r) {
+    const int x2 = r.confinado ? r.cx2 : SCREEN_W - 1;
+    const int y2 = r.confinado ? r.cy2 : SCREEN_H - 1;
+    const int x1 = r.confinado ? r.cx1 : 0;
+    const int y1 = r.confinado ? r.cy1 : 0;
+    if (r.x < x1) r.x = x1;
+    if (r.x > x2) r.x = x2;
+    if (r.y < y1) r.y = y1;
+    if (r.y > y2) r.y = y2;
+}
+
+// The desktop's own pointer held where the picture's pointer is held.
+void aplicaConfinamiento(const Ventana& v, const Presentacion& p) {
     if (!v.ventana) return;
-    const bool salir = pantallaCompleta();
-    SDL_SetWindowFullscreen(v.ventana, salir ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    // Out of fullscreen the window is the current mode's, not the one it had
-    // before (which may have been an earlier, smaller mode's).
-    if (salir && screen) ajustaVentana(SCREEN_W, SCREEN_H);
-    p.completa = true;
+    const Puntero& r = v.puntero;
+    if (!r.confinado) {
+        SDL_SetWindowMouseRect(v.ventana, nullptr);
+        return;
+    }
+    const auto& e = p.encaje;
+    const int x1 = enPuntosX(p, e.x + r.cx1 * e.escala), y1 = enPuntosY(p, e.y + r.cy1 * e.escala);
+    const int x2 = enPuntosX(p, e.x + (r.cx2 + 1) * e.escala), y2 = enPuntosY(p, e.y + (r.cy2 + 1) * e.escala);
+    const SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
+    SDL_SetWindowMouseRect(v.ventana, &rect);
 }
 
 // The picture's place for the window's current size; the pointer stays where it
 // is on the desktop, so its picture position follows.
-void actualizaEncaje() {
+void actualizaEncaje(Ventana& v, Presentacion& p) {
     if (!v.ventana || !screen) return;
     SDL_GetWindowSize(v.ventana, &p.puntosX, &p.puntosY);
     SDL_GetWindowSizeInPixels(v.ventana, &p.pixelesX, &p.pixelesY);
@@ -162,26 +172,34 @@ void actualizaEncaje() {
     }
     if (p.puntosX <= 0 || p.puntosY <= 0 || p.pixelesX <= 0 || p.pixelesY <= 0)
         p.puntosX = p.puntosY = p.pixelesX = p.pixelesY = 1;
-    reencaja(p.pixelesX, p.pixelesY);
+    reencaja(p, p.pixelesX, p.pixelesY);
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
-    siguePuntero(x, y);
-    aplicaConfinamiento();
+    siguePuntero(v, p, x, y);
+    aplicaConfinamiento(v, p);
 }
 
-void alEventoVentana(const SDL_WindowEvent& e) {
+}  // namespace
+
+// ------------------------------------------------------------------ what happened to it
+
+void alternaPantallaCompleta(Ventana& v, Presentacion& p) {
+    if (!v.ventana) return;
+    const bool salir = pantallaCompleta(v);
+    SDL_SetWindowFullscreen(v.ventana, salir ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Out of fullscreen the window is the current mode's, not the one it had
+    // before (which may have been an earlier, smaller mode's).
+    if (salir && screen) ajustaVentana(v, p, SCREEN_W, SCREEN_H);
+    p.completa = true;
+}
+
+void alEventoVentana(Ventana& v, Presentacion& p, const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            actualizaEncaje();
-            pideTamanoDelModo();
+            actualizaEncaje(v, p);
+            pideTamanoDelModo(v);
             [[fallthrough]];
-        case SDL_WINDOWEVENT_EXPOSED:
-            p.completa = true;
-            p.ultimoCuadro = -1;  // the window needs its picture now
-            break;
-        // A hidden window sees no release of the buttons held when it went.
-        case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_MINIMIZED: sueltaBotones(); break;
+        case SDL_WINDOWEVENT_EXPOSED: repintaYa(p); break;  // the window needs its picture now
         default: break;
     }
 }
@@ -189,34 +207,53 @@ void alEventoVentana(const SDL_WindowEvent& e) {
 // The X server resized the window (a window manager carrying out a fullscreen
 // request, or giving it back): SDL may already have reported that size, or none.
 // A move alone changes nothing.
-void alEventoSistema(const SDL_Event& e) {
+void alEventoSistema(Ventana& v, Presentacion& p, const SDL_Event& e) {
     int w = 0, h = 0;
     if (!x11::cambiaTamano(e, v.ventana, w, h) || (w == p.pixelesX && h == p.pixelesY)) return;
-    actualizaEncaje();
-    p.completa = true;
-    p.ultimoCuadro = -1;
+    actualizaEncaje(v, p);
+    repintaYa(p);
 }
 
-long long finDelAviso() { return finAviso; }
+// ------------------------------------------------------------------ the pointer
 
-void vencenAvisos() {
-    if (finAviso == 0 || ahoraNs() < finAviso) return;
-    finAviso = 0;
-    if (v.ventana) SDL_SetWindowTitle(v.ventana, tituloDeFondo());
+void siguePuntero(Ventana& v, const Presentacion& p, int puntoX, int puntoY) {
+    const int vx = enPixelesX(p, puntoX), vy = enPixelesY(p, puntoY);
+    const auto& e = p.encaje;
+    v.puntero.x = (vx - e.x) >= 0 ? (vx - e.x) / e.escala : -1;
+    v.puntero.y = (vy - e.y) >= 0 ? (vy - e.y) / e.escala : -1;
+    limitaPuntero(v.puntero);
 }
 
-}  // namespace sdl
+bool sobreImagen(const Presentacion& p, int puntoX, int puntoY) {
+    int x, y;
+    return presentacion::aImagen(p.encaje, SCREEN_W, SCREEN_H, enPixelesX(p, puntoX), enPixelesY(p, puntoY), &x,
+                                 &y);
+}
 
-using namespace sdl;
+void confinaPuntero(Ventana& v, const Presentacion& p, int x1, int y1, int x2, int y2) {
+    Puntero& r = v.puntero;
+    r.confinado = true;
+    r.cx1 = x1;
+    r.cy1 = y1;
+    r.cx2 = x2;
+    r.cy2 = y2;
+    limitaPuntero(r);
+    aplicaConfinamiento(v, p);
+}
 
-// ------------------------------------------------------------------ start-up and end
+void liberaPuntero(Ventana& v, const Presentacion& p) {
+    v.puntero.confinado = false;
+    aplicaConfinamiento(v, p);
+}
 
-void PLAT_fijaPresentacion(int escala, bool completa) {
+// ------------------------------------------------------------------ start-up and modes
+
+void fijaPresentacion(Ventana& v, int escala, bool completa) {
     v.escalaPedida = escala;
     v.completaAlEmpezar = completa;
 }
 
-bool PLAT_inicia() {
+bool iniciaVentana(Ventana& v, Presentacion& p) {
     if (v.iniciada) return true;
     PLAT_preparaCarpeta();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -228,10 +265,10 @@ bool PLAT_inicia() {
     PLAT_fijaEntornoSiFalta("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA);
     PLAT_fijaEntornoSiFalta("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA);
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        sinPantalla = std::string("SDL no arranca (") + SDL_GetError() + ")";
+        v.sinPantalla = std::string("SDL no arranca (") + SDL_GetError() + ")";
         return false;
     }
-    if (!iniciaVideo(sinPantalla)) {
+    if (!iniciaVideo(v.sinPantalla)) {
         SDL_Quit();
         return false;
     }
@@ -245,31 +282,45 @@ bool PLAT_inicia() {
     v.eventoDespertar = SDL_RegisterEvents(1);
     SDL_StartTextInput();
     x11::inicia();
-    eco::inicia();
-    sonido::inicia();
     v.iniciada = true;
     return true;
 }
 
-const char* PLAT_sinPantalla() { return sinPantalla.c_str(); }
-
-// The window and SDL's connection to the desktop go with the process: SDL wakes
-// its own event wait through a wake-up sent to the window on a connection of its
-// own, and one still on its way when the window is destroyed fails on the X
-// server, whose error ends the process with code 1 instead of the program's.
-void PLAT_termina() {
-    sonido::termina();
-    eco::termina();
-    muestraPantalla(nullptr);
+bool modoDisponible(const Ventana& v, int w, int h) {
+    if (w <= 0 || h <= 0) return false;
+    return !v.iniciada || anfitrion::modoCabe(w, h, v.ventana);
 }
 
-void PLAT_avisaError(const char* utf8) { anfitrion::avisaError(utf8, v.ventana); }
-void PLAT_fijaTitulo(const char* utf8) {
-    tituloVentana = utf8;
-    if (v.ventana && finAviso == 0) SDL_SetWindowTitle(v.ventana, tituloDeFondo());
+int modoGrafico(Ventana& v, Presentacion& p, int w, int h) {
+    if (w <= 0 || h <= 0) return -1;
+    if (!modoDisponible(v, w, h)) return -1;
+    BITMAP* b = plataforma::nuevaPantalla(w, h);
+    if (!b) return -1;
+    if (v.iniciada) {
+        if (v.ventana) {
+            ajustaVentana(v, p, w, h);
+        } else if (!abreVentana(v, w, h)) {
+            destroy_bitmap(b);
+            return -1;
+        }
+    }
+    muestraPantalla(p, b);
+    v.puntero.confinado = false;
+    actualizaEncaje(v, p);
+    p.ultimoCuadro = -1;
+    return 0;
 }
 
-void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta) {
+// ------------------------------------------------------------------ title and icon
+
+void avisaError(const Ventana& v, const char* utf8) { anfitrion::avisaError(utf8, v.ventana); }
+
+void fijaTitulo(Ventana& v, const char* utf8) {
+    v.titulo = utf8;
+    if (v.ventana && v.finAviso == 0) SDL_SetWindowTitle(v.ventana, tituloDeFondo(v));
+}
+
+void fijaIcono(const Ventana& v, BITMAP* imagen, const RGB* paleta) {
     if (!v.ventana || !imagen) return;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, imagen->w, imagen->h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
@@ -281,43 +332,25 @@ void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta) {
     SDL_FreeSurface(s);
 }
 
-// The waits keep the notice's end in their time (sdl_tiempo.cpp).
-void PLAT_avisoEnTitulo(const char* utf8) {
+// The waits keep the notice's end in their time (sdl_eventos.cpp).
+void avisoEnTitulo(Ventana& v, const char* utf8) {
     if (!v.ventana || !utf8) return;
     SDL_SetWindowTitle(v.ventana, utf8);
-    finAviso = ahoraNs() + AVISO_TITULO_MS * 1'000'000LL;
+    v.finAviso = ahoraNs() + AVISO_TITULO_MS * 1'000'000LL;
 }
 
-void PLAT_pista(const char* utf8) {
-    pista = utf8 ? utf8 : "";
-    anfitrion::muestraPista(pista.c_str());
-    if (v.ventana && finAviso == 0) SDL_SetWindowTitle(v.ventana, tituloDeFondo());
+void fijaPista(Ventana& v, const char* utf8) {
+    v.pista = utf8 ? utf8 : "";
+    anfitrion::muestraPista(v.pista.c_str());
+    if (v.ventana && v.finAviso == 0) SDL_SetWindowTitle(v.ventana, tituloDeFondo(v));
 }
 
-// ------------------------------------------------------------------ modes
+long long finDelAviso(const Ventana& v) { return v.finAviso; }
 
-bool PLAT_modoDisponible(int w, int h) {
-    if (w <= 0 || h <= 0) return false;
-    return !v.iniciada || anfitrion::modoCabe(w, h, v.ventana);
+void vencenAvisos(Ventana& v) {
+    if (v.finAviso == 0 || ahoraNs() < v.finAviso) return;
+    v.finAviso = 0;
+    if (v.ventana) SDL_SetWindowTitle(v.ventana, tituloDeFondo(v));
 }
 
-int PLAT_modoGrafico(int w, int h) {
-    if (w <= 0 || h <= 0) return -1;
-    if (!PLAT_modoDisponible(w, h)) return -1;
-    BITMAP* b = plataforma::nuevaPantalla(w, h);
-    if (!b) return -1;
-    if (v.iniciada) {
-        if (v.ventana) {
-            ajustaVentana(w, h);
-        } else if (!abreVentana(w, h)) {
-            destroy_bitmap(b);
-            return -1;
-        }
-    }
-    muestraPantalla(b);
-    raton.confinado = false;
-    actualizaEncaje();
-    p.ultimoCuadro = -1;
-    return 0;
-}
-
+}  // namespace sdl

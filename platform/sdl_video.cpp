@@ -1,5 +1,6 @@
-// The SDL backend's choice of video driver: what a desktop session offers, and why
-// none could be had.
+// The SDL backend's choice of video driver (platform/sdl_video.h).
+#include "platform/sdl_video.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -7,7 +8,6 @@
 #include <span>
 #include <string>
 
-#include "platform/sdl.h"
 #include "platform/sistema.h"
 
 namespace sdl {

@@ -2,7 +2,8 @@
 // really has. A window system without a window manager does not carry out a
 // fullscreen request, while SDL reports the window at the whole screen's size; the
 // picture is laid out for the window that is there. Elsewhere (Wayland, Windows, a
-// web page) SDL's own size is the window's.
+// web page) SDL's own size is the window's. Called by the window alone; calls the
+// X library SDL has loaded, nothing else of the backend.
 #pragma once
 #include <SDL.h>
 

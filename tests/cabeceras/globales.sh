@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Fails, listing them, if a header above the platform shares a mutable object:
-# an `extern` declaration (or a C++17 `inline` variable, the same thing written
-# in the header) of an object that is not const. What a function may change is
-# then seen in its parameters. The platform keeps its backend's state in its own
-# internal headers and is not read.
+# Fails, listing them, if a header shares a mutable object: an `extern`
+# declaration (or a C++17 `inline` variable, the same thing written in the
+# header) of an object that is not const. What a function may change is then seen
+# in its parameters. The platform's headers are read too: its SDL backend keeps
+# its state in one record that its entry points hold and hand down.
 #   globales.sh <source tree>
 # (tests/cabeceras/muestra/ is a tree of what it must find and leave, checked by
 # its own test.)
@@ -71,13 +71,13 @@ while IFS= read -r cabecera; do
     echo "$cabecera:$linea: objeto mutable compartido: $nombre" >&2
     fallos=$((fallos + 1))
   done < <(mutables "$cabecera")
-done < <(find . -path ./platform -prune -o -path './build*' -prune -o -path ./web/node_modules -prune \
+done < <(find . -path './build*' -prune -o -path ./web/node_modules -prune \
            -o -path ./tests/cabeceras/muestra -prune -o -name '*.h' -print | sed 's:^\./::' | sort)
 # An entry that no longer names a shared object is said, to be taken off the list.
 for p in "${permitidos[@]}"; do
   grep -qw "${p#* }" "${p%% *}" 2>/dev/null || echo "Ya no hace falta permitir «$p»: quítalo de $0"
 done
 if [ "$fallos" -gt 0 ]; then
-  echo "$fallos objetos mutables compartidos en cabeceras fuera de platform/: pásalos como parámetros" >&2
+  echo "$fallos objetos mutables compartidos en cabeceras: pásalos como parámetros" >&2
   exit 1
 fi

@@ -1,2 +1,4 @@
-// The platform is not read.
-extern int plataforma;
+// The platform is read like every other folder.
+extern int plataforma;             // mutable
+inline constexpr long MARCA = 1;   // fine
+extern const char* const NOMBRE;   // fine
