@@ -103,15 +103,13 @@ TEST_P(AvisoEnCaja, UnErrorFatalSinTerminalSeMuestraEnUnaCaja) {
         << "no aparece la caja; salida: " << p.salida();
     EXPECT_TRUE(p.vivo()) << "el programa no espera a que se cierre la caja";
     EXPECT_EQ(p.salida(), c.salida);
-    // Its one button, "OK", sits centred near the bottom of the box.
+    // Its one button, "OK", sits centred near the bottom of the box. The box reads
+    // the pointer from the press itself, and takes input from when it is shown.
     XWindowAttributes a;
     XGetWindowAttributes(s.x(), caja, &a);
     XTestFakeMotionEvent(s.x(), 0, a.x + a.width / 2, a.y + a.height - 42, CurrentTime);
     XSync(s.x(), False);
-    esperaQue([] { return false; }, 100);
-    s.pulsa(1);
-    esperaQue([] { return false; }, 50);
-    s.suelta(1);
+    s.pulsacion(1);
     EXPECT_EQ(p.esperaFin(PLAZO_MS), c.codigo);
 }
 
