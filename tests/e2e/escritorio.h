@@ -89,6 +89,24 @@ class Gestor {
     pid_t pid_ = -1;
 };
 
+// A fixture of the program's tests (ConPrograma or one made from it) with openbox
+// on its server, for the life of the test.
+template <class Base = ConPrograma>
+class ConGestorDe : public Base {
+   protected:
+    using Base::Base;
+    void SetUp() override {
+        Base::SetUp();
+        ASSERT_TRUE(gestor.listo()) << "openbox no arranca";
+    }
+    // The program ends before its window manager does.
+    void TearDown() override {
+        this->p.mata();
+        Base::TearDown();
+    }
+    Gestor gestor{this->s};
+};
+
 // The program's window: the largest window with a class (frames carry none), down
 // to a frame's child; mapped or not. 0 when there is none.
 inline Window ventanaCliente(Display* x, Window w = 0, int nivel = 0) {

@@ -138,13 +138,8 @@ TEST_F(EscalaVentana, AlCambiarDeTamanoReescalaYCentra) {
 // ------------------------------------------------------------------ fullscreen
 
 // Fullscreen needs a window manager: openbox on the private server.
-class ConGestor : public ::testing::Test {
+class ConGestor : public ConGestorDe<> {
    protected:
-    void SetUp() override {
-        ASSERT_TRUE(s.listo());
-        ASSERT_TRUE(gestor.listo()) << "openbox no arranca";
-    }
-    void TearDown() override { p.mata(); }
     // The window fills the X screen with the picture at 2x, centred.
     bool completa() {
         return esperaQue([&] { return s.tamanoVentana() == std::pair(1600, 1200); }, PLAZO_MS) &&
@@ -154,10 +149,6 @@ class ConGestor : public ::testing::Test {
         return esperaQue([&] { return s.tamanoVentana() == std::pair(640, 480); }, PLAZO_MS) &&
                esperaEscalada(s, 1, imagenTitulo().recorte({0, 0, 600, 440}));
     }
-
-    Servidor s;
-    Gestor gestor{s};
-    Programa p{&s};
 };
 
 TEST_F(ConGestor, F11YAltIntroEntranYSalenDePantallaCompleta) {

@@ -85,14 +85,9 @@ TEST_F(EscalaPedida, LaQueNoCabeBajaALaMayorQueCabeYLoDice) {
 
 // ------------------------------------------------------------------ with a window manager
 
-class ConOpenbox : public ConEjercicios {
+class ConOpenbox : public ConGestorDe<ConEjercicios> {
    protected:
-    explicit ConOpenbox(int ancho = 1600, int alto = 1200) : ConEjercicios(ancho, alto) {}
-    void SetUp() override {
-        ConEjercicios::SetUp();
-        ASSERT_TRUE(gestor.listo()) << "openbox no arranca";
-    }
-    Gestor gestor{s};
+    explicit ConOpenbox(int ancho = 1600, int alto = 1200) : ConGestorDe(ancho, alto) {}
 };
 
 // Fullscreen at 1280 x 1024 (entered in 640 x 480, whose 2x window is 1280 x 960),
