@@ -383,15 +383,16 @@ struct VentanaCliente {
     Window id;
 };
 
-// The program's window: the largest viewable window that carries a class (a window
-// manager's frames carry none), looked for down to a frame's child.
-void buscaCliente(Display* x, Window w, int nivel, std::optional<VentanaCliente>& mejor) {
+// The program's window: the largest window that carries a class (a window manager's
+// frames carry none), looked for down to a frame's child; viewable ones only, or
+// mapped or not.
+void buscaCliente(Display* x, Window w, int nivel, bool tambienOcultas, std::optional<VentanaCliente>& mejor) {
     Window raiz, padre, *hijos = nullptr;
     unsigned n = 0;
     if (!XQueryTree(x, w, &raiz, &padre, &hijos, &n)) return;
     for (unsigned i = 0; i < n; ++i) {
         XWindowAttributes a;
-        if (!XGetWindowAttributes(x, hijos[i], &a) || a.map_state != IsViewable) continue;
+        if (!XGetWindowAttributes(x, hijos[i], &a) || (!tambienOcultas && a.map_state != IsViewable)) continue;
         XClassHint clase{};
         if (XGetClassHint(x, hijos[i], &clase)) {
             XFree(clase.res_name);
@@ -403,18 +404,23 @@ void buscaCliente(Display* x, Window w, int nivel, std::optional<VentanaCliente>
                 mejor = VentanaCliente{rx, ry, a.width, a.height, hijos[i]};
             }
         } else if (nivel < 3) {
-            buscaCliente(x, hijos[i], nivel + 1, mejor);
+            buscaCliente(x, hijos[i], nivel + 1, tambienOcultas, mejor);
         }
     }
     if (hijos) XFree(hijos);
 }
 
-std::optional<VentanaCliente> ventanaPrograma(Display* x) {
+std::optional<VentanaCliente> ventanaPrograma(Display* x, bool tambienOcultas = false) {
     std::optional<VentanaCliente> r;
-    buscaCliente(x, DefaultRootWindow(x), 0, r);
+    buscaCliente(x, DefaultRootWindow(x), 0, tambienOcultas, r);
     return r;
 }
 }  // namespace
+
+Window ventanaCliente(Display* x) {
+    const auto v = ventanaPrograma(x, true);
+    return v ? v->id : 0;
+}
 
 std::optional<std::pair<int, int>> Servidor::tamanoVentana() const {
     if (auto a = ventanaPrograma(x_)) return std::pair{a->ancho, a->alto};

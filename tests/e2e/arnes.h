@@ -174,6 +174,10 @@ class Servidor {
     Display* x_ = nullptr;
 };
 
+// The program's window: the largest window with a class (a window manager's frames
+// carry none), down to a frame's child; mapped or not. 0 when there is none.
+Window ventanaCliente(Display* x);
+
 // ------------------------------------------------------------------ the program
 
 // A run of a program (prac5 by default) in a fresh temporary folder holding copies

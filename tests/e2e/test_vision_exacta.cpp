@@ -84,7 +84,9 @@ TEST_F(VisionExacta, ElCuadradoCaeEnSuMarcoSinSalirseNiUnPixel) {
     for (int y = 0; y < fondo; ++y) EXPECT_EQ(lejos.en(columna, y), enPantalla(ROJO)) << "fila " << y;
     for (int x : {columna - 1, columna, columna + 1})
         EXPECT_EQ(lejos.en(x, fondo), enPantalla(VERDE)) << "columna " << x;
-    if (fondo + 1 < lejos.alto) EXPECT_NE(lejos.en(columna, fondo + 1), enPantalla(ROJO));
+    if (fondo + 1 < lejos.alto) {
+        EXPECT_NE(lejos.en(columna, fondo + 1), enPantalla(ROJO));
+    }
 }
 
 }  // namespace
