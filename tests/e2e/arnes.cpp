@@ -39,6 +39,11 @@ constexpr int ESPERA_SERVIDOR_MS = 10'000;
 constexpr int INTENTOS_SERVIDOR = 25;
 constexpr int PRIMER_NUMERO = 100;
 constexpr int NUMEROS = 800;
+// A click as a hand makes it: the press comes a moment after the pointer.
+constexpr int PAUSA_ANTES_DE_PULSAR_MS = 20;
+// Keys as a hand types them: a moment between one and the next.
+constexpr int PAUSA_ENTRE_TECLAS_MS = 20;
+constexpr int PAUSA_ENTRE_TECLAS_JUNTAS_MS = 10;
 
 void duerme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -222,9 +227,13 @@ void Servidor::suelta(int boton) {
 
 void Servidor::clic(int x, int y, int boton, int msPulsado) {
     mueve(x, y);
-    duerme(20);  // let the program see the pointer there before the press
+    duerme(PAUSA_ANTES_DE_PULSAR_MS);  // input: the program sees the pointer there before the press
+    pulsacion(boton, msPulsado);
+}
+
+void Servidor::pulsacion(int boton, int msPulsado) {
     pulsa(boton);
-    duerme(msPulsado);
+    duerme(msPulsado);  // input: the button held
     suelta(boton);
 }
 
@@ -286,7 +295,7 @@ void Servidor::tecla(KeySym k, int msPulsada) {
     if (mayus) XTestFakeKeyEvent(x_, shift, True, CurrentTime);
     XTestFakeKeyEvent(x_, c, True, CurrentTime);
     sincroniza();
-    duerme(msPulsada);
+    duerme(msPulsada);  // input: the key held
     XTestFakeKeyEvent(x_, c, False, CurrentTime);
     if (mayus) XTestFakeKeyEvent(x_, shift, False, CurrentTime);
     sincroniza();
@@ -295,16 +304,16 @@ void Servidor::tecla(KeySym k, int msPulsada) {
 void Servidor::combinacion(std::initializer_list<KeySym> teclas, int msPulsadas) {
     for (KeySym k : teclas) {
         teclaAbajo(k);
-        duerme(10);
+        duerme(PAUSA_ENTRE_TECLAS_JUNTAS_MS);  // input, as a hand presses them one after another
     }
-    duerme(msPulsadas);
+    duerme(msPulsadas);  // input: the keys held
     for (auto it = std::rbegin(teclas); it != std::rend(teclas); ++it) teclaArriba(*it);
 }
 
 void Servidor::escribeTeclas(const std::vector<KeySym>& teclas) {
     for (KeySym k : teclas) {
         tecla(k);
-        duerme(20);
+        duerme(PAUSA_ENTRE_TECLAS_MS);  // input: a typing hand's rhythm
     }
 }
 
@@ -374,15 +383,16 @@ struct VentanaCliente {
     Window id;
 };
 
-// The program's window: the largest viewable window that carries a class (a window
-// manager's frames carry none), looked for down to a frame's child.
-void buscaCliente(Display* x, Window w, int nivel, std::optional<VentanaCliente>& mejor) {
+// The program's window: the largest window that carries a class (a window manager's
+// frames carry none), looked for down to a frame's child; viewable ones only, or
+// mapped or not.
+void buscaCliente(Display* x, Window w, int nivel, bool tambienOcultas, std::optional<VentanaCliente>& mejor) {
     Window raiz, padre, *hijos = nullptr;
     unsigned n = 0;
     if (!XQueryTree(x, w, &raiz, &padre, &hijos, &n)) return;
     for (unsigned i = 0; i < n; ++i) {
         XWindowAttributes a;
-        if (!XGetWindowAttributes(x, hijos[i], &a) || a.map_state != IsViewable) continue;
+        if (!XGetWindowAttributes(x, hijos[i], &a) || (!tambienOcultas && a.map_state != IsViewable)) continue;
         XClassHint clase{};
         if (XGetClassHint(x, hijos[i], &clase)) {
             XFree(clase.res_name);
@@ -394,18 +404,23 @@ void buscaCliente(Display* x, Window w, int nivel, std::optional<VentanaCliente>
                 mejor = VentanaCliente{rx, ry, a.width, a.height, hijos[i]};
             }
         } else if (nivel < 3) {
-            buscaCliente(x, hijos[i], nivel + 1, mejor);
+            buscaCliente(x, hijos[i], nivel + 1, tambienOcultas, mejor);
         }
     }
     if (hijos) XFree(hijos);
 }
 
-std::optional<VentanaCliente> ventanaPrograma(Display* x) {
+std::optional<VentanaCliente> ventanaPrograma(Display* x, bool tambienOcultas = false) {
     std::optional<VentanaCliente> r;
-    buscaCliente(x, DefaultRootWindow(x), 0, r);
+    buscaCliente(x, DefaultRootWindow(x), 0, tambienOcultas, r);
     return r;
 }
 }  // namespace
+
+Window ventanaCliente(Display* x) {
+    const auto v = ventanaPrograma(x, true);
+    return v ? v->id : 0;
+}
 
 std::optional<std::pair<int, int>> Servidor::tamanoVentana() const {
     if (auto a = ventanaPrograma(x_)) return std::pair{a->ancho, a->alto};
@@ -417,17 +432,17 @@ std::pair<int, int> Servidor::origen() const {
     return {0, 0};
 }
 
-bool Servidor::sincronizaPuntero(int ms) {
+bool Servidor::sincronizaPuntero(Programa& p, int ms) {
     // The program shows the desktop's own pointer, which the library follows in
-    // absolute terms once its window is up; a short pause lets the mode change's
-    // own pointer placement pass.
+    // absolute terms once its window is up and the mode change's own pointer
+    // placement has passed: once the program has handled all that came before, a
+    // move it then handles.
     if (!esperaQue([&] { return tamanoVentana().has_value(); }, ms)) return false;
     const int w = tamanoVentana()->first / escala_, h = tamanoVentana()->second / escala_;
-    duerme(50);
+    if (!esperaAtendido(*this, p, ms)) return false;
     mueve(3 * w / 4 - 1, 3 * h / 4 - 1);
     mueve(3 * w / 4, 3 * h / 4);
-    duerme(30);
-    return true;
+    return esperaAtendido(*this, p, ms);
 }
 
 bool Servidor::pideEco(long n) const {
@@ -641,6 +656,22 @@ bool esperaCambio(const Servidor& s, int x, int y, const Imagen& antes, int ms, 
     auto rel = relativos(ignorar, x, y);
     return esperaQue(
         [&] { return diferencias(s.pantalla({x, y, antes.ancho, antes.alto}), antes, rel) != 0; }, ms);
+}
+
+bool esperaPantallaQuieta(const Servidor& s, Rect r, int quietaMs, int ms) {
+    Imagen ultima = s.pantalla(r);
+    long long desde = ahoraNs();
+    return esperaQue(
+        [&] {
+            Imagen ahora = s.pantalla(r);
+            if (diferencias(ahora, ultima) != 0) {
+                ultima = std::move(ahora);
+                desde = ahoraNs();
+                return false;
+            }
+            return ahoraNs() - desde >= quietaMs * 1'000'000LL;
+        },
+        ms);
 }
 
 bool esperaArchivo(const fs::path& ruta, int ms) {

@@ -5,6 +5,9 @@
 // Everything here polls every few milliseconds up to a deadline; no test should need
 // a fixed sleep except where it proves that nothing happens.
 #pragma once
+// Before X's headers: their macros (None, Bool...) would break GoogleTest's.
+#include "tests/comun/comparacion.h"
+
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <sys/types.h>
@@ -42,8 +45,22 @@ struct Imagen {
     Imagen recorte(Rect r) const;
 };
 
-// Pixels of a and b (same size) that differ, outside the ignored rectangles.
+// The picture visto against esperado (the same size), outside the ignored
+// rectangles: the count of the pixels that differ and the first of them. Counting
+// stops once more than `tope` differ.
+comparacion::Resultado compara(const Imagen& visto, const Imagen& esperado, const std::vector<Rect>& ignorar = {},
+                               long tope = LONG_MAX);
+// The same for the part of visto from (x, y) of esperado's size (the ignored
+// rectangles in esperado's coordinates).
+comparacion::Resultado compara(const Imagen& visto, int x, int y, const Imagen& esperado,
+                               const std::vector<Rect>& ignorar = {}, long tope = LONG_MAX);
+// Pixels of a and b that differ, outside the ignored rectangles (more than a has,
+// when the sizes differ).
 int diferencias(const Imagen& a, const Imagen& b, const std::vector<Rect>& ignorar = {});
+// The picture as an ancho x alto window shows it at a whole scale k from (x, y):
+// each pixel a k x k block, black around it.
+Imagen enVentana(const Imagen& im, int k, int x, int y, int ancho, int alto);
+inline Imagen ampliada(const Imagen& im, int k) { return enVentana(im, k, 0, 0, im.ancho * k, im.alto * k); }
 // Writes a picture as a binary PPM, to look at a failure.
 void guardaPpm(const Imagen& im, const std::filesystem::path& ruta);
 
@@ -77,6 +94,8 @@ Pcx leePcx(const std::filesystem::path& ruta);
 
 // ------------------------------------------------------------------ X server
 
+class Programa;
+
 // A private Xvfb on a free display number, up and accepting connections when the
 // constructor returns (check listo()). Killed by the destructor.
 class Servidor {
@@ -98,8 +117,11 @@ class Servidor {
     void mueve(int x, int y);
     void pulsa(int boton);
     void suelta(int boton);
-    // Move, press, hold for a while, release.
+    // Move, press, hold for a while, release: a user's click, the press a moment
+    // after the pointer came (input as a hand gives it, not a wait).
     void clic(int x, int y, int boton = 1, int msPulsado = 50);
+    // Press, hold for a while (input, not a wait), release, where the pointer is.
+    void pulsacion(int boton = 1, int msPulsado = 50);
     // Press and release with no pause between, as a quick user or a bouncing switch.
     void clicInstantaneo(int x, int y, int boton = 1);
 
@@ -133,9 +155,10 @@ class Servidor {
     int escala() const { return escala_; }
     // The root window read back, in the X screen's own coordinates.
     Imagen pantallaRaiz(Rect r) const;
-    // Waits until the program's window is up and its pointer follows X's. The
-    // pointer ends at (3/4 w, 3/4 h) of the window.
-    bool sincronizaPuntero(int ms);
+    // Waits until the program's window is up and its pointer follows X's (the
+    // program has handled a move there). The pointer ends at (3/4 w, 3/4 h) of the
+    // window.
+    bool sincronizaPuntero(Programa& p, int ms);
     // Sends the program's window the echo message numbered n, after every input
     // sent so far. False when there is no window.
     bool pideEco(long n) const;
@@ -150,6 +173,10 @@ class Servidor {
     int escala_ = 1;
     Display* x_ = nullptr;
 };
+
+// The program's window: the largest window with a class (a window manager's frames
+// carry none), down to a frame's child; mapped or not. 0 when there is none.
+Window ventanaCliente(Display* x);
 
 // ------------------------------------------------------------------ the program
 
@@ -224,6 +251,9 @@ bool esperaRegion(const Servidor& s, int x, int y, const Imagen& esperada, int m
 // Waits until the region differs from the picture (something changed there).
 bool esperaCambio(const Servidor& s, int x, int y, const Imagen& antes, int ms,
                   const std::vector<Rect>& ignorar = {});
+// Waits until the region has kept the same for quietaMs: what a program that gives
+// no echo (the Windows program under wine) has drawn is shown once it has.
+bool esperaPantallaQuieta(const Servidor& s, Rect r, int quietaMs, int ms);
 bool esperaArchivo(const std::filesystem::path& ruta, int ms);
 // Waits until the file exists and its size has stayed the same for a while.
 bool esperaArchivoCompleto(const std::filesystem::path& ruta, int ms);

@@ -3,6 +3,7 @@
 // makecol's best fit) and to read PCX files the way the program reads them.
 #include <allegro.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -57,17 +58,42 @@ Imagen Imagen::recorte(Rect r) const {
     return s;
 }
 
-int diferencias(const Imagen& a, const Imagen& b, const std::vector<Rect>& ignorar) {
-    if (a.ancho != b.ancho || a.alto != b.alto) return a.ancho * a.alto + 1;
-    int n = 0;
-    for (int y = 0; y < a.alto; ++y)
-        for (int x = 0; x < a.ancho; ++x) {
-            bool fuera = true;
+comparacion::Resultado compara(const Imagen& visto, int x, int y, const Imagen& esperado,
+                               const std::vector<Rect>& ignorar, long tope) {
+    if (x < 0 || y < 0 || x + esperado.ancho > visto.ancho || y + esperado.alto > visto.alto)
+        return comparacion::tamanosDistintos(visto.ancho - x, visto.alto - y, esperado.ancho, esperado.alto);
+    return comparacion::compara(
+        esperado.ancho, esperado.alto, [&](int i, int j) { return visto.en(x + i, y + j); },
+        [&](int i, int j) { return esperado.en(i, j); },
+        [&](int i, int j) {
             for (const Rect& r : ignorar)
-                if (r.contiene(x, y)) fuera = false;
-            if (fuera && !(a.en(x, y) == b.en(x, y))) ++n;
-        }
-    return n;
+                if (r.contiene(i, j)) return false;
+            return true;
+        },
+        tope);
+}
+
+comparacion::Resultado compara(const Imagen& visto, const Imagen& esperado, const std::vector<Rect>& ignorar,
+                               long tope) {
+    if (visto.ancho != esperado.ancho || visto.alto != esperado.alto)
+        return comparacion::tamanosDistintos(visto.ancho, visto.alto, esperado.ancho, esperado.alto);
+    return compara(visto, 0, 0, esperado, ignorar, tope);
+}
+
+int diferencias(const Imagen& a, const Imagen& b, const std::vector<Rect>& ignorar) {
+    const comparacion::Resultado r = compara(a, b, ignorar);
+    return r.tamanos.empty() ? static_cast<int>(r.distintos) : a.ancho * a.alto + 1;
+}
+
+Imagen enVentana(const Imagen& im, int k, int x, int y, int ancho, int alto) {
+    Imagen v;
+    v.ancho = ancho;
+    v.alto = alto;
+    v.px.assign(static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto), Rgb{0, 0, 0});
+    for (int j = std::max(0, y); j < std::min(alto, y + im.alto * k); ++j)
+        for (int i = std::max(0, x); i < std::min(ancho, x + im.ancho * k); ++i)
+            v.px[static_cast<std::size_t>(j) * ancho + i] = im.en((i - x) / k, (j - y) / k);
+    return v;
 }
 
 void guardaPpm(const Imagen& im, const std::filesystem::path& ruta) {

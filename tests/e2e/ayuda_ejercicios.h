@@ -142,6 +142,17 @@ inline bool estadoVacio(const Servidor& s) {
     return !im.px.empty();
 }
 
+// Red pixels of a view picture outside the rectangle (x1, y1)-(x2, y2) of its own
+// coordinates.
+inline int rojosFuera(const Imagen& vista, int x1, int y1, int x2, int y2) {
+    const Rgb rojo = enPantalla(ROJO);
+    int n = 0;
+    for (int y = 0; y < vista.alto; ++y)
+        for (int x = 0; x < vista.ancho; ++x)
+            if (vista.en(x, y) == rojo && (x < x1 || x > x2 || y < y1 || y > y2)) ++n;
+    return n;
+}
+
 // Where a text drawn with the program's font lies in a picture, its glyph rows
 // 0 to filas - 1 matched: ink on set bits, the background on clear ones.
 // Without a background, a clear bit is anything but the ink (a text over the grid).
@@ -179,23 +190,7 @@ class ConEjercicios : public ConPrograma {
     // parte1: the first menu button's label, as the program's language writes it.
     void aPantallaPrincipal(Programa& prog, const std::vector<std::string>& argumentos,
                             const std::string& parte1 = "1ª Parte"_437) {
-        ASSERT_NO_FATAL_FAILURE(arrancaHastaTitulo(prog, argumentos));
-        const Paleta& titulo = paletaTitulo();
-        s.clic(CX, CY);
-        aparcaPuntero(s);
-        // The dialog's window title bar and the 640 x 480 button, drawn (the one row
-        // offered on every screen; a mode the screen cannot hold is greyed).
-        const Rgb blanco = rgbColor(BLANCO.r, BLANCO.g, BLANCO.b, titulo);
-        const Rgb oscuro = rgbColor(GRIS_OSCURO.r, GRIS_OSCURO.g, GRIS_OSCURO.b, titulo);
-        ASSERT_TRUE(esperaQue(
-            [&] {
-                return s.pixel(180, 155) == blanco && s.pixel(210, 227) == blanco &&
-                       s.pixel(210, 246) == oscuro;
-            },
-            PLAZO_MS))
-            << "no aparece el diálogo de resolución";
-        s.clic(CX, 236);
-        aparcaPuntero(s);
+        ASSERT_NO_FATAL_FAILURE(arrancaEnModo(prog, argumentos, FILA_640));
         ASSERT_TRUE(esperaQue(
             [&] {
                 return s.pixel(20, 15) == enPantalla(BLANCO) &&
@@ -301,11 +296,6 @@ class ConEjercicios : public ConPrograma {
         return esperaPixel(s, VISTA_X + x, VISTA_Y + y, enPantalla(c), PLAZO_MS);
     }
     Imagen vista() const { return s.pantalla({VISTA_X, VISTA_Y, VISTA_W, VISTA_H}); }
-
-    static const Paleta& paletaTitulo() {
-        static const Paleta p = leePcx(carpetaRecursos() / "prac5.pcx").paleta;
-        return p;
-    }
 };
 
 }  // namespace e2e

@@ -89,32 +89,23 @@ class Gestor {
     pid_t pid_ = -1;
 };
 
-// The program's window: the largest window with a class (frames carry none), down
-// to a frame's child; mapped or not. 0 when there is none.
-inline Window ventanaCliente(Display* x, Window w = 0, int nivel = 0) {
-    if (w == 0) w = DefaultRootWindow(x);
-    Window raiz, padre, *hijos = nullptr, mejor = 0;
-    unsigned n = 0, area = 0;
-    if (!XQueryTree(x, w, &raiz, &padre, &hijos, &n)) return 0;
-    for (unsigned i = 0; i < n; ++i) {
-        XClassHint clase{};
-        Window c = 0;
-        if (XGetClassHint(x, hijos[i], &clase)) {
-            XFree(clase.res_name);
-            XFree(clase.res_class);
-            c = hijos[i];
-        } else if (nivel < 3) {
-            c = ventanaCliente(x, hijos[i], nivel + 1);
-        }
-        XWindowAttributes a;
-        if (c && XGetWindowAttributes(x, c, &a) && static_cast<unsigned>(a.width * a.height) > area) {
-            area = static_cast<unsigned>(a.width * a.height);
-            mejor = c;
-        }
+// A fixture of the program's tests (ConPrograma or one made from it) with openbox
+// on its server, for the life of the test.
+template <class Base = ConPrograma>
+class ConGestorDe : public Base {
+   protected:
+    using Base::Base;
+    void SetUp() override {
+        Base::SetUp();
+        ASSERT_TRUE(gestor.listo()) << "openbox no arranca";
     }
-    if (hijos) XFree(hijos);
-    return mejor;
-}
+    // The program ends before its window manager does.
+    void TearDown() override {
+        this->p.mata();
+        Base::TearDown();
+    }
+    Gestor gestor{this->s};
+};
 
 inline bool visible(Display* x, Window w) {
     XWindowAttributes a;

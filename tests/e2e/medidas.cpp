@@ -5,6 +5,9 @@
 // time to the title picture, the retrace period, instant clicks seen, scrolling speed
 // with an arrow held, and CPU and view repaints with a button held on the view. Run
 // by tools/medir/medidas.sh.
+// The harness first: X's macros (None, Bool...) would break what it includes.
+#include "arnes.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <X11/extensions/record.h>
@@ -25,8 +28,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "arnes.h"
 
 using namespace e2e;
 
@@ -305,7 +306,7 @@ void midoDespertares() {
 bool arrancaBanco(Servidor& s, Programa& p, const std::string& modo, const std::string& arg = "") {
     std::vector<std::string> args{modo};
     if (!arg.empty()) args.push_back(arg);
-    return s.listo() && p.arranca(args) && p.esperaSalida("listo", PLAZO_MS) && s.sincronizaPuntero(PLAZO_MS);
+    return s.listo() && p.arranca(args) && p.esperaSalida("listo", PLAZO_MS) && s.sincronizaPuntero(p, PLAZO_MS);
 }
 
 void midoLatencia() {

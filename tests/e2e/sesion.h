@@ -3,7 +3,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "arnes.h"
 
@@ -57,6 +59,32 @@ inline std::filesystem::path vuelca(const Imagen& im, const std::string& que) {
     return ruta;
 }
 
+// The pictures equal, outside the ignored rectangles, for a gtest assertion: a
+// failure says how many pixels differ and the first, and, given a name, keeps both
+// pictures (named after it) and says where.
+inline ::testing::AssertionResult mismaImagen(const Imagen& visto, const Imagen& esperado,
+                                              const std::vector<Rect>& ignorar = {}, const std::string& volcado = {}) {
+    ::testing::AssertionResult r = comparacion::comoAsercion(compara(visto, esperado, ignorar));
+    if (!r && !volcado.empty())
+        r << "; visto en " << vuelca(visto, volcado + "-visto") << ", esperado en "
+          << vuelca(esperado, volcado + "-esperado");
+    return r;
+}
+
+// The title picture's own palette: the resolution dialog is drawn in it.
+inline const Paleta& paletaTitulo() {
+    static const Paleta p = leePcx(carpetaRecursos() / "prac5.pcx").paleta;
+    return p;
+}
+
+// The resolution dialog (always 640 x 480): the y of each mode's row, from
+// "640 x 480" to "1280 x 1024".
+inline constexpr int FILA_640 = 236, FILA_800 = 261, FILA_1024 = 286, FILA_1280 = 311;
+
+// A measurement, not a wait: lets the time pass while the program is watched for
+// what it does by itself (processor time, wake-ups), which must be next to nothing.
+inline void observaDurante(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
 // A failed test shows what each program it started printed, whatever the failure
 // said; a test that passes shows nothing.
 class InformeDeProgramas : public ::testing::EmptyTestEventListener {
@@ -85,30 +113,42 @@ class ConPrograma : public ::testing::Test {
         ASSERT_TRUE(esperaTitulo(s, PLAZO_MS, tituloSinComparar))
             << "el título no aparece; salida: " << prog.salida() << prog.errores();
     }
-    void salidaDeEmergencia() { s.combinacion({XK_Control_L, XK_Shift_L, XK_Escape}); }
-    // Clicks the title away and waits until what follows it (the resolution
-    // dialog) stands still on the screen.
-    void pasaTitulo() {
+    // The click on the title once the program waits there (a press that comes
+    // before its wait is not a click), then the resolution dialog: its window's
+    // title bar and its "640 x 480" button drawn (the one row offered on every
+    // screen; a mode the screen cannot hold is greyed), and the program waiting on it.
+    void aDialogoDeResolucion(Programa& prog) {
+        ASSERT_TRUE(esperaQuieta(prog)) << "el programa no queda esperando en el título";
         s.clic(320, 240);
         aparcaPuntero(s);
-        ASSERT_TRUE(esperaCambio(s, 0, 0, imagenTitulo(), PLAZO_MS, {zonaPuntero(ESQUINA_X, ESQUINA_Y)}));
-        esperaQuieta();
+        const Rgb blanco = rgbColor(255, 255, 255, paletaTitulo());
+        const Rgb oscuro = rgbColor(51, 51, 51, paletaTitulo());
+        ASSERT_TRUE(esperaQue(
+            [&] { return s.pixel(180, 155) == blanco && s.pixel(210, 227) == blanco && s.pixel(210, 246) == oscuro; },
+            PLAZO_MS))
+            << "no aparece el diálogo de resolución; pantalla en " << vuelca(s.pantalla(), "dialogo");
+        ASSERT_TRUE(esperaQuieta(prog)) << "el programa no queda esperando en el diálogo";
     }
-    // Waits until two looks 50 ms apart find the same screen (the pause is the
-    // spacing of the looks, not a wait in itself).
-    void esperaQuieta() {
-        Imagen ultima = s.pantalla({0, 0, 640, 480});
-        esperaQue(
-            [&] {
-                esperaQue([] { return false; }, 50);
-                Imagen ahora = s.pantalla({0, 0, 640, 480});
-                bool igual = diferencias(ahora, ultima) == 0;
-                ultima = std::move(ahora);
-                return igual;
-            },
-            PLAZO_MS);
+    // Start-up to the resolution dialog, the mode of the row at y chosen there.
+    void arrancaEnModo(Programa& prog, const std::vector<std::string>& argumentos, int fila) {
+        ASSERT_NO_FATAL_FAILURE(arrancaHastaTitulo(prog, argumentos));
+        ASSERT_NO_FATAL_FAILURE(aDialogoDeResolucion(prog));
+        s.clic(320, fila);
+        aparcaPuntero(s);
     }
+    void salidaDeEmergencia() { s.combinacion({XK_Control_L, XK_Shift_L, XK_Escape}); }
+    // Waits until the program has handled every input sent to it so far and shown
+    // what it drew (its echo). A program that gives no echo (the Windows program
+    // under wine) shows it by its screen alone: until that has kept still a while.
+    bool esperaQuieta(Programa& prog) {
+        if (sinEco) return esperaPantallaQuieta(s, {0, 0, 640, 480}, QUIETA_MS, PLAZO_MS);
+        return esperaAtendido(s, prog, PLAZO_MS);
+    }
+    bool esperaQuieta() { return esperaQuieta(p); }
 
+    // How long a screen without an echo must keep still to count as shown.
+    static constexpr int QUIETA_MS = 50;
+    bool sinEco = false;
     Servidor s;
     Programa p;
     std::vector<Rect> tituloSinComparar;  // see esperaTitulo
@@ -133,13 +173,15 @@ class ConBanco : public ConPrograma {
     void abre(std::vector<std::string> argumentos, bool estable = true) {
         ASSERT_TRUE(p.arranca(argumentos));
         ASSERT_TRUE(p.esperaSalida("listo\n", PLAZO_MS)) << p.salida() << p.errores();
-        ASSERT_TRUE(s.sincronizaPuntero(PLAZO_MS)) << "el puntero del programa no sigue al de X";
+        ASSERT_TRUE(s.sincronizaPuntero(p, PLAZO_MS)) << "el puntero del programa no sigue al de X";
         s.mueve(APARCADO_X, APARCADO_Y);
-        esperaQuieta();
+        ASSERT_TRUE(esperaQuieta());
         antes = s.pantalla({0, 0, 640, 480});
         s.tecla(XK_space);
         ASSERT_TRUE(esperaCambio(s, 0, 0, antes, PLAZO_MS, {aparcado()})) << "la pantalla no se abre";
-        if (estable) esperaQuieta();
+        if (estable) {
+            ASSERT_TRUE(esperaQuieta()) << "la pantalla no queda quieta";
+        }
     }
     static Rect aparcado() { return zonaPuntero(APARCADO_X, APARCADO_Y); }
     // The screen is back as it was before the screen opened (pointer aside).

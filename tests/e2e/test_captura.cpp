@@ -53,7 +53,7 @@ class Captura : public ConPrograma {
         ASSERT_EQ(c.ancho, 640);
         ASSERT_EQ(c.alto, 480);
         std::vector<Rect> puntero{zonaPuntero(ESQUINA_X, ESQUINA_Y)};
-        EXPECT_EQ(diferencias(c.comoPantalla(), s.pantalla({0, 0, 640, 480}), puntero), 0);
+        EXPECT_TRUE(mismaImagen(c.comoPantalla(), s.pantalla({0, 0, 640, 480}), puntero));
         EXPECT_EQ(c.paleta, leePcx(carpetaRecursos() / "prac5.pcx").paleta) << "no es la paleta del título";
     }
 };
@@ -71,7 +71,7 @@ TEST_F(Captura, ElTituloDiceDondeQuedaLaCapturaYLuegoVuelve) {
     EXPECT_FALSE(esperaQue([&] { return tituloDe(s.x(), w) != "Captura guardada: capt0000.png"; }, 1000))
         << "el aviso no dura";
     EXPECT_TRUE(esperaQue([&] { return tituloDe(s.x(), w) == "Práctica 5 de ZOLT"; }, PLAZO_MS)) << tituloDe(s.x(), w);
-    EXPECT_EQ(diferencias(s.pantalla({0, 0, 640, 480}), antes, {zonaPuntero(ESQUINA_X, ESQUINA_Y)}), 0);
+    EXPECT_TRUE(mismaImagen(s.pantalla({0, 0, 640, 480}), antes, {zonaPuntero(ESQUINA_X, ESQUINA_Y)}));
 }
 
 // With all ten thousand names taken the key says so, on standard error and in the
@@ -103,9 +103,8 @@ TEST_F(Captura, SaltaLosNombresQueYaExistenYGuardaLaPantallaConSuPaleta) {
     captura();
     compruebaArchivo("capt0003.pcx");
 
-    EXPECT_EQ(diferencias(leePcx(p.carpeta() / "capt0003.pcx").comoPantalla(), imagenTitulo(),
-                          {zonaPuntero(ESQUINA_X, ESQUINA_Y)}),
-              0);
+    EXPECT_TRUE(mismaImagen(leePcx(p.carpeta() / "capt0003.pcx").comoPantalla(), imagenTitulo(),
+                           {zonaPuntero(ESQUINA_X, ESQUINA_Y)}));
     std::ifstream f(p.carpeta() / "capt0002.pcx");
     std::string contenido((std::istreambuf_iterator<char>(f)), {});
     EXPECT_EQ(contenido, "ocupado");
@@ -117,7 +116,7 @@ TEST_F(Captura, SaltaLosNombresQueYaExistenYGuardaLaPantallaConSuPaleta) {
 // does its capture.
 TEST_F(Captura, EnElDialogoDeResolucionEsDe640x480ConLaPaletaDelTitulo) {
     arrancaHastaTitulo();
-    ASSERT_NO_FATAL_FAILURE(pasaTitulo());
+    ASSERT_NO_FATAL_FAILURE(aDialogoDeResolucion(p));
     captura();
     compruebaArchivo("capt0000.pcx");
     EXPECT_GT(diferencias(leePcx(p.carpeta() / "capt0000.pcx").comoPantalla(), imagenTitulo()), 1000)
@@ -140,7 +139,7 @@ TEST_F(Captura, NoSobrescribeNiSigueEnlacesYGuardaElPngGemelo) {
     const Imagen png = leePng(p.carpeta() / "capt0002.png");
     ASSERT_EQ(png.ancho, 640);
     ASSERT_EQ(png.alto, 480);
-    EXPECT_EQ(diferencias(png, leePcx(p.carpeta() / "capt0002.pcx").comoPantalla()), 0);
+    EXPECT_TRUE(mismaImagen(png, leePcx(p.carpeta() / "capt0002.pcx").comoPantalla()));
 
     EXPECT_FALSE(std::filesystem::exists(destino)) << "la captura siguió el enlace";
     EXPECT_TRUE(std::filesystem::is_symlink(p.carpeta() / "capt0001.pcx"));

@@ -13,7 +13,7 @@ namespace e2e {
 namespace {
 
 // Rows of the resolution dialog (always 640 x 480) and the main screen's buttons.
-constexpr int FILA_640 = 236, FILA_1024 = 286, FILA_X = 320;
+constexpr int FILA_X = 320;
 constexpr int SALIR_X = 184, SALIR_DESDE_ABAJO = 22;
 // "Sí" of the box "¿Está seguro?", from the screen's centre.
 constexpr int SI_DX = -40, SI_DY = 32;
@@ -40,99 +40,87 @@ Lugar lugarEn(int W, int H, int w, int h) {
     return l;
 }
 
-// Picture pixels of `logica` that are not exact k x k blocks of the window read
-// back at the place, plus window pixels outside the picture that are not black.
-int fallosDeLugar(const Imagen& leida, const Imagen& logica, Lugar l) {
-    if (leida.ancho < l.x + logica.ancho * l.k || leida.alto < l.y + logica.alto * l.k) return -1;
-    int fallos = 0;
-    for (int y = 0; y < logica.alto; ++y)
-        for (int x = 0; x < logica.ancho; ++x) {
-            const Rgb c = logica.en(x, y);
-            bool igual = true;
-            for (int dy = 0; dy < l.k && igual; ++dy)
-                for (int dx = 0; dx < l.k && igual; ++dx)
-                    igual = leida.en(l.x + x * l.k + dx, l.y + y * l.k + dy) == c;
-            fallos += !igual;
-        }
-    for (int y = 0; y < leida.alto; ++y)
-        for (int x = 0; x < leida.ancho; ++x) {
-            const bool dentro = x >= l.x && x < l.x + logica.ancho * l.k && y >= l.y && y < l.y + logica.alto * l.k;
-            fallos += !dentro && !(leida.en(x, y) == Rgb{0, 0, 0});
-        }
-    return fallos;
+// The window read back against the picture at its place: `logica` at the place's
+// factor and corner, black around it.
+comparacion::Resultado enSuLugar(const Imagen& leida, const Imagen& logica, Lugar l) {
+    return compara(leida, enVentana(logica, l.k, l.x, l.y, leida.ancho, leida.alto));
 }
 
-class Completa : public ::testing::TestWithParam<CasoCompleta> {
+class Completa : public ConPrograma, public ::testing::WithParamInterface<CasoCompleta> {
    protected:
     void SetUp() override {
-        ASSERT_TRUE(s.listo()) << "no arranca Xvfb";
+        ConPrograma::SetUp();
         if (GetParam().conGestor) {
             gestor = std::make_unique<Gestor>(s);
             ASSERT_TRUE(gestor->listo()) << "openbox no arranca";
         }
     }
+    // The program ends before its window manager does.
     void TearDown() override { p.mata(); }
-    // The window's size as the X server has it, once it has kept it a while.
-    std::pair<int, int> tamanoQuieto() {
-        std::pair<int, int> antes{-1, -1};
+    // Waits until the window has that size, then until the program has handled all
+    // that came before (the window manager's changes too); the size it then has,
+    // which is what it lays the picture out for.
+    std::pair<int, int> tamanoQuieto(std::pair<int, int> esperado) {
+        esperaQue([&] { return s.tamanoVentana() == esperado; }, PLAZO_MS);
+        EXPECT_TRUE(esperaAtendido(s, p, PLAZO_MS)) << "el programa no atiende";
+        return s.tamanoVentana().value_or(std::pair(-1, -1));
+    }
+    // Waits until the window shows the picture at its place l; unless the place is
+    // fixed, the place for the window's size as it then is (the program has handled
+    // all that came before).
+    ::testing::AssertionResult esperaEnSuLugar(const Imagen& im, Lugar& l, bool fijo = false) {
+        EXPECT_TRUE(esperaAtendido(s, p, PLAZO_MS)) << "el programa no atiende";
+        comparacion::Resultado r = comparacion::tamanosDistintos(0, 0, im.ancho, im.alto);
         esperaQue(
             [&] {
-                esperaQue([] { return false; }, 100);
                 const auto t = s.tamanoVentana();
-                const bool igual = t && *t == antes;
-                if (t) antes = *t;
-                return igual;
+                if (!t) return false;
+                if (!fijo) l = lugarEn(t->first, t->second, im.ancho, im.alto);
+                return (r = enSuLugar(s.pantalla(), im, l)).iguales();
             },
             PLAZO_MS);
-        return antes;
-    }
-    Lugar lugarDelModo(int w, int h) {
-        const auto [W, H] = tamanoQuieto();
-        return lugarEn(W, H, w, h);
+        return comparacion::comoAsercion(r) << " (factor " << l.k << " en (" << l.x << ", " << l.y << "))";
     }
     void clicEn(Lugar l, int x, int y) { s.clic(l.x + x * l.k + l.k / 2, l.y + y * l.k + l.k / 2); }
     // The window shows the picture at its place: the program's own capture of the
     // screen, block for block, on black.
-    void compruebaLugar(Lugar l, int w, int h, const std::string& captura) {
+    void compruebaLugar(Lugar& l, int w, int h, const std::string& captura, bool fijo = false) {
         s.combinacion({XK_Control_L, XK_Shift_L, XK_t});
         ASSERT_TRUE(esperaArchivoCompleto(p.carpeta() / captura, PLAZO_MS)) << "no se guarda " << captura;
         const Imagen pantalla = leePcx(p.carpeta() / captura).comoPantalla();
         ASSERT_EQ(pantalla.ancho, w);
         ASSERT_EQ(pantalla.alto, h);
-        int fallos = -1;
-        const bool bien = esperaQue([&] { return (fallos = fallosDeLugar(s.pantalla(), pantalla, l)) == 0; }, PLAZO_MS);
-        EXPECT_TRUE(bien) << fallos << " píxeles fuera de su lugar (factor " << l.k << " en (" << l.x << ", " << l.y
-                          << ")); ventana en " << vuelca(s.pantalla(), "completa");
+        EXPECT_TRUE(esperaEnSuLugar(pantalla, l, fijo)) << "; ventana en " << vuelca(s.pantalla(), "completa");
     }
 
-    Servidor s{1600, 1200};
     std::unique_ptr<Gestor> gestor;
-    Programa p{&s};
 };
 
 TEST_P(Completa, LaImagenVaDondeEstaLaVentanaYSalirSeAlcanza) {
     const CasoCompleta& c = GetParam();
     ASSERT_TRUE(p.arranca(c.alEmpezar ? std::vector<std::string>{"--pantalla-completa"} : std::vector<std::string>{}));
     ASSERT_TRUE(esperaQue([&] { return s.tamanoVentana().has_value(); }, PLAZO_MS)) << "no hay ventana";
+    // A window manager gives a window started fullscreen the whole screen.
+    if (c.alEmpezar && c.conGestor) tamanoQuieto({s.ancho(), s.alto()});
     // The title, a click on it, the mode: each where the window shows it.
-    Lugar l = lugarDelModo(640, 480);
-    ASSERT_TRUE(esperaQue([&] { return fallosDeLugar(s.pantalla(), imagenTitulo(), l) == 0; }, PLAZO_MS))
-        << "el título no está en su lugar; ventana en " << vuelca(s.pantalla(), "titulo");
-    s.sincronizaPuntero(PLAZO_MS);
+    Lugar l;
+    ASSERT_TRUE(esperaEnSuLugar(imagenTitulo(), l))
+        << "; el título no está en su lugar; ventana en " << vuelca(s.pantalla(), "titulo");
+    s.sincronizaPuntero(p, PLAZO_MS);
     clicEn(l, 320, 240);
-    ASSERT_TRUE(esperaQue([&] { return fallosDeLugar(s.pantalla(), imagenTitulo(), l) != 0; }, PLAZO_MS));
+    ASSERT_TRUE(esperaQue([&] { return !enSuLugar(s.pantalla(), imagenTitulo(), l).iguales(); }, PLAZO_MS));
     ASSERT_TRUE(esperaAtendido(s, p, PLAZO_MS));
     clicEn(l, FILA_X, c.fila);
     ASSERT_TRUE(esperaAtendido(s, p, PLAZO_MS));
     if (!c.alEmpezar) {
         ASSERT_TRUE(esperaQue([&] { return s.tamanoVentana() == std::pair(c.ancho, c.alto); }, PLAZO_MS));
-        s.sincronizaPuntero(PLAZO_MS);
+        s.sincronizaPuntero(p, PLAZO_MS);
         s.tecla(XK_F11);
         ASSERT_TRUE(esperaAtendido(s, p, PLAZO_MS));
     }
-    l = lugarDelModo(c.ancho, c.alto);
     if (c.conGestor) {
-        EXPECT_EQ(tamanoQuieto(), std::pair(s.ancho(), s.alto())) << "el gestor no da a la ventana la pantalla entera";
+        EXPECT_TRUE(esperaQue([&] { return s.tamanoVentana() == std::pair(s.ancho(), s.alto()); }, PLAZO_MS))
+            << "el gestor no da a la ventana la pantalla entera";
     }
     ASSERT_NO_FATAL_FAILURE(compruebaLugar(l, c.ancho, c.alto, "capt0000.pcx"));
 
@@ -152,20 +140,21 @@ TEST_P(CompletaYVuelta, F11YAltIntroDevuelvenLaVentanaDelModo) {
     ASSERT_TRUE(p.arranca());
     ASSERT_TRUE(esperaQue([&] { return s.tamanoVentana().has_value(); }, PLAZO_MS)) << "no hay ventana";
     ASSERT_TRUE(esperaTitulo(s));
-    s.sincronizaPuntero(PLAZO_MS);
+    s.sincronizaPuntero(p, PLAZO_MS);
     s.clic(320, 240);
     ASSERT_TRUE(esperaAtendido(s, p, PLAZO_MS));
     s.clic(FILA_X, c.fila);
     ASSERT_TRUE(esperaQue([&] { return s.tamanoVentana() == std::pair(c.ancho, c.alto); }, PLAZO_MS));
-    s.sincronizaPuntero(PLAZO_MS);
+    s.sincronizaPuntero(p, PLAZO_MS);
     s.tecla(XK_F11);
     ASSERT_TRUE(esperaAtendido(s, p, PLAZO_MS));
-    tamanoQuieto();
-    s.sincronizaPuntero(PLAZO_MS);
+    tamanoQuieto(c.conGestor ? std::pair(s.ancho(), s.alto()) : std::pair(c.ancho, c.alto));
+    s.sincronizaPuntero(p, PLAZO_MS);
     s.combinacion({XK_Alt_L, XK_Return});
     ASSERT_TRUE(esperaAtendido(s, p, PLAZO_MS));
-    EXPECT_EQ(tamanoQuieto(), std::pair(c.ancho, c.alto));
-    ASSERT_NO_FATAL_FAILURE(compruebaLugar(Lugar{}, c.ancho, c.alto, "capt0000.pcx"));
+    EXPECT_EQ(tamanoQuieto({c.ancho, c.alto}), std::pair(c.ancho, c.alto));
+    Lugar unoAUno;
+    ASSERT_NO_FATAL_FAILURE(compruebaLugar(unoAUno, c.ancho, c.alto, "capt0000.pcx", true));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -18,16 +18,6 @@ struct PuntoLienzo {
     int x, y;
 };
 
-// Red pixels of the view outside the canvas rectangle (x1, y1)-(x2, y2).
-int rojosFuera(const Imagen& vista, int x1, int y1, int x2, int y2) {
-    const Rgb rojo = enPantalla(ROJO);
-    int n = 0;
-    for (int y = 0; y < vista.alto; ++y)
-        for (int x = 0; x < vista.ancho; ++x)
-            if (vista.en(x, y) == rojo && (x < x1 || x > x2 || y < y1 || y > y2)) ++n;
-    return n;
-}
-
 int rojos(const Imagen& vista) {
     return static_cast<int>(std::count(vista.px.begin(), vista.px.end(), enPantalla(ROJO)));
 }
@@ -417,8 +407,7 @@ TEST_F(Recorte, LaCapturaFuncionaMientrasElFormularioEspera) {
     ASSERT_TRUE(c.valido);
     ASSERT_EQ(c.ancho, 640);
     ASSERT_EQ(c.alto, 480);
-    EXPECT_EQ(diferencias(c.comoPantalla(), s.pantalla({0, 0, 640, 480}), {zonaPuntero(ESQUINA_X, ESQUINA_Y)}),
-              0);
+    EXPECT_TRUE(mismaImagen(c.comoPantalla(), s.pantalla({0, 0, 640, 480}), {zonaPuntero(ESQUINA_X, ESQUINA_Y)}));
     // The form still takes its clicks.
     ASSERT_NO_FATAL_FAILURE(acepta({0, 0}, VERDE));
 }

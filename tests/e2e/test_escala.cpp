@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "sesion.h"
 #include "escritorio.h"
@@ -16,73 +17,43 @@
 namespace e2e {
 namespace {
 
-// The picture at k: each pixel of `logica` as a k x k block of `leida`, whose
-// picture starts at (x0, y0). Returns the picture pixels that differ.
-int bloquesDistintos(const Imagen& leida, int x0, int y0, int k, const Imagen& logica) {
-    int distintos = 0;
-    for (int y = 0; y < logica.alto; ++y)
-        for (int x = 0; x < logica.ancho; ++x) {
-            const Rgb c = logica.en(x, y);
-            bool igual = true;
-            for (int dy = 0; dy < k && igual; ++dy)
-                for (int dx = 0; dx < k && igual; ++dx) igual = leida.en(x0 + x * k + dx, y0 + y * k + dy) == c;
-            if (!igual) ++distintos;
-        }
-    return distintos;
-}
-
-bool margenNegro(const Imagen& leida, int x0, int y0, int w, int h) {
-    for (int y = 0; y < leida.alto; ++y)
-        for (int x = 0; x < leida.ancho; ++x) {
-            const bool dentro = x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
-            if (!dentro && !(leida.en(x, y) == Rgb{0, 0, 0})) return false;
-        }
-    return true;
-}
-
 // The pointer is parked outside the window, so it covers nothing of the picture.
 void punteroFuera(Servidor& s) {
     auto t = s.tamanoVentana();
     if (t) s.mueve(t->first + 5, t->second + 5);
 }
 
-bool esperaEscalada(Servidor& s, int k, const Imagen& logica, int x0 = 0, int y0 = 0) {
-    return esperaQue(
-        [&] {
-            auto t = s.tamanoVentana();
-            if (!t) return false;
-            Imagen im = s.pantalla();
-            if (im.ancho < x0 + logica.ancho * k || im.alto < y0 + logica.alto * k) return false;
-            return bloquesDistintos(im, x0, y0, k, logica) == 0;
-        },
-        PLAZO_MS);
-}
-
-// The program's whole window read back, once it has kept still.
-Imagen ventanaQuieta(Servidor& s) {
-    Imagen ultima = s.pantalla();
+// The window shows the picture at k from (x0, y0): each pixel of `logica` an exact
+// k x k block. A failure says where the last look found it not so.
+::testing::AssertionResult esperaEscalada(Servidor& s, int k, const Imagen& logica, int x0 = 0, int y0 = 0) {
+    const Imagen esperada = ampliada(logica, k);
+    comparacion::Resultado r = comparacion::tamanosDistintos(0, 0, esperada.ancho, esperada.alto);
     esperaQue(
         [&] {
-            esperaQue([] { return false; }, 60);
-            Imagen ahora = s.pantalla();
-            const bool igual = ahora.ancho == ultima.ancho && diferencias(ahora, ultima) == 0;
-            ultima = std::move(ahora);
-            return igual;
+            if (!s.tamanoVentana()) return false;
+            r = compara(s.pantalla(), x0, y0, esperada);
+            return r.iguales();
         },
         PLAZO_MS);
-    return ultima;
+    return comparacion::comoAsercion(r);
+}
+
+// The program's whole window read back, once the program has shown all it drew.
+Imagen ventanaQuieta(Servidor& s, Programa& p) {
+    EXPECT_TRUE(esperaAtendido(s, p, PLAZO_MS)) << "el programa no atiende";
+    return s.pantalla();
 }
 
 // ------------------------------------------------------------------ exact blocks
 
-class Escala : public ::testing::TestWithParam<int> {};
+class Escala : public ConPrograma, public ::testing::WithParamInterface<int> {
+   protected:
+    Escala() : ConPrograma(640 * GetParam() + 200, 480 * GetParam() + 200) {}
+};
 
 // The title and the main screen at 2x and 3x are the 1x pictures, block for block.
 TEST_P(Escala, CadaPixelEsUnBloqueExactoDeLaImagenA1x) {
     const int k = GetParam();
-    Servidor s(640 * k + 200, 480 * k + 200);
-    ASSERT_TRUE(s.listo());
-    Programa p(&s);
     ASSERT_TRUE(p.arranca({"--escala", std::to_string(k)}));
     ASSERT_TRUE(esperaQue([&] { return s.tamanoVentana().has_value(); }, PLAZO_MS));
     EXPECT_EQ(*s.tamanoVentana(), std::pair(640 * k, 480 * k));
@@ -95,17 +66,17 @@ TEST_P(Escala, CadaPixelEsUnBloqueExactoDeLaImagenA1x) {
     Programa p1(&s1);
     ASSERT_TRUE(p1.arranca());
     ASSERT_TRUE(esperaTitulo(s1));
-    for (auto [srv, kk] : {std::pair{&s1, 1}, std::pair{&s, k}}) {
+    for (auto [srv, prog, kk] : {std::tuple{&s1, &p1, 1}, std::tuple{&s, &p, k}}) {
+        ASSERT_TRUE(esperaAtendido(*srv, *prog, PLAZO_MS));
         srv->clic(320 * kk, 240 * kk);
         ASSERT_TRUE(esperaQue([&] { return !(srv->pixel(kk * 320, kk * 140) == imagenTitulo().en(320, 140)); },
                               PLAZO_MS));
-        esperaQue([] { return false; }, 200);
+        ASSERT_TRUE(esperaAtendido(*srv, *prog, PLAZO_MS));
         srv->clic(320 * kk, 237 * kk);  // "640 x 480"
     }
     aparcaPuntero(s1);
     punteroFuera(s);
-    esperaQue([] { return false; }, 300);
-    const Imagen principal = ventanaQuieta(s1);
+    const Imagen principal = ventanaQuieta(s1, p1);
     ASSERT_EQ(principal.ancho, 640);
     EXPECT_TRUE(esperaEscalada(s, k, principal.recorte({0, 0, 600, 440})))
         << "la pantalla principal no está a " << k << "x";
@@ -118,22 +89,22 @@ INSTANTIATE_TEST_SUITE_P(Factores, Escala, ::testing::Values(2, 3),
 
 // A press on the edge pixel of "640 x 480" in the resolution dialog (x = 439) at
 // 2x chooses it; one picture pixel further right (x = 440) does nothing.
-TEST(EscalaPulsaciones, ElBordeDeUnBotonA2xEsDelBotonYElPixelDeAlLadoNo) {
-    Servidor s;
-    ASSERT_TRUE(s.listo());
-    Programa p(&s);
+class EscalaPulsaciones : public ConPrograma {};
+
+TEST_F(EscalaPulsaciones, ElBordeDeUnBotonA2xEsDelBotonYElPixelDeAlLadoNo) {
     ASSERT_TRUE(p.arranca({"--escala", "2"}));
     punteroFuera(s);
     ASSERT_TRUE(esperaEscalada(s, 2, imagenTitulo()));
     s.clic(640, 480);
     punteroFuera(s);
     ASSERT_TRUE(esperaQue([&] { return !(s.pixel(640, 280) == imagenTitulo().en(320, 140)); }, PLAZO_MS));
-    const Imagen dialogo = ventanaQuieta(s);
+    const Imagen dialogo = ventanaQuieta(s, p);
 
     s.clic(2 * 440, 2 * 236);  // the first window pixel of picture column 440
     punteroFuera(s);
-    esperaQue([] { return false; }, CALMA_MS);
-    EXPECT_EQ(diferencias(s.pantalla(), dialogo), 0) << "x = 440 no es del botón";
+    // Once the program has handled the press, it has drawn whatever it does with it.
+    ASSERT_TRUE(esperaAtendido(s, p, PLAZO_MS));
+    EXPECT_TRUE(mismaImagen(s.pantalla(), dialogo)) << "x = 440 no es del botón";
 
     s.clic(2 * 439 + 1, 2 * 236 + 1);  // the last window pixel of picture column 439
     punteroFuera(s);
@@ -142,32 +113,13 @@ TEST(EscalaPulsaciones, ElBordeDeUnBotonA2xEsDelBotonYElPixelDeAlLadoNo) {
 
 // ------------------------------------------------------------------ resizing
 
-// Without a window manager the program's window is a child of the root.
-Window ventanaDelPrograma(Display* x) {
-    Window raiz, padre, *hijos = nullptr, r = 0;
-    unsigned n = 0;
-    XQueryTree(x, DefaultRootWindow(x), &raiz, &padre, &hijos, &n);
-    int area = 0;
-    for (unsigned i = 0; i < n; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(x, hijos[i], &a) && a.map_state == IsViewable && a.width * a.height > area) {
-            area = a.width * a.height;
-            r = hijos[i];
-        }
-    }
-    if (hijos) XFree(hijos);
-    return r;
-}
-
 // A larger window takes the largest whole factor that fits, the picture centred on
 // a black margin; made small again, it goes back to 1x.
-TEST(EscalaVentana, AlCambiarDeTamanoReescalaYCentra) {
-    Servidor s;
-    ASSERT_TRUE(s.listo());
-    Programa p(&s);
-    ASSERT_TRUE(p.arranca());
-    ASSERT_TRUE(esperaTitulo(s));
-    const Window w = ventanaDelPrograma(s.x());
+class EscalaVentana : public ConPrograma {};
+
+TEST_F(EscalaVentana, AlCambiarDeTamanoReescalaYCentra) {
+    ASSERT_NO_FATAL_FAILURE(arrancaHastaTitulo());
+    const Window w = ventanaCliente(s.x());
     ASSERT_NE(w, 0u);
     XMoveResizeWindow(s.x(), w, 0, 0, 1400, 1000);
     XSync(s.x(), False);
@@ -175,7 +127,7 @@ TEST(EscalaVentana, AlCambiarDeTamanoReescalaYCentra) {
     punteroFuera(s);
     // 2x is 1280 x 960: 60 pixels of margin left and right, 20 above and below.
     EXPECT_TRUE(esperaEscalada(s, 2, imagenTitulo(), 60, 20));
-    EXPECT_TRUE(margenNegro(s.pantalla(), 60, 20, 1280, 960));
+    EXPECT_TRUE(mismaImagen(s.pantalla(), enVentana(imagenTitulo(), 2, 60, 20, 1400, 1000)));
 
     XResizeWindow(s.x(), w, 640, 480);
     XSync(s.x(), False);
@@ -186,13 +138,8 @@ TEST(EscalaVentana, AlCambiarDeTamanoReescalaYCentra) {
 // ------------------------------------------------------------------ fullscreen
 
 // Fullscreen needs a window manager: openbox on the private server.
-class ConGestor : public ::testing::Test {
+class ConGestor : public ConGestorDe<> {
    protected:
-    void SetUp() override {
-        ASSERT_TRUE(s.listo());
-        ASSERT_TRUE(gestor.listo()) << "openbox no arranca";
-    }
-    void TearDown() override { p.mata(); }
     // The window fills the X screen with the picture at 2x, centred.
     bool completa() {
         return esperaQue([&] { return s.tamanoVentana() == std::pair(1600, 1200); }, PLAZO_MS) &&
@@ -202,22 +149,18 @@ class ConGestor : public ::testing::Test {
         return esperaQue([&] { return s.tamanoVentana() == std::pair(640, 480); }, PLAZO_MS) &&
                esperaEscalada(s, 1, imagenTitulo().recorte({0, 0, 600, 440}));
     }
-
-    Servidor s;
-    Gestor gestor{s};
-    Programa p{&s};
 };
 
 TEST_F(ConGestor, F11YAltIntroEntranYSalenDePantallaCompleta) {
     ASSERT_TRUE(p.arranca());
     ASSERT_TRUE(esperaQue([&] { return s.tamanoVentana().has_value(); }, PLAZO_MS));
     ASSERT_TRUE(ventana1x());
-    s.sincronizaPuntero(PLAZO_MS);
+    s.sincronizaPuntero(p, PLAZO_MS);
     s.tecla(XK_F11);
     EXPECT_TRUE(completa()) << "F11 no pone la pantalla completa";
     s.tecla(XK_F11);
     EXPECT_TRUE(ventana1x()) << "F11 no la quita";
-    s.sincronizaPuntero(PLAZO_MS);
+    s.sincronizaPuntero(p, PLAZO_MS);
     s.combinacion({XK_Alt_L, XK_Return});
     EXPECT_TRUE(completa()) << "Alt+Intro no pone la pantalla completa";
     s.combinacion({XK_Alt_L, XK_Return});
@@ -297,17 +240,15 @@ long ticksDe(pid_t pid) {
 // After a key that no screen reads (a stray letter on the main screen) and after
 // a capture, the program still sleeps in its waits: a spinning wait would take
 // most of a core.
-TEST(EscalaReposo, TrasUnaTeclaSueltaYUnaCapturaElProgramaDuerme) {
-    Servidor s;
-    ASSERT_TRUE(s.listo());
-    Programa p(&s);
-    ASSERT_TRUE(p.arranca());
-    ASSERT_TRUE(esperaTitulo(s));
+class EscalaReposo : public ConPrograma {};
+
+TEST_F(EscalaReposo, TrasUnaTeclaSueltaYUnaCapturaElProgramaDuerme) {
+    ASSERT_NO_FATAL_FAILURE(arrancaHastaTitulo());
     s.tecla(XK_a);
     s.combinacion({XK_Control_L, XK_Shift_L, XK_t});
     ASSERT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.pcx", PLAZO_MS));
     const long antes = ticksDe(p.pid());
-    esperaQue([] { return false; }, 2000);
+    observaDurante(2000);
     const long ticks = ticksDe(p.pid()) - antes;
     // 2 s are 200 ticks of one core; a sleeping program uses about none.
     EXPECT_LT(ticks, 20) << "el programa no duerme tras una tecla suelta";
@@ -327,17 +268,13 @@ long cambiosDeContexto(pid_t pid) {
 
 // Waiting for a click, nothing wakes the program by itself: no tick runs while no
 // key is held and nothing is paced by time (a tick would wake it 60 times a second).
-TEST(EscalaReposo, EsperandoUnClicNadaLoDespierta) {
-    Servidor s;
-    ASSERT_TRUE(s.listo());
-    Programa p(&s);
-    ASSERT_TRUE(p.arranca());
-    ASSERT_TRUE(esperaTitulo(s));
+TEST_F(EscalaReposo, EsperandoUnClicNadaLoDespierta) {
+    ASSERT_NO_FATAL_FAILURE(arrancaHastaTitulo());
     s.combinacion({XK_Control_L, XK_Shift_L, XK_t});
     ASSERT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.pcx", PLAZO_MS));
     ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
     const long antes = cambiosDeContexto(p.pid());
-    esperaQue([] { return false; }, 2000);
+    observaDurante(2000);
     EXPECT_LT(cambiosDeContexto(p.pid()) - antes, 12) << "algo despierta al programa mientras espera";
 }
 

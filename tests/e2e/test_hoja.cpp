@@ -67,13 +67,13 @@ TEST_F(HojaPrograma, DosEjerciciosLlenanSusFormulariosYDanLasMismasImagenesQueTe
     ASSERT_NO_FATAL_FAILURE(abreRecorte());
     ASSERT_NO_FATAL_FAILURE(teclea({"300", "200", "100", "50", "20", "20", "400,5", "300"}));
     ASSERT_TRUE(esperaValores(VALORES_RECORTE));
-    EXPECT_EQ(diferencias(recorta(), recorteHoja), 0) << "el recorte de la hoja no es el tecleado";
+    EXPECT_TRUE(mismaImagen(recorta(), recorteHoja)) << "el recorte de la hoja no es el tecleado";
 
     ASSERT_NO_FATAL_FAILURE(abreVision("dibujos/casa.txt"));
     ASSERT_NO_FATAL_FAILURE(esperaFormularioVision());
     ASSERT_NO_FATAL_FAILURE(teclea({"200", "100", "400", "400"}));
     ASSERT_TRUE(esperaValores(VALORES_VISION));
-    EXPECT_EQ(diferencias(transforma(), visionHoja), 0) << "la transformación de la hoja no es la tecleada";
+    EXPECT_TRUE(mismaImagen(transforma(), visionHoja)) << "la transformación de la hoja no es la tecleada";
     ASSERT_TRUE(esperaEstado(s, "Hoja terminada: 2 ejercicios."_437));
 }
 
@@ -92,10 +92,9 @@ TEST_F(HojaPrograma, LaOtraParteFueraDeTurnoNoGastaElEjercicio) {
     ASSERT_TRUE(esperaValores(VALORES_RECORTE));
 }
 
-TEST(HojaMala, SeRechazaConSuLineaAntesDeAbrirLaVentana) {
-    Servidor s;
-    ASSERT_TRUE(s.listo());
-    Programa p(&s);
+class HojaMala : public ConPrograma {};
+
+TEST_F(HojaMala, SeRechazaConSuLineaAntesDeAbrirLaVentana) {
     p.escribeArchivo("hoja.txt", "recorte ventana 1 2 3 4 segmento 1 2 3 4\nvision ventana 1 2 3 4 "
                                  "dibujo falta.txt sin\n");
     ASSERT_TRUE(p.arranca({"--hoja", "hoja.txt"}));

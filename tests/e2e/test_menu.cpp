@@ -18,13 +18,13 @@ namespace {
 Rgb gris(int v) { return rgbColor(v, v, v); }
 const Rgb NEGRO{0, 0, 0};
 
-// Rows of the resolution dialog, from 640 x 480 up.
+// The resolution dialog's row of a mode.
 int filaModo(int ancho) {
     switch (ancho) {
-        case 640: return 2;
-        case 800: return 3;
-        case 1024: return 4;
-        default: return 5;
+        case 640: return FILA_640;
+        case 800: return FILA_800;
+        case 1024: return FILA_1024;
+        default: return FILA_1280;
     }
 }
 
@@ -36,16 +36,7 @@ class Menu : public ConPrograma {
     void hastaPantallaPrincipal(int ancho, int alto) {
         W = ancho;
         H = alto;
-        arrancaHastaTitulo();
-        asienta();
-        s.clic(320, 300);
-        const Paleta& titulo = leePcx(carpetaRecursos() / "prac5.pcx").paleta;
-        // The dialog's last button drawn, "1280 x 1024": its bottom-right corner.
-        bool dialogo = esperaPixel(s, 439, 321, rgbColor(51, 51, 51, titulo), PLAZO_MS);
-        ASSERT_TRUE(dialogo) << "no aparece la elección de resolución; pantalla en "
-                             << vuelca(s.pantalla(), "dialogo");
-        asienta();
-        s.clic(320, 177 + 25 * filaModo(ancho) + 10);
+        ASSERT_NO_FATAL_FAILURE(arrancaEnModo(p, {}, filaModo(ancho)));
         ASSERT_TRUE(esperaQue(
             [&] {
                 auto t = s.tamanoVentana();
@@ -141,14 +132,16 @@ TEST_F(Menu, PantallaPrincipalEn640x480) {
     ASSERT_TRUE(iconos.valido);
     const int origen[4][2] = {{40, H - 55}, {W - 72, H - 55}, {W - 55, 40}, {W - 55, H - 72}};
     for (int i = 0; i < 4; ++i) {
-        int negros = 0, ajenos = 0;
+        // The image's set pixels, black on the screen.
+        const auto puesto = [&](int x, int y) { return iconos.indices[y * iconos.ancho + 16 * i + x] != 0; };
+        const Imagen flecha = s.pantalla({origen[i][0], origen[i][1], 16, 16});
+        const comparacion::Resultado r = comparacion::compara(
+            16, 16, [&](int x, int y) { return flecha.en(x, y); }, [](int, int) { return NEGRO; }, puesto);
+        int puestos = 0;
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) {
-                if (iconos.indices[y * iconos.ancho + 16 * i + x] == 0) continue;
-                (s.pixel(origen[i][0] + x, origen[i][1] + y) == NEGRO ? negros : ajenos)++;
-            }
-        EXPECT_GT(negros, 10) << "flecha " << i;
-        EXPECT_EQ(ajenos, 0) << "flecha " << i;
+            for (int x = 0; x < 16; ++x) puestos += puesto(x, y);
+        EXPECT_GT(puestos - r.distintos, 10) << "flecha " << i;
+        EXPECT_TRUE(comparacion::comoAsercion(r)) << "flecha " << i;
     }
     EXPECT_EQ(s.pixel(W - 55, H - 72), gris(255));  // down arrow's button corner
     // The menu buttons at their places.

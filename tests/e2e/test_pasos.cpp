@@ -143,7 +143,7 @@ TEST_F(Pasos, RecortePasoAPasoAdelanteYAtrasYElDibujoFinalDeSiempre) {
     ASSERT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.pcx", PLAZO_MS)) << "no se captura";
     const Pcx c = leePcx(p.carpeta() / "capt0000.pcx");
     ASSERT_TRUE(c.valido);
-    EXPECT_EQ(diferencias(c.comoPantalla(), pantallas[3]), 0);
+    EXPECT_TRUE(mismaImagen(c.comoPantalla(), pantallas[3]));
 
     siguiente();
     ASSERT_TRUE(menuLevantado(CARA_PARTE1_X)) << "no se vuelve al menú tras el último paso";
@@ -192,13 +192,9 @@ TEST_F(Pasos, LaVistaVaAlEjercicioYLaBarraDesplazaSinAvanzar) {
                 }
     // The arrow steps by 8 on every pass while it is held: some multiple of 8.
     const auto desplazadoEn = [&](int k) {
-        for (int y = 0; y + k < VISTA_H; ++y)
-            for (int x = 0; x < VISTA_W; ++x) {
-                // The frame's outer rings are not face grey: 5 pixels more.
-                if (x >= caja.x - 5 && x <= caja.w + 5 && y >= caja.y - 5 - k && y <= caja.h + 5) continue;
-                if (despues.en(x, y) != antes.en(x, y + k)) return false;
-            }
-        return true;
+        // The frame's outer rings are not face grey: 5 pixels more.
+        const Rect panel{caja.x - 5, caja.y - 5 - k, caja.w - caja.x + 11, caja.h - caja.y + 11 + k};
+        return compara(antes, 0, k, despues.recorte({0, 0, VISTA_W, VISTA_H - k}), {panel}).iguales();
     };
     int k = 8;
     while (k < VISTA_H / 2 && !desplazadoEn(k)) k += 8;

@@ -213,8 +213,8 @@ TEST_F(Practica, AlAzarLaMismaSemillaDaLosMismosCasos) {
     ASSERT_EQ(a.size(), 2u);
     ASSERT_EQ(b.size(), 2u);
     ASSERT_EQ(c.size(), 2u);
-    EXPECT_EQ(diferencias(a[0], b[0]), 0);
-    EXPECT_EQ(diferencias(a[1], b[1]), 0);
+    EXPECT_TRUE(mismaImagen(a[0], b[0]));
+    EXPECT_TRUE(mismaImagen(a[1], b[1]));
     EXPECT_GT(diferencias(a[0], a[1]), 0);
     EXPECT_GT(diferencias(a[0], c[0]) + diferencias(a[1], c[1]), 0);
 }

@@ -10,14 +10,7 @@
 namespace e2e {
 namespace {
 
-const Paleta& paletaDelTitulo() {
-    static const Paleta p = leePcx(carpetaRecursos() / "prac5.pcx").paleta;
-    return p;
-}
-Rgb blancoTitulo() { return rgbColor(255, 255, 255, paletaDelTitulo()); }
-
-// The resolution dialog's rows: "640 x 480" ... "1280 x 1024".
-constexpr int FILA_640 = 236, FILA_1024 = 286, FILA_1280 = 311;
+Rgb blancoTitulo() { return rgbColor(255, 255, 255, paletaTitulo()); }
 
 void redimensiona(Servidor& s, Window w, int ancho, int alto) {
     XResizeWindow(s.x(), w, static_cast<unsigned>(ancho), static_cast<unsigned>(alto));
@@ -31,7 +24,7 @@ struct CasoPequena {
 };
 void PrintTo(const CasoPequena& c, std::ostream* o) { *o << c.ancho << "x" << c.alto; }
 
-class VentanaPequena : public ::testing::TestWithParam<CasoPequena> {};
+class VentanaPequena : public ConPrograma, public ::testing::WithParamInterface<CasoPequena> {};
 
 // With no window manager the window is made smaller than the picture. The program
 // asks for the mode's size once; kept smaller all the same, it shows the picture
@@ -39,11 +32,7 @@ class VentanaPequena : public ::testing::TestWithParam<CasoPequena> {};
 // takes presses at that place.
 TEST_P(VentanaPequena, MuestraLaImagenDesdeLaEsquinaYLaPulsacionVaAlMismoSitio) {
     const int W = GetParam().ancho, H = GetParam().alto;
-    Servidor s;
-    ASSERT_TRUE(s.listo());
-    Programa p(&s);
-    ASSERT_TRUE(p.arranca());
-    ASSERT_TRUE(esperaTitulo(s));
+    ASSERT_NO_FATAL_FAILURE(arrancaHastaTitulo());
     const Window w = ventanaCliente(s.x());
     ASSERT_NE(w, 0u);
     redimensiona(s, w, W, H);
@@ -67,8 +56,7 @@ TEST_P(VentanaPequena, MuestraLaImagenDesdeLaEsquinaYLaPulsacionVaAlMismoSitio) 
     if (W < 640 || H < 240) return;  // the dialog's rows lie beyond the window
     // The title away, then "640 x 480": the dialog's own title bar where the picture
     // puts it, and the main screen after the press on that row.
-    s.clic(320, 240);
-    ASSERT_TRUE(esperaPixel(s, 180, 155, blancoTitulo(), PLAZO_MS)) << vuelca(s.pantalla(), "dialogo");
+    ASSERT_NO_FATAL_FAILURE(aDialogoDeResolucion(p));
     s.clic(320, FILA_640);
     EXPECT_TRUE(esperaQue([&] { return s.pixel(20, 15) == enPantalla(BLANCO) && s.pixel(40, 40) == enPantalla(GRIS_OSCURO); },
                           PLAZO_MS))
@@ -84,10 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Tamanos, VentanaPequena, ::testing::Values(CasoPequena{
 // ------------------------------------------------------------------ a scale that does not fit
 
 // 3x of 640 x 480 is 1920 x 1440, more than a 1600 x 1200 desktop: 2x, and it says so.
-TEST(EscalaPedida, LaQueNoCabeBajaALaMayorQueCabeYLoDice) {
-    Servidor s;
-    ASSERT_TRUE(s.listo());
-    Programa p(&s);
+class EscalaPedida : public ConPrograma {};
+
+TEST_F(EscalaPedida, LaQueNoCabeBajaALaMayorQueCabeYLoDice) {
     ASSERT_TRUE(p.arranca({"--escala", "3"}));
     ASSERT_TRUE(esperaQue([&] { return s.tamanoVentana().has_value(); }, PLAZO_MS));
     EXPECT_EQ(s.tamanoVentana(), std::pair(1280, 960));
@@ -98,21 +85,16 @@ TEST(EscalaPedida, LaQueNoCabeBajaALaMayorQueCabeYLoDice) {
 
 // ------------------------------------------------------------------ with a window manager
 
-class ConOpenbox : public ConEjercicios {
+class ConOpenbox : public ConGestorDe<ConEjercicios> {
    protected:
-    explicit ConOpenbox(int ancho = 1600, int alto = 1200) : ConEjercicios(ancho, alto) {}
-    void SetUp() override {
-        ConEjercicios::SetUp();
-        ASSERT_TRUE(gestor.listo()) << "openbox no arranca";
-    }
-    Gestor gestor{s};
+    explicit ConOpenbox(int ancho = 1600, int alto = 1200) : ConGestorDe(ancho, alto) {}
 };
 
 // Fullscreen at 1280 x 1024 (entered in 640 x 480, whose 2x window is 1280 x 960),
 // then left: the window is the mode's, whole, and the program goes on.
 TEST_F(ConOpenbox, AlSalirDePantallaCompletaLaVentanaEsLaDelModo) {
     ASSERT_NO_FATAL_FAILURE(arrancaHastaTitulo());
-    s.sincronizaPuntero(PLAZO_MS);
+    s.sincronizaPuntero(p, PLAZO_MS);
     s.tecla(XK_F11);
     ASSERT_TRUE(esperaQue([&] { return s.tamanoVentana() == std::pair(1600, 1200); }, PLAZO_MS));
     // The title at 2x from (160, 120); then the dialog's title bar; then 1280 x 1024
@@ -146,11 +128,7 @@ class PantallaJusta : public ConOpenbox {
 // On a 1024 x 768 screen a 1024 x 768 window's frame would put its title bar or
 // its bottom row out of reach: the mode is shown fullscreen, at 1x.
 TEST_F(PantallaJusta, UnModoQueNoCabeConSuMarcoSeMuestraAPantallaCompleta) {
-    ASSERT_NO_FATAL_FAILURE(arrancaHastaTitulo());
-    s.clic(CX, CY);
-    aparcaPuntero(s);
-    ASSERT_TRUE(esperaPixel(s, 180, 155, blancoTitulo(), PLAZO_MS));
-    s.clic(CX, FILA_1024);
+    ASSERT_NO_FATAL_FAILURE(arrancaEnModo(p, {}, FILA_1024));
     const Window w = ventanaCliente(s.x());
     EXPECT_TRUE(esperaQue([&] { return aPantallaCompleta(s.x(), w) && s.tamanoVentana() == std::pair(1024, 768); },
                           PLAZO_MS))
@@ -189,7 +167,7 @@ TEST_F(ConOpenbox, MinimizadaConUnaFlechaPulsadaDejaDeDesplazar) {
     XSync(s.x(), False);
     ASSERT_TRUE(esperaQue([&] { return visible(s.x(), w); }, PLAZO_MS)) << "no vuelve";
     aparcaPuntero(s);
-    esperaQue([] { return false; }, 200);
+    ASSERT_TRUE(esperaAtendido(s, p, PLAZO_MS)) << "el programa no atiende tras volver";
     const int tras = pulgar(s);
     ASSERT_GT(tras, arriba);
     ASSERT_LT(tras, 56 + 352 - 32) << "el pulgar llegó al final: la prueba no dice nada";

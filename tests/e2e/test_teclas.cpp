@@ -15,7 +15,7 @@ TEST_F(Teclas, ControlYMayusIzquierdasConEscTerminanCon0MientrasEsperaElTitulo) 
 
 TEST_F(Teclas, ControlYMayusIzquierdasConEscTerminanCon0EnElDialogoDeResolucion) {
     arrancaHastaTitulo();
-    ASSERT_NO_FATAL_FAILURE(pasaTitulo());
+    ASSERT_NO_FATAL_FAILURE(aDialogoDeResolucion(p));
     ASSERT_TRUE(p.vivo());
     salidaDeEmergencia();
     EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);

@@ -1,6 +1,7 @@
 // The program's window as the desktop sees it: its title, class and icon, and the
 // message box of a fatal error for a user without a terminal.
 #include "sesion.h"
+#include "escritorio.h"
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -34,13 +35,7 @@ std::vector<std::pair<Window, std::string>> ventanas(Display* x) {
     for (unsigned i = 0; i < n; ++i) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(x, hijos[i], &a) || a.map_state != IsViewable) continue;
-        XTextProperty t{};
-        std::string titulo;
-        if (XGetTextProperty(x, hijos[i], &t, XInternAtom(x, "_NET_WM_NAME", False)) && t.value) {
-            titulo.assign(reinterpret_cast<char*>(t.value), t.nitems);
-            XFree(t.value);
-        }
-        r.emplace_back(hijos[i], titulo);
+        r.emplace_back(hijos[i], tituloDe(x, hijos[i]));
     }
     if (hijos) XFree(hijos);
     return r;
@@ -78,13 +73,13 @@ struct CasoAviso {
 };
 void PrintTo(const CasoAviso& c, std::ostream* o) { *o << c.nombre; }
 
-class AvisoEnCaja : public ::testing::TestWithParam<CasoAviso> {};
+class AvisoEnCaja : public ConPrograma, public ::testing::WithParamInterface<CasoAviso> {
+   protected:
+    AvisoEnCaja() : ConPrograma(GetParam().ancho, GetParam().alto) {}
+};
 
 TEST_P(AvisoEnCaja, UnErrorFatalSinTerminalSeMuestraEnUnaCaja) {
     const CasoAviso& c = GetParam();
-    Servidor s(c.ancho, c.alto);
-    ASSERT_TRUE(s.listo());
-    Programa p(&s);
     if (c.quitado) p.quita(c.quitado);
     p.fijaEntorno("PRAC5_AVISOS=ventana");
     ASSERT_TRUE(p.arranca());
@@ -103,15 +98,13 @@ TEST_P(AvisoEnCaja, UnErrorFatalSinTerminalSeMuestraEnUnaCaja) {
         << "no aparece la caja; salida: " << p.salida();
     EXPECT_TRUE(p.vivo()) << "el programa no espera a que se cierre la caja";
     EXPECT_EQ(p.salida(), c.salida);
-    // Its one button, "OK", sits centred near the bottom of the box.
+    // Its one button, "OK", sits centred near the bottom of the box. The box reads
+    // the pointer from the press itself, and takes input from when it is shown.
     XWindowAttributes a;
     XGetWindowAttributes(s.x(), caja, &a);
     XTestFakeMotionEvent(s.x(), 0, a.x + a.width / 2, a.y + a.height - 42, CurrentTime);
     XSync(s.x(), False);
-    esperaQue([] { return false; }, 100);
-    s.pulsa(1);
-    esperaQue([] { return false; }, 50);
-    s.suelta(1);
+    s.pulsacion(1);
     EXPECT_EQ(p.esperaFin(PLAZO_MS), c.codigo);
 }
 

@@ -9,16 +9,6 @@
 namespace e2e {
 namespace {
 
-// Red pixels of a view image outside the rectangle (x1, y1)-(x2, y2) of its own
-// coordinates.
-int rojosFueraDe(const Imagen& vista, int x1, int y1, int x2, int y2) {
-    int n = 0;
-    for (int y = 0; y < vista.alto; ++y)
-        for (int x = 0; x < vista.ancho; ++x)
-            if (vista.en(x, y) == enPantalla(ROJO) && (x < x1 || x > x2 || y < y1 || y > y2)) ++n;
-    return n;
-}
-
 // The scroll bars in 640 x 480, and presses on their tracks that bring the view
 // near (1430, 1300): the frame's far corner (1900, 1500) and the square's (1500,
 // 1500) both in sight.
@@ -64,7 +54,7 @@ TEST_F(VisionExacta, ElCuadradoCaeEnSuMarcoSinSalirseNiUnPixel) {
     // The factor is 1400 / 300 along both axes: the square goes to
     // (100, 100)-(1500, 1500). Its top and left sides lie under the frame's.
     const Imagen esquina = vista();
-    EXPECT_EQ(rojosFueraDe(esquina, 100, 100, 1900, 1500), 0) << vuelca(esquina, "esquina");
+    EXPECT_EQ(rojosFuera(esquina, 100, 100, 1900, 1500), 0) << vuelca(esquina, "esquina");
     EXPECT_EQ(esquina.en(100, 100), enPantalla(VERDE));
     for (int k : {100, 101, 250, 383}) {
         EXPECT_NE(esquina.en(99, k), enPantalla(ROJO)) << "columna 99, fila " << k;
@@ -90,11 +80,13 @@ TEST_F(VisionExacta, ElCuadradoCaeEnSuMarcoSinSalirseNiUnPixel) {
     const int derecha = columnaVerde(lejos, fondo);
     ASSERT_GE(derecha, 400) << vuelca(lejos, "lejos");
     const int columna = derecha - 400;
-    EXPECT_EQ(rojosFueraDe(lejos, columna, 0, columna, fondo - 1), 0) << vuelca(lejos, "lejos");
+    EXPECT_EQ(rojosFuera(lejos, columna, 0, columna, fondo - 1), 0) << vuelca(lejos, "lejos");
     for (int y = 0; y < fondo; ++y) EXPECT_EQ(lejos.en(columna, y), enPantalla(ROJO)) << "fila " << y;
     for (int x : {columna - 1, columna, columna + 1})
         EXPECT_EQ(lejos.en(x, fondo), enPantalla(VERDE)) << "columna " << x;
-    if (fondo + 1 < lejos.alto) EXPECT_NE(lejos.en(columna, fondo + 1), enPantalla(ROJO));
+    if (fondo + 1 < lejos.alto) {
+        EXPECT_NE(lejos.en(columna, fondo + 1), enPantalla(ROJO));
+    }
 }
 
 }  // namespace

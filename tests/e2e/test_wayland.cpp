@@ -18,12 +18,9 @@ namespace {
 // pointer into what it shows, which may lie over the picture: up to one pointer's
 // worth of pixels (at the output's scale) may differ. Given up as soon as more do.
 bool coincide(const Imagen& pantalla, int x, int y, const Imagen& im, int escalaSalida) {
-    const int PUNTERO = 32 * 32 * escalaSalida * escalaSalida;
-    int distintos = 0;
-    for (int j = 0; j < im.alto; ++j)
-        for (int i = 0; i < im.ancho; ++i)
-            if (!(pantalla.en(x + i, y + j) == im.en(i, j)) && ++distintos > PUNTERO) return false;
-    return true;
+    const long PUNTERO = 32 * 32 * escalaSalida * escalaSalida;
+    const comparacion::Resultado r = compara(pantalla, x, y, im, {}, PUNTERO);
+    return r.tamanos.empty() && r.distintos <= PUNTERO;
 }
 
 // Where the picture stands on the screen, if anywhere: each screen pixel of the
@@ -43,15 +40,6 @@ std::optional<std::pair<int, int>> busca(const Imagen& pantalla, const Imagen& i
             if (pantalla.en(x, y) == ancla && coincide(pantalla, x - ax, y - ay, im, escalaSalida))
                 return std::pair{x - ax, y - ay};
     return std::nullopt;
-}
-
-// The picture with every pixel as a k x k block.
-Imagen ampliada(const Imagen& im, int k) {
-    Imagen a{im.ancho * k, im.alto * k, {}};
-    a.px.resize(static_cast<std::size_t>(a.ancho) * static_cast<std::size_t>(a.alto));
-    for (int y = 0; y < a.alto; ++y)
-        for (int x = 0; x < a.ancho; ++x) a.px[static_cast<std::size_t>(y) * a.ancho + x] = im.en(x / k, y / k);
-    return a;
 }
 
 // Weston's output is drawn at escalaSalida pixels per desktop point (2: a HiDPI

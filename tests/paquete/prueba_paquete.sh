@@ -15,6 +15,27 @@ limpia() {
 }
 trap limpia EXIT
 falla() { echo "FALLO: $*" >&2; exit 1; }
+# Waits (up to 10 s) until the process rests in its wait for input: its main thread
+# asleep, none of its threads running or waiting for a processor, and none using
+# the processor for 40 ms (a wait paced by the clock would). It has then shown its
+# window and reads its input.
+reposa() {
+  local pid=$1 antes="" desde=0 ahora estados t
+  for _ in $(seq 1000); do
+    ahora=$(cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}')
+    estados=$(sed 's/.*) //' /proc/"$pid"/task/*/stat 2>/dev/null | cut -c1 | tr -d '\n')
+    t=$(date +%s%N)
+    if [ "$(sed 's/.*) //' /proc/"$pid"/stat 2>/dev/null | cut -c1)" != S ] || [[ "$estados" == *[RD]* ]] ||
+       [ "$ahora" != "$antes" ]; then
+      antes=$ahora
+      desde=$t
+    elif [ $((t - desde)) -ge 40000000 ]; then
+      return 0
+    fi
+    sleep 0.01  # the spacing of the looks
+  done
+  return 1
+}
 
 cd "$build"
 rm -f prac5_*.deb
@@ -248,9 +269,9 @@ kill -0 "$programa" 2>/dev/null || falla "el programa instalado no arranca: $(ca
 trabajo="$raiz/casa/prac5"
 [ -L "$trabajo/MAC_OS.fnt" ] || falla "el lanzador no enlaza los recursos"
 [ -f "$trabajo/dibujos/casa.txt" ] || falla "el lanzador no copia los dibujos"
-sleep 0.3
+reposa "$programa" || falla "el programa instalado no queda esperando: $(cat "$raiz/salida")"
 DISPLAY="$pantalla" xdotool keydown Control_L keydown Shift_L keydown Escape
-sleep 0.1
+sleep 0.1  # the keys held a moment, as a hand holds them: input, not a wait
 DISPLAY="$pantalla" xdotool keyup Escape keyup Shift_L keyup Control_L
 codigo=0
 for _ in $(seq 100); do kill -0 "$programa" 2>/dev/null || break; sleep 0.05; done

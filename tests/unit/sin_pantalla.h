@@ -8,6 +8,7 @@
 #include "canvas/lienzo.h"
 #include "gui/gui.h"
 #include "platform/guion.h"
+#include "tests/comun/comparacion.h"
 
 namespace prueba {
 
@@ -68,5 +69,15 @@ class ConLienzo : public ConVista {
     const int vistaInicialX, vistaInicialY;
     int rojo_ = 0, verde_ = 0;
 };
+
+// Two bitmaps of the same size equal index for index, for an assertion: a failure
+// says how many pixels differ and the first.
+inline ::testing::AssertionResult mismosPixeles(BITMAP* visto, BITMAP* esperado) {
+    if (visto->w != esperado->w || visto->h != esperado->h)
+        return comparacion::comoAsercion(comparacion::tamanosDistintos(visto->w, visto->h, esperado->w, esperado->h));
+    return comparacion::comoAsercion(comparacion::compara(
+        visto->w, visto->h, [&](int x, int y) { return getpixel(visto, x, y); },
+        [&](int x, int y) { return getpixel(esperado, x, y); }, [](int, int) { return true; }));
+}
 
 }  // namespace prueba

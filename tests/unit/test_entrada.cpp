@@ -12,6 +12,7 @@
 namespace {
 
 using prueba::indice;
+using prueba::mismosPixeles;
 
 using prueba::FONDO;
 constexpr int ENTER = 13, BORRAR = 8;
@@ -255,10 +256,7 @@ TEST_F(Prompt, ClosedDialogPutsTheScreenBack) {
     teclas({'f', 'i', 'g', BORRAR});
     Cadena r = pide(screen);
     EXPECT_STREQ(r.texto, "fi");
-    int distintos = 0;
-    for (int j = 0; j < SCREEN_H; ++j)
-        for (int i = 0; i < SCREEN_W; ++i) distintos += getpixel(screen, i, j) != getpixel(antes, i, j);
-    EXPECT_EQ(distintos, 0);
+    EXPECT_TRUE(mismosPixeles(screen, antes));
     destroy_bitmap(antes);
 }
 

@@ -7,6 +7,7 @@
 namespace {
 
 using prueba::indice;
+using prueba::mismosPixeles;
 
 using prueba::FONDO;
 constexpr int X = 100, Y = 50, W = 200;
@@ -39,14 +40,6 @@ BITMAP* copia(BITMAP* b) {
     BITMAP* c = create_bitmap(b->w, b->h);
     blit(b, c, 0, 0, 0, 0, b->w, b->h);
     return c;
-}
-
-// Number of pixels that differ (0 when the two bitmaps are equal).
-int diferencias(BITMAP* a, BITMAP* b) {
-    int n = 0;
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x) n += getpixel(a, x, y) != getpixel(b, x, y);
-    return n;
 }
 
 // ------------------------------------------------------------------ layout
@@ -257,10 +250,10 @@ TEST_F(Mensajes, ClosedBoxesPutTheScreenBack) {
     BITMAP* antes = copia(screen);
     PLAT_guionClic(CX, Y2_UNA - 10);
     GUI_mensaje(X, Y, W, f, "Error", "Hola", screen);
-    EXPECT_EQ(diferencias(screen, antes), 0);
+    EXPECT_TRUE(mismosPixeles(screen, antes));
     PLAT_guionClic(CX - 40, Y2_UNA - 10);
     EXPECT_EQ(GUI_pregunta(X, Y, W, f, "Salir", "Hola", screen), 1);
-    EXPECT_EQ(diferencias(screen, antes), 0);
+    EXPECT_TRUE(mismosPixeles(screen, antes));
     destroy_bitmap(antes);
 }
 
@@ -269,7 +262,7 @@ TEST_F(Mensajes, BoxOnACanvasRestoresTheCanvasAndLeavesItOnTheScreen) {
     BITMAP* antes = copia(fondo);
     PLAT_guionClic(CX, Y2_UNA - 10);
     GUI_mensaje(X, Y, W, f, "Error", "Hola", fondo);
-    EXPECT_EQ(diferencias(fondo, antes), 0);
+    EXPECT_TRUE(mismosPixeles(fondo, antes));
     esColor(screen, X, Y, GRIS_OSCURO);
     EXPECT_EQ(getpixel(screen, X - 1, Y), getpixel(antes, X - 1, Y));
     destroy_bitmap(antes);

@@ -26,6 +26,7 @@
 #include "sin_pantalla.h"
 
 using prueba::indice;
+using prueba::mismosPixeles;
 
 namespace {
 
@@ -402,10 +403,7 @@ TEST_F(LineaEstadoPrograma, ConLaFuenteDelPrograma) {
     dibujaLineaEstado(fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, screen);
     rectfill(esperado, 212, 448, 564, 468, indice(GRIS_CARA));
     GUI_texto(216, 450, indice(NEGRO), fuente, "1: 1000 0100 izq. E1=(100.00000,112.50000)"_437, esperado);
-    int distintos = 0;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) distintos += getpixel(screen, x, y) != getpixel(esperado, x, y);
-    EXPECT_EQ(distintos, 0);
+    EXPECT_TRUE(mismosPixeles(screen, esperado));
     destroy_bitmap(esperado);
 }
 
@@ -590,10 +588,7 @@ TEST_F(PanelPrograma, ElPanelEsLaVentanaDeTextoDelConjunto) {
     clear_to_color(esperado, 0);
     GUI_panel(30, 40, 300, fuente, "Paso 1 de 3", parrafos, 2, screen);
     GUI_ventanaTexto(30, 40, 300, fuente, "Paso 1 de 3", unido.c_str(), esperado);
-    int distintos = 0;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) distintos += getpixel(screen, x, y) != getpixel(esperado, x, y);
-    EXPECT_EQ(distintos, 0);
+    EXPECT_TRUE(mismosPixeles(screen, esperado));
     destroy_bitmap(esperado);
 }
 

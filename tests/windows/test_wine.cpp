@@ -41,26 +41,31 @@ struct Foto {
     Imagen imagen;
 };
 
-// One run of a student's session, on its own server with its own program.
+// One run of a student's session, on its own server with its own program. The
+// Windows program gives no echo: what it has drawn is known by its screen alone.
 class Sesion : public ConEjercicios {
    public:
     explicit Sesion(fs::path programa, int ancho = 1600, int alto = 1200)
-        : ConEjercicios(ancho, alto, std::move(programa)) {}
+        : ConEjercicios(ancho, alto, programa) {
+        sinEco = programa == lanzadorWine();
+    }
     void TestBody() override {}
 
     // Start-up to the main screen, "1ª Parte" with typed values clipped, "2ª Parte"
     // with a drawing whose name has ñ, typed, mapped without deformation and a
     // sample drawing with it, and a capture of the last screen. Each settled screen
-    // is kept.
-    void corre(std::vector<Foto>& fotos) {
+    // is kept; given the screens of another run, each is first awaited until it is
+    // that run's.
+    void corre(std::vector<Foto>& fotos, const std::vector<Foto>* referencia = nullptr) {
+        referencia_ = referencia;
         ASSERT_TRUE(s.listo()) << "no arranca Xvfb";
         ASSERT_NO_FATAL_FAILURE(tecladoEspanol());
         p.escribeArchivo("año.txt", LAZO);
         ASSERT_NO_FATAL_FAILURE(arrancaHastaTitulo(p, {"--escala", "1"}));
         foto(fotos, "titulo");
-        ASSERT_NO_FATAL_FAILURE(pasaTitulo());
+        ASSERT_NO_FATAL_FAILURE(aDialogoDeResolucion(p));
         foto(fotos, "resolucion");
-        s.clic(CX, 236);
+        s.clic(CX, FILA_640);
         aparcaPuntero(s);
         ASSERT_TRUE(esperaTexto(s, 12, 451, "1ª Parte"_437, enPantalla(NEGRO), enPantalla(GRIS_CARA)))
             << "no aparece la pantalla principal";
@@ -128,9 +133,14 @@ class Sesion : public ConEjercicios {
     }
     void foto(std::vector<Foto>& fotos, const std::string& que) {
         aparcaPuntero(s);
-        esperaQuieta();
+        const Rect puntero = zonaPuntero(ESQUINA_X, ESQUINA_Y);
+        // A screen that never comes is told by the comparison of the two runs.
+        if (referencia_ && fotos.size() < referencia_->size())
+            esperaRegion(s, 0, 0, (*referencia_)[fotos.size()].imagen, PLAZO_MS, {puntero});
+        EXPECT_TRUE(esperaQuieta()) << que << ": la pantalla no queda quieta";
         fotos.push_back({que, s.pantalla({0, 0, 640, 480})});
     }
+    const std::vector<Foto>* referencia_ = nullptr;
 };
 
 const fs::path WINDOWS = PRAC5_WINDOWS;
@@ -323,15 +333,14 @@ TEST_F(EnWine, CadaPantallaYLaCapturaSonLasDeLinux) {
     Sesion deLinux(rutaPrograma());
     ASSERT_NO_FATAL_FAILURE(deLinux.corre(linux));
     Sesion deWindows(lanzadorWine());
-    ASSERT_NO_FATAL_FAILURE(deWindows.corre(windows)) << deWindows.salidas();
+    ASSERT_NO_FATAL_FAILURE(deWindows.corre(windows, &linux)) << deWindows.salidas();
 
     ASSERT_EQ(windows.size(), linux.size());
     const Rect puntero = zonaPuntero(ESQUINA_X, ESQUINA_Y);
     for (std::size_t i = 0; i < linux.size(); ++i) {
         SCOPED_TRACE(linux[i].que);
-        const int n = diferencias(windows[i].imagen, linux[i].imagen, {puntero});
-        EXPECT_EQ(n, 0) << "Windows: " << vuelca(windows[i].imagen, linux[i].que + "-windows")
-                        << " Linux: " << vuelca(linux[i].imagen, linux[i].que + "-linux");
+        EXPECT_TRUE(mismaImagen(windows[i].imagen, linux[i].imagen, {puntero}, linux[i].que))
+            << " (visto: Windows; esperado: Linux)";
     }
     EXPECT_FALSE(deLinux.pcx.empty());
     EXPECT_TRUE(deWindows.pcx == deLinux.pcx) << "el PCX de Windows no es el de Linux";
