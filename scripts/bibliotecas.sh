@@ -76,10 +76,12 @@ falla() {
   exit 1
 }
 # One step of a library's build, its output to the library's log.
+# Its wall time goes to standard error.
 paso() {
-  local que=$1
+  local que=$1 desde=$SECONDS
   shift
   "$@" >>"$registro" 2>&1 || falla "$que" "$registro"
+  echo "  $nombre para $objetivo, $que: $((SECONDS - desde)) s" >&2
 }
 
 # A library with CMake from its tree, with the given options, into the prefix.
