@@ -123,9 +123,16 @@ sdl2_windows() {
 # surface, which SDL hands to the canvas: no renderer, and none of SDL's surface
 # blitters, RLE or YUV conversions (SDL_LEAN_AND_MEAN), which nothing there calls.
 # A page has no threads, no file system of its own and no shared objects.
+# Emscripten links each of the few hundred checks of SDL's configure step into a
+# whole program: compiled only, they take a third less and give the same
+# SDL_config.h (Emscripten's C library declares only what it has; a symbol it
+# lacked would fail the page's link). iconv, which compiling alone would take for a
+# library of its own, is in that C library; the shared library's link check does
+# not apply.
 sdl2_web() {
   con_cmake "${sdl2_opciones[@]}" -DSDL_THREADS=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOADSO=OFF -DSDL_RENDER=OFF \
-    -DCMAKE_C_FLAGS="-O2 -DSDL_LEAN_AND_MEAN=1"
+    -DCMAKE_C_FLAGS="-O2 -DSDL_LEAN_AND_MEAN=1" \
+    -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DHAVE_LIBICONV= -DHAVE_NO_UNDEFINED=
 }
 
 # zlib: on Windows Debian's mingw zlib (libz-mingw-w64-dev) is used as it is. For
