@@ -510,12 +510,13 @@ export async function abreEscritorio(archivosPropios = {}, argumentos = []) {
   }
   const volcado = () => {
     try {
-      return execFileSync('xwd', ['-silent', '-id', ventana], { env, maxBuffer: 1 << 26 });
+      return execFileSync('xwd', ['-silent', '-id', ventana], { env, maxBuffer: 1 << 26, stdio: ['ignore', 'pipe', 'pipe'] });
     } catch (e) {
       throw falla(`no se puede leer la ventana del programa de escritorio (${e.message})`);
     }
   };
   async function esperaCalma(calma = 250) {
+    sigue();
     let antes = volcado(), desde = Date.now();
     for (const fin = Date.now() + PLAZO_MS; Date.now() < fin;) {
       await espera(50);
@@ -568,9 +569,12 @@ export async function abreEscritorio(archivosPropios = {}, argumentos = []) {
       throw falla(`el programa de escritorio no escribe ${nombre} en ${PLAZO_MS} ms`);
     },
     async cierra() {
+      // A process that has already ended sends no more 'exit'.
+      const fin = (p) => ((p.exitCode ?? p.signalCode) !== null ? Promise.resolve() : once(p, 'exit').catch(() => {}));
+      const esperas = [fin(programa), fin(xvfb)];
       programa.kill('SIGTERM');
       xvfb.kill('SIGTERM');
-      await Promise.all([once(programa, 'exit').catch(() => {}), once(xvfb, 'exit').catch(() => {})]);
+      await Promise.all(esperas);
       quitaCarpetas();
     },
   };
