@@ -23,10 +23,6 @@ export PRAC5_TRABAJOS=$n
 t0=$SECONDS
 fase() { echo "test.sh: $1 (at $((SECONDS - t0)) s)" >&2; }
 
-# Building runs at a lower priority than testing: a build fills the processors a
-# test leaves idle, and a test that waits for its program is not held up by one.
-bajo() { nice -n 10 "$@"; }
-
 # Each line of work in a process group of its own, which ends with the run.
 set -m
 registros=build/registros
@@ -59,15 +55,15 @@ trap termina EXIT
 # Debian's sources of the cross builds' libraries, fetched one by one.
 for p in libsdl2 allegro4.4 libpng1.6 zlib; do scripts/fuentes-debian.sh "$p" build/deps/fuentes >/dev/null; done
 fase "Debian sources"
-fondo bibliotecas-web bajo scripts/bibliotecas.sh web --pruebas
-fondo bibliotecas-windows bajo scripts/bibliotecas.sh windows --pruebas
+fondo bibliotecas-web scripts/bibliotecas.sh web --pruebas
+fondo bibliotecas-windows scripts/bibliotecas.sh windows --pruebas
 
 # The plain build: the program, its end-to-end tests and the package. Its unit
 # tests and the fuzzing target are the sanitizer build's (the Windows and node
 # runs check the unit tests optimised).
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAC5_PRUEBAS=ON -DPRAC5_ERRORES=ON \
   -DPRAC5_UNITARIAS=OFF -DPRAC5_FUZZ=OFF >/dev/null
-bajo cmake --build build -j"$n"
+cmake --build build -j"$n"
 fase "plain build"
 
 # The sanitizer build runs the unit, render and fuzzing tests, and the short soak
@@ -76,7 +72,7 @@ fase "plain build"
 saneado() {
   cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DPRAC5_SANEAR=ON -DPRAC5_PRUEBAS=ON -DPRAC5_ERRORES=ON \
     -DPRAC5_E2E=OFF -DPRAC5_BENCH=OFF -DPRAC5_SOAK=ON >/dev/null
-  bajo cmake --build build-sanitizers -j"$n"
+  cmake --build build-sanitizers -j"$n"
   ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitizers --output-on-failure -j"$n"
 }
@@ -85,7 +81,7 @@ fondo saneado saneado
 # The web page: built with Emscripten, the unit tests under node, then the page in
 # headless Chromium, its pictures against the desktop build's.
 web() {
-  bajo scripts/web.sh --pruebas
+  scripts/web.sh --pruebas
   web/node/unitarias.sh
   cd web
   npm ci --no-audit --no-fund --loglevel=error
@@ -98,7 +94,7 @@ fondo web web
 # The Windows program, its unit tests under wine, then the plain build's tests,
 # which drive it under wine too.
 espera bibliotecas-windows
-bajo scripts/windows.sh --pruebas
+scripts/windows.sh --pruebas
 fase "Windows program and wine unit tests"
 ctest --test-dir build --output-on-failure -j"$n"
 fase "plain ctest"
