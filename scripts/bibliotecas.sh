@@ -12,6 +12,9 @@
 # a step that fails names the library and the step and shows the log's end.
 #   PRAC5_TRABAJOS      parallel jobs (by default one per processor)
 #   PRAC5_CONSTRUCCION  the build folder (by default build/)
+#   PRAC5_BIBLIOTECAS   only these libraries, by name (sdl2 zlib png allegro gtest):
+#                       two runs on different ones may go side by side (test.sh's
+#                       do, as each configure step is one process)
 # A new target is one more branch of the `case "$objetivo"` below, and a function
 # <library>_<target> for each library it builds.
 set -euo pipefail
@@ -185,6 +188,7 @@ for b in "${bibliotecas[@]}"; do
   nombre=${b%%:*}
   paquete=${b#*:}
   declare -F "${nombre}_$objetivo" >/dev/null || continue
+  if [ -n "${PRAC5_BIBLIOTECAS:-}" ] && [[ " $PRAC5_BIBLIOTECAS " != *" $nombre "* ]]; then continue; fi
   arbol=$paquete
   if [ ! -d "$arbol" ]; then
     arbol=$(scripts/fuentes-debian.sh "$paquete" "$fuentes" 2>"$fuentes/$paquete.log") ||
