@@ -12,6 +12,9 @@
 # a step that fails names the library and the step and shows the log's end.
 #   PRAC5_TRABAJOS      parallel jobs (by default one per processor)
 #   PRAC5_CONSTRUCCION  the build folder (by default build/)
+#   PRAC5_BIBLIOTECAS   only these libraries, by name (sdl2 zlib png allegro gtest):
+#                       two runs on different ones may go side by side (test.sh's
+#                       do, as each configure step is one process)
 # A new target is one more branch of the `case "$objetivo"` below, and a function
 # <library>_<target> for each library it builds.
 set -euo pipefail
@@ -76,10 +79,12 @@ falla() {
   exit 1
 }
 # One step of a library's build, its output to the library's log.
+# Its wall time goes to standard error.
 paso() {
-  local que=$1
+  local que=$1 desde=$SECONDS
   shift
   "$@" >>"$registro" 2>&1 || falla "$que" "$registro"
+  echo "  $nombre para $objetivo, $que: $((SECONDS - desde)) s" >&2
 }
 
 # A library with CMake from its tree, with the given options, into the prefix.
@@ -121,9 +126,16 @@ sdl2_windows() {
 # surface, which SDL hands to the canvas: no renderer, and none of SDL's surface
 # blitters, RLE or YUV conversions (SDL_LEAN_AND_MEAN), which nothing there calls.
 # A page has no threads, no file system of its own and no shared objects.
+# Emscripten links each of the few hundred checks of SDL's configure step into a
+# whole program: compiled only, they take a third less and give the same
+# SDL_config.h (Emscripten's C library declares only what it has; a symbol it
+# lacked would fail the page's link). iconv, which compiling alone would take for a
+# library of its own, is in that C library; the shared library's link check does
+# not apply.
 sdl2_web() {
   con_cmake "${sdl2_opciones[@]}" -DSDL_THREADS=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOADSO=OFF -DSDL_RENDER=OFF \
-    -DCMAKE_C_FLAGS="-O2 -DSDL_LEAN_AND_MEAN=1"
+    -DCMAKE_C_FLAGS="-O2 -DSDL_LEAN_AND_MEAN=1" \
+    -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DHAVE_LIBICONV= -DHAVE_NO_UNDEFINED=
 }
 
 # zlib: on Windows Debian's mingw zlib (libz-mingw-w64-dev) is used as it is. For
@@ -176,6 +188,7 @@ for b in "${bibliotecas[@]}"; do
   nombre=${b%%:*}
   paquete=${b#*:}
   declare -F "${nombre}_$objetivo" >/dev/null || continue
+  if [ -n "${PRAC5_BIBLIOTECAS:-}" ] && [[ " $PRAC5_BIBLIOTECAS " != *" $nombre "* ]]; then continue; fi
   arbol=$paquete
   if [ ! -d "$arbol" ]; then
     arbol=$(scripts/fuentes-debian.sh "$paquete" "$fuentes" 2>"$fuentes/$paquete.log") ||

@@ -2,7 +2,7 @@
 # Builds the program as a web page with Debian's Emscripten:
 #   scripts/web.sh            the page in build/web/ (index.html, prac5.js,
 #                             prac5.wasm, prac5.data), ready for any static server
-#   scripts/web.sh --pruebas  that, and the unit tests for node (build/web-pruebas)
+#   scripts/web.sh --pruebas  that, and the unit tests for node (build/web-obra/tests)
 #   add --bibliotecas to build the libraries alone (with --pruebas: GoogleTest too)
 # The libraries come from scripts/bibliotecas.sh (into build/deps/web).
 # PRAC5_TRABAJOS: parallel jobs.
@@ -34,16 +34,19 @@ export NODE_PATH=/usr/share/nodejs EM_PKG_CONFIG_PATH=$prefijo/lib/pkgconfig CFL
 if [ ! -f "$construccion/CMakeCache.txt" ]; then
   cmake -S . -B "$construccion" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$construccion" -j"$trabajos" --target recursos icono_windows >/dev/null
+# One build of that folder at a time: the web page's and the Windows program's
+# may be made side by side (test.sh does).
+flock "$construccion/.recursos" cmake --build "$construccion" -j"$trabajos" --target recursos icono_windows >/dev/null
 
-comun=(-DCMAKE_FIND_ROOT_PATH="$prefijo" -DCMAKE_PREFIX_PATH="$prefijo"
-  -DPRAC5_RECURSOS_NATIVOS="$construccion")
-emcmake cmake -S . -B "$construccion/web-obra" -DCMAKE_BUILD_TYPE=MinSizeRel -DPRAC5_PRUEBAS=OFF \
-  -DPRAC5_PAGINA="$construccion/web" "${comun[@]}" >/dev/null
-cmake --build "$construccion/web-obra" -j"$trabajos" --target pagina
-
+# With --pruebas the unit tests are built in the same tree, from the layers the page
+# links, compiled once (and the program's warnings are errors there).
+objetivos=(pagina)
+pruebas=(-DPRAC5_PRUEBAS=OFF)
 if [ "$conPruebas" -eq 1 ]; then
-  emcmake cmake -S . -B "$construccion/web-pruebas" -DCMAKE_BUILD_TYPE=Release -DPRAC5_PRUEBAS=ON -DPRAC5_ERRORES=ON \
-    -DPRAC5_E2E=OFF -DPRAC5_BENCH=OFF -DPRAC5_SOAK=OFF -DPRAC5_FUZZ=OFF "${comun[@]}" >/dev/null
-  cmake --build "$construccion/web-pruebas" -j"$trabajos" --target pruebas_unitarias
+  objetivos+=(pruebas_unitarias)
+  pruebas=(-DPRAC5_PRUEBAS=ON -DPRAC5_ERRORES=ON -DPRAC5_E2E=OFF -DPRAC5_BENCH=OFF -DPRAC5_SOAK=OFF -DPRAC5_FUZZ=OFF)
 fi
+emcmake cmake -S . -B "$construccion/web-obra" -DCMAKE_BUILD_TYPE=MinSizeRel "${pruebas[@]}" \
+  -DCMAKE_FIND_ROOT_PATH="$prefijo" -DCMAKE_PREFIX_PATH="$prefijo" -DPRAC5_RECURSOS_NATIVOS="$construccion" \
+  -DPRAC5_PAGINA="$construccion/web" >/dev/null
+cmake --build "$construccion/web-obra" -j"$trabajos" --target "${objetivos[@]}"

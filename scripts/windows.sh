@@ -25,7 +25,9 @@ scripts/bibliotecas.sh windows "$@"
 if [ ! -f "$construccion/CMakeCache.txt" ]; then
   cmake -S . -B "$construccion" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$construccion" -j"$trabajos" --target recursos icono_windows >/dev/null
+# One build of that folder at a time: the web page's and the Windows program's
+# may be made side by side (test.sh does).
+flock "$construccion/.recursos" cmake --build "$construccion" -j"$trabajos" --target recursos icono_windows >/dev/null
 
 echo "Compilando prac5.exe"
 # A changed toolchain or library prefix asks for a fresh configuration: CMake keeps

@@ -198,6 +198,31 @@ export function metricas({ ratio = 1, ancho = 1400, alto = 1000, pantallaAncho =
       ? { type: 'landscapePrimary', angle: 90 } : { type: 'portraitPrimary', angle: 0 } } : {}) };
 }
 
+// What a page has said (its console and errors) and shown (its status line), and
+// whether its program has ended: for a failure's message.
+const consolas = new WeakMap();
+async function loQueDijo(pagina) {
+  let estado = '';
+  try {
+    estado = await pagina.evaluate(() => `línea de estado: «${document.getElementById('estado')?.textContent ?? ''}»` +
+      (document.body.dataset.fin !== undefined ? `; el programa terminó con ${document.body.dataset.fin}` : ''));
+  } catch (e) {
+    estado = `la página no responde (${e.message})`;
+  }
+  return `${estado}; consola de la página: «${(consolas.get(pagina) || []).join('\n')}»`;
+}
+
+// An error that says what the page has said and shown.
+export async function fallaPagina(pagina, motivo) {
+  return new Error(`${motivo}; ${await loQueDijo(pagina)}`);
+}
+
+// The program has not ended: a step sent to an ended one would be lost unseen.
+async function sigueEnMarcha(pagina) {
+  if (await pagina.evaluate(() => document.body.dataset.fin !== undefined))
+    throw await fallaPagina(pagina, 'el programa de la página terminó antes de tiempo');
+}
+
 // The page on the given device, loaded in a browser context of its own (its own
 // storage, its own offline cache), with downloads going to a folder of its own
 // (`descargas`). `cdp` is its DevTools session, `cierra` closes it all.
@@ -214,8 +239,18 @@ export async function abrePagina(navegador, url, opciones = {}) {
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: descargas,
     browserContextId: contexto.id, eventsEnabled: true });
   const consola = [];
+  consolas.set(pagina, consola);
   pagina.on('console', (c) => consola.push(c.text()));
   pagina.on('pageerror', (e) => consola.push(String(e)));
+  // Every wait on the page that runs out says what the page said and showed.
+  const esperaEstado = pagina.waitForFunction.bind(pagina);
+  pagina.waitForFunction = async (...a) => {
+    try {
+      return await esperaEstado(...a);
+    } catch (e) {
+      throw await fallaPagina(pagina, `espera agotada: ${e.message}`);
+    }
+  };
   await pagina.goto(url + (opciones.consulta || ''), { waitUntil: 'load' });
   await pagina.waitForFunction(() => document.body.dataset.listo === '1', { timeout: PLAZO_MS });
   return {
@@ -264,6 +299,7 @@ async function esperaCalmaPagina(pagina, calma = 250) {
     const ahora = await firma();
     if (ahora !== antes) { antes = ahora; desde = Date.now(); } else if (Date.now() - desde >= calma) return;
   }
+  throw await fallaPagina(pagina, `la imagen de la página no se queda quieta en ${PLAZO_MS} ms`);
 }
 
 // The same steps for both programs: a click at a picture pixel, typed text (with
@@ -296,15 +332,18 @@ async function toca(cdp, tipo, puntos) {
 export async function ejecutaConDedos(pagina, cdp, pasos) {
   for (const p of pasos) {
     await esperaCalmaPagina(pagina);
+    await sigueEnMarcha(pagina);
     if (p.clic || p.larga) {
       const [x, y] = await puntoDe(pagina, ...(p.clic || p.larga));
       await toca(cdp, 'touchStart', [[x, y]]);
+      // Input: the finger rests on the glass for a tap or a long press.
       await espera(p.larga ? 800 : 60);
       await toca(cdp, 'touchEnd', []);
     } else if (p.dosDedos) {
       const [x, y] = await puntoDe(pagina, ...p.dosDedos);
       await toca(cdp, 'touchStart', [[x, y]]);
       await toca(cdp, 'touchStart', [[x, y], [x + 40, y]]);
+      // Input: both fingers rest on the glass.
       await espera(80);
       await toca(cdp, 'touchEnd', []);
     } else if (p.escribe) {
@@ -313,6 +352,7 @@ export async function ejecutaConDedos(pagina, cdp, pasos) {
       for (const trozo of p.escribe.split(/(\n)/)) {
         if (trozo === '\n') await pagina.keyboard.press('Enter');
         else if (trozo) await cdp.send('Input.insertText', { text: trozo });
+        // Input: a typist's pace between keys.
         await espera(20);
       }
     } else if (p.gira) {
@@ -328,11 +368,13 @@ export async function ejecutaConDedos(pagina, cdp, pasos) {
 export async function ejecutaEnPagina(pagina, pasos) {
   for (const p of pasos) {
     await esperaCalmaPagina(pagina);
+    await sigueEnMarcha(pagina);
     const e = await encaje(pagina);
     if (p.clic) {
       const [x, y] = p.clic, f = e.k / e.ratio;
       await pagina.mouse.move(e.x + (x + 0.5) * f, e.y + (y + 0.5) * f);
       await pagina.mouse.down();
+      // Input: the button held down as a hand holds it.
       await espera(60);
       await pagina.mouse.up();
     } else if (p.escribe) {
@@ -341,6 +383,7 @@ export async function ejecutaEnPagina(pagina, pasos) {
         if (c === '\n') await pagina.keyboard.press('Enter');
         else if (c === '/') await pagina.keyboard.press('Slash');
         else await pagina.keyboard.type(c);
+        // Input: a typist's pace between keys.
         await espera(20);
       }
     }
@@ -367,8 +410,28 @@ export async function capturaDePagina(pagina, descargas, { dedo = null } = {}) {
   return { nombre, png, pcx, archivos: fs.readdirSync(descargas) };
 }
 
+// The page's tones, watched from now on: SDL opens an audio context for each
+// tone and closes it when the tone ends, and the program reads its keys again.
+export async function vigilaTonos(pagina) {
+  await pagina.evaluate(() => {
+    window.prac5Tonos = [];
+    const Original = window.AudioContext;
+    window.AudioContext = class extends Original {
+      constructor(...a) {
+        super(...a);
+        window.prac5Tonos.push(this);
+      }
+    };
+  });
+}
+
+export async function esperaFinDeTonos(pagina) {
+  await pagina.waitForFunction(() => window.prac5Tonos.every((c) => c.state === 'closed'), { timeout: PLAZO_MS });
+}
+
 // The captures the page offered as downloads, once both files of a number are whole.
 export async function esperaDescarga(carpeta, nombre) {
+  // Polled: a download lands as a file of its own, with no event of the page's.
   for (const fin = Date.now() + PLAZO_MS; Date.now() < fin; await espera(100)) {
     const f = path.join(carpeta, nombre);
     if (fs.existsSync(f) && !fs.readdirSync(carpeta).some((n) => n.endsWith('.crdownload'))) {
@@ -420,7 +483,17 @@ export async function abreEscritorio(archivosPropios = {}, argumentos = []) {
     fs.rmSync(registro, { recursive: true, force: true });
   };
   const xdotool = (...a) => execFileSync('xdotool', a, { env, encoding: 'utf8' }).trim();
+  // A failure says what the program printed, and whether it has ended.
+  const falla = (motivo) => {
+    const fin = programa.exitCode ?? programa.signalCode;
+    return new Error(`${motivo}` + (fin === null ? '' : ` (el programa de escritorio terminó: ${fin})`) +
+      `; ${impreso()}`);
+  };
+  const sigue = () => {
+    if ((programa.exitCode ?? programa.signalCode) !== null) throw falla('el programa de escritorio terminó antes de tiempo');
+  };
   let ventana = '';
+  // Polled: the window is there once xdotool finds it.
   for (const fin = Date.now() + PLAZO_MS; !ventana && Date.now() < fin; await espera(100)) {
     try { ventana = xdotool('search', '--onlyvisible', '--class', 'prac5').split('\n')[0]; } catch { /* not yet */ }
   }
@@ -435,14 +508,23 @@ export async function abreEscritorio(archivosPropios = {}, argumentos = []) {
     throw new Error('no aparece la ventana del programa de escritorio ' +
       (fin === null ? '(sigue en marcha)' : `(terminó: ${fin})`) + `; ${texto}`);
   }
-  const volcado = () => execFileSync('xwd', ['-silent', '-id', ventana], { env, maxBuffer: 1 << 26 });
+  const volcado = () => {
+    try {
+      return execFileSync('xwd', ['-silent', '-id', ventana], { env, maxBuffer: 1 << 26, stdio: ['ignore', 'pipe', 'pipe'] });
+    } catch (e) {
+      throw falla(`no se puede leer la ventana del programa de escritorio (${e.message})`);
+    }
+  };
   async function esperaCalma(calma = 250) {
+    sigue();
     let antes = volcado(), desde = Date.now();
     for (const fin = Date.now() + PLAZO_MS; Date.now() < fin;) {
       await espera(50);
+      sigue();
       const ahora = volcado();
       if (!ahora.equals(antes)) { antes = ahora; desde = Date.now(); } else if (Date.now() - desde >= calma) return;
     }
+    throw falla(`la ventana del programa de escritorio no se queda quieta en ${PLAZO_MS} ms`);
   }
   let capturas = 0;
   return {
@@ -452,7 +534,9 @@ export async function abreEscritorio(archivosPropios = {}, argumentos = []) {
     async ejecuta(pasos) {
       for (const p of pasos) {
         await esperaCalma();
+        sigue();
         if (p.clic) {
+          // Input: the pointer comes to rest, then the button is held as a hand holds it.
           xdotool('mousemove', '--window', ventana, String(p.clic[0]), String(p.clic[1]));
           await espera(30);
           xdotool('mousedown', '1');
@@ -461,6 +545,7 @@ export async function abreEscritorio(archivosPropios = {}, argumentos = []) {
         } else if (p.escribe) {
           for (const c of p.escribe) {
             xdotool('key', TECLAS_X[c] || c);
+            // Input: a typist's pace between keys.
             await espera(20);
           }
         }
@@ -470,21 +555,26 @@ export async function abreEscritorio(archivosPropios = {}, argumentos = []) {
     // The program's own capture of the screen: its PNG.
     async captura() {
       const nombre = `capt${String(capturas++).padStart(4, '0')}.png`;
+      sigue();
       xdotool('keydown', 'Control_L', 'keydown', 'Shift_L', 'key', 't', 'keyup', 'Shift_L', 'keyup', 'Control_L');
       const f = path.join(carpeta, nombre);
-      for (const fin = Date.now() + PLAZO_MS; Date.now() < fin; await espera(100)) {
-        // The tone follows the files: once the next key press is read, both are whole.
-        if (fs.existsSync(f) && fs.statSync(f).size > 0) {
-          await espera(400);
-          return leePng(fs.readFileSync(f));
-        }
+      // Polled: the PNG is written after the PCX, and is whole once its last chunk
+      // (IEND) is in the file.
+      const FIN_PNG = Buffer.from([0, 0, 0, 0, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82]);
+      for (const fin = Date.now() + PLAZO_MS; Date.now() < fin; await espera(50)) {
+        sigue();
+        const datos = fs.existsSync(f) ? fs.readFileSync(f) : Buffer.alloc(0);
+        if (datos.length > FIN_PNG.length && datos.subarray(-FIN_PNG.length).equals(FIN_PNG)) return leePng(datos);
       }
-      throw new Error(`el programa de escritorio no escribe ${nombre}`);
+      throw falla(`el programa de escritorio no escribe ${nombre} en ${PLAZO_MS} ms`);
     },
     async cierra() {
+      // A process that has already ended sends no more 'exit'.
+      const fin = (p) => ((p.exitCode ?? p.signalCode) !== null ? Promise.resolve() : once(p, 'exit').catch(() => {}));
+      const esperas = [fin(programa), fin(xvfb)];
       programa.kill('SIGTERM');
       xvfb.kill('SIGTERM');
-      await Promise.all([once(programa, 'exit').catch(() => {}), once(xvfb, 'exit').catch(() => {})]);
+      await Promise.all(esperas);
       quitaCarpetas();
     },
   };

@@ -10,7 +10,8 @@ import { after, before, describe, test } from 'node:test';
 import { setTimeout as espera } from 'node:timers/promises';
 import {
   abreEscritorio, abreNavegador, abrePagina, capturaDePagina, clic, deBloques, ejecutaEnPagina,
-  encaje, escribe, esperaDescarga, imagenEnPantalla, leePng, metricas, pantalla, PLAZO_MS, sirvePagina,
+  encaje, escribe, esperaDescarga, esperaFinDeTonos, imagenEnPantalla, leePng, metricas, pantalla, PLAZO_MS,
+  sirvePagina, vigilaTonos,
 } from './arnes.mjs';
 import { mismosPixeles } from './comparacion.mjs';
 import * as F from './flujos.mjs';
@@ -103,9 +104,11 @@ describe('la página y el programa de escritorio muestran los mismos píxeles', 
 test('los números de las capturas siguen como en el escritorio, también tras recargar la página', async () => {
   const web = await nuevaPagina();
   try {
+    await vigilaTonos(web.pagina);
     await ejecutaEnPagina(web.pagina, principal);
     const primera = await capturaDePagina(web.pagina, web.descargas);
-    await espera(500);  // the tone of the first capture
+    // A capture asked for while the first one's tone sounds is not taken.
+    await esperaFinDeTonos(web.pagina);
     const segunda = await capturaDePagina(web.pagina, web.descargas);
     assert.equal(segunda.nombre, 'capt0001.png');
     mismosPixeles(leePng(segunda.png), leePng(primera.png), 'capt0001 / capt0000');

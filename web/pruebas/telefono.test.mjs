@@ -1,12 +1,9 @@
-// The page on phones, tablets and desktops, and a newcomer's first minutes: the
-// program starts on every screen with the whole picture in sight, both exercises
-// run by touch alone (the values typed through the phone's keyboard path) to the
-// desktop program's own pictures, a turn of the phone keeps the state, the
-// fingers' right clicks, the page offline, and the page's help for a first visit.
+// The page on phones, tablets and desktops: the program starts on every screen
+// with the whole picture in sight, both exercises run by touch alone (the values
+// typed through the phone's keyboard path) to the desktop program's own pictures,
+// a turn of the phone keeps the state, the fingers' right clicks, and the page
+// offline. A newcomer's first minutes are in ventana.test.mjs.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
   abreEscritorio, abreNavegador, abrePagina, capturaDePagina, clic, dosDedos, ejecutaConDedos,
@@ -14,6 +11,7 @@ import {
   sirvePagina,
 } from './arnes.mjs';
 import { mismosPixeles } from './comparacion.mjs';
+import { sitio, todaDentro } from './encaje.mjs';
 import * as F from './flujos.mjs';
 
 // "2ª Parte" after "1ª Parte", from the main screen: the shipped house by its bare
@@ -56,23 +54,6 @@ after(async () => {
   await servidor?.para();
 });
 
-
-// Where the picture is against the window, in CSS and device pixels.
-async function sitio(pagina) {
-  return pagina.evaluate(() => {
-    const c = document.getElementById('canvas'), r = c.getBoundingClientRect(), e = document.getElementById('escena');
-    const d = window.devicePixelRatio, er = e.getBoundingClientRect();
-    return { r: { x: r.left, y: r.top, w: r.width, h: r.height }, vw: window.innerWidth, vh: window.innerHeight,
-      entero: Math.min(Math.floor(er.width * d / c.width), Math.floor(er.height * d / c.height)),
-      exacto: c.dataset.exacto === '1', aviso: getComputedStyle(document.getElementById('aviso')).display !== 'none',
-      completa: !!document.fullscreenElement };
-  });
-}
-
-function todaDentro(s, que) {
-  const dentro = s.r.x >= -0.01 && s.r.y >= -0.01 && s.r.x + s.r.w <= s.vw + 0.01 && s.r.y + s.r.h <= s.vh + 0.01;
-  assert.ok(dentro, `${que}: la imagen no cabe entera en la ventana: ${JSON.stringify(s)}`);
-}
 
 // ------------------------------------------------------------------ every device
 
@@ -166,113 +147,6 @@ test('tras la primera visita la página arranca sin red', async () => {
     assert.equal(await web.pagina.$eval('#canvas', (c) => c.width), 640);
     const manifiesto = await web.pagina.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     assert.equal(manifiesto.display, 'standalone');
-  } finally {
-    await web.cierra();
-  }
-});
-
-// ------------------------------------------------------------------ a newcomer
-
-test('la página dice por qué no se carga un dibujo y pide el clic del resultado', async () => {
-  const web = await abrePagina(chromium.navegador, servidor.url, { ancho: 1000, alto: 700 });
-  const carpeta = fs.mkdtempSync(path.join(os.tmpdir(), 'prac5-malo-'));
-  try {
-    const malo = path.join(carpeta, 'malo.txt');
-    fs.writeFileSync(malo, '2\n1 x\n');
-    const [eleccion] = await Promise.all([web.pagina.waitForFileChooser(), web.pagina.click('#abrir')]);
-    await eleccion.accept([malo]);
-    await web.pagina.waitForFunction(() => document.getElementById('estado').textContent.includes('malo.txt'),
-      { timeout: PLAZO_MS });
-    assert.ok(await web.pagina.$$eval('#dibujos option', (o) => o.map((x) => x.value).includes('malo.txt')));
-    await ejecutaEnPagina(web.pagina, [...F.principal, clic(F.PARTE2_X, F.MENU_Y), escribe('malo.txt\n')]);
-    const estado = await web.pagina.$eval('#estado', (e) => e.textContent);
-    assert.match(estado, /el dibujo «malo\.txt» no se carga: la línea 2/);
-
-    // Another visit: the shipped house, picked from the page's list into the prompt.
-    await web.pagina.reload({ waitUntil: 'load' });
-    await web.pagina.waitForFunction(() => document.body.dataset.listo === '1', { timeout: PLAZO_MS });
-    await ejecutaEnPagina(web.pagina, [...F.principal, clic(F.PARTE2_X, F.MENU_Y)]);
-    await web.pagina.select('#dibujos', 'casa.txt');
-    await ejecutaEnPagina(web.pagina, [escribe('\n'), ...F.ventanaVision, clic(F.CX, F.SIN_DEFORMACION_Y)]);
-    const PISTA = 'Clic en la vista para ver el resultado';
-    await web.pagina.waitForFunction((p) => document.body.dataset.pista === p, { timeout: PLAZO_MS }, PISTA);
-    assert.equal(await web.pagina.$eval('#estado', (e) => e.textContent), PISTA);
-    await ejecutaEnPagina(web.pagina, [clic(540, 60)]);
-    await web.pagina.waitForFunction(() => document.body.dataset.pista === '', { timeout: PLAZO_MS });
-    assert.notEqual(await web.pagina.$eval('#estado', (e) => e.textContent), PISTA);
-  } finally {
-    fs.rmSync(carpeta, { recursive: true, force: true });
-    await web.cierra();
-  }
-});
-
-// The dialog's rows, from 640 x 480: a row offered has an unstippled white top edge.
-const MODOS = [[640, 480], [800, 600], [1024, 768], [1280, 1024]];
-const filaY = (r) => 177 + 25 * (r + 2);
-
-describe('cada modo que ofrece el diálogo se abre, entero en la ventana y sin pantalla completa', () => {
-  for (const v of [{ ancho: 1400, alto: 900, ratio: 1 }, { ancho: 1400, alto: 900, ratio: 2, pantallaAncho: 1440, pantallaAlto: 900 },
-    { ancho: 800, alto: 600, ratio: 1 }]) {
-    test(`${v.ancho} x ${v.alto} a ${v.ratio}`, async () => {
-      const web = await abrePagina(chromium.navegador, servidor.url, v);
-      try {
-        let ofrecidos = 0;
-        for (let r = 0; r < MODOS.length; ++r) {
-          await ejecutaEnPagina(web.pagina, F.dialogo);
-          const ofrecido = await web.pagina.evaluate((y) => {
-            const d = document.getElementById('canvas').getContext('2d').getImageData(201, y, 1, 1).data;
-            return d[0] === 255 && d[1] === 255 && d[2] === 255;
-          }, filaY(r));
-          if (!ofrecido) continue;
-          ++ofrecidos;
-          await ejecutaEnPagina(web.pagina, [clic(300, filaY(r) + 5)]);
-          const [w, h] = MODOS[r];
-          await web.pagina.waitForFunction((w) => document.getElementById('canvas').width === w,
-            { timeout: PLAZO_MS }, w);
-          assert.equal(await web.pagina.$eval('#canvas', (c) => c.height), h);
-          await ejecutaEnPagina(web.pagina, [clic(w / 2, h / 2)]);
-          const s = await sitio(web.pagina);
-          assert.ok(!s.completa, 'la página pasó a pantalla completa sin pedirlo');
-          todaDentro(s, `${w} x ${h}`);
-          await web.pagina.reload({ waitUntil: 'load' });
-          await web.pagina.waitForFunction(() => document.body.dataset.listo === '1', { timeout: PLAZO_MS });
-        }
-        assert.ok(ofrecidos >= 1, 'el diálogo no ofrece ningún modo');
-      } finally {
-        await web.cierra();
-      }
-    });
-  }
-});
-
-// ------------------------------------------------------------------ "ajustar"
-
-test('«Ajustar» agranda la imagen lo que cabe, suavizada, se recuerda, y el ratón acierta igual', async () => {
-  const web = await abrePagina(chromium.navegador, servidor.url, { ancho: 1000, alto: 700 });
-  try {
-    assert.equal((await sitio(web.pagina)).r.w, 640, 'exacto: 640 x 480 a 1');
-    await web.pagina.click('#ajuste');
-    await web.pagina.reload({ waitUntil: 'load' });
-    await web.pagina.waitForFunction(() => document.body.dataset.listo === '1', { timeout: PLAZO_MS });
-    const s = await sitio(web.pagina);
-    assert.equal(await web.pagina.$eval('#ajuste', (b) => b.textContent), 'Ajustar');
-    assert.ok(!s.exacto && s.r.w > 640 && s.r.w < 1280, JSON.stringify(s));
-    todaDentro(s, 'ajustada');
-    await ejecutaEnPagina(web.pagina, F.recorte);
-    const c = await capturaDePagina(web.pagina, web.descargas);
-    mismosPixeles(leePng(c.png), referencias.recorte, '«1ª Parte» con la imagen ajustada');
-  } finally {
-    await web.cierra();
-  }
-});
-
-test('cancelar la elección de un dibujo devuelve las teclas a la imagen', async () => {
-  const web = await abrePagina(chromium.navegador, servidor.url, { ancho: 1000, alto: 700 });
-  try {
-    const [eleccion] = await Promise.all([web.pagina.waitForFileChooser(), web.pagina.click('#abrir')]);
-    await eleccion.cancel();
-    await web.pagina.waitForFunction(() => document.activeElement === document.getElementById('canvas'),
-      { timeout: PLAZO_MS });
   } finally {
     await web.cierra();
   }
