@@ -61,7 +61,19 @@ case "$objetivo" in
     export NODE_PATH=/usr/share/nodejs EM_PKG_CONFIG_PATH=$prefijo/lib/pkgconfig
     export CFLAGS="-O2" CXXFLAGS="-O2"
     compilador() { emcc --version | head -n 1; }
-    configura() { emcmake cmake "$@"; }
+    # Every check of a configure step is a small CMake project that reads
+    # Emscripten's toolchain file again: handed the compiler's versions, it does not
+    # ask emcc for them twice a check, and LLVM's archiver is called as it is, not
+    # through emar and emranlib (each a Python start, as emcc -v is). A configure
+    # step takes half the time, with the same results.
+    configura() {
+      local llvm sufijo
+      llvm=$(em-config LLVM_ROOT)
+      sufijo=$(em-config LLVM_ADD_VERSION)
+      case "$sufijo" in None | "") sufijo="" ;; *) sufijo=-$sufijo ;; esac
+      emcmake cmake -DCMAKE_TRY_COMPILE_PLATFORM_VARIABLES="CMAKE_C_COMPILER_VERSION;CMAKE_CXX_COMPILER_VERSION;EMSCRIPTEN_VERSION" \
+        -DCMAKE_AR="$llvm/llvm-ar$sufijo" -DCMAKE_RANLIB="$llvm/llvm-ranlib$sufijo" "$@"
+    }
     ;;
   *) uso ;;
 esac
