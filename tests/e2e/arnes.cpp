@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "platform/eco.h"
+#include "tests/comun/archivos.h"
 
 extern char** environ;
 
@@ -141,13 +142,6 @@ char32_t decodifica(const std::string& s, std::size_t& i) {
     char32_t u = c & (0x3F >> extra);
     for (int k = 0; k < extra && i < s.size(); ++k) u = (u << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
     return u;
-}
-
-std::string leeArchivo(const fs::path& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::ostringstream o;
-    o << f.rdbuf();
-    return o.str();
 }
 
 }  // namespace
@@ -595,8 +589,8 @@ void Programa::mata() {
     }
 }
 
-std::string Programa::salida() const { return leeArchivo(raiz_ / "salida.txt"); }
-std::string Programa::errores() const { return leeArchivo(raiz_ / "errores.txt"); }
+std::string Programa::salida() const { return archivos::lee(raiz_ / "salida.txt"); }
+std::string Programa::errores() const { return archivos::lee(raiz_ / "errores.txt"); }
 
 bool Programa::esperaSalida(const std::string& texto, int ms) const {
     return esperaQue([&] { return salida().find(texto) != std::string::npos; }, ms);

@@ -12,6 +12,7 @@
 
 #include "sesion.h"
 #include "escritorio.h"
+#include "tests/comun/archivos.h"
 
 namespace e2e {
 namespace {
@@ -30,11 +31,6 @@ Imagen leePng(const std::filesystem::path& ruta) {
     im.alto = static_cast<int>(png.height);
     for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) im.px.push_back({rgb[i], rgb[i + 1], rgb[i + 2]});
     return im;
-}
-
-std::string contenido(const std::filesystem::path& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
 }
 
 class Captura : public ConPrograma {
@@ -105,9 +101,7 @@ TEST_F(Captura, SaltaLosNombresQueYaExistenYGuardaLaPantallaConSuPaleta) {
 
     EXPECT_TRUE(mismaImagen(leePcx(p.carpeta() / "capt0003.pcx").comoPantalla(), imagenTitulo(),
                            {zonaPuntero(ESQUINA_X, ESQUINA_Y)}));
-    std::ifstream f(p.carpeta() / "capt0002.pcx");
-    std::string contenido((std::istreambuf_iterator<char>(f)), {});
-    EXPECT_EQ(contenido, "ocupado");
+    EXPECT_EQ(archivos::lee(p.carpeta() / "capt0002.pcx"), "ocupado");
     EXPECT_FALSE(p.existe("capt0004.pcx"));
     EXPECT_TRUE(p.vivo());
 }
@@ -144,7 +138,7 @@ TEST_F(Captura, NoSobrescribeNiSigueEnlacesYGuardaElPngGemelo) {
     EXPECT_FALSE(std::filesystem::exists(destino)) << "la captura siguió el enlace";
     EXPECT_TRUE(std::filesystem::is_symlink(p.carpeta() / "capt0001.pcx"));
     std::filesystem::permissions(p.carpeta() / "capt0000.pcx", std::filesystem::perms::owner_read);
-    EXPECT_EQ(contenido(p.carpeta() / "capt0000.pcx"), "ocupado");
+    EXPECT_EQ(archivos::lee(p.carpeta() / "capt0000.pcx"), "ocupado");
     EXPECT_FALSE(p.existe("capt0000.png"));
     EXPECT_FALSE(p.existe("capt0001.png"));
     EXPECT_TRUE(p.errores().empty()) << p.errores();

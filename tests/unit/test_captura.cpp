@@ -13,6 +13,7 @@
 
 #include "sin_pantalla.h"
 #include "sistema_prueba.h"
+#include "tests/comun/archivos.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ std::string nombre(int n, const char* extension) {
     char texto[16];
     std::snprintf(texto, sizeof texto, "capt%04d.%s", n, extension);
     return texto;
-}
-
-std::string contenido(const fs::path& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
 }
 
 std::vector<std::string> archivos(const fs::path& carpeta) {
@@ -116,9 +112,9 @@ TEST_F(CapturaEnMemoria, SaltaTodoLoQueYaExisteSinTocarloYNoSigueEnlaces) {
                                         nombre(n + 3, "png"), nombre(n + 4, "png"), nombre(n + 5, "pcx"),
                                         nombre(n + 5, "png")}));
     fs::permissions(carpeta / nombre(n, "pcx"), fs::perms::owner_read);
-    EXPECT_EQ(contenido(carpeta / nombre(n, "pcx")), "solo escritura");
+    EXPECT_EQ(archivos::lee(carpeta / nombre(n, "pcx")), "solo escritura");
     EXPECT_FALSE(fs::exists(carpeta / "destino.pcx")) << "the capture followed the dangling link";
-    EXPECT_EQ(contenido(carpeta / nombre(n + 3, "png")), "solo el png");
+    EXPECT_EQ(archivos::lee(carpeta / nombre(n + 3, "png")), "solo el png");
 }
 
 // The PCX is what the library's own writer makes of the screen; the PNG is the
@@ -128,7 +124,7 @@ TEST_F(CapturaEnMemoria, ElPcxEsElDeLaBibliotecaYElPngLaMismaImagenEnColor) {
     GUI_capturaPantalla();
     ASSERT_TRUE(senalada());
     save_pcx((carpeta / "referencia.pcx").string().c_str(), screen, paleta);
-    EXPECT_EQ(contenido(carpeta / nombre(n, "pcx")), contenido(carpeta / "referencia.pcx"));
+    EXPECT_EQ(archivos::lee(carpeta / nombre(n, "pcx")), archivos::lee(carpeta / "referencia.pcx"));
 
     Png p = leePng(carpeta / nombre(n, "png"));
     ASSERT_TRUE(p.valido);

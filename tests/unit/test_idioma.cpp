@@ -12,7 +12,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "platform/sistema.h"
 #include "sin_pantalla.h"
 #include "sistema_prueba.h"
+#include "tests/comun/archivos.h"
 
 namespace fs = std::filesystem;
 
@@ -279,13 +279,6 @@ std::vector<Literal> literales(const std::string& fuente, char comilla) {
     return r;
 }
 
-std::string leeTodo(const fs::path& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 bool terminaEn(const std::string& s, const std::string& fin) {
     return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
 }
@@ -307,7 +300,7 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
     };
     for (const char* capa : {"gui", "canvas", "exercises", "shell"})
         for (const auto& a : fs::directory_iterator(fs::path(PRAC5_FUENTES) / capa)) {
-            const std::string fuente = leeTodo(a.path());
+            const std::string fuente = archivos::lee(a.path());
             for (const Literal& l : literales(fuente, '"')) {
                 if (l.texto.empty() || esCifras(l.texto)) continue;
                 if (l.despues.rfind("_tr", 0) == 0 || l.despues.rfind("_437", 0) == 0 ||
@@ -317,7 +310,7 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
         }
     // The web page's texts: tr('...'), and the link's faults, diceFallo('...').
     for (const char* archivo : {"web/index.html", "web/idioma.js", "web/enlace.js"})
-        for (const Literal& l : literales(leeTodo(fs::path(PRAC5_FUENTES) / archivo), '\''))
+        for (const Literal& l : literales(archivos::lee(fs::path(PRAC5_FUENTES) / archivo), '\''))
             if (terminaEn(l.antes, "tr(") || terminaEn(l.antes, "paginaTr(") || terminaEn(l.antes, "diceFallo("))
                 usa(l.texto);
     // The page's controls are translated by their Spanish labels and hints, as written.
@@ -327,7 +320,7 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
                               "Salir de pantalla completa", "Teclado del programa"})
         usa(texto);
     // The help is one text in adjacent pieces: whole, as the program looks it up.
-    const std::string opciones = leeTodo(fs::path(PRAC5_FUENTES) / "shell/opciones.cpp");
+    const std::string opciones = archivos::lee(fs::path(PRAC5_FUENTES) / "shell/opciones.cpp");
     const std::size_t desde = opciones.find("AYUDA =");
     ASSERT_NE(desde, std::string::npos);
     std::string ayuda;

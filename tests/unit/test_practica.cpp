@@ -20,6 +20,7 @@
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
 #include "sistema_prueba.h"
+#include "tests/comun/archivos.h"
 
 namespace fs = std::filesystem;
 
@@ -246,13 +247,6 @@ std::vector<std::string> campos(const std::string& linea) {
     return r;
 }
 
-std::string lee(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 std::vector<std::string> lineas(const std::string& texto) {
     std::vector<std::string> r;
     std::stringstream s(texto);
@@ -284,7 +278,7 @@ class ArchivoPractica : public ::testing::Test {
 
 TEST_F(ArchivoPractica, UnaLineaPorRespuestaCampoACampo) {
     ASSERT_EQ(guardaPractica(p, ARCHIVO_PRACTICA, "2027-01-02 13:45:07"), 0);
-    const std::vector<std::string> l = lineas(lee(ARCHIVO_PRACTICA));
+    const std::vector<std::string> l = lineas(archivos::lee(ARCHIVO_PRACTICA));
     ASSERT_EQ(l.size(), 5u);
     EXPECT_EQ(l[0] + "\n", CABECERA_PRACTICA);
     const std::string datos = "ventana (100, 50)-(300, 200); segmento (0, 100)-(400, 150)";
@@ -298,9 +292,9 @@ TEST_F(ArchivoPractica, UnaLineaPorRespuestaCampoACampo) {
     // A second exercise is appended under the first, without a second header.
     Practica v = deVision({10, 10, 110, 60}, {200, 100, 400, 400}, Deformacion::con);
     responde(v, 2, eligeOpcion(v.preguntas[2], 0));
-    const std::string antes = lee(ARCHIVO_PRACTICA);
+    const std::string antes = archivos::lee(ARCHIVO_PRACTICA);
     ASSERT_EQ(guardaPractica(v, ARCHIVO_PRACTICA, "2027-01-02 13:50:00"), 0);
-    const std::string despues = lee(ARCHIVO_PRACTICA);
+    const std::string despues = archivos::lee(ARCHIVO_PRACTICA);
     ASSERT_EQ(despues.compare(0, antes.size(), antes), 0) << "lo que había ha cambiado";
     EXPECT_EQ(campos(lineas(despues.substr(antes.size()))[0]),
               (std::vector<std::string>{"2027-01-02 13:50:00", "visión con deformación",
@@ -318,7 +312,7 @@ TEST_F(ArchivoPractica, EnInglesLasLineasEnInglesYLaMismaCabecera) {
     EXPECT_EQ(std::string(q.preguntas[0].enunciado), "Code of E1 = (0, 100)? Type its four bits (8 4 2 1) and Enter.");
     GUI_descargaCatalogo();
     ASSERT_EQ(error, 0);
-    const std::vector<std::string> l = lineas(lee(ARCHIVO_PRACTICA));
+    const std::vector<std::string> l = lineas(archivos::lee(ARCHIVO_PRACTICA));
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0] + "\n", CABECERA_PRACTICA);
     EXPECT_EQ(campos(l[1]), (std::vector<std::string>{"f", "clipping",
@@ -331,7 +325,7 @@ TEST_F(ArchivoPractica, LasComillasNoRompenLosCampos) {
     Practica q = deRecorte({0, 100, 400, 150});
     responde(q, 0, leeCodigo("\"1,0\""));
     ASSERT_EQ(guardaPractica(q, ARCHIVO_PRACTICA, "f"), 0);
-    const std::vector<std::string> l = lineas(lee(ARCHIVO_PRACTICA));
+    const std::vector<std::string> l = lineas(archivos::lee(ARCHIVO_PRACTICA));
     ASSERT_EQ(l.size(), 2u);
     const std::vector<std::string> c = campos(l[1]);
     ASSERT_EQ(c.size(), 7u);
@@ -342,17 +336,17 @@ TEST_F(ArchivoPractica, LasComillasNoRompenLosCampos) {
 // FIFO under the name is refused, and what the link points to is left alone.
 TEST_F(ArchivoPractica, UnFalloNoEstropeaNadaDeLoQueHabia) {
     ASSERT_EQ(guardaPractica(p, ARCHIVO_PRACTICA, "2027-01-02 13:45:07"), 0);
-    const std::string antes = lee(ARCHIVO_PRACTICA);
+    const std::string antes = archivos::lee(ARCHIVO_PRACTICA);
     ASSERT_TRUE(prueba::limitaArchivos(static_cast<long>(antes.size()) + 20));
     const int error = guardaPractica(p, ARCHIVO_PRACTICA, "2027-01-02 13:46:00");
     prueba::quitaLimiteArchivos();
     EXPECT_EQ(error, EFBIG);
-    EXPECT_EQ(lee(ARCHIVO_PRACTICA), antes);
+    EXPECT_EQ(archivos::lee(ARCHIVO_PRACTICA), antes);
 
     { std::ofstream("otro.txt") << "no tocar\n"; }
     fs::create_symlink("otro.txt", "enlace.csv");
     EXPECT_NE(guardaPractica(p, "enlace.csv", "f"), 0);
-    EXPECT_EQ(lee("otro.txt"), "no tocar\n");
+    EXPECT_EQ(archivos::lee("otro.txt"), "no tocar\n");
     fs::create_directory("carpeta.csv");
     EXPECT_NE(guardaPractica(p, "carpeta.csv", "f"), 0);
     EXPECT_TRUE(fs::is_directory("carpeta.csv"));

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/sistema.h"
+#include "tests/comun/archivos.h"
 
 namespace fs = std::filesystem;
 
@@ -62,10 +62,6 @@ class Archivos : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(carpeta); }
     std::string ruta(const std::string& nombre) const { return (carpeta / nombre).string(); }
-    static std::string lee(const std::string& r) {
-        std::ifstream f(r, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
     fs::path carpeta;
 };
 
@@ -80,10 +76,10 @@ TEST_F(Archivos, UnArchivoNuevoSeEscribeTalCualYNuncaEncimaDeOtro) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(std::fwrite(BYTES.data(), 1, BYTES.size(), f), BYTES.size());
     EXPECT_EQ(std::fclose(f), 0);
-    EXPECT_EQ(lee(r), BYTES);
+    EXPECT_EQ(archivos::lee(r), BYTES);
     EXPECT_EQ(PLAT_existe(r.c_str()), 1);
     EXPECT_EQ(PLAT_creaArchivoNuevo(r.c_str()), nullptr) << "an existing file was opened again";
-    EXPECT_EQ(lee(r), BYTES);
+    EXPECT_EQ(archivos::lee(r), BYTES);
     fs::create_directory(carpeta / "carpeta");
     EXPECT_EQ(PLAT_existe(ruta("carpeta").c_str()), 1);
     EXPECT_EQ(PLAT_creaArchivoNuevo(ruta("carpeta").c_str()), nullptr);

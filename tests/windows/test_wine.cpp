@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ayuda_ejercicios.h"
+#include "tests/comun/archivos.h"
 
 namespace e2e {
 namespace {
@@ -28,11 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path lanzadorWine() { return PRAC5_LANZADOR_WINE; }
-
-std::string leeBytes(const fs::path& r) {
-    std::ifstream f(r, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 const char* const LAZO = "5\n10 10\n110 60\n110 10\n10 60\n10 10\n";
 
@@ -106,8 +102,8 @@ class Sesion : public ConEjercicios {
         s.combinacion({XK_Control_L, XK_Shift_L, XK_t});
         ASSERT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.png", PLAZO_MS)) << "no hay captura";
         ASSERT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0000.pcx", PLAZO_MS));
-        pcx = leeBytes(p.carpeta() / "capt0000.pcx");
-        png = leeBytes(p.carpeta() / "capt0000.png");
+        pcx = archivos::lee(p.carpeta() / "capt0000.pcx");
+        png = archivos::lee(p.carpeta() / "capt0000.png");
         salidaDeEmergencia();
         codigo = p.esperaFin(PLAZO_MS);
     }
@@ -319,7 +315,7 @@ TEST_F(EnWine, LaSalidaLlevadaAUnArchivoSigueAhi) {
     const fs::path carpeta = plantilla, archivo = carpeta / "ayuda.txt";
     const Respuesta windows =
         enTerminal({"cmd", "/c", rutaWindows(WINDOWS / "run" / "prac5.exe"), "--help", ">", rutaWindows(archivo)});
-    std::string escrito = leeBytes(archivo);
+    std::string escrito = archivos::lee(archivo);
     fs::remove_all(carpeta);
     EXPECT_EQ(windows.codigo, 0);
     EXPECT_EQ(windows.texto, "");
