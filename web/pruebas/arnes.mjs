@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { setTimeout as espera } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
@@ -186,6 +187,28 @@ export async function abreNavegador() {
       fs.rmSync(perfil, { recursive: true, force: true });
     },
   };
+}
+
+// A file of tests' server and browser, up before its first test and down after
+// its last. `abre(opciones)` opens the page as abrePagina does (its query in
+// `opciones.consulta`); `url` is the page's address once the server is up. The
+// folder served is `carpeta`, or what a function given there makes just before.
+export function paginaDeLasPruebas(carpeta = PAGINA) {
+  let servidor, chromium;
+  const fijo = {
+    url: '',
+    abre: (opciones = {}) => abrePagina(chromium.navegador, servidor.url, opciones),
+  };
+  before(async () => {
+    servidor = await sirvePagina(typeof carpeta === 'function' ? carpeta() : carpeta);
+    fijo.url = servidor.url;
+    chromium = await abreNavegador();
+  });
+  after(async () => {
+    await chromium?.cierra();
+    await servidor?.para();
+  });
+  return fijo;
 }
 
 // The device a page is seen on: its window in CSS pixels, its ratio, its screen
@@ -578,4 +601,20 @@ export async function abreEscritorio(archivosPropios = {}, argumentos = []) {
       quitaCarpetas();
     },
   };
+}
+
+// The desktop program's capture after each list of steps, the lists run one after
+// another in one session: the reference pictures of a file's tests.
+export async function capturasDeEscritorio(...listas) {
+  const escritorio = await abreEscritorio();
+  try {
+    const capturas = [];
+    for (const pasos of listas) {
+      await escritorio.ejecuta(pasos);
+      capturas.push(await escritorio.captura());
+    }
+    return capturas;
+  } finally {
+    await escritorio.cierra();
+  }
 }

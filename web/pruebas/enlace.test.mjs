@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { abreNavegador, abrePagina, clic, PAGINA, PLAZO_MS, sirvePagina } from './arnes.mjs';
+import { after, test } from 'node:test';
+import { clic, PAGINA, paginaDeLasPruebas, PLAZO_MS } from './arnes.mjs';
 import { comoEnEscritorio } from './comparacion.mjs';
 
 const principal = [clic(320, 240), clic(320, 236)];
@@ -15,25 +15,20 @@ const RECORTE = 'recorte ventana 100 80.5 400 300 segmento 20 20 500 350.25';
 const VISION = 'vision ventana 200 100 400 400 dibujo dibujos/casa.txt con';
 
 // The page's folder, with a sheet of the site's own beside it.
-let carpeta, servidor, chromium;
-before(async () => {
+let carpeta;
+const pruebas = paginaDeLasPruebas(() => {
   carpeta = fs.mkdtempSync(path.join(os.tmpdir(), 'prac5-sitio-'));
   for (const f of fs.readdirSync(PAGINA)) fs.symlinkSync(path.join(PAGINA, f), path.join(carpeta, f));
   fs.writeFileSync(path.join(carpeta, 'tema3.txt'), `# dos casos\n${RECORTE}\n${VISION}\n`);
-  servidor = await sirvePagina(carpeta);
-  chromium = await abreNavegador();
+  return carpeta;
 });
-after(async () => {
-  await chromium?.cierra();
-  await servidor?.para();
-  fs.rmSync(carpeta, { recursive: true, force: true });
-});
+after(() => fs.rmSync(carpeta, { recursive: true, force: true }));
 
 // The page at the query and the desktop program with the sheet: the same pixels.
 const conHoja = (pagina, hoja, pasos) =>
   comoEnEscritorio(pagina, pasos, hoja ? { 'h.txt': hoja } : {}, hoja ? ['--hoja', 'h.txt'] : []);
 
-const abre = (consulta) => abrePagina(chromium.navegador, servidor.url + consulta);
+const abre = (consulta) => pruebas.abre({ consulta });
 
 test('un enlace con un recorte abre el formulario lleno y la copia da el mismo enlace', async () => {
   const consulta = '?recorte=100,80.5,400,300,20,20,500,350.25';
@@ -42,7 +37,7 @@ test('un enlace con un recorte abre el formulario lleno y la copia da el mismo e
     await conHoja(pagina, RECORTE, [...principal, PARTE1]);
     await pagina.click('#copiar');
     await pagina.waitForFunction(() => document.body.dataset.enlace, { timeout: PLAZO_MS });
-    assert.equal(await pagina.evaluate(() => document.body.dataset.enlace), servidor.url + consulta);
+    assert.equal(await pagina.evaluate(() => document.body.dataset.enlace), pruebas.url + consulta);
   } finally {
     await pagina.close();
   }
@@ -55,7 +50,7 @@ test('un enlace con una visión abre su formulario sin pedir el archivo', async 
     await pagina.click('#copiar');
     await pagina.waitForFunction(() => document.body.dataset.enlace, { timeout: PLAZO_MS });
     assert.equal(await pagina.evaluate(() => document.body.dataset.enlace),
-      `${servidor.url}?vision=200,100,400,400,dibujos%2Fcasa.txt,con`);
+      `${pruebas.url}?vision=200,100,400,400,dibujos%2Fcasa.txt,con`);
   } finally {
     await pagina.close();
   }

@@ -2,8 +2,8 @@
 // page's controls and the program alike, the same pixels as the desktop program in
 // English.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { abreNavegador, abrePagina, clic, escribe, sirvePagina } from './arnes.mjs';
+import { test } from 'node:test';
+import { clic, escribe, paginaDeLasPruebas } from './arnes.mjs';
 import { comoEnEscritorio } from './comparacion.mjs';
 
 const CX = 320, CY = 240;
@@ -14,15 +14,7 @@ const recorte = [...principal, clic(44, 458), ...valor(0, 0, '100'), ...valor(0,
   ...valor(1, 0, '400'), ...valor(1, 1, '300'), ...valor(2, 0, '20'), ...valor(2, 1, '20'),
   ...valor(3, 0, '500'), ...valor(3, 1, '350.25'), clic(CX, CY + 100)];
 
-let servidor, chromium;
-before(async () => {
-  servidor = await sirvePagina();
-  chromium = await abreNavegador();
-});
-after(async () => {
-  await chromium?.cierra();
-  await servidor?.para();
-});
+const pruebas = paginaDeLasPruebas();
 
 // The bar's controls, their hints, and the status line, where the version shows
 // at the start.
@@ -35,7 +27,7 @@ const textos = (pagina) => pagina.evaluate(() => ({
 }));
 
 test('en un navegador en español la página y el programa hablan español', async () => {
-  const { pagina } = await abrePagina(chromium.navegador, servidor.url);
+  const { pagina } = await pruebas.abre();
   try {
     await pagina.waitForFunction(() => document.body.dataset.idioma, { timeout: 20000 });
     const t = await textos(pagina);
@@ -51,7 +43,7 @@ test('en un navegador en español la página y el programa hablan español', asy
 });
 
 test('con ?lang=en la página y el programa hablan inglés, con los píxeles del escritorio en inglés', async () => {
-  const { pagina } = await abrePagina(chromium.navegador, `${servidor.url}?lang=en`);
+  const { pagina } = await pruebas.abre({ consulta: '?lang=en' });
   try {
     await pagina.waitForFunction(() => document.body.dataset.idioma, { timeout: 20000 });
     const t = await textos(pagina);

@@ -2,26 +2,18 @@
 // `--pasos` and `--practica` start the desktop's, to the same pixels; the practice's
 // answers, when the program offers them, are downloaded and said in the status line.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { abreNavegador, abrePagina, clic, PLAZO_MS, sirvePagina } from './arnes.mjs';
+import { test } from 'node:test';
+import { clic, paginaDeLasPruebas, PLAZO_MS } from './arnes.mjs';
 import { comoEnEscritorio } from './comparacion.mjs';
 
-let servidor, chromium;
-before(async () => {
-  servidor = await sirvePagina();
-  chromium = await abreNavegador();
-});
-after(async () => {
-  await chromium?.cierra();
-  await servidor?.para();
-});
+const pruebas = paginaDeLasPruebas();
 
 // Past the title and the resolution dialog, to the main screen with its status line.
 const principal = [clic(320, 240), clic(320, 236)];
 
 for (const modo of ['pasos', 'practica']) {
   test(`?${modo} abre la pantalla principal como --${modo}`, async () => {
-    const { pagina } = await abrePagina(chromium.navegador, `${servidor.url}?${modo}`);
+    const { pagina } = await pruebas.abre({ consulta: `?${modo}` });
     try {
       await comoEnEscritorio(pagina, principal, {}, [`--${modo}`]);
     } finally {
@@ -31,7 +23,7 @@ for (const modo of ['pasos', 'practica']) {
 }
 
 test('las respuestas de la práctica se descargan y la línea de estado lo dice', async () => {
-  const { pagina } = await abrePagina(chromium.navegador, `${servidor.url}?practica`);
+  const { pagina } = await pruebas.abre({ consulta: '?practica' });
   try {
     await pagina.evaluate(() => Module.prac5Descarga('practica.csv', new TextEncoder().encode('fecha;ejercicio\n')));
     await pagina.waitForFunction(() => document.getElementById('estado').textContent.includes('practica.csv'),

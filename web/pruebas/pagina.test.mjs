@@ -6,12 +6,11 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { setTimeout as espera } from 'node:timers/promises';
 import {
-  abreEscritorio, abreNavegador, abrePagina, capturaDePagina, clic, deBloques, ejecutaEnPagina,
-  encaje, escribe, esperaDescarga, esperaFinDeTonos, imagenEnPantalla, leePng, metricas, pantalla, PLAZO_MS,
-  sirvePagina, vigilaTonos,
+  abreEscritorio, capturaDePagina, clic, deBloques, ejecutaEnPagina, encaje, esperaDescarga, esperaFinDeTonos,
+  imagenEnPantalla, leePng, metricas, paginaDeLasPruebas, pantalla, PLAZO_MS, vigilaTonos,
 } from './arnes.mjs';
 import { mismosPixeles } from './comparacion.mjs';
 import * as F from './flujos.mjs';
@@ -38,18 +37,10 @@ const FLUJOS = [
 
 // ------------------------------------------------------------------ fixture
 
-let servidor, chromium;
-before(async () => {
-  servidor = await sirvePagina();
-  chromium = await abreNavegador();
-});
-after(async () => {
-  await chromium?.cierra();
-  await servidor?.para();
-});
+const pruebas = paginaDeLasPruebas();
 
 async function nuevaPagina(opciones) {
-  return abrePagina(chromium.navegador, servidor.url, opciones);
+  return pruebas.abre(opciones);
 }
 
 async function abreDibujoPropio(pagina, propio) {

@@ -4,11 +4,10 @@
 // a turn of the phone keeps the state, the fingers' right clicks, and the page
 // offline. A newcomer's first minutes are in ventana.test.mjs.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 import {
-  abreEscritorio, abreNavegador, abrePagina, capturaDePagina, clic, dosDedos, ejecutaConDedos,
-  ejecutaEnPagina, escribe, gira, imagenEnPantalla, leePng, metricas, PLAZO_MS, pulsacionLarga,
-  sirvePagina,
+  capturaDePagina, capturasDeEscritorio, clic, dosDedos, ejecutaConDedos, ejecutaEnPagina, escribe, gira,
+  imagenEnPantalla, leePng, metricas, paginaDeLasPruebas, PLAZO_MS, pulsacionLarga,
 } from './arnes.mjs';
 import { mismosPixeles } from './comparacion.mjs';
 import { sitio, todaDentro } from './encaje.mjs';
@@ -33,25 +32,11 @@ const DISPOSITIVOS = [
     pantallaAlto: 900 } },
 ];
 
-let servidor, chromium;
+const pruebas = paginaDeLasPruebas();
 const referencias = {};
+// The desktop program's own captures of both results, once for every device.
 before(async () => {
-  servidor = await sirvePagina();
-  chromium = await abreNavegador();
-  // The desktop program's own captures of both results, once for every device.
-  const escritorio = await abreEscritorio();
-  try {
-    await escritorio.ejecuta(F.recorte);
-    referencias.recorte = await escritorio.captura();
-    await escritorio.ejecuta(visionTrasRecorte);
-    referencias.vision = await escritorio.captura();
-  } finally {
-    await escritorio.cierra();
-  }
-});
-after(async () => {
-  await chromium?.cierra();
-  await servidor?.para();
+  [referencias.recorte, referencias.vision] = await capturasDeEscritorio(F.recorte, visionTrasRecorte);
 });
 
 
@@ -60,7 +45,7 @@ after(async () => {
 describe('en cada pantalla el programa arranca y los dos ejercicios salen como en el escritorio', () => {
   for (const d of DISPOSITIVOS) {
     test(d.nombre, async () => {
-      const web = await abrePagina(chromium.navegador, servidor.url, d.m);
+      const web = await pruebas.abre(d.m);
       try {
         const inicio = await sitio(web.pagina);
         assert.ok(!inicio.aviso, 'la página muestra el aviso de fin');
@@ -116,7 +101,7 @@ async function firma(pagina) {
 }
 
 test('una pulsación larga y un toque de dos dedos son clics derechos: vuelven al paso anterior', async () => {
-  const web = await abrePagina(chromium.navegador, servidor.url, { ...VERTICAL, consulta: '?pasos' });
+  const web = await pruebas.abre({ ...VERTICAL, consulta: '?pasos' });
   try {
     const hastaPasos = F.recorte.slice(0, -1);  // up to "Aceptar": the first step
     await ejecutaConDedos(web.pagina, web.cdp, hastaPasos);
@@ -137,7 +122,7 @@ test('una pulsación larga y un toque de dos dedos son clics derechos: vuelven a
 // ------------------------------------------------------------------ offline
 
 test('tras la primera visita la página arranca sin red', async () => {
-  const web = await abrePagina(chromium.navegador, servidor.url, VERTICAL);
+  const web = await pruebas.abre(VERTICAL);
   try {
     await web.pagina.waitForFunction(() => navigator.serviceWorker?.controller, { timeout: PLAZO_MS });
     await web.pagina.setOfflineMode(true);

@@ -5,38 +5,25 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 import {
-  abreEscritorio, abreNavegador, abrePagina, capturaDePagina, clic, ejecutaEnPagina, escribe, leePng, PLAZO_MS,
-  sirvePagina,
+  capturaDePagina, capturasDeEscritorio, clic, ejecutaEnPagina, escribe, leePng, paginaDeLasPruebas, PLAZO_MS,
 } from './arnes.mjs';
 import { mismosPixeles } from './comparacion.mjs';
 import { sitio, todaDentro } from './encaje.mjs';
 import * as F from './flujos.mjs';
 
-let servidor, chromium;
+const pruebas = paginaDeLasPruebas();
 const referencias = {};
+// The desktop program's own capture of the clipped segment.
 before(async () => {
-  servidor = await sirvePagina();
-  chromium = await abreNavegador();
-  // The desktop program's own capture of the clipped segment.
-  const escritorio = await abreEscritorio();
-  try {
-    await escritorio.ejecuta(F.recorte);
-    referencias.recorte = await escritorio.captura();
-  } finally {
-    await escritorio.cierra();
-  }
-});
-after(async () => {
-  await chromium?.cierra();
-  await servidor?.para();
+  [referencias.recorte] = await capturasDeEscritorio(F.recorte);
 });
 
 // ------------------------------------------------------------------ a newcomer
 
 test('la página dice por qué no se carga un dibujo y pide el clic del resultado', async () => {
-  const web = await abrePagina(chromium.navegador, servidor.url, { ancho: 1000, alto: 700 });
+  const web = await pruebas.abre({ ancho: 1000, alto: 700 });
   const carpeta = fs.mkdtempSync(path.join(os.tmpdir(), 'prac5-malo-'));
   try {
     const malo = path.join(carpeta, 'malo.txt');
@@ -76,7 +63,7 @@ describe('cada modo que ofrece el diálogo se abre, entero en la ventana y sin p
   for (const v of [{ ancho: 1400, alto: 900, ratio: 1 }, { ancho: 1400, alto: 900, ratio: 2, pantallaAncho: 1440, pantallaAlto: 900 },
     { ancho: 800, alto: 600, ratio: 1 }]) {
     test(`${v.ancho} x ${v.alto} a ${v.ratio}`, async () => {
-      const web = await abrePagina(chromium.navegador, servidor.url, v);
+      const web = await pruebas.abre(v);
       try {
         let ofrecidos = 0;
         for (let r = 0; r < MODOS.length; ++r) {
@@ -110,7 +97,7 @@ describe('cada modo que ofrece el diálogo se abre, entero en la ventana y sin p
 // ------------------------------------------------------------------ "ajustar"
 
 test('«Ajustar» agranda la imagen lo que cabe, suavizada, se recuerda, y el ratón acierta igual', async () => {
-  const web = await abrePagina(chromium.navegador, servidor.url, { ancho: 1000, alto: 700 });
+  const web = await pruebas.abre({ ancho: 1000, alto: 700 });
   try {
     assert.equal((await sitio(web.pagina)).r.w, 640, 'exacto: 640 x 480 a 1');
     await web.pagina.click('#ajuste');
@@ -129,7 +116,7 @@ test('«Ajustar» agranda la imagen lo que cabe, suavizada, se recuerda, y el ra
 });
 
 test('cancelar la elección de un dibujo devuelve las teclas a la imagen', async () => {
-  const web = await abrePagina(chromium.navegador, servidor.url, { ancho: 1000, alto: 700 });
+  const web = await pruebas.abre({ ancho: 1000, alto: 700 });
   try {
     const [eleccion] = await Promise.all([web.pagina.waitForFileChooser(), web.pagina.click('#abrir')]);
     await eleccion.cancel();
