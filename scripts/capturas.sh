@@ -75,6 +75,15 @@ campo() {  # x y value: one value of the coordinate form
   clic "$1" "$2"
   escribe "$3"
 }
+formulario() {  # the form's four points, by rows (x y each): window corners, then segment ends
+  campo 266 192 "$1"; campo 374 192 "$2"
+  campo 266 214 "$3"; campo 374 214 "$4"
+  campo 266 274 "$5"; campo 374 274 "$6"
+  campo 266 296 "$7"; campo 374 296 "$8"
+}
+principal() {  # past the title and the resolution dialog ("640 x 480")
+  clic 320 300; sleep 1; clic 320 237; sleep 0.5
+}
 
 mkdir -p "$raiz/docs"
 arranca
@@ -87,10 +96,7 @@ captura pantalla-principal
 
 # 1ª Parte: window (100, 60)-(420, 300), segment (30, 340)-(520, 20).
 clic 40 458
-campo 266 192 100; campo 374 192 60
-campo 266 214 420; campo 374 214 300
-campo 266 274 30;  campo 374 274 340
-campo 266 296 520; campo 374 296 20
+formulario 100 60 420 300 30 340 520 20
 captura recorte-formulario
 clic 320 340            # "Aceptar": the segment as entered
 captura recorte-antes
@@ -121,12 +127,9 @@ termina
 # The step mode (the manual's "Paso a paso"): the segment (0, 100)-(400, 150)
 # against (100, 50)-(300, 200), its regions and its first pass; the house's factors.
 arranca --pasos
-clic 320 300; sleep 1; clic 320 237; sleep 0.5
+principal
 clic 40 458
-campo 266 192 100; campo 374 192 50
-campo 266 214 300; campo 374 214 200
-campo 266 274 0;   campo 374 274 100
-campo 266 296 400; campo 374 296 150
+formulario 100 50 300 200 0 100 400 150
 clic 320 340            # "Aceptar": the regions
 captura pasos-regiones
 clic 500 60             # the first pass
@@ -135,10 +138,7 @@ clic 500 60; clic 500 60; clic 500 60
 sleep 0.5
 # A small window near the corner leaves room for the whole listing.
 clic 40 458
-campo 266 192 40;  campo 374 192 30
-campo 266 214 160; campo 374 214 110
-campo 266 274 10;  campo 374 274 70
-campo 266 296 220; campo 374 296 90
+formulario 40 30 160 110 10 70 220 90
 clic 320 340
 clic 500 300
 captura pasos-pasada-cerca
@@ -156,12 +156,9 @@ termina
 
 # The practice mode: the same segment, E2's code answered wrong, then the rest right.
 arranca --practica
-clic 320 300; sleep 1; clic 320 237; sleep 0.5
+principal
 clic 40 458
-campo 266 192 100; campo 374 192 50
-campo 266 214 300; campo 374 214 200
-campo 266 274 0;   campo 374 274 100
-campo 266 296 400; campo 374 296 150
+formulario 100 50 300 200 0 100 400 150
 clic 320 340            # "Aceptar"
 escribe 1000            # E1's code, right
 escribe 0101            # E2's, wrong
@@ -173,12 +170,9 @@ termina
 
 # A segment inside the window, answered right to the end: the score.
 arranca --practica
-clic 320 300; sleep 1; clic 320 237; sleep 0.5
+principal
 clic 40 458
-campo 266 192 100; campo 374 192 50
-campo 266 214 300; campo 374 214 200
-campo 266 274 150; campo 374 274 100
-campo 266 296 250; campo 374 296 150
+formulario 100 50 300 200 150 100 250 150
 clic 320 340
 escribe 0000; escribe 0000
 clic 500 60             # past the first step
