@@ -41,7 +41,7 @@ echo "$huella" >"$destino/.configuracion"
 # mingw's GCC 12 sees a false overlap in std::string's inlined copies (GCC bug
 # 105329): that one warning stays a warning.
 cmake -S . -B "$destino" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DPRAC5_PREFIJO_WINDOWS="$prefijo" \
-  -DCMAKE_CXX_FLAGS="-Wno-error=restrict" -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+  -DCMAKE_CXX_FLAGS="-Wno-error=restrict" -DCMAKE_CROSSCOMPILING_EMULATOR="$raiz/tests/windows/wine-unitaria.sh" \
   -DCMAKE_BUILD_TYPE=Release -DPRAC5_RECURSOS_NATIVOS="$construccion" -DPRAC5_ERRORES=ON \
   $([ "$conPruebas" -eq 1 ] && echo -DPRAC5_PRUEBAS=ON -DPRAC5_FUZZ=OFF || echo -DPRAC5_PRUEBAS=OFF) \
   -DPRAC5_E2E=OFF -DPRAC5_BENCH=OFF >/dev/null
