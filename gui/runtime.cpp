@@ -93,7 +93,7 @@ void GUI_error(const char* mensaje) {
 
 int GUI_leeTecla() {
     EstadoGui& e = estadoGui();
-    if (!e.inicializado) GUI_error("GUI no e.inicializado. Usa \"GUI_inicializa();\" en tu código.");
+    if (!e.inicializado) GUI_error("GUI no inicializado. Usa \"GUI_inicializa();\" en tu código.");
     while (!PLAT_hayTecla()) PLAT_espera();
     return PLAT_leeTecla() & 0xFF;
 }
