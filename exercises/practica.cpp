@@ -252,9 +252,14 @@ bool acierta(const Pregunta& p, const Respuesta& r) {
 }
 
 bool responde(Practica& p, int i, const Respuesta& r) {
+    int numero = 1;
+    for (int k = 0; k < p.numIntentos; ++k) numero += p.intentos[k].pregunta == i;
     p.dadas[i] = r;
     p.respondida[i] = true;
-    return p.aciertos[i] = acierta(p.preguntas[i], r);
+    p.aciertos[i] = acierta(p.preguntas[i], r);
+    if (p.numIntentos < MAX_INTENTOS && numero <= MAX_INTENTOS_PREGUNTA)
+        p.intentos[p.numIntentos++] = {i, numero, r, p.aciertos[i]};
+    return p.aciertos[i];
 }
 
 int aciertos(const Practica& p) {

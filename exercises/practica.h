@@ -45,6 +45,15 @@ struct Pregunta {
 };
 
 inline constexpr int MAX_PREGUNTAS = 4 + 4 * MAX_PASOS_TRAZA;
+// Every answer given, in the order given: a question may take a second try.
+inline constexpr int MAX_INTENTOS_PREGUNTA = 2;
+inline constexpr int MAX_INTENTOS = MAX_INTENTOS_PREGUNTA * MAX_PREGUNTAS;
+struct Intento {
+    int pregunta;  // its index in preguntas
+    int numero;    // 1 for the first try, 2 for the second
+    Respuesta dada;
+    bool acierto;
+};
 struct Practica {
     char ejercicio[40];
     char datos[160];  // the inputs
@@ -53,6 +62,20 @@ struct Practica {
     Respuesta dadas[MAX_PREGUNTAS];
     bool aciertos[MAX_PREGUNTAS];
     bool respondida[MAX_PREGUNTAS];
+    Intento intentos[MAX_INTENTOS];
+    int numIntentos;
+};
+
+// Who did the practice and where its case came from, as the results lines name them
+// beside the practice's own data. Empty texts and 0 counts where there is none.
+struct ContextoPractica {
+    char alumno[64];     // the student's name, UTF-8
+    char hoja[256];      // the sheet's file, UTF-8
+    int hojaEjercicio;   // the exercise's number in the sheet, from 1
+    int hojaTotal;       // how many the sheet has
+    bool conSemilla;
+    unsigned semilla;    // the random case's seed
+    char dibujo[256];    // the drawing's file, UTF-8
 };
 
 // The questions of a clipping (the codes at the first pass, then each pass's) and
@@ -63,7 +86,8 @@ Practica practicaVision(const TrazaVision& t, const Matriz& M);
 
 // Whether r answers p right.
 bool acierta(const Pregunta& p, const Respuesta& r);
-// Records the answer to question i; returns whether it is right.
+// Records the answer to question i (its latest try; every try is kept in intentos);
+// returns whether it is right.
 bool responde(Practica& p, int i, const Respuesta& r);
 int aciertos(const Practica& p);
 int respondidas(const Practica& p);
