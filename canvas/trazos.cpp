@@ -75,8 +75,8 @@ int aPixel(float v) {
 // pixels are exactly those of its own line. Longer lines are first cut to the safe
 // box in double precision and then truncated, so they keep their direction. A NaN
 // end leaves nothing to draw.
-void trazaLinea(BITMAP* b, double x1, double y1, double x2, double y2, int color) {
-    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
+LineaSegura lineaSegura(double x1, double y1, double x2, double y2) {
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return {};
     x1 = finitoOMaximo(x1), y1 = finitoOMaximo(y1);
     x2 = finitoOMaximo(x2), y2 = finitoOMaximo(y2);
     // Truncation of anything short of 16384 stays within the box.
@@ -84,9 +84,13 @@ void trazaLinea(BITMAP* b, double x1, double y1, double x2, double y2, int color
     if (!(std::fabs(x1) < borde && std::fabs(y1) < borde && std::fabs(x2) < borde &&
           std::fabs(y2) < borde) &&
         !recortaACaja(x1, y1, x2, y2))
-        return;
-    line(b, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
-         color);
+        return {};
+    return {true, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2)};
+}
+
+void trazaLinea(BITMAP* b, double x1, double y1, double x2, double y2, int color) {
+    const LineaSegura l = lineaSegura(x1, y1, x2, y2);
+    if (l.dibuja) line(b, l.x1, l.y1, l.x2, l.y2, color);
 }
 
 // Holding a corner of an axis-aligned rectangle within the safe range changes
