@@ -551,6 +551,10 @@ TEST_F(LineasSeguras, LosExtremosQueRecibeLaBiblioteca) {
         {1e6, 1e6 + 0.5, -1e6, -1e6, {true, 16382, 16383, -16383, -16382}},
         {16384, 16383, -16384, -16383, {true, 16383, 16382, -16383, -16382}},
         {123.75, 16384.25, 123.75, 50, {true, 123, 16383, 123, 50}},
+        // Beyond what the program passes (floats and ints): ends whose differences'
+        // product overflows, so that an intersection would be NaN: nothing drawn.
+        {-1.49063e308, 5043.32, 4.30201e307, 9.91241e8, {false, 0, 0, 0, 0}},
+        {-11161, 1.14566e308, 1.91822e176, -1.67293e308, {false, 0, 0, 0, 0}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(::testing::Message() << "(" << c.x1 << ", " << c.y1 << ")-(" << c.x2 << ", " << c.y2 << ")");
