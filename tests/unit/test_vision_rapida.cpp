@@ -116,13 +116,17 @@ Caso casoAlAzar(Azar& a) {
     return c;
 }
 
-// A point for the mapping: its bounds, a point near or between them, or any float.
+// A point for the mapping: its bounds, a point between them (any, or an integer), a
+// point on the canvas, or any float.
 float puntoAlAzar(Azar& a, float minimo, float maximo) {
+    double bajo = std::fmin(minimo, maximo), alto = std::fmax(minimo, maximo);  // one NaN is passed over
+    if (std::isnan(bajo)) bajo = alto = 0;
+    bajo = std::fmax(bajo, -3e38), alto = std::fmin(alto, 3e38);
     switch (a.entero(0, 5)) {
         case 0: return minimo;
         case 1: return maximo;
-        case 2: return static_cast<float>(a.real(std::fmax(minimo, -3e38f), std::fmin(maximo, 3e38f)));
-        case 3: return std::nearbyint(static_cast<float>(a.real(std::fmax(minimo, -3e38f), std::fmin(maximo, 3e38f))));
+        case 2: return static_cast<float>(a.real(bajo, alto));
+        case 3: return std::nearbyint(static_cast<float>(a.real(bajo, alto)));
         case 4: return a.lienzo();
         default: return a.cualquiera();
     }
