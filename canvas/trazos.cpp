@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "geometry/recorte.h"
+
 namespace {
 
 // Largest pixel coordinate handed to the library. Allegro's own line clipper
@@ -13,46 +15,26 @@ namespace {
 // +-16383 every difference stays below 32767 and every product below 2^31.
 constexpr int LIMITE_PIXEL = 16383;
 
-// A code has at most two bits and every pass clears one for good (see
-// GEO_acotaEntre): the clipper's own guard serves here too.
-constexpr int MAX_PASOS_CAJA = MAX_PASOS_TRAZA - 1;
+// The box the library can draw, for the clipper.
+struct CajaSegura {
+    double xMin, yMin, xMax, yMax;
+};
+constexpr CajaSegura CAJA{-LIMITE_PIXEL, -LIMITE_PIXEL, LIMITE_PIXEL, LIMITE_PIXEL};
 
-int codigoCaja(double x, double y) {
-    int c = 0;
-    if (x < -LIMITE_PIXEL) c |= IZQUIERDA;
-    else if (x > LIMITE_PIXEL) c |= DERECHA;
-    if (y < -LIMITE_PIXEL) c |= ARRIBA;
-    else if (y > LIMITE_PIXEL) c |= ABAJO;
-    return c;
-}
-
-// Moves end (x, y) onto the edge chosen by c, towards the other end (ox, oy).
-// The other end is the base point: once one end is in the box, every later
-// intersection is measured from a point of moderate size, so a line from far away
-// keeps its direction to within a pixel.
-void aBordeCaja(int c, double& x, double& y, double ox, double oy) {
-    if (c & (IZQUIERDA | DERECHA)) {
-        const double borde = (c & IZQUIERDA) ? -LIMITE_PIXEL : LIMITE_PIXEL;
-        y = GEO_acotaEntre(oy + (y - oy) * (borde - ox) / (x - ox), y, oy);
-        x = borde;
-    } else {
-        const double borde = (c & ARRIBA) ? -LIMITE_PIXEL : LIMITE_PIXEL;
-        x = GEO_acotaEntre(ox + (x - ox) * (borde - oy) / (y - oy), x, ox);
-        y = borde;
-    }
-}
+// Each intersection is measured from the end that stays: once one end is in the
+// box, every later intersection is measured from a point of moderate size, so a
+// line from far away keeps its direction to within a pixel.
+bool desdeLaQueQueda(double, double, double, double, double, int extremo) { return extremo == 1; }
 
 // Cohen-Sutherland in double precision against the safe pixel box. False when no
-// part of the segment lies in the box.
-bool recortaACaja(double& x1, double& y1, double& x2, double& y2) {
-    for (int paso = 0; paso <= MAX_PASOS_CAJA; ++paso) {
-        const int c1 = codigoCaja(x1, y1), c2 = codigoCaja(x2, y2);
-        if (!(c1 | c2)) return true;
-        if (c1 & c2) return false;
-        if (c1) aBordeCaja(c1, x1, y1, x2, y2);
-        else aBordeCaja(c2, x2, y2, x1, y1);
-    }
-    return false;
+// part of the segment lies in the box. Kept out of line: inlined, its frame costs
+// every short line, which never needs it, a sixth more time.
+[[gnu::noinline]] bool recortaACaja(double& x1, double& y1, double& x2, double& y2) {
+    recorte::Tramo<double> t{x1, y1, x2, y2};
+    recorte::SinTraza sinTraza;
+    if (recorte::recorta(t, CAJA, desdeLaQueQueda, sinTraza) != FinRecorte::aceptado) return false;
+    x1 = t.x1, y1 = t.y1, x2 = t.x2, y2 = t.y2;
+    return true;
 }
 
 // An infinite coordinate stands for the largest float of its sign.
@@ -75,8 +57,8 @@ int aPixel(float v) {
 // pixels are exactly those of its own line. Longer lines are first cut to the safe
 // box in double precision and then truncated, so they keep their direction. A NaN
 // end leaves nothing to draw.
-void trazaLinea(BITMAP* b, double x1, double y1, double x2, double y2, int color) {
-    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
+LineaSegura lineaSegura(double x1, double y1, double x2, double y2) {
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return {};
     x1 = finitoOMaximo(x1), y1 = finitoOMaximo(y1);
     x2 = finitoOMaximo(x2), y2 = finitoOMaximo(y2);
     // Truncation of anything short of 16384 stays within the box.
@@ -84,9 +66,13 @@ void trazaLinea(BITMAP* b, double x1, double y1, double x2, double y2, int color
     if (!(std::fabs(x1) < borde && std::fabs(y1) < borde && std::fabs(x2) < borde &&
           std::fabs(y2) < borde) &&
         !recortaACaja(x1, y1, x2, y2))
-        return;
-    line(b, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
-         color);
+        return {};
+    return {true, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2)};
+}
+
+void trazaLinea(BITMAP* b, double x1, double y1, double x2, double y2, int color) {
+    const LineaSegura l = lineaSegura(x1, y1, x2, y2);
+    if (l.dibuja) line(b, l.x1, l.y1, l.x2, l.y2, color);
 }
 
 // Holding a corner of an axis-aligned rectangle within the safe range changes

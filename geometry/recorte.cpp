@@ -1,57 +1,42 @@
-// Cohen-Sutherland clipping against a rectangular window.
+// Cohen-Sutherland against the user's window, as the exercise runs it (the
+// algorithm is geometry/recorte.h): float ends, every pass in the trace; the
+// window's order and its codes.
 #include <cmath>
 #include <utility>
 
 #include "geometry/geo.h"
+#include "geometry/recorte.h"
 
 namespace {
 
-// Every pass of either clipping loop clears one bit of the moving end for good (see
-// GEO_acotaEntre), and a code has at most two bits, so four passes in all suffice. The
-// bound is a guard twice that size, never the way the loop ends in practice.
-constexpr int MAX_PASOS_RECORTE = 8;
-
-static_assert(MAX_PASOS_TRAZA == MAX_PASOS_RECORTE + 1, "the trace holds every pass");
+static_assert(MAX_PASOS_TRAZA == recorte::MAX_PASADAS, "the trace holds every pass");
 
 // Beyond 2^24 not every integer is a float: coordinates past it are far outside any
 // canvas, typed as 1e30 and the like.
 constexpr double LEJOS = 16777216.0;
 
-// The coordinate b on the line through (a1, b1) and (a2, b2) where a = borde, from
-// end 1: the product of the two differences first, then the division, in double
-// precision so that no finite input can overflow. When end 1 lies far away and end 2
-// is nearer the edge, end 1's product would cancel against b1 and lose every digit
-// that matters on the canvas; the same point is then taken from end 2. Ordinary
-// coordinates always use end 1.
-double corte(double a1, double b1, double a2, double b2, double borde) {
+// The exercise measures every intersection from end 1, the formula the lesson
+// shows. When end 1 lies far away and end 2 is nearer the edge, end 1's product
+// would cancel against b1 and lose every digit that matters on the canvas; the same
+// point is then measured from end 2. Ordinary coordinates always use end 1.
+bool desdeDosSiLejos(double a1, double b1, double a2, double, double borde, int) {
     const bool lejos = std::fabs(a1) > LEJOS || std::fabs(b1) > LEJOS;
-    if (lejos && std::fabs(borde - a2) < std::fabs(borde - a1)) {
-        std::swap(a1, a2);
-        std::swap(b1, b2);
-    }
-    return GEO_acotaEntre(b1 + (b2 - b1) * (borde - a1) / (a2 - a1), b1, b2);
+    return lejos && std::fabs(borde - a2) < std::fabs(borde - a1);
 }
 
-struct Extremos {
-    float x1, y1, x2, y2;
+// Every pass of the loop into the exercise's trace, when there is one.
+struct TrazaEjercicio {
+    TrazaRecorte* traza;
+    void pasada(const recorte::Tramo<float>& t, int c1, int c2) {
+        if (traza) traza->pasos[traza->n++] = {{t.x1, t.y1, t.x2, t.y2}, c1, c2, 0, 0, 0.0f, 0.0f};
+    }
+    void corte(int borde, int extremo, float x, float y) {
+        if (!traza) return;
+        PasoRecorte& p = traza->pasos[traza->n - 1];
+        p.borde = borde, p.extremo = extremo;
+        p.x = x, p.y = y;
+    }
 };
-
-// The first bit of c in the order 8, 4, 2, 1 chooses the edge; the result
-// is rounded to single precision when it is stored.
-void interseccion(int c, const Extremos& e, const Ventana& ventana, float& x, float& y) {
-    if (c & (IZQUIERDA | DERECHA)) {
-        x = (c & IZQUIERDA) ? ventana.xMin : ventana.xMax;
-        y = static_cast<float>(corte(e.x1, e.y1, e.x2, e.y2, x));
-    } else {
-        y = (c & ARRIBA) ? ventana.yMin : ventana.yMax;
-        x = static_cast<float>(corte(e.y1, e.x1, e.y2, e.x2, y));
-    }
-}
-
-bool ventanaDefinida(const Ventana& ventana) {
-    return !std::isnan(ventana.xMin) && !std::isnan(ventana.yMin) && !std::isnan(ventana.xMax) &&
-           !std::isnan(ventana.yMax);
-}
 
 }  // namespace
 
@@ -74,17 +59,7 @@ Ventana GEO_ordenaVentana(const Ventana& v) {
     return o;
 }
 
-// Strict comparisons: edges and corners belong to the window. A NaN coordinate
-// fails every comparison and so gets code 0; the clipper refuses NaN before it
-// ever asks for a code.
-int GEO_codigoRegion(float x, float y, const Ventana& ventana) {
-    int c = 0;
-    if (x < ventana.xMin) c = IZQUIERDA;
-    else if (x > ventana.xMax) c = DERECHA;
-    if (y < ventana.yMin) c += ARRIBA;
-    else if (y > ventana.yMax) c += ABAJO;
-    return c;
-}
+int GEO_codigoRegion(float x, float y, const Ventana& ventana) { return recorte::codigo(x, y, ventana); }
 
 int GEO_primerBit(int codigo) {
     for (int bit : {IZQUIERDA, DERECHA, ARRIBA, ABAJO})
@@ -96,50 +71,19 @@ int GEO_primerBit(int codigo) {
 
 // The steps hold for infinite coordinates too: a code is a comparison, and an
 // intersection measured from a finite base point is finite. The clip is refused
-// (result 0, the four values as they came) only where it would lean on a NaN: a NaN
-// in the segment or the window, or an intersection that comes out NaN (0 times
-// infinity, infinity over infinity). For any other input the loop ends within
-// MAX_PASOS_RECORTE passes (see GEO_acotaEntre); should it ever not, the segment is
-// refused rather than guessed.
+// (result 0, the four values as they came) only where it would lean on a NaN (see
+// recorte::recorta).
 int GEO_recortaSegmento(float& x1, float& y1, float& x2, float& y2, const Ventana& ventana,
                         TrazaRecorte* traza) {
     if (traza) {
         traza->ventana = ventana;
         traza->n = 0;
     }
-    const auto termina = [traza](FinRecorte fin, int resultado) {
-        if (traza) traza->fin = fin;
-        return resultado;
-    };
-    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2) ||
-        !ventanaDefinida(ventana))
-        return termina(FinRecorte::rehusado, 0);
-    Extremos e{x1, y1, x2, y2};
-    int c1 = GEO_codigoRegion(e.x1, e.y1, ventana), c2 = GEO_codigoRegion(e.x2, e.y2, ventana);
-    for (int paso = 0; paso <= MAX_PASOS_RECORTE; ++paso) {
-        PasoRecorte* anota = traza ? &traza->pasos[traza->n++] : nullptr;
-        if (anota) *anota = {{e.x1, e.y1, e.x2, e.y2}, c1, c2, 0, 0, 0.0f, 0.0f};
-        if (!(c1 | c2)) {
-            x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;
-            return termina(FinRecorte::aceptado, 1);
-        }
-        if (c1 & c2) return termina(FinRecorte::rechazado, 0);
-        const int c = c1 ? c1 : c2;
-        float x, y;
-        interseccion(c, e, ventana, x, y);
-        if (anota) {
-            anota->borde = GEO_primerBit(c);
-            anota->extremo = c == c1 ? 1 : 2;
-            anota->x = x, anota->y = y;
-        }
-        if (std::isnan(x) || std::isnan(y)) return termina(FinRecorte::rehusado, 0);
-        if (c == c1) {
-            e.x1 = x, e.y1 = y;
-            c1 = GEO_codigoRegion(x, y, ventana);
-        } else {
-            e.x2 = x, e.y2 = y;
-            c2 = GEO_codigoRegion(x, y, ventana);
-        }
-    }
-    return termina(FinRecorte::rehusado, 0);
+    recorte::Tramo<float> t{x1, y1, x2, y2};
+    TrazaEjercicio anota{traza};
+    const FinRecorte fin = recorte::recorta(t, ventana, desdeDosSiLejos, anota);
+    if (traza) traza->fin = fin;
+    if (fin != FinRecorte::aceptado) return 0;
+    x1 = t.x1, y1 = t.y1, x2 = t.x2, y2 = t.y2;
+    return 1;
 }

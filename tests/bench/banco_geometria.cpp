@@ -119,18 +119,23 @@ void BM_GEO_vision(benchmark::State& estado) {
 BENCHMARK(BM_GEO_vision)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The exact images of a full drawing, as the exercise maps it: onto a window on the
-// canvas with a fractional corner, and from a drawing of +-2^31 onto the floats'
-// whole range, where the integers are widest.
+// canvas with a fractional corner, from a drawing of +-2^31 onto the floats' whole
+// range, where the integers are widest, and onto a window twice the drawing's size,
+// where every image is an exact integer (a tie that double precision alone cannot
+// settle).
 void BM_GEO_transformaVision(benchmark::State& estado) {
     Dibujo original = dibujoLleno(true);
     Ventana v{100.5f, 100.25f, 900.7f, 700.3f};
     Limites l{0.0f, 0.0f, 2047.0f, 2047.0f};
-    if (estado.range(0)) {
+    if (estado.range(0) == 1) {
         for (int i = 0; i < original.n; ++i) original.x[i] = i % 2 ? INT32_MAX : INT32_MIN + i;
         v = {-3.4e38f, -3.4e38f, 3.4e38f, 3.4e38f};
         l = {-2147483648.0f, 0.0f, 2147483648.0f, 2047.0f};
+    } else if (estado.range(0) == 2) {
+        v = {0.0f, 0.0f, 4094.0f, 4094.0f};
     }
-    estado.SetLabel(estado.range(0) ? "extremos" : "lienzo");
+    const char* const NOMBRES[] = {"lienzo", "extremos", "empates"};
+    estado.SetLabel(NOMBRES[estado.range(0)]);
     const TrazaVision t = GEO_numerosVision(l.minX, l.minY, l.maxX, l.maxY, v, Deformacion::sin);
     for (auto _ : estado) {
         Dibujo d = original;
@@ -140,7 +145,7 @@ void BM_GEO_transformaVision(benchmark::State& estado) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_GEO_transformaVision)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GEO_transformaVision)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The polyline on the world canvas; the record is passed by value, as the program
 // passes it.

@@ -519,6 +519,61 @@ TEST_F(LineasSeguras, LineasLejanasConservanSuDireccion) {
     }
 }
 
+// The ends handed to the library for lines that leave the safe box (+-16383): far
+// out on both sides, along an axis, through and past the box's corners, a point,
+// and ends beyond the floats; each drawn as the library's own line of those ends.
+TEST_F(LineasSeguras, LosExtremosQueRecibeLaBiblioteca) {
+    const struct {
+        double x1, y1, x2, y2;
+        LineaSegura l;
+    } casos[] = {
+        {-1e8, -5e7 + 100, 1e8, 5e7 + 100, {true, -16383, -8091, 16383, 8291}},  // cut on both sides
+        {-1e9, 1e9 + 150, 3e8, -3e8 + 150, {true, -16233, 16383, 16383, -16233}},
+        {10, 10, 3e38, 3e38, {true, 10, 10, 16383, 16383}},                     // one end inside
+        {-INF, 120, INF, 120, {true, -16383, 120, 16383, 120}},                 // horizontal
+        {5, -1e30, 5, 1e30, {true, 5, -16383, 5, 16383}},                       // vertical
+        {-7.5, INF, -7.5, -INF, {true, -7, 16383, -7, -16383}},
+        {20000, -1e9, 20000, 1e9, {false, 0, 0, 0, 0}},                         // vertical, beside the box
+        {-1e9, -20000, 1e9, -20000, {false, 0, 0, 0, 0}},                       // horizontal, above it
+        {-20000, -20000, 20000, 20000, {true, -16383, -16383, 16383, 16383}},   // corner to corner
+        {20000, -20000, -20000, 20000, {true, 16383, -16383, -16383, 16383}},
+        {-17000, -16000, -16000, -17000, {false, 0, 0, 0, 0}},                  // past a corner
+        {-16384, -16382, -16382, -16384, {true, -16383, -16383, -16383, -16383}},  // touching it
+        {-16384.5, -16382, -16382, -16384.5, {false, 0, 0, 0, 0}},              // missing it by a hair
+        {1e20, 1e20, 1e20, 1e20, {false, 0, 0, 0, 0}},                          // a point, far out
+        {16384, 0, 16384, 0, {false, 0, 0, 0, 0}},                              // a point just out
+        {-16384, 16384, -16384, 16384, {false, 0, 0, 0, 0}},
+        {16383.9, 0, 1e6, 0, {false, 0, 0, 0, 0}},  // beyond the box's edge, short of 16384
+        {0, 0, 1, 1e30, {true, 0, 0, 0, 16383}},    // steep
+        {-1e300, 5, 1e300, 6, {true, -16383, 5, 16383, 5}},  // beyond the floats
+        {-1e7, 100.5, 50.25, 100.5, {true, -16383, 100, 50, 100}},
+        {100, -1e12, 101, 1e12, {true, 100, -16383, 100, 16383}},
+        {1e6, 1e6 + 0.5, -1e6, -1e6, {true, 16382, 16383, -16383, -16382}},
+        {16384, 16383, -16384, -16383, {true, 16383, 16382, -16383, -16382}},
+        {123.75, 16384.25, 123.75, 50, {true, 123, 16383, 123, 50}},
+        // Beyond what the program passes (floats and ints): ends whose differences'
+        // product overflows, so that an intersection would be NaN: nothing drawn.
+        {-1.49063e308, 5043.32, 4.30201e307, 9.91241e8, {false, 0, 0, 0, 0}},
+        {-11161, 1.14566e308, 1.91822e176, -1.67293e308, {false, 0, 0, 0, 0}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "(" << c.x1 << ", " << c.y1 << ")-(" << c.x2 << ", " << c.y2 << ")");
+        const LineaSegura l = lineaSegura(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(l.dibuja, c.l.dibuja);
+        if (l.dibuja && c.l.dibuja) {
+            EXPECT_EQ(l.x1, c.l.x1);
+            EXPECT_EQ(l.y1, c.l.y1);
+            EXPECT_EQ(l.x2, c.l.x2);
+            EXPECT_EQ(l.y2, c.l.y2);
+        }
+        clear_to_color(a_, 0);
+        clear_to_color(b_, 0);
+        trazaLinea(a_, c.x1, c.y1, c.x2, c.y2, 7);
+        if (c.l.dibuja) line(b_, c.l.x1, c.l.y1, c.l.x2, c.l.y2, 7);
+        EXPECT_TRUE(iguales());
+    }
+}
+
 TEST_F(LineasSeguras, NaNNoDibujaNadaYLosRectangulosSeAcotan) {
     trazaLinea(a_, NAN_F, 0, 100, 100, 7);
     trazaLinea(a_, 0, 0, 100, -NAN_F, 7);
