@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 #include "exercises/pasos.h"
 #include "gui/traduce.h"
@@ -17,9 +18,12 @@
 
 namespace {
 
+bool vuelve(const char* t, double v) { return std::strtod(t, nullptr) == v; }
+bool vuelve(const char* t, float v) { return std::strtof(t, nullptr) == v; }
+
 // The shortest "%.Ne" of v that reads back as v, written out with a point and no
 // exponent (a spreadsheet in any locale, and any reader, takes it as that number).
-template <typename T, T (*lee)(const char*, char**)>
+template <typename T>
 std::string plano(T v, int maximo) {
     if (v == 0) return "0";
     if (!std::isfinite(v)) return "";
@@ -27,7 +31,7 @@ std::string plano(T v, int maximo) {
     int p = 1;
     for (; p < maximo; ++p) {
         std::snprintf(e, sizeof e, "%.*e", p - 1, static_cast<double>(v));
-        if (lee(e, nullptr) == v) break;
+        if (vuelve(e, v)) break;
     }
     std::snprintf(e, sizeof e, "%.*e", p - 1, static_cast<double>(v));
     const int exponente = std::atoi(std::strchr(e, 'e') + 1);
@@ -37,8 +41,9 @@ std::string plano(T v, int maximo) {
     return t;
 }
 
+// What a spreadsheet reads as the start of a formula.
 bool empiezaFormula(const std::string& s) {
-    return !s.empty() && std::strchr("=+-@\t\r", s[0]) && s[0] != 0;
+    return !s.empty() && std::string_view("=+-@\t\r").find(s[0]) != std::string_view::npos;
 }
 
 // The cells of one line, joined.
@@ -228,9 +233,9 @@ std::string escapaControl(const std::string& s) {
 std::string numeroPlano(double v) {
     // A value that is a float is written as the float it is, with the fewest digits.
     if (static_cast<double>(static_cast<float>(v)) == v) return numeroPlano(static_cast<float>(v));
-    return plano<double, std::strtod>(v, 17);
+    return plano(v, 17);
 }
-std::string numeroPlano(float v) { return plano<float, std::strtof>(v, 9); }
+std::string numeroPlano(float v) { return plano(v, 9); }
 
 std::string celdaTexto(const std::string& utf8) {
     const std::string s = empiezaFormula(utf8) ? "'" + utf8 : utf8;

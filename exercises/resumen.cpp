@@ -31,7 +31,10 @@ int ordenTipo(const std::string& t) {
     return static_cast<int>(std::size(TIPOS_CONOCIDOS));
 }
 
-bool esSegundo(const std::string& intento) { return std::atoi(intento.c_str()) >= 2; }
+// A whole number of a cell (0 when none; a huge one is the largest).
+long entero(const std::string& celda) { return std::strtol(celda.c_str(), nullptr, 10); }
+
+bool esSegundo(const std::string& intento) { return entero(intento) >= 2; }
 
 void cuenta(int& preguntas, int& bien1, int& bien2, const std::vector<std::string>& l) {
     const bool bien = l[COL_RESULTADO] == "bien";
@@ -153,14 +156,14 @@ bool escribeGrafico(const Resumen& r, const char* png) {
 Resumen resume(const std::vector<std::vector<std::string>>& filas) {
     // A line met twice (a file given twice, or copied into another) counts once.
     std::set<std::vector<std::string>> vistas;
-    using Clave = std::tuple<std::string, std::string, std::string, std::string, int, std::string>;
-    std::map<Clave, RunResumen> runs;
+    using Clave = std::tuple<std::string, std::string, std::string, std::string, long, std::string>;
+    std::map<Clave, EjercicioResumen> veces;
     std::map<std::pair<int, std::string>, TipoResumen> tipos;
     for (const std::vector<std::string>& l : filas) {
         if (!vistas.insert(l).second) continue;
         const Clave k{l[COL_ALUMNO], l[COL_FECHA], l[COL_EJERCICIO], l[COL_HOJA],
-                      std::atoi(l[COL_HOJA_EJERCICIO].c_str()), l[COL_HOJA_EJERCICIO]};
-        RunResumen& r = runs[k];
+                      entero(l[COL_HOJA_EJERCICIO]), l[COL_HOJA_EJERCICIO]};
+        EjercicioResumen& r = veces[k];
         r.alumno = l[COL_ALUMNO];
         r.fecha = l[COL_FECHA];
         r.ejercicio = l[COL_EJERCICIO];
@@ -172,7 +175,7 @@ Resumen resume(const std::vector<std::vector<std::string>>& filas) {
         cuenta(t.preguntas, t.bien1, t.bien2, l);
     }
     Resumen r;
-    for (const auto& [k, v] : runs) r.runs.push_back(v);
+    for (const auto& [k, v] : veces) r.ejercicios.push_back(v);
     for (const auto& [k, v] : tipos) r.tipos.push_back(v);
     return r;
 }
@@ -187,7 +190,7 @@ std::string porcentaje(int bien, int total) {
 std::string csvResumen(const Resumen& r) {
     std::string s = std::string(BOM_UTF8) +
                     "alumno,fecha,ejercicio,hoja,hoja_ejercicio,preguntas,bien_intento_1,bien_intento_2,porcentaje\n";
-    for (const RunResumen& e : r.runs)
+    for (const EjercicioResumen& e : r.ejercicios)
         s += celdaTexto(e.alumno) + "," + celdaTexto(e.fecha) + "," + celdaTexto(e.ejercicio) + "," +
              celdaTexto(e.hoja) + "," + celdaTexto(e.hojaEjercicio) + "," + std::to_string(e.preguntas) + "," +
              std::to_string(e.bien1) + "," + std::to_string(e.bien2) + "," +

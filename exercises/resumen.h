@@ -19,7 +19,7 @@ inline constexpr int SALIDA_RESUMEN_INCOMPLETO = 3;
 
 // One run of one exercise: the lines that share alumno, fecha, ejercicio, hoja and
 // hoja_ejercicio.
-struct RunResumen {
+struct EjercicioResumen {
     std::string alumno, fecha, ejercicio, hoja, hojaEjercicio;
     int preguntas = 0;  // first tries
     int bien1 = 0, bien2 = 0;  // right at the first try, at the second
@@ -29,8 +29,8 @@ struct TipoResumen {
     int preguntas = 0, bien1 = 0, bien2 = 0;
 };
 struct Resumen {
-    std::vector<RunResumen> runs;   // by student, then date
-    std::vector<TipoResumen> tipos;  // the known kinds in the practice's order, then others
+    std::vector<EjercicioResumen> ejercicios;  // by student, then date
+    std::vector<TipoResumen> tipos;            // the known kinds in the practice's order, then others
 };
 
 // The summary of the lines of every file read (cells as leeResultados gives them).
@@ -38,7 +38,7 @@ Resumen resume(const std::vector<std::vector<std::string>>& filas);
 // The share right, (bien1 + bien2) of preguntas, in percent with one decimal,
 // rounded half up: "66.7" ("" with no question).
 std::string porcentaje(int bien, int total);
-// The summary's CSV: UTF-8 with its mark, the runs' table, a blank line, the kinds'.
+// The summary's CSV: UTF-8 with its mark, the exercises' table, a blank line, the kinds'.
 std::string csvResumen(const Resumen& r);
 
 // The chart: a bar per question kind, its share right at the first try and at the

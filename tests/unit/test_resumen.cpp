@@ -54,20 +54,20 @@ TEST(Resumen, PorAlumnoYPorTipoDePregunta) {
     const struct {
         const char *alumno, *fecha, *ejercicio;
         int preguntas, bien1, bien2;
-    } runs[] = {
+    } vez[] = {
         {"Ana", "2027-01-02 10:00:00", "recorte", 3, 2, 1},
         {"Ana", "2027-01-02 11:00:00", "recorte", 2, 1, 0},
         {"Ben", "2027-01-02 10:30:00", "vision", 5, 3, 1},
     };
-    ASSERT_EQ(r.runs.size(), std::size(runs));
-    for (std::size_t i = 0; i < std::size(runs); ++i) {
+    ASSERT_EQ(r.ejercicios.size(), std::size(vez));
+    for (std::size_t i = 0; i < std::size(vez); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(r.runs[i].alumno, runs[i].alumno);
-        EXPECT_EQ(r.runs[i].fecha, runs[i].fecha);
-        EXPECT_EQ(r.runs[i].ejercicio, runs[i].ejercicio);
-        EXPECT_EQ(r.runs[i].preguntas, runs[i].preguntas);
-        EXPECT_EQ(r.runs[i].bien1, runs[i].bien1);
-        EXPECT_EQ(r.runs[i].bien2, runs[i].bien2);
+        EXPECT_EQ(r.ejercicios[i].alumno, vez[i].alumno);
+        EXPECT_EQ(r.ejercicios[i].fecha, vez[i].fecha);
+        EXPECT_EQ(r.ejercicios[i].ejercicio, vez[i].ejercicio);
+        EXPECT_EQ(r.ejercicios[i].preguntas, vez[i].preguntas);
+        EXPECT_EQ(r.ejercicios[i].bien1, vez[i].bien1);
+        EXPECT_EQ(r.ejercicios[i].bien2, vez[i].bien2);
     }
     const struct {
         const char* pregunta;

@@ -40,7 +40,8 @@ test('las respuestas de la práctica se descargan y la línea de estado lo dice'
 test('?alumno= da el nombre y las respuestas se descargan una vez, al dejar la página', async () => {
   const { pagina, descargas } = await pruebas.abre({ consulta: '?practica&alumno=Ana%20Pe%C3%B1a' });
   try {
-    assert.deepEqual(await pagina.evaluate(() => Module.arguments.slice(-2)), ['--alumno', 'Ana Peña']);
+    assert.deepEqual(await pagina.evaluate(() => Module.arguments.slice(Module.arguments.indexOf('--alumno'))
+      .slice(0, 2)), ['--alumno', 'Ana Peña']);
     const clics = await pagina.evaluate(() => {
       let n = 0;
       const clic = HTMLAnchorElement.prototype.click;
