@@ -219,6 +219,8 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
             return rechaza("opción desconocida", a);
         }
     }
-    if (hoja) o->archivoHoja = hoja;
+    // A link's case (--caso) comes in a file the page names itself: no sheet of the
+    // teacher's to name in the results.
+    if (hoja && !esCaso) o->archivoHoja = hoja;
     return hoja ? leeHojaDe(hoja, esCaso, o) : -1;
 }

@@ -14,7 +14,7 @@ struct Opciones {
     const char* idioma = "es";     // "es" or "en"
     const char* alumno = nullptr;   // --alumno: the practice's student (UTF-8), not asked for then
     Hoja hoja;                      // the exercise sheet (--hoja), read whole; none when empty
-    const char* archivoHoja = "";  // its file, as given
+    const char* archivoHoja = "";  // its file as given to --hoja ("" for --caso)
 };
 
 inline constexpr int ESCALA_MAXIMA = 8;
