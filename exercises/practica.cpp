@@ -48,6 +48,10 @@ ValorPaso c(double v) { return valorPaso(v, true); }
 // The choices' codes in the results file, by their values above.
 const char* const CODIGOS_DECISION[] = {"aceptar", "rechazar", "recortar"};
 const char* const CODIGOS_ELECCION[] = {"sx", "sy", "cada_eje"};
+const struct {
+    int bit;
+    const char* codigo;
+} CODIGOS_BORDE[] = {{IZQUIERDA, "izquierda"}, {DERECHA, "derecha"}, {ARRIBA, "arriba"}, {ABAJO, "abajo"}};
 
 Pregunta& nueva(Practica& p, TipoPregunta tipo, int paso) {
     Pregunta& q = p.preguntas[p.n++];
@@ -230,9 +234,9 @@ const char* codigoOpcion(TipoPregunta t, int valor) {
         case TipoPregunta::extremo:
             return valor == 1 ? "e1" : valor == 2 ? "e2" : "";
         case TipoPregunta::borde:
-            return valor == IZQUIERDA ? "izquierda" : valor == DERECHA ? "derecha" : valor == ARRIBA ? "arriba"
-                   : valor == ABAJO   ? "abajo"
-                                      : "";
+            for (const auto& b : CODIGOS_BORDE)
+                if (b.bit == valor) return b.codigo;
+            return "";
         default:
             return "";
     }

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 #include <cstdlib>
 #include <ctime>
 #include <initializer_list>
+#include <string>
 
 #include "exercises/azar.h"
 #include "exercises/ejercicios.h"

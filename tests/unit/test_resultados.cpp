@@ -64,13 +64,14 @@ class ArchivoPractica : public ::testing::Test {
         fs::remove_all(carpeta);
     }
     // (0, 100)-(400, 150): E1's code right, E2's wrong and then right at the second
-    // try, the decision, the new E1 typed with a decimal comma.
+    // try, the decision, the edge, the new E1 typed with a decimal comma.
     static Practica conIntentos() {
         Practica r = deRecorte({0, 100, 400, 150});
         responde(r, 0, leeCodigo("1000"));
         responde(r, 1, leeCodigo("0101"));
         responde(r, 1, leeCodigo("0100"));
         responde(r, 2, eligeOpcion(r.preguntas[2], 2));
+        responde(r, 4, eligeOpcion(r.preguntas[4], 0));
         responde(r, 5, leePunto("100", "112,5"));
         return r;
     }
@@ -91,7 +92,7 @@ TEST_F(ArchivoPractica, UnaLineaPorIntentoCampoACampo) {
     const std::string texto = archivos::lee(ARCHIVO_PRACTICA);
     ASSERT_EQ(texto.compare(0, BOM.size() + CABECERA.size(), BOM + CABECERA), 0) << texto;
     const Filas l = registros(texto.substr(BOM.size()));
-    ASSERT_EQ(l.size(), 6u);
+    ASSERT_EQ(l.size(), 7u);
     const std::string d = "ventana 100 50 300 200 segmento 0 100 400 150";
     const auto fila = [&](const char* pregunta, const char* intento, const char* respuesta, const char* valor,
                           const char* correcta, const char* resultado) {
@@ -103,6 +104,7 @@ TEST_F(ArchivoPractica, UnaLineaPorIntentoCampoACampo) {
         fila("codigo", "1", "0101", "0101", "0100", "mal"),
         fila("codigo", "2", "0100", "0100", "0100", "bien"),
         fila("decision", "1", "Recortar", "recortar", "recortar", "bien"),
+        fila("borde", "1", "izquierda", "izquierda", "izquierda", "bien"),
         fila("punto", "1", "(100, 112,5)", "100 112.5", "100 112.5", "bien"),
     };
     for (std::size_t i = 0; i < esperadas.size(); ++i) {
@@ -139,13 +141,15 @@ TEST_F(ArchivoPractica, EnInglesSoloElEnunciadoYLaEtiquetaCambian) {
     for (std::size_t i = 0; i < es.size(); ++i) {
         ASSERT_EQ(en[i].size(), static_cast<std::size_t>(NUM_COLUMNAS_PRACTICA));
         for (int k = 0; k < NUM_COLUMNAS_PRACTICA; ++k) {
-            if (k == COL_ENUNCIADO || (k == COL_RESPUESTA && i == 3)) continue;
+            if (k == COL_ENUNCIADO || (k == COL_RESPUESTA && (i == 3 || i == 4))) continue;
             EXPECT_EQ(en[i][k], es[i][k]) << "línea " << i << ", columna " << k;
         }
         EXPECT_NE(en[i][COL_ENUNCIADO], es[i][COL_ENUNCIADO]);
     }
     EXPECT_EQ(en[3][COL_RESPUESTA], "Clip");
     EXPECT_EQ(en[3][COL_VALOR], "recortar");
+    EXPECT_EQ(en[4][COL_RESPUESTA], "left");
+    EXPECT_EQ(en[4][COL_VALOR], "izquierda");
 }
 
 // A text a spreadsheet would take for a formula keeps an apostrophe before it; a
@@ -263,13 +267,13 @@ TEST_F(ArchivoPractica, SeLeeComoSeEscribioYLoQueNoEsUnoSeRechaza) {
     ASSERT_EQ(guardaPractica(p, raro, ARCHIVO_PRACTICA, FECHA.c_str()).error, 0);
     const LecturaResultados r = leeResultados(archivos::lee(ARCHIVO_PRACTICA));
     ASSERT_TRUE(r.valida) << r.motivo;
-    ASSERT_EQ(r.filas.size(), 5u);
+    ASSERT_EQ(r.filas.size(), 6u);
     EXPECT_EQ(r.filas[0][COL_ALUMNO], "=1+1, \"Ana\"\n");
-    EXPECT_EQ(r.filas[4][COL_VALOR], "100 112.5");
+    EXPECT_EQ(r.filas[5][COL_VALOR], "100 112.5");
     // A spreadsheet's saving: no mark, CR LF line ends.
     std::string crlf;
     for (char ch : CABECERA + lineasPractica(p, c, FECHA.c_str())) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-    EXPECT_EQ(leeResultados(crlf).filas.size(), 5u);
+    EXPECT_EQ(leeResultados(crlf).filas.size(), 6u);
 
     const struct {
         std::string texto;
