@@ -37,7 +37,7 @@ const char* const DIBUJOS_AZAR[NUM_DIBUJOS_AZAR] = {
     "dibujos/circulo.txt", "dibujos/hexagono.txt", "dibujos/zolt.txt",
 };
 
-GeneradorCasos generadorCasos(std::uint32_t semilla) { return {std::mt19937(semilla), 0}; }
+GeneradorCasos generadorCasos(std::uint32_t semilla) { return {std::mt19937(semilla), 0, semilla}; }
 
 CasoRecorte casoRecorte(GeneradorCasos& g) {
     const TipoCaso quiero = static_cast<TipoCaso>(g.turno);

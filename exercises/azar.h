@@ -10,6 +10,7 @@
 struct GeneradorCasos {
     std::mt19937 motor;  // its numbers are fixed by the standard, unlike the distributions'
     int turno;           // which kind of clip comes next
+    std::uint32_t semilla;  // what it started from: the series it gives, for the results file
 };
 GeneradorCasos generadorCasos(std::uint32_t semilla);
 

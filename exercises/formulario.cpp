@@ -230,6 +230,11 @@ ValoresFormulario valoresDe(const Ventana& v, const Segmento& s) {
 }
 Ventana ventanaDe(const ValoresFormulario& f) { return {f.x[0], f.y[0], f.x[1], f.y[1]}; }
 Segmento segmentoDe(const ValoresFormulario& f) { return {f.x[2], f.y[2], f.x[3], f.y[3]}; }
+bool mismosValores(const ValoresFormulario& a, const ValoresFormulario& b) {
+    for (int i = 0; i < MAX_FILAS; ++i)
+        if (a.x[i] != b.x[i] || a.y[i] != b.y[i]) return false;
+    return true;
+}
 
 void anunciaCaso(const CasoFormulario& c, const ValoresFormulario& v) {
     if (!c.anuncia) return;

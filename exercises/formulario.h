@@ -20,6 +20,7 @@ struct ValoresFormulario {
 ValoresFormulario valoresDe(const Ventana& v, const Segmento& s = {});
 Ventana ventanaDe(const ValoresFormulario& f);
 Segmento segmentoDe(const ValoresFormulario& f);
+bool mismosValores(const ValoresFormulario& a, const ValoresFormulario& b);
 
 // A row of the form and, for a window corner, the row whose values it must
 // differ from (SIN_PAREJA: any value goes).

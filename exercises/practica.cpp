@@ -8,10 +8,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
+#include "exercises/resultados.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
@@ -44,6 +44,14 @@ void escribe(char (&destino)[N], const char* formato, ...) {
 }
 
 ValorPaso c(double v) { return valorPaso(v, true); }
+
+// The choices' codes in the results file, by their values above.
+const char* const CODIGOS_DECISION[] = {"aceptar", "rechazar", "recortar"};
+const char* const CODIGOS_ELECCION[] = {"sx", "sy", "cada_eje"};
+const struct {
+    int bit;
+    const char* codigo;
+} CODIGOS_BORDE[] = {{IZQUIERDA, "izquierda"}, {DERECHA, "derecha"}, {ARRIBA, "arriba"}, {ABAJO, "abajo"}};
 
 Pregunta& nueva(Practica& p, TipoPregunta tipo, int paso) {
     Pregunta& q = p.preguntas[p.n++];
@@ -147,10 +155,16 @@ void preguntasPasada(Practica& p, const Segmento& e, const TrazaRecorte& t, int 
     escribe(n.razon, "%s; nuevo E%d = (%s, %s)."_tr, f.c_str(), s.extremo, c(s.x).t, c(s.y).t);
 }
 
+// Four numbers as the results file writes them, after their word.
+std::string cuatro(const char* palabra, float a, float b, float c, float d) {
+    return std::string(palabra) + " " + numeroPlano(a) + " " + numeroPlano(b) + " " + numeroPlano(c) + " " +
+           numeroPlano(d);
+}
+
 void datosRecorte(Practica& p, const Segmento& e, const Ventana& v) {
-    escribe(p.ejercicio, "%s", "recorte"_tr);
-    escribe(p.datos, "ventana (%s, %s)-(%s, %s); segmento (%s, %s)-(%s, %s)"_tr, c(v.xMin).t, c(v.yMin).t,
-            c(v.xMax).t, c(v.yMax).t, c(e.x1).t, c(e.y1).t, c(e.x2).t, c(e.y2).t);
+    escribe(p.ejercicio, "%s", "recorte");
+    escribe(p.datos, "%s %s", cuatro("ventana", v.xMin, v.yMin, v.xMax, v.yMax).c_str(),
+            cuatro("segmento", e.x1, e.y1, e.x2, e.y2).c_str());
 }
 
 // ------------------------------------------------------------------ mapping
@@ -196,18 +210,37 @@ void preguntaEsquina(Practica& p, const TrazaVision& t, const Matriz& M, bool mi
             c(q.x).t, c(q.y).t);
 }
 
-// ------------------------------------------------------------------ the results file
+}  // namespace
 
-std::string campo(const std::string& utf8) {
-    std::string r = "\"";
-    for (char ch : utf8) {
-        if (ch == '"') r += '"';
-        r += ch;
+const char* codigoPregunta(TipoPregunta t) {
+    switch (t) {
+        case TipoPregunta::codigo: return "codigo";
+        case TipoPregunta::decision: return "decision";
+        case TipoPregunta::extremo: return "extremo";
+        case TipoPregunta::borde: return "borde";
+        case TipoPregunta::punto: return "punto";
+        case TipoPregunta::factor: return "factor";
+        case TipoPregunta::eleccion: return "eleccion";
     }
-    return r + "\"";
+    return "";
 }
 
-}  // namespace
+const char* codigoOpcion(TipoPregunta t, int valor) {
+    switch (t) {
+        case TipoPregunta::decision:
+            return valor >= ACEPTAR && valor <= RECORTAR ? CODIGOS_DECISION[valor] : "";
+        case TipoPregunta::eleccion:
+            return valor >= SX && valor <= CADA_EJE ? CODIGOS_ELECCION[valor] : "";
+        case TipoPregunta::extremo:
+            return valor == 1 ? "e1" : valor == 2 ? "e2" : "";
+        case TipoPregunta::borde:
+            for (const auto& b : CODIGOS_BORDE)
+                if (b.bit == valor) return b.codigo;
+            return "";
+        default:
+            return "";
+    }
+}
 
 Practica practicaRecorte(const Segmento& e, const TrazaRecorte& t) {
     Practica p{};
@@ -224,9 +257,9 @@ Practica practicaVision(const TrazaVision& t, const Matriz& M) {
     Practica p{};
     const Limites& l = t.limites;
     const Ventana& v = t.ventana;
-    escribe(p.ejercicio, "%s", t.modo == Deformacion::sin ? "visión sin deformación"_tr : "visión con deformación"_tr);
-    escribe(p.datos, "límites (%s, %s)-(%s, %s); ventana (%s, %s)-(%s, %s)"_tr, c(l.minX).t, c(l.minY).t,
-            c(l.maxX).t, c(l.maxY).t, c(v.xMin).t, c(v.yMin).t, c(v.xMax).t, c(v.yMax).t);
+    escribe(p.ejercicio, "%s", "vision");
+    escribe(p.datos, "%s %s %s", cuatro("ventana", v.xMin, v.yMin, v.xMax, v.yMax).c_str(),
+            cuatro("limites", l.minX, l.minY, l.maxX, l.maxY).c_str(), t.modo == Deformacion::sin ? "sin" : "con");
     const TextoPaso f = textoPasoVision(t, 2);
     const std::string rx = parrafoQueEmpieza(f, "sx = "), ry = parrafoQueEmpieza(f, "sy = ");
     const bool planoX = l.maxX - l.minX == 0.0f, planoY = l.maxY - l.minY == 0.0f;
@@ -333,35 +366,5 @@ std::string textoRespuesta(const Pregunta& p, const Respuesta& r) {
 std::string textoAciertos(const Practica& p) {
     char t[64];
     escribe(t, "Aciertos: %d de %d."_tr, aciertos(p), respondidas(p));
-    return t;
-}
-
-std::string lineasPractica(const Practica& p, const char* fechaHora) {
-    std::string r;
-    for (int i = 0; i < p.n; ++i) {
-        if (!p.respondida[i]) continue;
-        const Pregunta& q = p.preguntas[i];
-        r += campo(fechaHora) + "," + campo(PLAT_utf8(p.ejercicio)) + "," + campo(PLAT_utf8(p.datos)) + "," +
-             campo(PLAT_utf8(q.clave)) + "," + campo(PLAT_utf8(textoRespuesta(q, p.dadas[i]).c_str())) + "," +
-             campo(PLAT_utf8(textoRespuesta(q, q.correcta).c_str())) + "," +
-             campo(PLAT_utf8(p.aciertos[i] ? "bien"_tr : "mal"_tr)) + "\n";
-    }
-    return r;
-}
-
-int guardaPractica(const Practica& p, const char* archivo, const char* fechaHora) {
-    std::string texto = lineasPractica(p, fechaHora);
-    if (texto.empty()) return 0;
-    const int hay = PLAT_existe(archivo);
-    if (hay < 0) return errno;
-    if (hay == 0) texto = CABECERA_PRACTICA + texto;
-    return PLAT_anadeArchivo(archivo, texto.data(), texto.size());
-}
-
-std::string fechaHoraActual() {
-    const std::time_t ahora = std::time(nullptr);
-    const std::tm* local = std::localtime(&ahora);  // one thread: its buffer is ours
-    char t[32] = "";
-    if (local) std::strftime(t, sizeof t, "%Y-%m-%d %H:%M:%S", local);
     return t;
 }

@@ -18,6 +18,11 @@ enum class TipoPregunta {
     eleccion,  // the factors the mode uses
 };
 
+// The fixed codes, the same in every language, that the results file names a
+// question's kind by and a choice's value ("codigo"; "aceptar", "e1", "izquierda").
+const char* codigoPregunta(TipoPregunta t);
+const char* codigoOpcion(TipoPregunta t, int valor);
+
 inline constexpr int MAX_OPCIONES = 4;
 inline constexpr int LARGO_PRACTICA = 200;
 
@@ -55,8 +60,9 @@ struct Intento {
     bool acierto;
 };
 struct Practica {
-    char ejercicio[40];
-    char datos[160];  // the inputs
+    char ejercicio[40];  // its fixed code: "recorte", "vision"
+    char datos[512];     // the inputs, numbers with a point: "ventana 0 0 300 200 segmento ..."
+
     Pregunta preguntas[MAX_PREGUNTAS];
     int n;
     Respuesta dadas[MAX_PREGUNTAS];
@@ -105,16 +111,3 @@ std::string textoRespuesta(const Pregunta& p, const Respuesta& r);
 // The score line: "Aciertos: 5 de 7."
 std::string textoAciertos(const Practica& p);
 
-// The results file, CSV in UTF-8: the header when the file is new, then one line
-// per question answered. The header names the columns and stays the same in every
-// language (a file gathers runs of both); the lines are in the run's language, as
-// the student read and answered them.
-inline constexpr const char* ARCHIVO_PRACTICA = "practica.csv";
-inline constexpr const char* CABECERA_PRACTICA =
-    "fecha,ejercicio,datos,pregunta,respuesta,correcta,resultado\n";
-std::string lineasPractica(const Practica& p, const char* fechaHora);
-// Appends them to the file (never truncating it; nothing of them on a failure);
-// 0, or the errno of the failure.
-int guardaPractica(const Practica& p, const char* archivo, const char* fechaHora);
-// The local date and time as the file writes it, "2027-01-02 13:45:07".
-std::string fechaHoraActual();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "canvas/lienzo.h"
@@ -14,6 +15,7 @@
 #include "exercises/ejercicios.h"
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
+#include "exercises/resultados.h"
 #include "gui/panel.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
@@ -34,6 +36,8 @@ struct Sesion {
     BITMAP* pantalla;
     Practica practica;
     char previo[LARGO_PRACTICA];  // the last verdict, when right, for the next panel
+    const ContextoPractica& contexto;  // who, and where the case came from
+    std::string inicio;               // when the practice started, for its results
 };
 
 int anchoBoton(const char* etiqueta) { return ANCHO_CARACTER * (GUI_longitud(etiqueta) + 2); }
@@ -158,45 +162,78 @@ void preguntaPaso(void* datos, int paso, Recuadro marco, Recuadro contenido) {
     if (respondidas(s.practica) > 0) estado(s, true);
 }
 
-// The score, and what became of the results file, until a click.
+// A text of the catalogue with its "%s" replaced by the value, in order: the
+// translation is only text, never a format.
+std::string rellena(const char* plantilla, std::initializer_list<std::string> valores) {
+    std::string r = plantilla;
+    std::size_t desde = 0;
+    for (const std::string& v : valores) {
+        const std::size_t en = r.find("%s", desde);
+        if (en == std::string::npos) break;
+        r.replace(en, 2, v);
+        desde = en + v.size();
+    }
+    return r;
+}
+
+// The student's name in the font's characters ('?' for one it lacks).
+std::string nombreEnPantalla(const char* utf8) {
+    std::string r;
+    for (std::size_t i = 0; utf8[i];) {
+        const int c = cp437::desdeUnicode(cp437::decodificaUtf8(utf8, i));
+        r += static_cast<char>(c >= 32 ? c : '?');
+    }
+    return r;
+}
+
+// What became of the results file, for the end panel (CP437); said on standard
+// error as well when it is not what the student expects.
+std::string guardaResultados(const Sesion& s) {
+    const GuardadoPractica g = guardaPractica(s.practica, s.contexto, ARCHIVO_PRACTICA, s.inicio.c_str());
+    const std::string archivo = nombreEnPantalla(g.archivo.c_str());
+    std::string texto = g.error ? rellena("No se pudo guardar %s: %s"_tr, {archivo, std::strerror(g.error)})
+                                : rellena("Las respuestas se han añadido a %s."_tr, {archivo});
+    if (g.otroArchivo)
+        texto = rellena("%s es de otro formato."_tr, {ARCHIVO_PRACTICA}) + " " + texto;
+    if (g.error || g.otroArchivo) {
+        std::fprintf(stderr, "prac5: %s\n", PLAT_utf8(texto.c_str()).c_str());
+        std::fflush(stderr);
+    }
+    // The page offers the file once, when the practice is left.
+    if (!g.error) PLAT_ofreceAlFinal(g.archivo.c_str());
+    return texto;
+}
+
+// The score, who did it and what became of the results file, until a click.
 void finPractica(void* datos, Recuadro marco, Recuadro contenido) {
     Sesion& s = *static_cast<Sesion*>(datos);
     const std::string puntos = textoAciertos(s.practica);
-    char archivo[LARGO_PRACTICA];
     const bool hay = respondidas(s.practica) > 0;
-    const int error = hay ? guardaPractica(s.practica, ARCHIVO_PRACTICA, fechaHoraActual().c_str()) : 0;
-    if (!hay) {
-        std::snprintf(archivo, sizeof archivo, "%s", "No había nada que preguntar ni que guardar."_tr);
-    } else if (error == 0) {
-        std::snprintf(archivo, sizeof archivo, "Las respuestas se han añadido a %s."_tr, ARCHIVO_PRACTICA);
-    } else {
-        std::snprintf(archivo, sizeof archivo, "No se pudo guardar %s: %s"_tr, ARCHIVO_PRACTICA, std::strerror(error));
-        std::fprintf(stderr, "prac5: %s\n", PLAT_utf8(archivo).c_str());
-        std::fflush(stderr);
-    }
-    const char* parrafos[] = {puntos.c_str(), archivo, "Clic: el resultado."_tr};
+    const std::string archivo = hay ? guardaResultados(s) : "No había nada que preguntar ni que guardar."_tr;
+    const std::string alumno = rellena("Alumno: %s"_tr, {nombreEnPantalla(s.contexto.alumno)});
+    const char* parrafos[] = {puntos.c_str(), alumno.c_str(), archivo.c_str(), "Clic: el resultado."_tr};
     TextoPaso t{};
     std::snprintf(t.titulo, sizeof t.titulo, "%s", "Fin de la práctica"_tr);
     for (const char* p : parrafos) std::snprintf(t.parrafos[t.n++], LARGO_PARRAFO, "%s", p);
     muestraVista(s.vista, s.pantalla);
     dibujaPanelPaso(t, marco, contenido, &s.vista.fuente, s.pantalla);
-    if (hay && error == 0) PLAT_ofreceArchivo(ARCHIVO_PRACTICA);
     GUI_esperaClic();
 }
 
 }  // namespace
 
 void muestraPracticaRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
-                            BITMAP* pantalla) {
-    Sesion s{vista, pantalla, practicaRecorte(entrada, t), {}};
+                            const ContextoPractica& contexto, BITMAP* pantalla) {
+    Sesion s{vista, pantalla, practicaRecorte(entrada, t), {}, contexto, fechaHoraActual()};
     const Examen e{preguntaPaso, finPractica, &s};
     recorrePasosRecorte(vista, entrada, t, &e, pantalla);
 }
 
-void muestraPracticaVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla) {
+void muestraPracticaVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t,
+                           const ContextoPractica& contexto, BITMAP* pantalla) {
     const Limites& l = t.limites;
-    Sesion s{vista, pantalla, practicaVision(t, GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, t.ventana, t.modo)),
-             {}};
+    Sesion s{vista,    pantalla, practicaVision(t, GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, t.ventana, t.modo)),
+             {},       contexto, fechaHoraActual()};
     const Examen e{preguntaPaso, finPractica, &s};
     recorrePasosVision(vista, d, t, &e, pantalla);
 }

@@ -5,6 +5,7 @@
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
+#include "exercises/practica.h"
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
 #include "gui/traduce.h"
@@ -31,7 +32,7 @@ DisenoFormulario disenoRecorte() {
 }
 
 void ejercicioRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, BITMAP* pantalla,
-                      GeneradorCasos* azar) {
+                      GeneradorCasos* azar, const ContextoPractica* practica) {
     // The canvas is wiped now; the screen keeps the previous picture behind the
     // form until the result is shown.
     redibujaLienzo(vista);
@@ -39,18 +40,23 @@ void ejercicioRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio
     const int alAzar = d.numAcciones;
     if (modo == ModoEjercicio::practica && azar) d.acciones[d.numAcciones++] = {"Al azar"_tr, 64, 90, 136, 110};
     RespuestaFormulario r{0, valoresDe(v, s)};
+    bool alAzarSinTocar = false;  // the case is the one drawn: its seed gives it again
     for (;;) {
+        const ValoresFormulario antes = r.valores;
         r = abreFormulario(d, r.valores, &vista.fuente, pantalla);
+        alAzarSinTocar = alAzarSinTocar && mismosValores(antes, r.valores);
         if (r.accion != alAzar) break;
         const CasoRecorte c = casoRecorte(*azar);
         r.valores = valoresDe(c.ventana, c.segmento);
+        alAzarSinTocar = true;
     }
     v = ventanaDe(r.valores);
     s = segmentoDe(r.valores);
-    muestraRecorte(vista, s, v, pantalla,
-                   modo == ModoEjercicio::practica ? muestraPracticaRecorte
-                   : modo == ModoEjercicio::pasos  ? muestraPasosRecorte
-                                                   : nullptr);
+    ContextoPractica contexto = practica ? *practica : ContextoPractica{};
+    contexto.conSemilla = alAzarSinTocar;
+    contexto.semilla = azar ? azar->semilla : 0;
+    muestraRecorte(vista, s, v, pantalla, modo == ModoEjercicio::pasos ? muestraPasosRecorte : nullptr,
+                   modo == ModoEjercicio::practica ? &contexto : nullptr);
 }
 
 namespace {
@@ -80,12 +86,15 @@ void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b) {
 // the steps of the clip); after a click the canvas holds the clipped segment (or
 // the window alone) for the menu loop to show. The clip is computed before the
 // click: it reads nothing the click could change.
-void muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantalla, MuestraPasosRecorte pasos) {
+void muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantalla, MuestraPasosRecorte pasos,
+                    const ContextoPractica* practica) {
     v = GEO_ordenaVentana(v);
     Segmento r = s;
     TrazaRecorte traza;
-    const int visible = GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, v, pasos ? &traza : nullptr);
-    if (pasos) {
+    const int visible = GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, v, pasos || practica ? &traza : nullptr);
+    if (practica) {
+        muestraPracticaRecorte(vista, s, traza, *practica, pantalla);
+    } else if (pasos) {
         pasos(vista, s, traza, pantalla);
     } else {
         redibujaLienzo(vista);

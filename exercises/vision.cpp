@@ -9,6 +9,7 @@
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
+#include "exercises/practica.h"
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
 #include "gui/traduce.h"
@@ -72,13 +73,15 @@ DisenoFormulario disenoVision() {
 
 namespace {
 
-// The drawing named at the prompt; in practice, an empty name takes a sample drawing.
-CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, GeneradorCasos* azarPractica,
+// The drawing named at the prompt; in practice, an empty name takes a sample drawing
+// (and alAzar says so).
+CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, GeneradorCasos* azarPractica, bool& alAzar,
                        BITMAP* pantalla) {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
     Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, fuente, "Cargar"_tr,
                                    "Introduce nombre de archivo:"_tr, pantalla);
-    if (azarPractica && nombre.longitud == 0) nombre = GUI_cadena(dibujoAlAzar(*azarPractica));
+    alAzar = azarPractica && nombre.longitud == 0;
+    if (alAzar) nombre = GUI_cadena(dibujoAlAzar(*azarPractica));
     CargaDibujo carga = cargaDibujoDelUsuario(nombre.texto);
     if (carga.fallo != FalloCarga::ninguno) avisaFallo(nombre, carga);
     nombreUtf8 = PLAT_utf8(nombre.texto);
@@ -88,10 +91,12 @@ CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, GeneradorC
 }  // namespace
 
 int ejercicioVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMAP* pantalla,
-                    GeneradorCasos* azar, const EjercicioHoja* hoja) {
+                    GeneradorCasos* azar, const EjercicioHoja* hoja, const ContextoPractica* contexto) {
     const bool practica = modoEjercicio == ModoEjercicio::practica && azar;
     std::string nombre = hoja ? hoja->dibujo : "";
-    CargaDibujo carga = hoja ? hoja->carga : pideDibujo(&vista.fuente, nombre, practica ? azar : nullptr, pantalla);
+    bool dibujoSorteado = false;
+    CargaDibujo carga =
+        hoja ? hoja->carga : pideDibujo(&vista.fuente, nombre, practica ? azar : nullptr, dibujoSorteado, pantalla);
     if (carga.fallo != FalloCarga::ninguno) return 0;
     redibujaLienzo(vista);
     DisenoFormulario d = disenoVision();
@@ -102,19 +107,26 @@ int ejercicioVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio,
     const int alAzar = d.numAcciones;
     if (practica) d.acciones[d.numAcciones++] = {"Al azar"_tr, -32, 90, 32, 110};
     RespuestaFormulario r{0, valoresDe(v)};
+    bool ventanaAlAzarSinTocar = false;  // the window is the one drawn: the seed gives it again
     for (;;) {
+        const ValoresFormulario antes = r.valores;
         r = abreFormulario(d, r.valores, &vista.fuente, pantalla);
+        ventanaAlAzarSinTocar = ventanaAlAzarSinTocar && mismosValores(antes, r.valores);
         if (r.accion != alAzar) break;
         r.valores = valoresDe(ventanaAlAzar(*azar, carga.limites));
+        ventanaAlAzarSinTocar = true;
     }
     v = ventanaDe(r.valores);
     const Deformacion modo = ACCIONES[r.accion].modo;
     d.caso.modo = modo;
     anunciaCaso(d.caso, r.valores);
+    ContextoPractica c = contexto ? *contexto : ContextoPractica{};
+    c.conSemilla = dibujoSorteado || ventanaAlAzarSinTocar;
+    c.semilla = azar ? azar->semilla : 0;
+    std::snprintf(c.dibujo, sizeof c.dibujo, "%s", nombre.c_str());
     muestraVision(vista, carga.dibujo, carga.limites, v, modo, pantalla,
-                  modoEjercicio == ModoEjercicio::practica ? muestraPracticaVision
-                  : modoEjercicio == ModoEjercicio::pasos  ? muestraPasosVision
-                                                           : nullptr);
+                  modoEjercicio == ModoEjercicio::pasos ? muestraPasosVision : nullptr,
+                  modoEjercicio == ModoEjercicio::practica ? &c : nullptr);
     return 1;
 }
 
@@ -128,10 +140,12 @@ void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b) {
 // and the window for the menu loop to show. The mapping's numbers are worked out
 // before the click: they read nothing the click could change.
 void muestraVision(EstadoVista& vista, Dibujo& d, Limites l, Ventana& v, Deformacion modo, BITMAP* pantalla,
-                   MuestraPasosVision pasos) {
+                   MuestraPasosVision pasos, const ContextoPractica* practica) {
     v = GEO_ordenaVentana(v);
     const TrazaVision numeros = GEO_numerosVision(l.minX, l.minY, l.maxX, l.maxY, v, modo);
-    if (pasos) {
+    if (practica) {
+        muestraPracticaVision(vista, d, numeros, *practica, pantalla);
+    } else if (pasos) {
         pasos(vista, d, numeros, pantalla);
     } else {
         redibujaLienzo(vista);

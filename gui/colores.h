@@ -31,6 +31,10 @@ inline constexpr int ALTO_CARACTER = 16;
 // the lines and labels that explain it.
 inline constexpr ColorRGB ROJO_APAGADO{102, 0, 0};
 inline constexpr ColorRGB TINTA_PASO = GRIS_CLARO;
+// The class summary's bars: the share right at the first try, and what the second
+// adds.
+inline constexpr ColorRGB BARRA_PRIMER_INTENTO{0, 146, 0};
+inline constexpr ColorRGB BARRA_SEGUNDO_INTENTO{146, 219, 85};
 // A selected line: light text on a dark band, as typed text shows in a field.
 inline constexpr ColorRGB FONDO_SELECCION = NEGRO;
 inline constexpr ColorRGB TINTA_SELECCION = BLANCO;

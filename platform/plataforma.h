@@ -45,6 +45,10 @@ void PLAT_avisaError(const char* utf8);
 // A file the program has just written for the user (a capture): on the desktop
 // it is already in the user's folder; a web page offers it as a download.
 void PLAT_ofreceArchivo(const char* nombre);
+// A file the program adds to while it runs (the practice's results): a web page
+// offers it once, as it stands when the program ends or the page is left, instead
+// of once per change. Nothing on the desktop.
+void PLAT_ofreceAlFinal(const char* nombre);
 
 // The window's icon: a picture through its palette.
 void PLAT_fijaIcono(BITMAP* imagen, const RGB* paleta);

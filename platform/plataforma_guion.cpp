@@ -48,6 +48,7 @@ void PLAT_iniciaTic(void (*)()) {}  // no tick runs without a display
 void PLAT_despierta() {}
 void PLAT_avisaError(const char*) {}
 void PLAT_ofreceArchivo(const char*) {}
+void PLAT_ofreceAlFinal(const char*) {}
 void PLAT_fijaIcono(BITMAP*, const RGB*) {}
 void PLAT_avisoEnTitulo(const char*) {}
 void PLAT_pista(const char*) {}

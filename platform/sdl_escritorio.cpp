@@ -42,6 +42,7 @@ bool modoCabe(int w, int h, SDL_Window* ventana) {
 
 // The file is already in the user's folder.
 void PLAT_ofreceArchivo(const char*) {}
+void PLAT_ofreceAlFinal(const char*) {}
 
 // SDL's text input is on from the start; a desktop keyboard needs nothing more.
 void PLAT_campoDeTexto(bool) {}

@@ -97,6 +97,14 @@ void PLAT_ofreceArchivo(const char* nombre) {
         nombre);
 }
 
+void PLAT_ofreceAlFinal(const char* nombre) {
+    EM_ASM(
+        {
+            if (Module['prac5AlFinal']) Module['prac5AlFinal'](UTF8ToString($0));
+        },
+        nombre);
+}
+
 // The page keeps an invisible input element in step with the field: focused, it
 // brings up a phone's keyboard, whose keys the page hands on as the program's.
 void PLAT_campoDeTexto(bool abierto) {

@@ -155,7 +155,7 @@ captura pasos-factores
 termina
 
 # The practice mode: the same segment, E2's code answered wrong, then the rest right.
-arranca --practica
+arranca --practica --alumno Ana
 principal
 clic 40 458
 formulario 100 50 300 200 0 100 400 150
@@ -169,7 +169,7 @@ captura practica-pregunta
 termina
 
 # A segment inside the window, answered right to the end: the score.
-arranca --practica
+arranca --practica --alumno Ana
 principal
 clic 40 458
 formulario 100 50 300 200 150 100 250 150

@@ -21,6 +21,7 @@ pruebas=(
   libgtest-dev libbenchmark-dev
   xvfb libx11-dev libxtst-dev x11-utils xdotool desktop-file-utils openbox weston
   lintian appstream
+  libreoffice-calc-nogui
   "${windows[@]}" wine wine64 unzip
   "${web[@]}" chromium x11-apps
 )

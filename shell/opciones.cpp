@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "exercises/resultados.h"
+#include "exercises/resumen.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
@@ -24,11 +28,15 @@ const char* const AYUDA =
     "                       las respuestas se añaden a practica.csv\n"
     "  --semilla N          en la práctica, los casos al azar salen siempre los\n"
     "                       mismos para el mismo N (de 0 a 4294967295)\n"
+    "  --alumno NOMBRE      en la práctica, el nombre del alumno (no se pregunta)\n"
     "  --hoja ARCHIVO       propone los ejercicios de una hoja, uno por línea:\n"
     "                       recorte ventana X1 Y1 X2 Y2 segmento X1 Y1 X2 Y2\n"
     "                       vision ventana X1 Y1 X2 Y2 dibujo ARCHIVO sin|con\n"
     "  --caso ARCHIVO       como --hoja, pero una hoja que no vale solo se avisa\n"
     "  --idioma es|en       idioma del programa (por omisión, el del sistema)\n"
+    "  --resumen ARCHIVO... resume los practica.csv de una clase: una tabla CSV en\n"
+    "                       la salida estándar y un gráfico de barras en PNG\n"
+    "  --resumen-png F      el archivo del gráfico (por omisión, resumen.png)\n"
     "  --help               muestra esta ayuda y termina\n"
     "  --version            muestra la versión y termina\n";
 
@@ -106,6 +114,37 @@ int leeIdioma(int argc, const char* const* argv, Opciones* o) {
     return -1;
 }
 
+// A name for the results file: UTF-8 text without control characters, that fits
+// its field.
+bool nombreValido(const char* nombre) {
+    for (const char* c = nombre; *c; ++c)
+        if (static_cast<unsigned char>(*c) < 32 || *c == 127) return false;
+    return std::strlen(nombre) <= static_cast<std::size_t>(MAX_ALUMNO) && esTextoUtf8(nombre);
+}
+
+// --resumen FILE...: from the first of --resumen and --resumen-png on, every
+// argument is a file, but --resumen-png F (and --idioma, read before).
+int resumen(int desde, int argc, const char* const* argv) {
+    std::vector<std::string> archivos;
+    const char* png = ARCHIVO_RESUMEN_PNG;
+    for (int i = desde; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--resumen") == 0) continue;
+        if (std::strncmp(a, "--resumen=", 10) == 0) {
+            archivos.emplace_back(a + 10);
+        } else if (esOpcion(a, "--resumen-png")) {
+            png = valorDe("--resumen-png", argc, argv, i);
+            if (!png || !*png) return rechaza("falta el archivo de --resumen-png", a);
+        } else if (esOpcion(a, "--idioma")) {
+            valorDe("--idioma", argc, argv, i);
+        } else {
+            archivos.emplace_back(a);
+        }
+    }
+    if (archivos.empty()) return rechaza("faltan los archivos de --resumen", argv[desde]);
+    return ejecutaResumen(archivos, png);
+}
+
 // A bad sheet ends the program; a bad case (a link's) is only said.
 int leeHojaDe(const char* archivo, bool esCaso, Opciones* o) {
     const LecturaHoja h = cargaHoja(archivo);
@@ -150,6 +189,14 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
             o->pasos = true;
         } else if (std::strcmp(a, "--practica") == 0) {
             o->practica = true;
+        } else if (esOpcion(a, "--resumen") || esOpcion(a, "--resumen-png")) {
+            return resumen(i, argc, argv);
+        } else if (esOpcion(a, "--alumno")) {
+            o->alumno = valorDe("--alumno", argc, argv, i);
+            if (!o->alumno) return rechaza("falta el nombre de --alumno", a);
+            if (!nombreValido(o->alumno))
+                return rechaza("el nombre debe ser texto UTF-8 sin caracteres de control, de 63 bytes como mucho",
+                               escapaControl(o->alumno).c_str());
         } else if (std::strcmp(a, "--semilla") == 0 || std::strncmp(a, "--semilla=", 10) == 0) {
             const char* valor = a[9] == '=' ? a + 10 : (i + 1 < argc ? argv[++i] : nullptr);
             if (!valor) return rechaza("falta el valor de --semilla", a);
@@ -172,5 +219,8 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
             return rechaza("opción desconocida", a);
         }
     }
+    // A link's case (--caso) comes in a file the page names itself: no sheet of the
+    // teacher's to name in the results.
+    if (hoja && !esCaso) o->archivoHoja = hoja;
     return hoja ? leeHojaDe(hoja, esCaso, o) : -1;
 }

@@ -12,7 +12,9 @@ struct Opciones {
     bool conSemilla = false;        // --semilla N: the practice's random cases repeat
     unsigned semilla = 0;
     const char* idioma = "es";     // "es" or "en"
+    const char* alumno = nullptr;   // --alumno: the practice's student (UTF-8), not asked for then
     Hoja hoja;                      // the exercise sheet (--hoja), read whole; none when empty
+    const char* archivoHoja = "";  // its file as given to --hoja ("" for --caso)
 };
 
 inline constexpr int ESCALA_MAXIMA = 8;
@@ -22,6 +24,9 @@ inline constexpr int SALIDA_USO = 2;
 inline constexpr int SALIDA_ESCRITURA = 1;
 // Exit code of a run that only shows the launcher's message.
 inline constexpr int SALIDA_AVISO = 1;
+
+// The longest name --alumno takes, in bytes of UTF-8 (the results file's field).
+inline constexpr int MAX_ALUMNO = 63;
 
 // Reads the options. Returns -1 when the program should go on with *o filled in;
 // otherwise the code to exit with, having printed the help, the version or the

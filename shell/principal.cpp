@@ -3,14 +3,17 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <initializer_list>
+#include <string>
 
 #include "exercises/azar.h"
 #include "exercises/ejercicios.h"
 #include "exercises/hoja.h"
+#include "exercises/practica.h"
 #include "platform/plataforma.h"
 #include "canvas/lienzo.h"
 #include "gui/icono.h"
@@ -30,6 +33,7 @@ struct EstadoMenu {
     bool salir;
     const Hoja* hoja;        // the exercise sheet (--hoja), or none
     std::size_t siguiente;  // the sheet's exercise the next visit of its Part fills in
+    ContextoPractica practica;  // the practice's student and sheet, for its results
 };
 
 // The run: everything the program keeps from start-up to the end, made by
@@ -45,6 +49,7 @@ struct Programa {
 constexpr int ANCHO_INICIAL = 640;
 constexpr int ALTO_INICIAL = 480;
 constexpr int LADO_ICONO = 16;
+constexpr int ANCHO_PIDE_ALUMNO = 400;
 
 // ------------------------------------------------------------------ menu buttons
 const char* const ETIQUETA_PARTE1 = "1ª Parte"_437;
@@ -155,6 +160,16 @@ void terminaTurno(Programa& p, BITMAP* pantalla) {
     dibujaEstadoHoja(p.menu, &p.vista.fuente, pantalla);
 }
 
+// The practice's record of an exercise: the student, and the sheet's number of it
+// when it is the sheet's.
+ContextoPractica contextoDe(const EstadoMenu& menu, const EjercicioHoja* e) {
+    ContextoPractica c = menu.practica;
+    if (!e) c.hoja[0] = 0;
+    c.hojaEjercicio = e ? static_cast<int>(menu.siguiente) + 1 : 0;
+    c.hojaTotal = e ? static_cast<int>(menu.hoja->ejercicios.size()) : 0;
+    return c;
+}
+
 // ------------------------------------------------------------------ menu actions
 void parte1(Programa& p, BITMAP* pantalla) {
     EstadoMenu& menu = p.menu;
@@ -163,7 +178,9 @@ void parte1(Programa& p, BITMAP* pantalla) {
         menu.ejercicios.ventana = e->ventana;
         menu.ejercicios.segmento = e->segmento;
     }
-    ejercicioRecorte(p.vista, menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modo, pantalla, &menu.azar);
+    const ContextoPractica c = contextoDe(menu, e);
+    ejercicioRecorte(p.vista, menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modo, pantalla, &menu.azar,
+                     &c);
     if (e) terminaTurno(p, pantalla);
 }
 
@@ -172,7 +189,8 @@ void parte2(Programa& p, BITMAP* pantalla) {
     EstadoMenu& menu = p.menu;
     const EjercicioHoja* e = turnoDeLaHoja(menu, TipoEjercicio::vision);
     if (e) menu.ejercicios.ventana = e->ventana;
-    if (!ejercicioVision(p.vista, menu.ejercicios.ventana, menu.modo, pantalla, &menu.azar, e))
+    const ContextoPractica c = contextoDe(menu, e);
+    if (!ejercicioVision(p.vista, menu.ejercicios.ventana, menu.modo, pantalla, &menu.azar, e, &c))
         GUI_mensajeCentrado(200, &p.vista.fuente, "Error"_tr, "No se encuentra el archivo."_tr);
     if (e) terminaTurno(p, pantalla);
 }
@@ -275,6 +293,23 @@ void bucleMenu(Programa& p, BITMAP* pantalla) {
     }
 }
 
+// The practice's student: the one given (--alumno), else asked once, over the main
+// screen, before any exercise. Kept in UTF-8, cut at a character to its field.
+void ponAlumno(Programa& p, const char* dado, BITMAP* pantalla) {
+    ContextoPractica& c = p.menu.practica;
+    std::string nombre = dado ? dado : "";
+    if (!dado) {
+        const Cadena escrito = GUI_pideCadena(SCREEN_W / 2 - ANCHO_PIDE_ALUMNO / 2, SCREEN_H / 2 - 30,
+                                              ANCHO_PIDE_ALUMNO, &p.vista.fuente, "Práctica"_tr,
+                                              "Escribe tu nombre y pulsa Intro:"_tr, pantalla);
+        nombre = PLAT_utf8(escrito.texto);
+    }
+    std::size_t n = std::min(nombre.size(), sizeof c.alumno - 1);
+    while (n > 0 && n < nombre.size() && (static_cast<unsigned char>(nombre[n]) & 0xC0) == 0x80) --n;
+    nombre.copy(c.alumno, n);
+    c.alumno[n] = 0;
+}
+
 void terminaPrograma(Programa& p) {
     destroy_bitmap(p.imagenTitulo);
     for (BITMAP* b : p.iconos) destroy_bitmap(b);
@@ -292,6 +327,7 @@ int ejecutaPrograma(const Opciones& opciones) {
                 : opciones.pasos      ? ModoEjercicio::pasos
                                       : ModoEjercicio::normal;
     menu.hoja = opciones.hoja.ejercicios.empty() ? nullptr : &opciones.hoja;
+    if (menu.hoja) std::snprintf(menu.practica.hoja, sizeof menu.practica.hoja, "%s", opciones.archivoHoja);
     PLAT_fijaTitulo(GUI_traduceUtf8("Práctica 5 de ZOLT"));
     GUI_inicializa();
     // On Windows the working folder, with the catalogue, is chosen as the window opens.
@@ -319,6 +355,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     limpiaPantalla(pantalla);
     dibujaPantallaPrincipal(p, pantalla);
     dibujaEstadoHoja(menu, &p.vista.fuente, pantalla);
+    if (menu.modo == ModoEjercicio::practica) ponAlumno(p, opciones.alumno, pantalla);
     bucleMenu(p, pantalla);
     terminaPrograma(p);
     return 0;

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "ayuda_ejercicios.h"
+#include "tests/comun/archivos.h"
+#include "tests/comun/csv.h"
 
 namespace e2e {
 namespace {
@@ -42,6 +44,19 @@ class Practica : public ConEjercicios {
         ASSERT_TRUE(esperaPanel(pregunta)) << "no se pregunta " << pregunta;
         ASSERT_NO_FATAL_FAILURE(eligeBoton(etiqueta));
     }
+    // A segment inside the window: its two codes and the decision, all right.
+    void recorteDentro() {
+        ASSERT_NO_FATAL_FAILURE(abreRecorte());
+        const std::vector<std::string> dentro{"100", "50", "300", "200", "150", "100", "250", "150"};
+        for (std::size_t i = 0; i < dentro.size(); ++i)
+            ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), dentro[i]));
+        pulsa(ACEPTAR_X, ACEPTAR_Y);
+        ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1", "0000\n"));
+        ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2", "0000\n"));
+        ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+        ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3", "Aceptar"));
+        ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 1"));
+    }
     void siguiente(const std::string& paso) {
         ASSERT_TRUE(esperaPanel(paso)) << "no se muestra " << paso;
         ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
@@ -61,7 +76,7 @@ const std::vector<std::string> RECORTE{"100", "50", "300", "200", "0", "100", "4
 // (0, 100)-(400, 150) against (100, 50)-(300, 200): eleven questions, the code of
 // E2 answered wrong.
 TEST_F(Practica, UnRecorteConUnaRespuestaMalHastaLaNotaYElArchivo) {
-    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica"}));
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--alumno", "Ana"}));
     ASSERT_TRUE(esperaEstado(s, "Modo práctica."_437));
     ASSERT_NO_FATAL_FAILURE(abreRecorte());
     for (std::size_t i = 0; i < RECORTE.size(); ++i)
@@ -100,19 +115,20 @@ TEST_F(Practica, UnRecorteConUnaRespuestaMalHastaLaNotaYElArchivo) {
     EXPECT_TRUE(esperaLinea("Aciertos: 10 de 11."));
     EXPECT_TRUE(esperaLinea("Las respuestas se han añadido a practica.csv."_437));
     const std::vector<std::string> l = lineasDe(p.carpeta() / "practica.csv");
-    ASSERT_EQ(l.size(), 12u) << "una línea por pregunta, tras la cabecera";
-    EXPECT_EQ(l[0], "fecha,ejercicio,datos,pregunta,respuesta,correcta,resultado");
+    ASSERT_EQ(l.size(), 12u) << "una línea por respuesta, tras la cabecera";
+    EXPECT_EQ(l[0], "\xEF\xBB\xBF" "fecha,alumno,hoja,hoja_ejercicio,hoja_total,semilla,dibujo,ejercicio,datos,pregunta,"
+                    "enunciado,intento,respuesta,valor,correcta,resultado");
     int mal = 0;
     for (std::size_t i = 1; i < l.size(); ++i) {
-        EXPECT_NE(l[i].find("\"recorte\",\"ventana (100, 50)-(300, 200); segmento (0, 100)-(400, 150)\""),
-                  std::string::npos)
+        EXPECT_NE(l[i].find(",Ana,,,,,,recorte,ventana 100 50 300 200 segmento 0 100 400 150,"), std::string::npos)
             << l[i];
-        mal += l[i].size() > 6 && l[i].compare(l[i].size() - 5, 5, "\"mal\"") == 0;
+        mal += l[i].size() > 4 && l[i].compare(l[i].size() - 4, 4, ",mal") == 0;
     }
     EXPECT_EQ(mal, 1);
-    EXPECT_NE(l[2].find("\"código de E2\",\"0101\",\"0100\",\"mal\""), std::string::npos) << l[2];
-    EXPECT_NE(l[10].find("\"pasada 2: nuevo E2\",\"(300, 137.4)\",\"(300, 137.5)\",\"bien\""), std::string::npos)
-        << l[10];
+    EXPECT_NE(l[2].find(",codigo,"), std::string::npos) << l[2];
+    EXPECT_NE(l[2].find(",1,0101,0101,0100,mal"), std::string::npos) << l[2];
+    EXPECT_NE(l[10].find(",punto,"), std::string::npos) << l[10];
+    EXPECT_NE(l[10].find(",1,\"(300, 137.4)\",300 137.4,300 137.5,bien"), std::string::npos) << l[10];
 
     ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
     pulsa(VISTA_X + 460, VISTA_Y + 20);
@@ -125,7 +141,7 @@ TEST_F(Practica, UnRecorteConUnaRespuestaMalHastaLaNotaYElArchivo) {
 // (400, 120). One corner answered wrong.
 TEST_F(Practica, UnaTransformacionHastaLaNota) {
     p.escribeArchivo("lazo.txt", "5\n10 10\n110 60\n110 10\n10 60\n10 10\n");
-    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica"}));
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--alumno", "Ana"}));
     ASSERT_NO_FATAL_FAILURE(abreVision("lazo.txt"));
     ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437));
     const std::vector<std::string> v{"200", "20", "400", "220"};
@@ -149,27 +165,18 @@ TEST_F(Practica, UnaTransformacionHastaLaNota) {
     EXPECT_TRUE(esperaLinea("Aciertos: 4 de 5."));
     const std::vector<std::string> l = lineasDe(p.carpeta() / "practica.csv");
     ASSERT_EQ(l.size(), 6u);
-    EXPECT_NE(l[5].find("\"visión sin deformación\",\"límites (10, 10)-(110, 60); ventana (200, 20)-(400, 220)\","
-                        "\"imagen de (110, 60)\",\"(400, 220)\",\"(400, 120)\",\"mal\""),
+    EXPECT_NE(l[5].find(",Ana,,,,,lazo.txt,vision,ventana 200 20 400 220 limites 10 10 110 60 sin,punto,"),
               std::string::npos)
         << l[5];
+    EXPECT_NE(l[5].find(",1,\"(400, 220)\",400 220,400 120,mal"), std::string::npos) << l[5];
 }
 
 // A results file that cannot be written: the end of the practice says so, and so
 // does standard error; the score is still given.
 TEST_F(Practica, UnArchivoQueNoSePuedeEscribirSeDice) {
     std::filesystem::create_directory(p.carpeta() / "practica.csv");
-    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica"}));
-    ASSERT_NO_FATAL_FAILURE(abreRecorte());
-    const std::vector<std::string> dentro{"100", "50", "300", "200", "150", "100", "250", "150"};
-    for (std::size_t i = 0; i < dentro.size(); ++i)
-        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), dentro[i]));
-    pulsa(ACEPTAR_X, ACEPTAR_Y);
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1", "0000\n"));
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2", "0000\n"));
-    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3", "Aceptar"));
-    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 1"));
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--alumno", "Ana"}));
+    ASSERT_NO_FATAL_FAILURE(recorteDentro());
     ASSERT_TRUE(esperaPanel("Fin de la práctica"_437));
     EXPECT_TRUE(esperaLinea("Aciertos: 3 de 3."));
     const std::string motivo = std::string("No se pudo guardar practica.csv: ") + std::strerror(EISDIR);
@@ -203,13 +210,13 @@ TEST_F(Practica, AlAzarLaMismaSemillaDaLosMismosCasos) {
     std::vector<Imagen> a, b, c;
     {
         Programa uno(&s);
-        a = hoja(uno, {"--practica", "--semilla", "7"});
+        a = hoja(uno, {"--practica", "--alumno", "Ana", "--semilla", "7"});
     }
     {
         Programa dos(&s);
-        b = hoja(dos, {"--practica", "--semilla=7"});
+        b = hoja(dos, {"--practica", "--alumno=Ana", "--semilla=7"});
     }
-    c = hoja(p, {"--practica", "--semilla", "8"});
+    c = hoja(p, {"--practica", "--alumno", "Ana", "--semilla", "8"});
     ASSERT_EQ(a.size(), 2u);
     ASSERT_EQ(b.size(), 2u);
     ASSERT_EQ(c.size(), 2u);
@@ -222,7 +229,7 @@ TEST_F(Practica, AlAzarLaMismaSemillaDaLosMismosCasos) {
 // An empty name takes a sample drawing, and "Al azar" gives a window; outside the
 // practice an empty name is a file that does not load.
 TEST_F(Practica, SinNombreUnDibujoDeMuestra) {
-    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--semilla", "3"}));
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--alumno", "Ana", "--semilla", "3"}));
     ASSERT_NO_FATAL_FAILURE(abreVision(""));
     ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437)) << "no se carga ningún dibujo";
     const Imagen antes = s.pantalla({FORM_X, FORM_Y, FORM_W + 1, FORM_H + 1});
@@ -260,6 +267,119 @@ TEST_F(Practica, ElModoPasoAPasoNoPregunta) {
     EXPECT_TRUE(esperaPanel("Paso 1 de 3"));
     EXPECT_FALSE(buscaTexto(vista(), "Pregunta 1", enPantalla(NEGRO), enPantalla(BLANCO), FILAS_TITULO));
     EXPECT_FALSE(p.existe("practica.csv"));
+}
+
+// ------------------------------------------------------------------ the student and the results
+
+// Cells of a line of the results file, quotes undone.
+std::vector<std::string> celdasDe(const std::string& linea) { return csv::registros(linea).at(0); }
+
+class Alumno : public Practica {
+   protected:
+    // The end panel, and the click back to the menu.
+    void fin(const std::string& alumno, const std::string& titulo = "Fin de la práctica"_437) {
+        ASSERT_TRUE(esperaPanel(titulo));
+        EXPECT_TRUE(esperaLinea(alumno)) << "el panel final no nombra al alumno";
+        ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+        pulsa(VISTA_X + 460, VISTA_Y + 20);
+        ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
+    }
+};
+
+// Without --alumno the practice asks the name once, before anything else; a name
+// a spreadsheet would take for a formula is written so that it stays text, on
+// every line of every exercise.
+TEST_F(Alumno, SePideUnaVezYVaEnCadaLinea) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica"}));
+    ASSERT_TRUE(esperaTitulo(PIDE_X, PIDE_Y, PIDE_W, "Práctica"_437)) << "no se pide el nombre";
+    ASSERT_TRUE(esperaTexto(s, PIDE_X + 8, PIDE_Y + 28, "Escribe tu nombre y pulsa Intro:"_437, enPantalla(NEGRO),
+                            enPantalla(GRIS_CARA)));
+    ASSERT_TRUE(esperaCursor(PIDE_CAMPO_X, PIDE_CAMPO_Y));
+    s.escribe("=1+1 Peña\n");
+    ASSERT_NO_FATAL_FAILURE(recorteDentro());
+    ASSERT_NO_FATAL_FAILURE(fin("Alumno: =1+1 Peña"_437));
+    ASSERT_NO_FATAL_FAILURE(recorteDentro());  // no name asked again: the form opens
+    ASSERT_NO_FATAL_FAILURE(fin("Alumno: =1+1 Peña"_437));
+    const std::vector<std::string> l = lineasDe(p.carpeta() / "practica.csv");
+    ASSERT_EQ(l.size(), 7u);
+    for (std::size_t i = 1; i < l.size(); ++i) EXPECT_EQ(celdasDe(l[i])[1], "'=1+1 Peña") << l[i];
+}
+
+// In English, from a sheet: the sheet's file and the exercise's number in it, the
+// same codes as in Spanish, the question in English.
+TEST_F(Alumno, EnInglesDesdeUnaHoja) {
+    p.escribeArchivo("+1-1.txt", "recorte ventana 100 50 300 200 segmento 150 100 250 150\n");
+    tituloSinComparar.push_back({0, 460, 640, 16});  // the English caption under the title
+    ASSERT_NO_FATAL_FAILURE(
+        aPantallaPrincipal(p, {"--idioma", "en", "--alumno", "Ben", "--hoja", "+1-1.txt", "--practica"}, "Part 1"));
+    pulsa(PARTE1_X, MENU_Y);
+    ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Segment clipping")) << "no se abre el formulario";
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_NO_FATAL_FAILURE(responde("Question 1", "0000\n"));
+    ASSERT_NO_FATAL_FAILURE(responde("Question 2", "0000\n"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Before clipping"));
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Question 3", "Reject"));
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(VISTA_X + 460, VISTA_Y + 20);  // past the reason
+    ASSERT_NO_FATAL_FAILURE(siguiente("Step 1 of 1"));
+    ASSERT_NO_FATAL_FAILURE(fin("Student: Ben", "End of practice"));
+    const std::vector<std::string> l = lineasDe(p.carpeta() / "practica.csv");
+    ASSERT_EQ(l.size(), 4u);
+    const std::vector<std::string> c = celdasDe(l[3]);
+    ASSERT_EQ(c.size(), 16u) << l[3];
+    EXPECT_EQ(std::vector<std::string>(c.begin() + 1, c.begin() + 10),
+              (std::vector<std::string>{"Ben", "'+1-1.txt", "1", "1", "", "", "recorte",
+                                        "ventana 100 50 300 200 segmento 150 100 250 150", "decision"}));
+    EXPECT_EQ(c[10].substr(0, 6), "Pass 1") << "el enunciado, en inglés";
+    EXPECT_EQ(std::vector<std::string>(c.begin() + 11, c.end()),
+              (std::vector<std::string>{"1", "Reject", "rechazar", "aceptar", "mal"}));
+}
+
+// The summary needs no display: the table on standard output, the chart in its
+// file; a foreign file, an older one, a missing one and a folder are named (their
+// control characters escaped) and left out, and the exit status says so.
+TEST(ResumenDeClase, SinPantallaSeSaltanLosQueNoSonYLoDice) {
+    Programa p(nullptr);
+    const std::string cabecera = "fecha,alumno,hoja,hoja_ejercicio,hoja_total,semilla,dibujo,ejercicio,datos,"
+                                 "pregunta,enunciado,intento,respuesta,valor,correcta,resultado\n";
+    const auto linea = [](const char* alumno, const char* pregunta, const char* intento, const char* resultado) {
+        return std::string("2027-01-02 10:00:00,") + alumno + ",,,,,,recorte,d," + pregunta + ",e," + intento +
+               ",r,v,c," + resultado + "\n";
+    };
+    p.escribeArchivo("ana.csv", "\xEF\xBB\xBF" + cabecera + linea("Ana", "codigo", "1", "mal") +
+                                    linea("Ana", "codigo", "2", "bien") + linea("Ana", "decision", "1", "bien"));
+    p.escribeArchivo("ben.csv", cabecera + linea("'=1+1", "codigo", "1", "bien"));
+    p.escribeArchivo("notas\x1b[2J.csv", "nombre,nota\n");
+    p.escribeArchivo("viejo.csv", "fecha,ejercicio,datos,pregunta,respuesta,correcta,resultado\n");
+    std::filesystem::create_directory(p.carpeta() / "carpeta.csv");
+    ASSERT_TRUE(p.arranca({"--resumen", "ben.csv", "notas\x1b[2J.csv", "ana.csv", "viejo.csv", "falta.csv",
+                           "carpeta.csv", "--resumen-png", "clase.png"}));
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 1) << p.errores();
+    EXPECT_EQ(p.salida(), "\xEF\xBB\xBF"
+                          "alumno,fecha,ejercicio,hoja,hoja_ejercicio,preguntas,bien_intento_1,bien_intento_2,porcentaje\n"
+                          "'=1+1,2027-01-02 10:00:00,recorte,,,1,1,0,100.0\n"
+                          "Ana,2027-01-02 10:00:00,recorte,,,2,1,1,100.0\n"
+                          "\n"
+                          "pregunta,preguntas,bien_intento_1,bien_intento_2,porcentaje\n"
+                          "codigo,2,1,1,100.0\n"
+                          "decision,1,1,0,100.0\n");
+    const std::string e = p.errores();
+    for (const char* dicho : {"«notas\\x1b[2J.csv»: no empieza con la cabecera de practica.csv",
+                              "«viejo.csv»: es del formato antiguo de practica.csv", "«falta.csv»: no existe",
+                              "«carpeta.csv»: no es un archivo"})
+        EXPECT_NE(e.find(dicho), std::string::npos) << e;
+    EXPECT_EQ(e.find('\x1b'), std::string::npos) << "un byte de control en la terminal";
+    // The chart: a PNG 640 wide, 40 + 24 per kind + 32 high.
+    const std::string png = archivos::lee(p.carpeta() / "clase.png");
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    const auto palabra = [&](std::size_t i) {
+        return (static_cast<unsigned char>(png[i]) << 24) | (static_cast<unsigned char>(png[i + 1]) << 16) |
+               (static_cast<unsigned char>(png[i + 2]) << 8) | static_cast<unsigned char>(png[i + 3]);
+    };
+    EXPECT_EQ(palabra(16), 640u);
+    EXPECT_EQ(palabra(20), 40u + 24u * 2u + 32u);
 }
 
 }  // namespace

@@ -193,6 +193,16 @@ for o in --help --version; do
 done
 [ ! -e "$raiz/casa/prac5" ] || falla "--help o --version preparan la carpeta de trabajo"
 
+# The class summary runs in the teacher's own folder, without a display, with the
+# installed font for its chart; it prepares no working folder either.
+mkdir -p "$raiz/clase"
+printf '\357\273\277fecha,alumno,hoja,hoja_ejercicio,hoja_total,semilla,dibujo,ejercicio,datos,pregunta,enunciado,intento,respuesta,valor,correcta,resultado\n2027-01-02 10:00:00,Ana,,,,,,recorte,d,codigo,e,1,r,v,c,bien\n' \
+  >"$raiz/clase/ana.csv"
+resumen=$(cd "$raiz/clase" && HOME="$raiz/casa" DISPLAY= "$lanzador" --resumen ana.csv) || falla "prac5 --resumen falla"
+grep -qxF "Ana,2027-01-02 10:00:00,recorte,,,1,1,0,100.0" <<<"$resumen" || falla "prac5 --resumen no resume: $resumen"
+[ -s "$raiz/clase/resumen.png" ] || falla "prac5 --resumen no deja resumen.png en la carpeta del profesor"
+[ ! -e "$raiz/casa/prac5" ] || falla "--resumen prepara la carpeta de trabajo"
+
 # A working folder that cannot be made or written is reported, never a silent
 # failure: on standard error with code 1, in a terminal and without one. Each
 # case: a name, a HOME (set up below) and the reason.

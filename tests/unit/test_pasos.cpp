@@ -18,6 +18,7 @@
 #include "exercises/ejercicios.h"
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
+#include "exercises/resultados.h"
 #include "gui/traduce.h"
 #include "gui/panel.h"
 #include "geometry/geo.h"
@@ -452,9 +453,15 @@ void panelesPractica(Practica p, std::vector<TextoPaso>& r) {
     std::snprintf(guardado, sizeof guardado, "Las respuestas se han añadido a %s."_tr, ARCHIVO_PRACTICA);
     std::snprintf(fallo, sizeof fallo, "No se pudo guardar %s: %s"_tr, ARCHIVO_PRACTICA,
                   "File too large");
+    char otro[2 * LARGO_PRACTICA], alumno[LARGO_PRACTICA];
+    std::string formato = "%s es de otro formato."_tr;
+    formato.replace(formato.find("%s"), 2, ARCHIVO_PRACTICA);
+    std::snprintf(otro, sizeof otro, "%s %s", formato.c_str(), guardado);
+    std::snprintf(alumno, sizeof alumno, "Alumno: %s"_tr, "María José Fernández de la Fuente"_437);
     for (const char* archivo : {"No había nada que preguntar ni que guardar."_tr, static_cast<const char*>(guardado),
-                                static_cast<const char*>(fallo)})
-        r.push_back(panel("Fin de la práctica"_tr, {textoAciertos(p).c_str(), archivo, "Clic: el resultado."_tr}));
+                                static_cast<const char*>(fallo), static_cast<const char*>(otro)})
+        r.push_back(panel("Fin de la práctica"_tr,
+                          {textoAciertos(p).c_str(), alumno, archivo, "Clic: el resultado."_tr}));
 }
 
 std::vector<Practica> practicasDePrueba() {

@@ -1,17 +1,14 @@
 // The practice mode: the questions of the worked clips and mappings with their
-// right answers and reasons, answers right and wrong of every kind, and the
-// results file read back field by field, appended to and never spoilt.
+// right answers and reasons, answers right and wrong of every kind (the results
+// file: test_resultados.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <filesystem>
 #include <limits>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "casos_practica.h"
 #include "exercises/azar.h"
 #include "exercises/practica.h"
 #include "geometry/geo.h"
@@ -19,27 +16,12 @@
 #include "platform/cp437.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
-#include "sistema_prueba.h"
-#include "tests/comun/archivos.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr Ventana VENTANA{100.0f, 50.0f, 300.0f, 200.0f};
-
-Practica deRecorte(Segmento s, Ventana v = VENTANA) {
-    const Segmento e = s;
-    TrazaRecorte t;
-    GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, v, &t);
-    return practicaRecorte(e, t);
-}
-
-Practica deVision(Limites l, Ventana v, Deformacion modo) {
-    TrazaVision t;
-    const Matriz M = GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, v, modo, &t);
-    return practicaVision(t, M);
-}
+using prueba::deRecorte;
+using prueba::deVision;
+using prueba::VENTANA;
 
 struct Esperada {
     TipoPregunta tipo;
@@ -227,133 +209,6 @@ TEST(RespuestasPractica, BienYMalDeCadaTipo) {
     EXPECT_EQ(aciertos(p), 2);
     EXPECT_EQ(respondidas(p), 3);
     EXPECT_EQ(textoAciertos(p), "Aciertos: 2 de 3.");
-}
-
-// ------------------------------------------------------------------ the results file
-
-// The fields of one CSV line, quotes undone.
-std::vector<std::string> campos(const std::string& linea) {
-    std::vector<std::string> r;
-    std::string c;
-    bool entre = false;
-    for (std::size_t i = 0; i < linea.size(); ++i) {
-        const char ch = linea[i];
-        if (entre && ch == '"' && i + 1 < linea.size() && linea[i + 1] == '"') c += '"', ++i;
-        else if (ch == '"') entre = !entre;
-        else if (ch == ',' && !entre) r.push_back(c), c.clear();
-        else c += ch;
-    }
-    r.push_back(c);
-    return r;
-}
-
-std::vector<std::string> lineas(const std::string& texto) {
-    std::vector<std::string> r;
-    std::stringstream s(texto);
-    for (std::string l; std::getline(s, l);) r.push_back(l);
-    return r;
-}
-
-class ArchivoPractica : public ::testing::Test {
-   protected:
-    void SetUp() override {
-        carpeta = prueba::carpetaNueva("prac5-practica.");
-        ASSERT_FALSE(carpeta.empty());
-        anterior = fs::current_path();
-        fs::current_path(carpeta);
-        p = deRecorte({0, 100, 400, 150});
-        responde(p, 0, leeCodigo("1000"));
-        responde(p, 1, leeCodigo("0101"));
-        responde(p, 2, eligeOpcion(p.preguntas[2], 2));
-        responde(p, 5, leePunto("100", "112,5"));
-    }
-    void TearDown() override {
-        fs::current_path(anterior);
-        fs::remove_all(carpeta);
-    }
-    std::string carpeta;
-    fs::path anterior;
-    Practica p;
-};
-
-TEST_F(ArchivoPractica, UnaLineaPorRespuestaCampoACampo) {
-    ASSERT_EQ(guardaPractica(p, ARCHIVO_PRACTICA, "2027-01-02 13:45:07"), 0);
-    const std::vector<std::string> l = lineas(archivos::lee(ARCHIVO_PRACTICA));
-    ASSERT_EQ(l.size(), 5u);
-    EXPECT_EQ(l[0] + "\n", CABECERA_PRACTICA);
-    const std::string datos = "ventana (100, 50)-(300, 200); segmento (0, 100)-(400, 150)";
-    const std::vector<std::vector<std::string>> esperadas = {
-        {"2027-01-02 13:45:07", "recorte", datos, "código de E1", "1000", "1000", "bien"},
-        {"2027-01-02 13:45:07", "recorte", datos, "código de E2", "0101", "0100", "mal"},
-        {"2027-01-02 13:45:07", "recorte", datos, "pasada 1: qué se hace", "Recortar", "Recortar", "bien"},
-        {"2027-01-02 13:45:07", "recorte", datos, "pasada 1: nuevo E1", "(100, 112,5)", "(100, 112.5)", "bien"},
-    };
-    for (std::size_t i = 0; i < esperadas.size(); ++i) EXPECT_EQ(campos(l[i + 1]), esperadas[i]) << l[i + 1];
-    // A second exercise is appended under the first, without a second header.
-    Practica v = deVision({10, 10, 110, 60}, {200, 100, 400, 400}, Deformacion::con);
-    responde(v, 2, eligeOpcion(v.preguntas[2], 0));
-    const std::string antes = archivos::lee(ARCHIVO_PRACTICA);
-    ASSERT_EQ(guardaPractica(v, ARCHIVO_PRACTICA, "2027-01-02 13:50:00"), 0);
-    const std::string despues = archivos::lee(ARCHIVO_PRACTICA);
-    ASSERT_EQ(despues.compare(0, antes.size(), antes), 0) << "lo que había ha cambiado";
-    EXPECT_EQ(campos(lineas(despues.substr(antes.size()))[0]),
-              (std::vector<std::string>{"2027-01-02 13:50:00", "visión con deformación",
-                                        "límites (10, 10)-(110, 60); ventana (200, 100)-(400, 400)",
-                                        "factores usados", "sx en los dos", "cada eje el suyo", "mal"}));
-}
-
-// In English the lines are English, as the student read and answered them; the
-// header, the file's own format, stays the same in every language.
-TEST_F(ArchivoPractica, EnInglesLasLineasEnInglesYLaMismaCabecera) {
-    ASSERT_TRUE(GUI_cargaCatalogo(PRAC5_CARPETA "/en.mo"));
-    Practica q = deRecorte({0, 100, 400, 150});
-    responde(q, 2, eligeOpcion(q.preguntas[2], 1));
-    const int error = guardaPractica(q, ARCHIVO_PRACTICA, "f");
-    EXPECT_EQ(std::string(q.preguntas[0].enunciado), "Code of E1 = (0, 100)? Type its four bits (8 4 2 1) and Enter.");
-    GUI_descargaCatalogo();
-    ASSERT_EQ(error, 0);
-    const std::vector<std::string> l = lineas(archivos::lee(ARCHIVO_PRACTICA));
-    ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(l[0] + "\n", CABECERA_PRACTICA);
-    EXPECT_EQ(campos(l[1]), (std::vector<std::string>{"f", "clipping",
-                                                      "window (100, 50)-(300, 200); segment (0, 100)-(400, 150)",
-                                                      "pass 1: what is done", "Reject", "Clip", "wrong"}));
-}
-
-// Quotes in what was typed stay inside their field.
-TEST_F(ArchivoPractica, LasComillasNoRompenLosCampos) {
-    Practica q = deRecorte({0, 100, 400, 150});
-    responde(q, 0, leeCodigo("\"1,0\""));
-    ASSERT_EQ(guardaPractica(q, ARCHIVO_PRACTICA, "f"), 0);
-    const std::vector<std::string> l = lineas(archivos::lee(ARCHIVO_PRACTICA));
-    ASSERT_EQ(l.size(), 2u);
-    const std::vector<std::string> c = campos(l[1]);
-    ASSERT_EQ(c.size(), 7u);
-    EXPECT_EQ(c[4], "\"1,0\"");
-}
-
-// A write that fails part way leaves the file as it was; a link, a folder or a
-// FIFO under the name is refused, and what the link points to is left alone.
-TEST_F(ArchivoPractica, UnFalloNoEstropeaNadaDeLoQueHabia) {
-    ASSERT_EQ(guardaPractica(p, ARCHIVO_PRACTICA, "2027-01-02 13:45:07"), 0);
-    const std::string antes = archivos::lee(ARCHIVO_PRACTICA);
-    ASSERT_TRUE(prueba::limitaArchivos(static_cast<long>(antes.size()) + 20));
-    const int error = guardaPractica(p, ARCHIVO_PRACTICA, "2027-01-02 13:46:00");
-    prueba::quitaLimiteArchivos();
-    EXPECT_EQ(error, EFBIG);
-    EXPECT_EQ(archivos::lee(ARCHIVO_PRACTICA), antes);
-
-    { std::ofstream("otro.txt") << "no tocar\n"; }
-    fs::create_symlink("otro.txt", "enlace.csv");
-    EXPECT_NE(guardaPractica(p, "enlace.csv", "f"), 0);
-    EXPECT_EQ(archivos::lee("otro.txt"), "no tocar\n");
-    fs::create_directory("carpeta.csv");
-    EXPECT_NE(guardaPractica(p, "carpeta.csv", "f"), 0);
-    EXPECT_TRUE(fs::is_directory("carpeta.csv"));
-    // A FIFO nobody reads is refused at once instead of waiting for a reader.
-    if (prueba::creaFifo((fs::path(carpeta) / "fifo.csv").string())) {
-        EXPECT_NE(guardaPractica(p, "fifo.csv", "f"), 0);
-    }
 }
 
 }  // namespace
