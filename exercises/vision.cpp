@@ -30,6 +30,15 @@ const AccionVision ACCIONES[] = {
 constexpr int NUM_ACCIONES = sizeof ACCIONES / sizeof ACCIONES[0];
 static_assert(NUM_ACCIONES <= sizeof(DisenoFormulario::acciones) / sizeof(BotonAccion));
 
+// A sheet's exercise asks for one deformation: the form runs that one alone, the
+// other button greyed and the status line saying why.
+void soloLaDeformacion(DisenoFormulario& d, Deformacion pedida) {
+    for (int i = 0; i < NUM_ACCIONES; ++i)
+        if (ACCIONES[i].modo != pedida) d.inactiva = i;
+    d.porQueInactiva = pedida == Deformacion::sin ? "La hoja pide «Sin Deformación»."_tr
+                                                  : "La hoja pide «Con Deformación»."_tr;
+}
+
 // The screen says only "No se encuentra el archivo."; standard error says why.
 void avisaFallo(const Cadena& nombre, const CargaDibujo& c) {
     std::fprintf(stderr, "prac5: el dibujo «%s» no se carga: %s\n", PLAT_utf8(nombre.texto).c_str(),
@@ -98,7 +107,10 @@ int ejercicioVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio,
     d.caso.anuncia = true;
     d.caso.tipo = TipoEjercicio::vision;
     d.caso.dibujo = nombre;
-    if (hoja) d.caso.modo = hoja->modo;
+    if (hoja) {
+        d.caso.modo = hoja->modo;
+        soloLaDeformacion(d, hoja->modo);
+    }
     const int alAzar = d.numAcciones;
     if (practica) d.acciones[d.numAcciones++] = {"Al azar"_tr, -32, 90, 32, 110};
     RespuestaFormulario r{0, valoresDe(v)};
