@@ -53,12 +53,15 @@ bool sinCarpeta(const char* nombre) { return !std::strpbrk(nombre, "/\\:"); }
 
 }  // namespace
 
-CargaDibujo cargaDibujoDelUsuario(const char* nombre) {
+CargaDibujo cargaDibujoDelUsuario(const char* nombre, std::string* leido) {
+    if (leido) *leido = nombre;
     CargaDibujo carga = GEO_cargaDibujo(nombre);
     if (carga.fallo != FalloCarga::noExiste || !nombre[0] || !sinCarpeta(nombre)) return carga;
     const std::string enDibujos = std::string(CARPETA_DIBUJOS) + nombre;
     CargaDibujo enviado = GEO_cargaDibujo(enDibujos.c_str());
-    return enviado.fallo == FalloCarga::noExiste ? carga : enviado;
+    if (enviado.fallo == FalloCarga::noExiste) return carga;
+    if (leido) *leido = enDibujos;
+    return enviado;
 }
 
 DisenoFormulario disenoVision() {
@@ -82,15 +85,17 @@ DisenoFormulario disenoVision() {
 namespace {
 
 // The drawing named at the prompt; in practice, an empty name takes a sample drawing.
-CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, GeneradorCasos* azarPractica,
+// `rutaUtf8` is the file it was read from.
+CargaDibujo pideDibujo(const Fuente* fuente, std::string& rutaUtf8, GeneradorCasos* azarPractica,
                        BITMAP* pantalla) {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
     Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, fuente, "Cargar"_tr,
                                    "Introduce nombre de archivo:"_tr, pantalla);
     if (azarPractica && nombre.longitud == 0) nombre = GUI_cadena(dibujoAlAzar(*azarPractica));
-    CargaDibujo carga = cargaDibujoDelUsuario(nombre.texto);
+    std::string ruta;
+    CargaDibujo carga = cargaDibujoDelUsuario(nombre.texto, &ruta);
     if (carga.fallo != FalloCarga::ninguno) avisaFallo(nombre, carga);
-    nombreUtf8 = PLAT_utf8(nombre.texto);
+    rutaUtf8 = PLAT_utf8(ruta.c_str());
     return carga;
 }
 
@@ -99,14 +104,16 @@ CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, GeneradorC
 int ejercicioVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMAP* pantalla,
                     GeneradorCasos* azar, const EjercicioHoja* hoja) {
     const bool practica = modoEjercicio == ModoEjercicio::practica && azar;
-    std::string nombre = hoja ? hoja->dibujo : "";
-    CargaDibujo carga = hoja ? hoja->carga : pideDibujo(&vista.fuente, nombre, practica ? azar : nullptr, pantalla);
+    // The case names the file the drawing was read from: on the page, a link to it
+    // finds the same file.
+    std::string ruta = hoja ? hoja->ruta : "";
+    CargaDibujo carga = hoja ? hoja->carga : pideDibujo(&vista.fuente, ruta, practica ? azar : nullptr, pantalla);
     if (carga.fallo != FalloCarga::ninguno) return 0;
     redibujaLienzo(vista);
     DisenoFormulario d = disenoVision();
     d.caso.anuncia = true;
     d.caso.tipo = TipoEjercicio::vision;
-    d.caso.dibujo = nombre;
+    d.caso.dibujo = ruta;
     if (hoja) {
         d.caso.modo = hoja->modo;
         soloLaDeformacion(d, hoja->modo);
