@@ -12,11 +12,6 @@ constexpr int MARGEN_ESTADO = 4;
 constexpr int BAJA_TEXTO_ESTADO = 2;  // the 16 rows of text in the 21 of the bar
 constexpr int ORIGEN_VISTA = 40;       // the view's top-left corner
 
-Recuadro lineaEstado() {
-    return {botonSalir().x2 + SEPARACION_ESTADO, SCREEN_H - 32,
-            botonAutores().x1 - SEPARACION_ESTADO, SCREEN_H - 12};
-}
-
 // The lines the vertical track's rectangles span across, and the horizontal's.
 Recuadro enColumna(int y1, int y2) { return {SCREEN_W - 55, y1, SCREEN_W - 40, y2}; }
 Recuadro enFila(int x1, int x2) { return {x1, SCREEN_H - 55, x2, SCREEN_H - 40}; }
@@ -65,6 +60,11 @@ Recuadro botonParte1() { return {8, SCREEN_H - 32, 80, SCREEN_H - 12}; }
 Recuadro botonParte2() { return {84, SCREEN_H - 32, 156, SCREEN_H - 12}; }
 Recuadro botonSalir() { return {160, SCREEN_H - 32, 208, SCREEN_H - 12}; }
 Recuadro botonAutores() { return {SCREEN_W - 72, SCREEN_H - 32, SCREEN_W - 8, SCREEN_H - 12}; }
+
+Recuadro lineaEstado() {
+    return {botonSalir().x2 + SEPARACION_ESTADO, SCREEN_H - 32,
+            botonAutores().x1 - SEPARACION_ESTADO, SCREEN_H - 12};
+}
 
 void dibujaLineaEstado(const Fuente* fuente, const char* texto, BITMAP* destino) {
     const Recuadro r = lineaEstado();

@@ -43,7 +43,9 @@ Recuadro botonParte2();
 Recuadro botonSalir();
 Recuadro botonAutores();
 
-// The step mode's one-line status area in the main screen's bottom bar, between
-// "Salir" and "Autores": face grey, the text in black, cut to the room there is.
-// Drawn only in the step mode.
+// The one-line status area in the main screen's bottom bar, between "Salir" and
+// "Autores": face grey, the text in black, cut to the room there is. Drawn in the
+// step and practice modes and with a sheet, whose exercises a click on it steps
+// through.
+Recuadro lineaEstado();
 void dibujaLineaEstado(const Fuente* fuente, const char* texto, BITMAP* destino);

@@ -1,6 +1,8 @@
 // The two exercises, run from the menu loop, and their result displays.
 #pragma once
 
+#include <string>
+
 #include "exercises/hoja.h"
 #include "geometry/geo.h"
 
@@ -52,8 +54,9 @@ void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b);
 void esperaClicDelResultado();
 
 // Loads a drawing file; a bare name (no folder) that is not in the working
-// folder is looked for among the shipped drawings, in dibujos/, as well.
-CargaDibujo cargaDibujoDelUsuario(const char* nombre);
+// folder is looked for among the shipped drawings, in dibujos/, as well. `leido`,
+// when given, gets the name of the file read (or tried first).
+CargaDibujo cargaDibujoDelUsuario(const char* nombre, std::string* leido = nullptr);
 
 // Shows a clipping step by step, from the segment as entered, in place of the
 // result display's first picture and its click.

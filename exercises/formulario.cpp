@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "canvas/pantalla.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
 #include "gui/gui.h"
@@ -58,6 +59,7 @@ void dibujaParteFija(const Superficie& s, const DisenoFormulario& d) {
     for (int i = 0; i < d.numFilas; ++i)
         GUI_texto(x + ETIQUETA_X, y + d.filas[i].arriba + 2, negro, s.fuente,
                   d.filas[i].etiqueta, s.pantalla);
+    if (d.porQueInactiva) dibujaLineaEstado(s.fuente, d.porQueInactiva, s.pantalla);
 }
 
 float& valorDe(ValoresFormulario& v, int fila, int columna) {
@@ -96,7 +98,11 @@ void dibujaParteViva(const Superficie& s, const DisenoFormulario& d, const Valor
     const int x = cx(), y = cy();
     for (int i = 0; i < d.numFilas; ++i)
         for (int c = 0; c < 2; ++c) dibuja(s, botonCampo(d.filas[i], c));
-    for (int i = 0; i < d.numAcciones; ++i) dibuja(s, botonAccion(d.acciones[i]));
+    for (int i = 0; i < d.numAcciones; ++i) {
+        const BotonPantalla b = botonAccion(d.acciones[i]);
+        dibuja(s, b);
+        if (i == d.inactiva) GUI_desactivaBoton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, s.pantalla);
+    }
     for (int i = 0; i < d.numFilas; ++i)
         for (const Columna& c : COLUMNAS) {
             const int T = y + d.filas[i].arriba;
@@ -151,6 +157,7 @@ int atiendeClic(const Superficie& s, const DisenoFormulario& d, int mx, int my, 
     }
     for (int i = 0; i < d.numAcciones; ++i) {
         const BotonAccion& b = d.acciones[i];
+        if (i == d.inactiva) continue;
         if (enBanda(mx, x + b.x1, x + b.x2) && enBanda(my, y + b.y1, y + b.y2)) {
             pulsa(s, botonAccion(b));
             return i;

@@ -53,6 +53,7 @@ struct CasoFormulario {
     Deformacion modo = Deformacion::sin;
 };
 
+inline constexpr int SIN_INACTIVA = -1;
 struct DisenoFormulario {
     const char* titulo;
     int marcoY2;       // bottom of the group frame, relative to the centre
@@ -64,6 +65,10 @@ struct DisenoFormulario {
     BotonAccion acciones[3];
     int numAcciones;
     CasoFormulario caso;
+    // An action the case does not allow (SIN_INACTIVA: none): drawn greyed, it
+    // takes no click, and the status line says why (a CP437 text).
+    int inactiva = SIN_INACTIVA;
+    const char* porQueInactiva = nullptr;
 };
 
 // The two layouts: exercise 1 edits a window and a segment, with "Aceptar";

@@ -31,6 +31,15 @@ const AccionVision ACCIONES[] = {
 constexpr int NUM_ACCIONES = sizeof ACCIONES / sizeof ACCIONES[0];
 static_assert(NUM_ACCIONES <= sizeof(DisenoFormulario::acciones) / sizeof(BotonAccion));
 
+// A sheet's exercise asks for one deformation: the form runs that one alone, the
+// other button greyed and the status line saying why.
+void soloLaDeformacion(DisenoFormulario& d, Deformacion pedida) {
+    for (int i = 0; i < NUM_ACCIONES; ++i)
+        if (ACCIONES[i].modo != pedida) d.inactiva = i;
+    d.porQueInactiva = pedida == Deformacion::sin ? "La hoja pide «Sin Deformación»."_tr
+                                                  : "La hoja pide «Con Deformación»."_tr;
+}
+
 // The screen says only "No se encuentra el archivo."; standard error says why.
 void avisaFallo(const Cadena& nombre, const CargaDibujo& c) {
     std::fprintf(stderr, "prac5: el dibujo «%s» no se carga: %s\n", PLAT_utf8(nombre.texto).c_str(),
@@ -45,12 +54,15 @@ bool sinCarpeta(const char* nombre) { return !std::strpbrk(nombre, "/\\:"); }
 
 }  // namespace
 
-CargaDibujo cargaDibujoDelUsuario(const char* nombre) {
+CargaDibujo cargaDibujoDelUsuario(const char* nombre, std::string* leido) {
+    if (leido) *leido = nombre;
     CargaDibujo carga = GEO_cargaDibujo(nombre);
     if (carga.fallo != FalloCarga::noExiste || !nombre[0] || !sinCarpeta(nombre)) return carga;
     const std::string enDibujos = std::string(CARPETA_DIBUJOS) + nombre;
     CargaDibujo enviado = GEO_cargaDibujo(enDibujos.c_str());
-    return enviado.fallo == FalloCarga::noExiste ? carga : enviado;
+    if (enviado.fallo == FalloCarga::noExiste) return carga;
+    if (leido) *leido = enDibujos;
+    return enviado;
 }
 
 DisenoFormulario disenoVision() {
@@ -74,17 +86,21 @@ DisenoFormulario disenoVision() {
 namespace {
 
 // The drawing named at the prompt; in practice, an empty name takes a sample drawing
-// (and alAzar says so).
-CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, GeneradorCasos* azarPractica, bool& alAzar,
+// (and alAzar says so). `nombreUtf8` is the name as typed (or drawn), `rutaUtf8` the
+// file it was read from.
+CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, std::string& rutaUtf8,
+                       GeneradorCasos* azarPractica, bool& alAzar,
                        BITMAP* pantalla) {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
     Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, fuente, "Cargar"_tr,
                                    "Introduce nombre de archivo:"_tr, pantalla);
     alAzar = azarPractica && nombre.longitud == 0;
     if (alAzar) nombre = GUI_cadena(dibujoAlAzar(*azarPractica));
-    CargaDibujo carga = cargaDibujoDelUsuario(nombre.texto);
+    std::string ruta;
+    CargaDibujo carga = cargaDibujoDelUsuario(nombre.texto, &ruta);
     if (carga.fallo != FalloCarga::ninguno) avisaFallo(nombre, carga);
     nombreUtf8 = PLAT_utf8(nombre.texto);
+    rutaUtf8 = PLAT_utf8(ruta.c_str());
     return carga;
 }
 
@@ -93,17 +109,24 @@ CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, GeneradorC
 int ejercicioVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMAP* pantalla,
                     GeneradorCasos* azar, const EjercicioHoja* hoja, const ContextoPractica* contexto) {
     const bool practica = modoEjercicio == ModoEjercicio::practica && azar;
+    // The case names the file the drawing was read from: on the page, a link to it
+    // finds the same file. The results name the drawing as it was written.
     std::string nombre = hoja ? hoja->dibujo : "";
+    std::string ruta = hoja ? hoja->ruta : "";
     bool dibujoSorteado = false;
-    CargaDibujo carga =
-        hoja ? hoja->carga : pideDibujo(&vista.fuente, nombre, practica ? azar : nullptr, dibujoSorteado, pantalla);
+    CargaDibujo carga = hoja ? hoja->carga
+                             : pideDibujo(&vista.fuente, nombre, ruta, practica ? azar : nullptr, dibujoSorteado,
+                                          pantalla);
     if (carga.fallo != FalloCarga::ninguno) return 0;
     redibujaLienzo(vista);
     DisenoFormulario d = disenoVision();
     d.caso.anuncia = true;
     d.caso.tipo = TipoEjercicio::vision;
-    d.caso.dibujo = nombre;
-    if (hoja) d.caso.modo = hoja->modo;
+    d.caso.dibujo = ruta;
+    if (hoja) {
+        d.caso.modo = hoja->modo;
+        soloLaDeformacion(d, hoja->modo);
+    }
     const int alAzar = d.numAcciones;
     if (practica) d.acciones[d.numAcciones++] = {"Al azar"_tr, -32, 90, 32, 110};
     RespuestaFormulario r{0, valoresDe(v)};

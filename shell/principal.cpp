@@ -170,6 +170,24 @@ ContextoPractica contextoDe(const EstadoMenu& menu, const EjercicioHoja* e) {
     return c;
 }
 
+// A click on the status line goes to the sheet's next exercise, a right click back
+// to the previous one, as the step mode's clicks go through its steps: an
+// exercise can be left for later, or done again. Past the last one is only the
+// end of the sheet, which doing the last one reaches.
+bool atiendeHoja(Programa& p, int x, int y, BITMAP* pantalla) {
+    EstadoMenu& menu = p.menu;
+    if (!menu.hoja || !dentro(lineaEstado(), x, y)) return false;
+    const std::size_t n = menu.hoja->ejercicios.size();
+    if (PLAT_botones() & BOTON_DERECHO) {
+        if (menu.siguiente > 0) --menu.siguiente;
+    } else if (menu.siguiente + 1 < n) {
+        ++menu.siguiente;
+    }
+    dibujaEstadoHoja(menu, &p.vista.fuente, pantalla);
+    GUI_esperaSoltar();
+    return true;
+}
+
 // ------------------------------------------------------------------ menu actions
 void parte1(Programa& p, BITMAP* pantalla) {
     EstadoMenu& menu = p.menu;
@@ -235,9 +253,11 @@ bool atiendeMenu(Programa& p, int x, int y, BITMAP* pantalla) {
     return false;
 }
 
-// Runs what the pass's sample hits, tested in this order.
+// Runs what the pass's sample hits, tested in this order: the scroll bars, the
+// sheet's status line, the menu.
 void atiendeMuestra(Programa& p, int x, int y, BITMAP* pantalla) {
-    if (!atiendeBarras(p.vista, x, y, pantalla)) atiendeMenu(p, x, y, pantalla);
+    if (atiendeBarras(p.vista, x, y, pantalla) || atiendeHoja(p, x, y, pantalla)) return;
+    atiendeMenu(p, x, y, pantalla);
 }
 
 // The main screen; in the step and practice modes with their status line.

@@ -3,20 +3,32 @@
 // on this same site. The case becomes an exercise sheet the program is given with
 // --caso: the program reads it as it reads any sheet, and a bad one is said in the
 // page's bar while the program starts without it. "Copiar enlace" copies a link to
-// the case on the form, which the program tells the page of (prac5Caso).
+// the case on the form, which the program tells the page of (prac5Caso), in the
+// page's mode (&pasos, &practica) and language (&lang=).
+//
+// A sheet's drawings are fetched from beside it (a link's, from beside the page),
+// from this same site only; one that is not there is the page's own drawing of that
+// name (dibujos/casa.txt). In the program's folder a sheet goes under /hoja/ as the
+// site's path names it, its drawings beside it, so that the program finds each one
+// where the sheet names it and nothing of the program's own is written over.
+//
+// The first part only computes, and node's tests load it (module.exports); its
+// texts come back as [text, values...] from `tr`, for the page to translate when
+// its catalogue is in.
 'use strict';
-(() => {
-  const ARCHIVO = 'enlace';
-  const consulta = new URLSearchParams(location.search);
-  const barra = document.getElementById('barra');
-  const estado = document.getElementById('estado');
-  const dice = (t) => { estado.textContent = t; document.body.dataset.aviso = t; };
-  // Said as soon as the page's texts are in its language.
-  const diceFallo = (...t) => prac5CatalogoListo.then(() => dice(tr('El enlace no vale: %s', tr(...t))));
+const prac5Enlace = (() => {
+  const HOJAS = '/hoja';
+
+  // A number as the form and the sheets write it, which a 32-bit float holds.
+  function esNumero(t) {
+    if (!/^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$/.test(t)) return false;
+    return Number.isFinite(Math.fround(Number(t.replace(',', '.'))));
+  }
+  const valor = (t) => Math.fround(Number(t.replace(',', '.')));
 
   // The line of a sheet for ?recorte= or ?vision=, or null.
-  function lineaDe(tipo, valor) {
-    const p = valor.split(',');
+  function lineaDe(tipo, texto) {
+    const p = texto.split(',');
     if (tipo === 'recorte' && p.length === 8)
       return `recorte ventana ${p.slice(0, 4).join(' ')} segmento ${p.slice(4).join(' ')}`;
     if (tipo === 'vision' && p.length === 6)
@@ -24,72 +36,232 @@
     return null;
   }
 
-  // The link's query for a sheet line the program gives.
-  function consultaDe(linea) {
+  // An absolute path with its "." and ".." taken out, or null when it climbs above
+  // its root. Empty names between slashes count for nothing, as in a path.
+  function normaliza(ruta) {
+    const fuera = [];
+    for (const s of ruta.split('/')) {
+      if (s === '' || s === '.') continue;
+      if (s !== '..') fuera.push(s);
+      else if (!fuera.pop()) return null;
+    }
+    return '/' + fuera.join('/');
+  }
+  const carpetaDe = (ruta) => ruta.slice(0, ruta.lastIndexOf('/') + 1);
+  // As the program takes a sheet's drawing name: absolute from its first character.
+  const esAbsoluta = (n) => n[0] === '/' || n[0] === '\\' || n[1] === ':';
+
+  // The path from the folder `desde` (ending in /) to `ruta`, both absolute.
+  function relativa(desde, ruta) {
+    const a = desde.split('/').slice(1, -1), b = ruta.split('/').slice(1);
+    let i = 0;
+    while (i < a.length && i < b.length - 1 && a[i] === b[i]) ++i;
+    return [...a.slice(i).map(() => '..'), ...b.slice(i)].join('/');
+  }
+
+  // Where the program's folder keeps a file of the site: the site's path decoded.
+  const enCarpeta = (url) => HOJAS + decodeURIComponent(url.pathname);
+  const delSitio = (ruta, origen) => origen + ruta.slice(HOJAS.length).split('/').map(encodeURIComponent).join('/');
+
+  // The drawings of a sheet's "vision" lines, as the sheet writes them.
+  function dibujosDe(texto) {
+    const nombres = [];
+    for (const l of texto.replace(/^\uFEFF/, '').split('\n')) {
+      const w = [];
+      for (const p of l.replace(/\r$/, '').split(/[ \t]+/)) {
+        if (p.startsWith('#')) break;
+        if (p) w.push(p);
+      }
+      if ((w[0] === 'vision' || w[0] === 'visión') && w[6] === 'dibujo' && w[7] && !nombres.includes(w[7]))
+        nombres.push(w[7]);
+    }
+    return nombres;
+  }
+
+  // What the page fetches for a sheet kept at `hoja` (its path in the program's
+  // folder) from the address `base`: each drawing's path there, its address, and
+  // the page's own drawing of that name (null when it names none); or the fault.
+  function planDeDibujos(texto, hoja, base, origen, tr) {
+    const plan = [];
+    for (const nombre of dibujosDe(texto)) {
+      let url = null;
+      try { url = new URL(nombre, base); } catch { /* refused below */ }
+      if (!url || url.origin !== origen) return { falta: tr('el dibujo «%s» no es de este mismo sitio', nombre) };
+      const ruta = esAbsoluta(nombre) ? null : normaliza(carpetaDe(hoja) + nombre);
+      if (!ruta || !ruta.startsWith(HOJAS + '/'))
+        return { falta: tr('el dibujo «%s» se nombra desde la carpeta de la hoja, dentro del sitio', nombre) };
+      if (!plan.some((d) => d.ruta === ruta)) plan.push({ ruta, url: delSitio(ruta, origen), propio: normaliza('/' + nombre) });
+    }
+    return { plan };
+  }
+
+  // Why the program's line of a case would not make a link the page takes, or null.
+  function faltaDe(linea, dibujo, tr) {
     const w = linea.trim().split(/\s+/);
-    if (w[0] === 'recorte') return 'recorte=' + [...w.slice(2, 6), ...w.slice(7, 11)].join(',');
-    return 'vision=' + [...w.slice(2, 6), encodeURIComponent(w[7]), w[8]].join(',');
+    const numeros = [...w.slice(2, 6), ...(w[0] === 'recorte' ? w.slice(7, 11) : [])];
+    const malo = numeros.find((n) => !esNumero(n));
+    if (malo !== undefined) return tr('el número «%s» no se puede escribir en un enlace', malo);
+    if (valor(w[2]) === valor(w[4]) || valor(w[3]) === valor(w[5]))
+      return tr('la ventana tiene dos esquinas que no son opuestas');
+    if (w[0] === 'vision' && !dibujo) return tr('el dibujo «%s» no es de la página ni de una hoja', w[7]);
+    return null;
   }
 
-  function daCaso(texto) {
-    Module.preRun.push(() => Module.FS.writeFile(ARCHIVO, texto + '\n'));
-    Module.arguments.push('--caso', ARCHIVO);
+  // The link's query for a sheet line the program gives, the drawing by its name
+  // from the page's folder.
+  function consultaDe(linea, dibujo) {
+    const w = linea.trim().split(/\s+/);
+    // In a link the comma separates the values: a decimal comma goes as a point.
+    const n = (v) => v.map((t) => t.replace(',', '.'));
+    if (w[0] === 'recorte') return 'recorte=' + n([...w.slice(2, 6), ...w.slice(7, 11)]).join(',');
+    return 'vision=' + [...n(w.slice(2, 6)), encodeURIComponent(dibujo), w[8]].join(',');
   }
 
-  const hoja = consulta.get('hoja');
-  const tipo = ['recorte', 'vision'].find((t) => consulta.has(t));
-  if (hoja !== null) {
-    let url = null;
-    try { url = new URL(hoja, location.href); } catch { /* refused below */ }
-    if (!url || url.origin !== location.origin) {
-      diceFallo('?hoja= debe ser una dirección de este mismo sitio');
-    } else {
-      // The program waits for the sheet: it runs only once every dependency is in.
+  // The name a link gives the drawing the program read from `ruta`: one fetched for
+  // a sheet or a link (`traidos`: path in the program's folder to that name), or
+  // one of the page's own; null for a file of this computer's (opened here) or a
+  // name no link can carry (a comma or a blank in it).
+  function dibujoDelEnlace(ruta, traidos) {
+    const r = normaliza(ruta[0] === '/' ? ruta : '/' + ruta);
+    const n = r && (traidos.get(r) ?? (r.startsWith('/dibujos/') ? r.slice(1) : null));
+    return n && !/[,\s]/.test(n) && !n.startsWith('#') ? n : null;
+  }
+
+  // The link to the case of the program's line, from the page at `pagina` (a URL)
+  // in its mode and language; or why there is none.
+  function enlaceDe(linea, pagina, traidos, tr) {
+    const w = linea.trim().split(/\s+/);
+    const dibujo = w[0] === 'vision' ? dibujoDelEnlace(w[7] ?? '', traidos) : null;
+    const falta = faltaDe(linea, dibujo, tr);
+    if (falta) return { falta };
+    const q = pagina.searchParams;
+    const modo = ['pasos', 'practica'].filter((m) => q.has(m)).map((m) => '&' + m).join('');
+    const idioma = q.get('lang') ? '&lang=' + encodeURIComponent(q.get('lang')) : '';
+    return { enlace: pagina.origin + pagina.pathname + '?' + consultaDe(linea, dibujo) + modo + idioma };
+  }
+
+  return { HOJAS, esNumero, lineaDe, normaliza, relativa, enCarpeta, dibujosDe, planDeDibujos, enlaceDe };
+})();
+
+if (typeof module === 'object' && module.exports) {
+  module.exports = prac5Enlace;
+} else {
+  (() => {
+    const E = prac5Enlace;
+    const consulta = new URLSearchParams(location.search);
+    const barra = document.getElementById('barra');
+    const estado = document.getElementById('estado');
+    const dice = (t) => { estado.textContent = t; document.body.dataset.aviso = t; };
+    // Said as soon as the page's texts are in its language.
+    const diceFallo = (...t) => prac5CatalogoListo.then(() => dice(tr('El enlace no vale: %s', tr(...t))));
+    const aplaza = (...t) => t;  // a text for diceFallo
+    const paginaUrl = new URL(location.href);
+    const carpetaPagina = paginaUrl.pathname.slice(0, paginaUrl.pathname.lastIndexOf('/') + 1);
+
+    // The drawings fetched for the case: path in the program's folder to the name
+    // a link gives it.
+    const traidos = new Map();
+    // The program's messages name the sheet by its path there: the bar, by its own.
+    let hojaEnCarpeta = null, hojaDicha = null;
+
+    async function traeDibujo({ ruta, url, propio }) {
+      const FS = Module.FS;
+      FS.mkdirTree(ruta.slice(0, ruta.lastIndexOf('/')));
+      const r = await fetch(url).catch(() => null);
+      if (r && r.ok) {
+        FS.writeFile(ruta, new Uint8Array(await r.arrayBuffer()));
+        traidos.set(ruta, E.relativa(carpetaPagina, decodeURIComponent(new URL(url).pathname)));
+      } else if (propio) {
+        // Not beside the sheet: the page's own drawing of that name, if there is one
+        // (the program says so when there is none).
+        FS.symlink(propio, ruta);
+        traidos.set(ruta, propio.slice(1));
+      }
+    }
+
+    // The sheet's text (bytes) kept at `ruta`, its drawings fetched from beside
+    // `base`; then the program is given it.
+    async function daHoja(bytes, ruta, base, dicha) {
+      const texto = new TextDecoder().decode(bytes);
+      const { plan, falta } = E.planDeDibujos(texto, ruta, base, location.origin, aplaza);
+      if (falta) return diceFallo(...falta);
+      for (const d of plan) await traeDibujo(d);
+      Module.FS.mkdirTree(ruta.slice(0, ruta.lastIndexOf('/')));
+      Module.FS.writeFile(ruta, bytes);
+      [hojaEnCarpeta, hojaDicha] = [ruta, dicha];
+      Module.arguments.push('--caso', ruta);
+      return null;
+    }
+
+    // The program waits for the sheet: it runs only once every dependency is in.
+    function antesDeEmpezar(trabajo, siFalla) {
       Module.preRun.push(() => {
         Module.addRunDependency('prac5-hoja');
-        fetch(url).then((r) => (r.ok ? r.text() : Promise.reject(new Error(String(r.status)))))
-          .then((t) => { Module.FS.writeFile(ARCHIVO, t); Module.arguments.push('--caso', ARCHIVO); })
-          .catch(() => diceFallo('no se puede leer la hoja «%s»', hoja))
-          .finally(() => Module.removeRunDependency('prac5-hoja'));
+        trabajo().catch(siFalla).finally(() => Module.removeRunDependency('prac5-hoja'));
       });
     }
-  } else if (tipo) {
-    const linea = lineaDe(tipo, consulta.get(tipo));
-    if (linea) daCaso(linea);
-    else diceFallo('?recorte= lleva ocho números y ?vision= cuatro, un dibujo y sin o con, separados por comas');
-  }
 
-  // What the program says of the case (a bad number, a drawing that does not load)
-  // goes in the bar.
-  const printErr = Module.printErr;
-  Module.printErr = (t) => {
-    if (t.startsWith(`prac5: hoja «${ARCHIVO}»`)) dice(tr('El enlace no vale: %s', t.slice(7)));
-    printErr(t);
-  };
+    const hoja = consulta.get('hoja');
+    const tipo = ['recorte', 'vision'].find((t) => consulta.has(t));
+    if (hoja !== null) {
+      let url = null;
+      try { url = new URL(hoja, location.href); } catch { /* refused below */ }
+      if (!url || url.origin !== location.origin) {
+        diceFallo('?hoja= debe ser una dirección de este mismo sitio');
+      } else {
+        antesDeEmpezar(async () => {
+          const r = await fetch(url);
+          if (!r.ok) throw new Error(String(r.status));
+          await daHoja(new Uint8Array(await r.arrayBuffer()), E.enCarpeta(url), url, hoja);
+        }, () => diceFallo('no se puede leer la hoja «%s»', hoja));
+      }
+    } else if (tipo) {
+      const linea = E.lineaDe(tipo, consulta.get(tipo));
+      if (linea) {
+        const ruta = E.HOJAS + decodeURIComponent(carpetaPagina) + 'enlace';
+        antesDeEmpezar(() => daHoja(new TextEncoder().encode(linea + '\n'), ruta, paginaUrl, 'enlace'),
+          () => diceFallo('no se puede leer la hoja «%s»', 'enlace'));
+      } else {
+        diceFallo('?recorte= lleva ocho números y ?vision= cuatro, un dibujo y sin o con, separados por comas');
+      }
+    }
 
-  // The copy control.
-  let caso = null;
-  Module.prac5Caso = (linea) => { caso = linea; };
-  const boton = document.createElement('button');
-  boton.id = 'copiar';
-  boton.type = 'button';
-  boton.textContent = 'Copiar enlace';
-  // Before the status lines, which the bar holds in a box of their own.
-  barra.insertBefore(boton, estado.closest('#barra > *'));
-  boton.addEventListener('click', async () => {
-    if (!caso) {
-      dice(tr('Aún no hay ningún caso en el formulario.'));
-      return;
-    }
-    const idioma = consulta.get('lang');
-    const enlace = location.origin + location.pathname + '?' + consultaDe(caso) + (idioma ? '&lang=' + idioma : '');
-    document.body.dataset.enlace = enlace;
-    try {
-      await navigator.clipboard.writeText(enlace);
-      dice(tr('Enlace al caso copiado: %s', enlace));
-    } catch {
-      dice(tr('Enlace al caso: %s', enlace));
-    }
-    document.getElementById('canvas').focus({ preventScroll: true });
-  });
-})();
+    // What the program says of the case (a bad number, a drawing that does not load)
+    // goes in the bar.
+    const printErr = Module.printErr;
+    Module.printErr = (t) => {
+      const nombre = `«${hojaEnCarpeta}»`;
+      if (hojaEnCarpeta && t.startsWith('prac5: ') && t.includes(nombre))
+        dice(tr('El enlace no vale: %s', t.slice(7).replace(nombre, `«${hojaDicha}»`)));
+      printErr(t);
+    };
+
+    // The copy control.
+    let caso = null;
+    Module.prac5Caso = (linea) => { caso = linea; };
+    const boton = document.createElement('button');
+    boton.id = 'copiar';
+    boton.type = 'button';
+    boton.textContent = 'Copiar enlace';
+    // Before the status lines, which the bar holds in a box of their own.
+    barra.insertBefore(boton, estado.closest('#barra > *'));
+    boton.addEventListener('click', async () => {
+      const { enlace, falta } = caso ? E.enlaceDe(caso, paginaUrl, traidos, aplaza) : {};
+      if (!caso) {
+        dice(tr('Aún no hay ningún caso en el formulario.'));
+      } else if (falta) {
+        delete document.body.dataset.enlace;
+        dice(tr('El formulario no tiene un caso que un enlace lleve: %s', tr(...falta)));
+      } else {
+        document.body.dataset.enlace = enlace;
+        try {
+          await navigator.clipboard.writeText(enlace);
+          dice(tr('Enlace al caso copiado: %s', enlace));
+        } catch {
+          dice(tr('Enlace al caso: %s', enlace));
+        }
+      }
+      document.getElementById('canvas').focus({ preventScroll: true });
+    });
+  })();
+}

@@ -92,6 +92,73 @@ TEST_F(HojaPrograma, LaOtraParteFueraDeTurnoNoGastaElEjercicio) {
     ASSERT_TRUE(esperaValores(VALORES_RECORTE));
 }
 
+// A sheet that asks for a deformation, and a student who moves about it.
+const char* const HOJA_CON =
+    "recorte ventana 100 100 400 300 segmento 50 420 450 20\n"
+    "vision ventana 100 100 400 300 dibujo dibujos/casa.txt con\n"
+    "vision ventana 100 100 400 300 dibujo dibujos/casa.txt sin\n";
+
+// The status line, where a click goes to the next exercise and a right click back.
+constexpr int ESTADO_X = 300, ESTADO_Y = 458;
+
+// A form button greyed: every pixel of it whose x + y is odd is the face grey (the
+// stipple), which no button with its label and bevel has.
+bool gris(const Imagen& pantalla, int x1, int y1, int x2, int y2) {
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if ((x + y) % 2 == 1 && pantalla.en(x, y) != enPantalla(GRIS_CARA)) return false;
+    return true;
+}
+
+TEST_F(HojaPrograma, ElEjercicioConDeformacionSoloDejaEsaYElAlumnoVaYVuelve) {
+    p.escribeArchivo("hoja.txt", HOJA_CON);
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--hoja", "hoja.txt"}));
+    ASSERT_TRUE(esperaEstado(s, "Ejercicio 1 de 3: 1ª Parte"_437));
+    // Forth, back, and forth past the end, which stays at the last exercise.
+    const std::pair<int, const char*> pasos[] = {
+        {1, "Ejercicio 2 de 3: 2ª Parte, deformando"_437}, {3, "Ejercicio 1 de 3: 1ª Parte"_437},
+        {3, "Ejercicio 1 de 3: 1ª Parte"_437},             {1, "Ejercicio 2 de 3: 2ª Parte, deformando"_437},
+        {1, "Ejercicio 3 de 3: 2ª Parte, sin deformar"_437}, {1, "Ejercicio 3 de 3: 2ª Parte, sin deformar"_437},
+        {3, "Ejercicio 2 de 3: 2ª Parte, deformando"_437},
+    };
+    for (const auto& [boton, estado] : pasos) {
+        pulsa(ESTADO_X, ESTADO_Y, boton);
+        ASSERT_TRUE(esperaEstado(s, estado)) << "tras el botón " << boton << ": " << estado;
+    }
+
+    // Exercise 2 asks for "Con Deformación": "Sin Deformación" is greyed and does nothing.
+    pulsa(PARTE2_X, MENU_Y);
+    ASSERT_NO_FATAL_FAILURE(esperaFormularioVision());
+    ASSERT_TRUE(esperaEstado(s, "La hoja pide «Con Deformación»."_437));
+    const Imagen formulario = s.pantalla({0, 0, 640, 480});
+    EXPECT_TRUE(gris(formulario, CX - 64, CY + 14, CX + 64, CY + 34)) << "«Sin Deformación» no está en gris";
+    EXPECT_FALSE(gris(formulario, CX - 64, CY + 42, CX + 64, CY + 62)) << "«Con Deformación» está en gris";
+    EXPECT_TRUE(nadaCambiaCon([&] { pulsa(CX, SIN_DEFORMACION_Y); })) << "«Sin Deformación» hace algo";
+    pulsa(CX, CON_DEFORMACION_Y);
+    ASSERT_TRUE(esperaLienzo(100, 100, VERDE)) << "no aparece el dibujo cargado";
+    pulsa(VISTA_X + 500, VISTA_Y + 20);
+    ASSERT_TRUE(menuLevantado(CARA_PARTE2_X)) << "no se vuelve al menú";
+    // Deformed, the house's floor (y 300) reaches the window's right side (x 400);
+    // undeformed it would stop at x 260.
+    EXPECT_EQ(lienzo(300, 180), enPantalla(ROJO)) << "la casa no se ha deformado";
+    ASSERT_TRUE(esperaEstado(s, "Ejercicio 3 de 3: 2ª Parte, sin deformar"_437));
+
+    // Exercise 3, "sin": the other way round.
+    pulsa(PARTE2_X, MENU_Y);
+    ASSERT_NO_FATAL_FAILURE(esperaFormularioVision());
+    ASSERT_TRUE(esperaEstado(s, "La hoja pide «Sin Deformación»."_437));
+    const Imagen otro = s.pantalla({0, 0, 640, 480});
+    EXPECT_FALSE(gris(otro, CX - 64, CY + 14, CX + 64, CY + 34)) << "«Sin Deformación» está en gris";
+    EXPECT_TRUE(gris(otro, CX - 64, CY + 42, CX + 64, CY + 62)) << "«Con Deformación» no está en gris";
+    pulsa(CX, SIN_DEFORMACION_Y);
+    ASSERT_TRUE(esperaLienzo(100, 100, VERDE)) << "no aparece el dibujo cargado";
+    pulsa(VISTA_X + 500, VISTA_Y + 20);
+    ASSERT_TRUE(esperaEstado(s, "Hoja terminada: 3 ejercicios."_437));
+    // The end of the sheet goes back to its last exercise, to do it again.
+    pulsa(ESTADO_X, ESTADO_Y, 3);
+    ASSERT_TRUE(esperaEstado(s, "Ejercicio 3 de 3: 2ª Parte, sin deformar"_437));
+}
+
 class HojaMala : public ConPrograma {};
 
 TEST_F(HojaMala, SeRechazaConSuLineaAntesDeAbrirLaVentana) {

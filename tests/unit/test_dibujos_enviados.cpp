@@ -65,4 +65,21 @@ TEST_F(DibujosEnviados, FailuresKeepTheirReasons) {
     EXPECT_EQ(cargaDibujoDelUsuario("dibujos/casa.txt").fallo, FalloCarga::ninguno);
 }
 
+// The file read is told, for a link to the same case.
+TEST_F(DibujosEnviados, SayWhichFileWasRead) {
+    escribe("propio.txt", "2\n0 0\n7 7\n");
+    const struct {
+        const char* nombre;
+        const char* leido;
+    } casos[] = {
+        {"casa.txt", "dibujos/casa.txt"},  {"propio.txt", "propio.txt"}, {"nada.txt", "nada.txt"},
+        {"roto.txt", "dibujos/roto.txt"},  {"dibujos/casa.txt", "dibujos/casa.txt"},
+    };
+    for (const auto& c : casos) {
+        std::string leido = "?";
+        cargaDibujoDelUsuario(c.nombre, &leido);
+        EXPECT_EQ(leido, c.leido) << c.nombre;
+    }
+}
+
 }  // namespace

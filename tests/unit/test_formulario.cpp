@@ -167,4 +167,30 @@ TEST_F(Formulario, PintaLaParteFijaYLasCajas) {
     EXPECT_EQ(getpixel(screen, CX - 32, CY + 90), indice(NEGRO));  // "Aceptar" pressed
 }
 
+// An action the case does not allow is greyed and takes no click; the one left
+// answers as ever.
+TEST_F(Formulario, UnaAccionInactivaNoSeElige) {
+    for (int inactiva : {0, 1}) {
+        Valores v;
+        DisenoFormulario d = disenoVision();
+        d.inactiva = inactiva;
+        d.porQueInactiva = "por esto";
+        const int y[2] = {CY + 24, CY + 52};  // "Sin Deformación", "Con Deformación"
+        PLAT_guionClic(CX, y[inactiva]);
+        PLAT_guionClic(CX, y[1 - inactiva]);
+        EXPECT_EQ(abre(d, v), 1 - inactiva);
+        EXPECT_TRUE(PLAT_guionAgotado());
+        // The stipple: face grey on every other pixel of the greyed button, its
+        // label's ink among them; the other button keeps its label whole.
+        using prueba::indice;
+        int tinta[2] = {0, 0};
+        for (int b = 0; b < 2; ++b)
+            for (int yy = CY + 16 + 28 * b; yy <= CY + 32 + 28 * b; ++yy)
+                for (int xx = CX - 60; xx <= CX + 60; ++xx)
+                    if ((xx + yy) % 2 == 1 && getpixel(screen, xx, yy) == indice(NEGRO)) ++tinta[b];
+        EXPECT_EQ(tinta[inactiva], 0);
+        EXPECT_GT(tinta[1 - inactiva], 0);
+    }
+}
+
 }  // namespace

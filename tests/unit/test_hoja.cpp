@@ -6,11 +6,18 @@
 #include <filesystem>
 #include <fstream>
 #include <cstring>
+#include <algorithm>
+#include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "canvas/pantalla.h"
 #include "exercises/hoja.h"
 #include "shell/opciones.h"
 #include "sistema_prueba.h"
+#include "tests/comun/archivos.h"
 
 namespace fs = std::filesystem;
 
@@ -251,6 +258,51 @@ TEST_F(HojaEnDisco, UnaHojaQueNoSeLeeLoDice) {
     const std::string grande = escribe("grande.txt", std::string(MAX_BYTES_HOJA + 1, '\n'));
     EXPECT_EQ(cargaHoja(grande).mensaje,
               "la hoja «" + grande + "» es demasiado grande (más de 1 MiB)");
+}
+
+// The cases the documentation gives, as sheet lines and as links to the page, in
+// the sheet's own words.
+std::vector<std::string> casosDe(const std::string& texto) {
+    std::vector<std::string> casos;
+    std::size_t i = 0;
+    for (std::size_t j; i < texto.size(); i = j + 1) {
+        j = texto.find('\n', i);
+        if (j == std::string::npos) j = texto.size();
+        const std::string l = texto.substr(i, j - i);
+        if (l.rfind("recorte ventana ", 0) == 0 || l.rfind("vision ventana ", 0) == 0) casos.push_back(l);
+    }
+    const std::regex enlace(R"(\?(recorte|vision)=([^`\s&)]+))");
+    for (std::sregex_iterator m(texto.begin(), texto.end(), enlace), fin; m != fin; ++m) {
+        std::string v = (*m)[2];
+        for (char& c : v)
+            if (c == ',') c = ' ';
+        std::istringstream w(v);
+        std::vector<std::string> p{std::istream_iterator<std::string>(w), {}};
+        p.resize(8);
+        casos.push_back((*m)[1] == "recorte" ? "recorte ventana " + p[0] + " " + p[1] + " " + p[2] + " " + p[3] +
+                                                  " segmento " + p[4] + " " + p[5] + " " + p[6] + " " + p[7]
+                                            : "vision ventana " + p[0] + " " + p[1] + " " + p[2] + " " + p[3] +
+                                                  " dibujo " + p[4] + " " + p[5]);
+    }
+    return casos;
+}
+
+// What a student trying a documented case first sees is the 640 x 480 view at
+// offsets 0: every window of those cases lies whole in it.
+TEST(Hoja, LosCasosDeLaDocumentacionSeVenEnterosEn640x480) {
+    const float ancho = 640 - MARGEN_VISTA, alto = 480 - MARGEN_VISTA;
+    for (const char* documento : {"README.md", "docs/manual.md", "resources/paquete/prac5.h2m"}) {
+        const std::vector<std::string> casos = casosDe(archivos::lee(fs::path(PRAC5_FUENTES) / documento));
+        EXPECT_FALSE(casos.empty()) << documento;
+        for (const std::string& caso : casos) {
+            const LecturaHoja r = leeHoja(documento, caso);
+            ASSERT_TRUE(r.valida) << r.mensaje;
+            const Ventana& v = r.hoja.ejercicios[0].ventana;
+            EXPECT_TRUE(std::min(v.xMin, v.xMax) >= 0 && std::max(v.xMin, v.xMax) < ancho &&
+                        std::min(v.yMin, v.yMax) >= 0 && std::max(v.yMin, v.yMax) < alto)
+                << documento << ": " << caso;
+        }
+    }
 }
 
 }  // namespace

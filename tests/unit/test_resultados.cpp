@@ -179,7 +179,7 @@ TEST_F(ArchivoPractica, LasCeldasQueSeriaFormulasQuedanTexto) {
 // An existing file that holds no line (empty, or only the mark) gets the mark and
 // the header before the lines.
 TEST_F(ArchivoPractica, UnArchivoSinLineasRecibeLaMarcaYLaCabecera) {
-    for (const std::string antes : {std::string(), BOM}) {
+    for (const std::string& antes : {std::string(), BOM}) {
         { std::ofstream(ARCHIVO_PRACTICA, std::ios::binary) << antes; }
         ASSERT_EQ(guardaPractica(p, c, ARCHIVO_PRACTICA, FECHA.c_str()).error, 0);
         EXPECT_EQ(archivos::lee(ARCHIVO_PRACTICA), antes + (antes.empty() ? BOM : "") + CABECERA +

@@ -6,13 +6,16 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, test } from 'node:test';
-import { clic, PAGINA, paginaDeLasPruebas, PLAZO_MS } from './arnes.mjs';
+import { clic, ejecutaEnPagina, PAGINA, paginaDeLasPruebas, PLAZO_MS } from './arnes.mjs';
 import { comoEnEscritorio } from './comparacion.mjs';
 
 const principal = [clic(320, 240), clic(320, 236)];
 const PARTE1 = clic(44, 458), PARTE2 = clic(120, 458);
 const RECORTE = 'recorte ventana 100 80.5 400 300 segmento 20 20 500 350.25';
 const VISION = 'vision ventana 200 100 400 400 dibujo dibujos/casa.txt con';
+// A drawing that is not the page's: a triangle.
+const PROPIO = '4\n60 300\n300 60\n420 340\n60 300\n';
+const PROPIA = 'vision ventana 50 50 500 350 dibujo propio.txt con';
 
 // The page's folder, with a sheet of the site's own beside it.
 let carpeta;
@@ -20,6 +23,11 @@ const pruebas = paginaDeLasPruebas(() => {
   carpeta = fs.mkdtempSync(path.join(os.tmpdir(), 'prac5-sitio-'));
   for (const f of fs.readdirSync(PAGINA)) fs.symlinkSync(path.join(PAGINA, f), path.join(carpeta, f));
   fs.writeFileSync(path.join(carpeta, 'tema3.txt'), `# dos casos\n${RECORTE}\n${VISION}\n`);
+  // A teacher's folder: a sheet and a drawing of her own beside it.
+  fs.mkdirSync(path.join(carpeta, 'curso'));
+  fs.writeFileSync(path.join(carpeta, 'curso', 'tema4.txt'), `${PROPIA}\n`);
+  fs.writeFileSync(path.join(carpeta, 'curso', 'propio.txt'), PROPIO);
+  fs.writeFileSync(path.join(carpeta, 'ajena.txt'), 'vision ventana 1 2 3 4 dibujo http://example.invalid/x.txt sin\n');
   return carpeta;
 });
 after(() => fs.rmSync(carpeta, { recursive: true, force: true }));
@@ -65,12 +73,75 @@ test('un enlace a una hoja del sitio la propone entera', async () => {
   }
 });
 
+// The link «Copiar enlace» gives for the form the steps open, from the page at `consulta`.
+async function copiaDe(consulta, pasos) {
+  const { pagina } = await abre(consulta);
+  try {
+    await ejecutaEnPagina(pagina, pasos);
+    await pagina.click('#copiar');
+    await pagina.waitForFunction(() => document.body.dataset.enlace, { timeout: PLAZO_MS });
+    return await pagina.evaluate(() => document.body.dataset.enlace);
+  } finally {
+    await pagina.close();
+  }
+}
+
+// The link copied opens the same form in the same mode: as the desktop program
+// with the case's sheet and that mode.
+async function reabre(enlace, hoja, pasos, archivos = {}, argumentos = []) {
+  const { pagina } = await abre(enlace.slice(pruebas.url.length));
+  try {
+    await comoEnEscritorio(pagina, pasos, { 'h.txt': hoja, ...archivos }, ['--hoja', 'h.txt', ...argumentos]);
+  } finally {
+    await pagina.close();
+  }
+}
+
+test('una hoja con un dibujo propio junto a ella lo usa, y su enlace lo vuelve a traer', async () => {
+  const { pagina } = await abre('?hoja=curso/tema4.txt');
+  try {
+    await comoEnEscritorio(pagina, [...principal, PARTE2], { 'h.txt': PROPIA, 'propio.txt': PROPIO }, ['--hoja', 'h.txt']);
+  } finally {
+    await pagina.close();
+  }
+  const enlace = await copiaDe('?hoja=curso/tema4.txt', [...principal, PARTE2]);
+  assert.equal(enlace, `${pruebas.url}?vision=50,50,500,350,curso%2Fpropio.txt,con`);
+  await reabre(enlace, PROPIA, [...principal, PARTE2], { 'propio.txt': PROPIO });
+});
+
+for (const [modo, consulta, hoja, parte] of [
+  ['practica', '?recorte=100,80.5,400,300,20,20,500,350.25', RECORTE, PARTE1],
+  ['pasos', '?vision=200,100,400,400,dibujos%2Fcasa.txt,con', VISION, PARTE2],
+]) {
+  test(`«Copiar enlace» en el modo ${modo} da un enlace al mismo caso en el mismo modo`, async () => {
+    const enlace = await copiaDe(`${consulta}&${modo}&lang=es`, [...principal, parte]);
+    assert.equal(enlace, `${pruebas.url}${consulta}&${modo}&lang=es`);
+    await reabre(enlace, hoja, [...principal, parte], {}, [`--${modo}`]);
+  });
+}
+
+test('tras un enlace que no vale, «Copiar enlace» no da el formulario vacío', async () => {
+  const { pagina } = await abre('?recorte=1,2,3');
+  try {
+    await ejecutaEnPagina(pagina, [...principal, PARTE1]);
+    await pagina.click('#copiar');
+    await pagina.waitForFunction(() => document.body.dataset.aviso.startsWith('El formulario no tiene'), { timeout: PLAZO_MS });
+    assert.equal(await pagina.evaluate(() => document.body.dataset.aviso),
+      'El formulario no tiene un caso que un enlace lleve: la ventana tiene dos esquinas que no son opuestas');
+    assert.equal(await pagina.evaluate(() => document.body.dataset.enlace), undefined);
+  } finally {
+    await pagina.close();
+  }
+});
+
 for (const [consulta, aviso] of [
   ['?recorte=1,2,x,4,5,6,7,8', 'línea 1: «x» no es un número (la x de la esquina 2)'],
   ['?recorte=1,2,3', 'lleva ocho números'],
   ['?vision=1,2,3,4,no_existe.txt,sin', 'el dibujo «no_existe.txt» no se carga: no existe'],
   ['?hoja=http://example.invalid/tema3.txt', 'de este mismo sitio'],
   ['?hoja=no_esta.txt', 'no se puede leer la hoja «no_esta.txt»'],
+  ['?hoja=ajena.txt', 'el dibujo «http://example.invalid/x.txt» no es de este mismo sitio'],
+  ['?hoja=curso/falta.txt', 'no se puede leer la hoja «curso/falta.txt»'],
 ]) {
   test(`un enlace que no vale (${consulta}) lo dice y el programa empieza sin caso`, async () => {
     const { pagina } = await abre(consulta);
