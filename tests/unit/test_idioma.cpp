@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -218,6 +219,91 @@ TEST_F(CatalogoHecho, UnaTraduccionSinGlifoQuedaFuera) {
     const char* salir = "Salir"_437;
     EXPECT_EQ(GUI_traduce(salir), salir);
     EXPECT_STREQ(GUI_traduce("Vale"_437), "OK");
+}
+
+// A translation stands for its original only with the original's conversions, as
+// written and in their order: whatever else would read an argument that is not
+// there, or one of another type.
+TEST(Conversiones, UnaTraduccionValeSoloConLasDeSuOriginal) {
+    struct Caso {
+        const char *es, *en;
+        bool vale;
+    };
+    const Caso casos[] = {
+        {"Salir", "Quit", true},
+        {"Paso %d de %d", "Step %d of %d", true},
+        {"Al 100%% y %s", "100%% and %s", true},
+        {"%-9s|%05.2f|%lld|%zu", "%-9s|%05.2f|%lld|%zu", true},
+        {"%2$s, %1$s", "%2$s, %1$s", true},
+        {"Paso %d de %d", "Step %d", false},            // one fewer
+        {"Paso %d de %d", "Step %d of %d %d", false},   // one more
+        {"Salir", "Quit %s", false},
+        {"%s = %d", "%d = %s", false},                  // the order
+        {"%1$s, %2$s", "%2$s, %1$s", false},
+        {"Paso %d", "Step %s", false},                  // the kind
+        {"%zu ejercicios", "%u exercises", false},      // the length
+        {"%d", "%ld", false},
+        {"%s", "%*s", false},                           // a width from the arguments
+        {"%s", "%.*s", false},
+        {"%5.2f", "%.2f", false},                       // written otherwise
+        {"%d", "%n", false},                            // %n, never
+        {"%n", "%n", false},
+        {"%d%n", "%d%hhn", false},
+        {"Guardado: %s", "Saved: %", false},            // cut short
+        {"Guardado: %s", "Saved: %y", false},           // no conversion
+        {"Al 50 %", "At 50 %", false},
+        {"Ejercicio %zu de %zu: %s", "%s %s %s %s %s %s %s %s %n", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(GUI_mismasConversiones(c.es, c.en), c.vale) << c.es << " -> " << c.en;
+}
+
+// A catalogue whose translations have other conversions than their originals (as
+// msgfmt compiles one without "c-format" flags): those entries are left out, the
+// others stay, and every text used as a format is safe with its arguments.
+TEST_F(CatalogoHecho, UnaTraduccionConOtrasConversionesQuedaFuera) {
+    const char* hostil = "%s %s %s %s %s %s %s %s %s %s %n";
+    ASSERT_TRUE(carga(mo(false, {{"Ejercicio %zu de %zu: %s", hostil},
+                                 {"prac5: no se puede escribir en la salida estándar: %s\n", hostil},
+                                 {"Paso %d de %d", "Step %d of %d"},
+                                 {"Salir", hostil}})));
+    EXPECT_EQ(GUI_entradasCatalogo(), 1);
+    char t[96];
+    std::snprintf(t, sizeof t, "Ejercicio %zu de %zu: %s"_tr, std::size_t{1}, std::size_t{2}, "1ª Parte"_437);
+    EXPECT_STREQ(t, "Ejercicio 1 de 2: 1ª Parte"_437);
+    std::snprintf(t, sizeof t, GUI_traduceUtf8("prac5: no se puede escribir en la salida estándar: %s\n"), "x");
+    EXPECT_STREQ(t, "prac5: no se puede escribir en la salida estándar: x\n");
+    std::snprintf(t, sizeof t, "Paso %d de %d"_tr, 1, 2);
+    EXPECT_STREQ(t, "Step 1 of 2");
+    const char* salir = "Salir"_437;
+    EXPECT_EQ(GUI_traduce(salir), salir);
+}
+
+// A plural entry gives the singular for 1 and the plural for every other count,
+// as Spanish does without a catalogue; under a plural rule the reader does not
+// know, or with conversions of its own, the entry is left out.
+TEST_F(CatalogoHecho, LasFormasDelPlural) {
+    const std::string es = std::string("%zu ejercicio") + '\0' + "%zu ejercicios";
+    const std::string en = std::string("%zu exercise") + '\0' + "%zu exercises";
+    const std::string cabecera = "Content-Type: text/plain; charset=UTF-8\nPlural-Forms: nplurals=2; plural=(n != 1);\n";
+    const auto forma = [](unsigned long long n) { return std::string(GUI_traduceUtf8N("%zu ejercicio", "%zu ejercicios", n)); };
+    GUI_descargaCatalogo();
+    EXPECT_EQ(forma(1), "%zu ejercicio");
+    EXPECT_EQ(forma(0), "%zu ejercicios");
+    EXPECT_EQ(forma(2), "%zu ejercicios");
+    ASSERT_TRUE(carga(mo(false, {{"", cabecera}, {es, en}})));
+    EXPECT_EQ(forma(1), "%zu exercise");
+    EXPECT_EQ(forma(0), "%zu exercises");
+    EXPECT_EQ(forma(21), "%zu exercises");
+    EXPECT_STREQ(GUI_traduceN("%zu ejercicio", "%zu ejercicios", 1), "%zu exercise");
+    const std::string otraRegla = "Plural-Forms: nplurals=3; plural=(n==1 ? 0 : n==2 ? 1 : 2);\n";
+    const std::string malas = std::string("%zu exercise") + '\0' + "%s exercises";
+    for (const auto& pares : {std::vector<std::pair<std::string, std::string>>{{"", otraRegla}, {es, en}},
+                              std::vector<std::pair<std::string, std::string>>{{"", cabecera}, {es, malas}}}) {
+        ASSERT_TRUE(carga(mo(false, pares)));
+        EXPECT_EQ(forma(1), "%zu ejercicio");
+        EXPECT_EQ(forma(3), "%zu ejercicios");
+    }
 }
 
 // ------------------------------------------------------------------ en.po itself
