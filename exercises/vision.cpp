@@ -32,8 +32,10 @@ static_assert(NUM_ACCIONES <= sizeof(DisenoFormulario::acciones) / sizeof(BotonA
 
 // The screen says only "No se encuentra el archivo."; standard error says why.
 void avisaFallo(const Cadena& nombre, const CargaDibujo& c) {
-    std::fprintf(stderr, "prac5: el dibujo «%s» no se carga: %s\n", PLAT_utf8(nombre.texto).c_str(),
-                 GEO_motivoFallo(c).c_str());
+    char texto[512];
+    std::snprintf(texto, sizeof texto, GUI_traduceUtf8("el dibujo «%s» no se carga: %s"),
+                  PLAT_utf8(nombre.texto).c_str(), motivoFallo(c).c_str());
+    std::fprintf(stderr, "prac5: %s\n", texto);
     std::fflush(stderr);
 }
 
@@ -43,6 +45,11 @@ constexpr const char* CARPETA_DIBUJOS = "dibujos/";
 bool sinCarpeta(const char* nombre) { return !std::strpbrk(nombre, "/\\:"); }
 
 }  // namespace
+
+std::string motivoFallo(const CargaDibujo& c) {
+    static constexpr Traductor CATALOGO{GUI_traduceUtf8, GUI_traduceUtf8N};
+    return GEO_motivoFallo(c, &CATALOGO);
+}
 
 CargaDibujo cargaDibujoDelUsuario(const char* nombre) {
     CargaDibujo carga = GEO_cargaDibujo(nombre);

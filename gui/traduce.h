@@ -7,6 +7,7 @@
 // Adding a text: write it as "Aceptar"_tr where it is used (or GUI_traduce of a
 // "Aceptar"_437 kept in a table) and add its msgid / msgstr pair to po/en.po.
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "platform/cp437.h"
@@ -43,6 +44,10 @@ int GUI_entradasSinGlifo();
 // user's languages (PLAT_idiomasDelUsuario, "fr:en"): the first of them the program
 // speaks, "en" or "es"; Spanish when it speaks none of them.
 const char* GUI_eligeIdioma(const char* forzado, const std::string& delUsuario);
+
+// "Texto"_es: a UTF-8 text kept (in a table) for GUI_traduceUtf8 at its use; it
+// marks the text as one of the catalogue's.
+constexpr const char* operator""_es(const char* utf8, std::size_t) { return utf8; }
 
 // "Aceptar"_tr: the CP437 text of the font, in the catalogue's language.
 template <cp437::Texto T>
