@@ -328,7 +328,9 @@ TEST(PoIngles, CompletoSinDifusasYConLosGlifosDeLaFuente) {
         // The reader would leave out an entry whose conversions are not its original's.
         EXPECT_TRUE(GUI_mismasConversiones(e.es.c_str(), e.en.c_str())) << e.en;
         EXPECT_EQ(e.esPlural.empty(), e.enPlural.empty());
-        if (!e.esPlural.empty()) EXPECT_TRUE(GUI_mismasConversiones(e.esPlural.c_str(), e.enPlural.c_str())) << e.enPlural;
+        if (!e.esPlural.empty()) {
+            EXPECT_TRUE(GUI_mismasConversiones(e.esPlural.c_str(), e.enPlural.c_str())) << e.enPlural;
+        }
         const std::string en = cp437De(e.en);
         ASSERT_FALSE(en.empty()) << "un carácter sin código en la fuente: " << e.en;
         for (unsigned char c : en) {
