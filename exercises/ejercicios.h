@@ -1,8 +1,6 @@
 // The two exercises, run from the menu loop, and their result displays.
 #pragma once
 
-#include <string>
-
 #include "exercises/hoja.h"
 #include "geometry/geo.h"
 
@@ -52,8 +50,6 @@ void esperaClicDelResultado();
 // Loads a drawing file; a bare name (no folder) that is not in the working
 // folder is looked for among the shipped drawings, in dibujos/, as well.
 CargaDibujo cargaDibujoDelUsuario(const char* nombre);
-// Why a drawing did not load, in the run's language (UTF-8).
-std::string motivoFallo(const CargaDibujo& c);
 
 // Shows a clipping step by step, from the segment as entered, in place of the
 // result display's first picture and its click.

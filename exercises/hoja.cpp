@@ -8,7 +8,6 @@
 
 #include "exercises/formulario.h"
 #include "gui/traduce.h"
-#include "exercises/ejercicios.h"
 #include "platform/sistema.h"
 
 namespace {
@@ -301,6 +300,11 @@ std::string lineaDeHoja(const EjercicioHoja& e) {
         return "recorte " + ventana + " segmento " + cuatroDe(s.x1, s.y1, s.x2, s.y2);
     }
     return "vision " + ventana + " dibujo " + e.dibujo + (e.modo == Deformacion::con ? " con" : " sin");
+}
+
+std::string motivoFallo(const CargaDibujo& c) {
+    static constexpr Traductor CATALOGO{GUI_traduceUtf8, GUI_traduceUtf8N};
+    return GEO_motivoFallo(c, &CATALOGO);
 }
 
 LecturaHoja cargaHoja(const std::string& nombre) {

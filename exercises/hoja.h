@@ -55,6 +55,10 @@ LecturaHoja leeHoja(const std::string& nombre, const std::string& texto);
 // same floats.
 std::string lineaDeHoja(const EjercicioHoja& e);
 
+// Why a drawing did not load, in the run's language (UTF-8): a sheet's refusal
+// says it, and so does the 2ª Parte's prompt on standard error.
+std::string motivoFallo(const CargaDibujo& c);
+
 // Reads the sheet file and loads each exercise's drawing; a drawing that does not
 // load refuses the sheet as a bad line would.
 LecturaHoja cargaHoja(const std::string& nombre);

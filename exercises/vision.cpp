@@ -46,11 +46,6 @@ bool sinCarpeta(const char* nombre) { return !std::strpbrk(nombre, "/\\:"); }
 
 }  // namespace
 
-std::string motivoFallo(const CargaDibujo& c) {
-    static constexpr Traductor CATALOGO{GUI_traduceUtf8, GUI_traduceUtf8N};
-    return GEO_motivoFallo(c, &CATALOGO);
-}
-
 CargaDibujo cargaDibujoDelUsuario(const char* nombre) {
     CargaDibujo carga = GEO_cargaDibujo(nombre);
     if (carga.fallo != FalloCarga::noExiste || !nombre[0] || !sinCarpeta(nombre)) return carga;

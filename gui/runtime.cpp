@@ -37,12 +37,6 @@ void atiendeTic() {
 
 }  // namespace
 
-EstadoGui& estadoGui() {
-    // Never destroyed: the tick's thread may still look at it while the program ends.
-    static EstadoGui* const estado = new EstadoGui;
-    return *estado;
-}
-
 int GUI_color(ColorRGB c) { return makecol(c.r, c.g, c.b); }
 
 void GUI_paletaTrabajo(RGB* p) {
