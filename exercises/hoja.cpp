@@ -8,6 +8,7 @@
 
 #include "exercises/formulario.h"
 #include "gui/traduce.h"
+#include "platform/plataforma.h"
 #include "platform/sistema.h"
 
 namespace {
@@ -34,15 +35,10 @@ Palabras palabrasDe(const std::string& linea) {
 // A message in the run's language: the catalogue's text for `es`, formatted (the
 // catalogue keeps only translations with their original's conversions).
 std::string dice(const char* es, ...) {
-    const char* formato = GUI_traduceUtf8(es);
-    std::va_list a, b;
+    std::va_list a;
     va_start(a, es);
-    va_copy(b, a);
-    const int n = std::vsnprintf(nullptr, 0, formato, a);
+    std::string t = PLAT_formatea(GUI_traduceUtf8(es), a);
     va_end(a);
-    std::string t(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
-    if (n > 0) std::vsnprintf(t.data(), t.size() + 1, formato, b);
-    va_end(b);
     return t;
 }
 

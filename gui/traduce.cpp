@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "gui/estado.h"
+#include "platform/plataforma.h"
 #include "platform/sistema.h"
 
 namespace {
@@ -221,6 +222,7 @@ bool GUI_cargaCatalogo(const char* archivo) {
     }
     if (!l.bien) return false;
     estadoGui().catalogo = std::move(c);
+    PLAT_fijaTraductor(GUI_traduceUtf8);
     return true;
 }
 

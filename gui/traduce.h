@@ -45,10 +45,6 @@ int GUI_entradasSinGlifo();
 // speaks, "en" or "es"; Spanish when it speaks none of them.
 const char* GUI_eligeIdioma(const char* forzado, const std::string& delUsuario);
 
-// "Texto"_es: a UTF-8 text kept (in a table) for GUI_traduceUtf8 at its use; it
-// marks the text as one of the catalogue's.
-constexpr const char* operator""_es(const char* utf8, std::size_t) { return utf8; }
-
 // "Aceptar"_tr: the CP437 text of the font, in the catalogue's language.
 template <cp437::Texto T>
 const char* operator""_tr() {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/interno.h"
 #include "platform/plataforma.h"
 #include "platform/sdl_anfitrion.h"
 
@@ -61,7 +62,8 @@ std::string enLineas(const std::string& utf8) {
 void avisaError(const char* utf8, SDL_Window* ventana) {
     const char* donde = std::getenv("PRAC5_AVISOS");
     if (!donde || std::strcmp(donde, "ventana") != 0) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Práctica 5 de ZOLT", enLineas(utf8).c_str(), ventana);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, plataforma::dice("Práctica 5 de ZOLT").c_str(),
+                             enLineas(utf8).c_str(), ventana);
 }
 
 int esperaEvento(SDL_Event* e, int ms) { return ms < 0 ? SDL_WaitEvent(e) : SDL_WaitEventTimeout(e, ms); }

@@ -428,14 +428,19 @@ bool esCifras(const std::string& t) {  // "640 x 480"
     return x != std::string::npos && t.find_first_not_of("0123456789 x") == std::string::npos;
 }
 
-// The help, one text in adjacent pieces.
-std::string ayuda() {
+// The help's adjacent pieces, which the program looks up as one text.
+std::vector<std::string> piezasDeLaAyuda() {
     const std::string opciones = archivos::lee(fs::path(PRAC5_FUENTES) / "shell/opciones.cpp");
     const std::size_t desde = opciones.find("AYUDA =");
-    if (desde == std::string::npos) return "";
-    std::string t;
+    if (desde == std::string::npos) return {};
+    std::vector<std::string> piezas;
     for (const Literal& l : literales(opciones.substr(desde, opciones.find("\";", desde) + 1 - desde), '"'))
-        t += l.texto;
+        piezas.push_back(l.texto);
+    return piezas;
+}
+std::string ayuda() {
+    std::string t;
+    for (const std::string& p : piezasDeLaAyuda()) t += p;
     return t;
 }
 
@@ -452,7 +457,7 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
         usadas.insert(t);
         EXPECT_EQ(claves.count(t), 1u) << "falta en po/en.po: " << t;
     };
-    for (const char* capa : {"gui", "canvas", "exercises", "shell", "geometry"})
+    for (const char* capa : {"gui", "canvas", "exercises", "shell", "geometry", "platform"})
         for (const auto& a : fs::directory_iterator(fs::path(PRAC5_FUENTES) / capa)) {
             const std::vector<Literal> ls = literales(sinComentarios(archivos::lee(a.path())), '"');
             for (std::size_t k = 0; k < ls.size(); ++k)
@@ -499,18 +504,20 @@ bool pareceEspanol(const std::string& t) {
 
 // No text the program shows or writes bypasses the catalogue: every literal of the
 // sources that reads as Spanish words is handed to it (the help whole), but for
-// a sheet's keyword and the one message said when no catalogue can be read.
+// a sheet's keyword, the one message said when no catalogue can be read, and the
+// scripted platform of the toolkit's tests.
 TEST(PoIngles, NingunTextoEspanolSeSaltaElCatalogo) {
-    const std::set<std::string> siempreEspanol{"visión",
-                                               "prac5: no se puede leer el catálogo %s: el programa sigue en español\n"};
-    const std::string enteraLaAyuda = ayuda();
-    for (const char* capa : {"gui", "canvas", "exercises", "shell", "geometry"})
+    std::set<std::string> siempreEspanol{"visión",
+                                         "prac5: no se puede leer el catálogo %s: el programa sigue en español\n"};
+    for (const std::string& p : piezasDeLaAyuda()) siempreEspanol.insert(p);
+    const std::set<std::string> soloPruebas{"plataforma_guion.cpp", "guion.h"};
+    for (const char* capa : {"gui", "canvas", "exercises", "shell", "geometry", "platform"})
         for (const auto& a : fs::directory_iterator(fs::path(PRAC5_FUENTES) / capa)) {
             const std::vector<Literal> ls = literales(sinComentarios(archivos::lee(a.path())), '"');
             for (std::size_t k = 0; k < ls.size(); ++k) {
                 const Literal& l = ls[k];
                 if (!pareceEspanol(l.texto) || marcado(l) || (k > 0 && abrePlural(ls[k - 1])) ||
-                    siempreEspanol.count(l.texto) || enteraLaAyuda.find(l.texto) != std::string::npos ||
+                    siempreEspanol.count(l.texto) || soloPruebas.count(a.path().filename().string()) ||
                     l.linea.find("static_assert") != std::string::npos)
                     continue;
                 ADD_FAILURE() << a.path().filename().string() << ": «" << l.texto << "» no pasa por el catálogo";
