@@ -83,11 +83,23 @@ TEST_F(ConPrograma, UnaHojaConSecuenciasDeEscapeNoLasMandaALaTerminal) {
         EXPECT_FALSE(static_cast<unsigned char>(e[i]) < 0x20 || e[i] == 0x7f) << "byte " << int(e[i]) << " en " << i;
 }
 
+class HojaHastaElFin : public ConEjercicios {
+   protected:
+    // The sheet's 1ª Parte as it comes: "Aceptar", the picture, the click, the menu.
+    void recortaYVuelve() {
+        ASSERT_NO_FATAL_FAILURE(abreRecorte());
+        pulsa(ACEPTAR_X, ACEPTAR_Y);
+        ASSERT_TRUE(esperaLienzo(200, 50, VERDE));
+        pulsa(VISTA_X + 460, VISTA_Y + 360);
+        ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
+    }
+};
+
 #ifdef PRAC5_CATALOGO_HOSTIL
 // A catalogue whose translations of the status line's texts carry other
 // conversions (%n among them): the sheet runs to its end, the status line says
 // the original texts, and the catalogue's sound entries are used.
-TEST_F(ConEjercicios, UnCatalogoHostilNoRompeLaLineaDeEstadoDeLaHoja) {
+TEST_F(HojaHastaElFin, UnCatalogoHostilNoRompeLaLineaDeEstadoDeLaHoja) {
     fs::copy_file(PRAC5_CATALOGO_HOSTIL, p.carpeta() / "en.mo", fs::copy_options::overwrite_existing);
     p.escribeArchivo("hoja.txt", "recorte ventana 300 200 100 50 segmento 20 20 400 300\n"
                                  "vision ventana 200 100 400 400 dibujo dibujos/casa.txt sin\n");
@@ -95,11 +107,7 @@ TEST_F(ConEjercicios, UnCatalogoHostilNoRompeLaLineaDeEstadoDeLaHoja) {
     EXPECT_TRUE(esperaTexto(s, PARTE2_X - 4 * 6, 451, "Part 2", enPantalla(NEGRO), enPantalla(GRIS_CARA)))
         << "no se lee el catálogo";
     ASSERT_TRUE(esperaEstado(s, "Ejercicio 1 de 2: 1ª Parte"_437));
-    ASSERT_NO_FATAL_FAILURE(abreRecorte());
-    pulsa(ACEPTAR_X, ACEPTAR_Y);
-    ASSERT_TRUE(esperaLienzo(200, 50, VERDE));
-    pulsa(VISTA_X + 460, VISTA_Y + 360);
-    ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
+    ASSERT_NO_FATAL_FAILURE(recortaYVuelve());
     ASSERT_TRUE(esperaEstado(s, "Ejercicio 2 de 2: 2ª Parte, sin deformar"_437));
     pulsa(PARTE2_X, MENU_Y);
     ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437));
@@ -111,6 +119,15 @@ TEST_F(ConEjercicios, UnCatalogoHostilNoRompeLaLineaDeEstadoDeLaHoja) {
     EXPECT_TRUE(p.vivo()) << p.errores();
 }
 #endif
+
+// One exercise done is said in the singular.
+TEST_F(HojaHastaElFin, UnaHojaDeUnEjercicioTerminaEnSingular) {
+    p.escribeArchivo("hoja.txt", "recorte ventana 300 200 100 50 segmento 20 20 400 300\n");
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--hoja", "hoja.txt"}));
+    ASSERT_TRUE(esperaEstado(s, "Ejercicio 1 de 1: 1ª Parte"_437));
+    ASSERT_NO_FATAL_FAILURE(recortaYVuelve());
+    EXPECT_TRUE(esperaEstado(s, "Hoja terminada: 1 ejercicio."_437));
+}
 
 // The catalogue is found beside the program too: from a folder without it, the
 // help asked in English is English.
