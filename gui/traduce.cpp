@@ -216,7 +216,9 @@ bool GUI_cargaCatalogo(const char* archivo) {
     Catalogo c;
     for (std::uint32_t i = 0; i < n && l.bien; ++i) {
         const std::vector<std::string> es = partes(l.cadena(originales, i));
-        if (es[0].empty() || es.size() > 2 || (es.size() == 2 && !plurales)) continue;  // the header
+        // The header is no text; a plural entry under a rule this reader does not
+        // know is left out, as is any entry with more than two originals.
+        if (es[0].empty() || es.size() > 2 || (es.size() == 2 && !plurales)) continue;
         const std::vector<std::string> en = formasValidas(es, partes(l.cadena(traducciones, i)));
         if (!en.empty()) anade(c, es, en);
     }
