@@ -38,8 +38,8 @@ struct Hoja {
     std::vector<EjercicioHoja> ejercicios;
 };
 
-// A sheet read, or why not: a Spanish message (UTF-8) naming the file, the line
-// and what is wrong.
+// A sheet read, or why not: a message in the run's language (UTF-8) naming the
+// file, the line and what is wrong, with what it repeats of the file escaped.
 struct LecturaHoja {
     bool valida;
     Hoja hoja;
