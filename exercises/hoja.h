@@ -38,8 +38,8 @@ struct Hoja {
     std::vector<EjercicioHoja> ejercicios;
 };
 
-// A sheet read, or why not: a Spanish message (UTF-8) naming the file, the line
-// and what is wrong.
+// A sheet read, or why not: a message in the run's language (UTF-8) naming the
+// file, the line and what is wrong, with what it repeats of the file escaped.
 struct LecturaHoja {
     bool valida;
     Hoja hoja;
@@ -54,6 +54,10 @@ LecturaHoja leeHoja(const std::string& nombre, const std::string& texto);
 // drawing's name and deformation), numbers written so that they read back as the
 // same floats.
 std::string lineaDeHoja(const EjercicioHoja& e);
+
+// Why a drawing did not load, in the run's language (UTF-8): a sheet's refusal
+// says it, and so does the 2ª Parte's prompt on standard error.
+std::string motivoFallo(const CargaDibujo& c);
 
 // Reads the sheet file and loads each exercise's drawing; a drawing that does not
 // load refuses the sheet as a bad line would.

@@ -42,8 +42,10 @@ void soloLaDeformacion(DisenoFormulario& d, Deformacion pedida) {
 
 // The screen says only "No se encuentra el archivo."; standard error says why.
 void avisaFallo(const Cadena& nombre, const CargaDibujo& c) {
-    std::fprintf(stderr, "prac5: el dibujo «%s» no se carga: %s\n", PLAT_utf8(nombre.texto).c_str(),
-                 GEO_motivoFallo(c).c_str());
+    char texto[512];
+    std::snprintf(texto, sizeof texto, GUI_traduceUtf8("el dibujo «%s» no se carga: %s"),
+                  PLAT_utf8(nombre.texto).c_str(), motivoFallo(c).c_str());
+    std::fprintf(stderr, "prac5: %s\n", texto);
     std::fflush(stderr);
 }
 

@@ -140,7 +140,17 @@ std::FILE* abreArchivo(const std::string& ruta, FalloCarga& fallo) {
     return f;
 }
 
-const char* puntos(int n) { return n == 1 ? "punto" : "puntos"; }
+const char* mismo(const char* es) { return es; }
+const char* numeroEspanol(const char* singular, const char* plural, unsigned long long n) {
+    return n == 1 ? singular : plural;
+}
+constexpr Traductor ESPANOL{mismo, numeroEspanol};
+
+std::string formatea(const char* formato, int a, int b = 0) {
+    char texto[160];
+    std::snprintf(texto, sizeof texto, formato, a, b);
+    return texto;
+}
 
 }  // namespace
 
@@ -162,29 +172,26 @@ CargaDibujo GEO_cargaDibujoUtf8(const std::string& ruta) {
     return c;
 }
 
-std::string GEO_motivoFallo(const CargaDibujo& c) {
-    char texto[120] = "";
+// Every text comes from the catalogue, which keeps only translations with their
+// original's conversions.
+std::string GEO_motivoFallo(const CargaDibujo& c, const Traductor* traductor) {
+    const Traductor& t = traductor ? *traductor : ESPANOL;
     switch (c.fallo) {
         case FalloCarga::ninguno: return "";
-        case FalloCarga::noExiste: return "no existe";
-        case FalloCarga::sinPermiso: return "no hay permiso para leerlo";
-        case FalloCarga::noEsArchivo: return "no es un archivo normal";
-        case FalloCarga::noSeLee: return "no se puede leer";
-        case FalloCarga::sinCuenta: return "está vacío: le falta el número de puntos";
+        case FalloCarga::noExiste: return t.texto("no existe");
+        case FalloCarga::sinPermiso: return t.texto("no hay permiso para leerlo");
+        case FalloCarga::noEsArchivo: return t.texto("no es un archivo normal");
+        case FalloCarga::noSeLee: return t.texto("no se puede leer");
+        case FalloCarga::sinCuenta: return t.texto("está vacío: le falta el número de puntos");
         case FalloCarga::noEsNumero:
-            std::snprintf(texto, sizeof texto, "la línea %d tiene algo que no es un número entero",
-                          c.linea);
-            break;
+            return formatea(t.texto("la línea %d tiene algo que no es un número entero"), c.linea);
         case FalloCarga::fueraDeRango:
-            std::snprintf(texto, sizeof texto, "la línea %d tiene un número demasiado grande", c.linea);
-            break;
+            return formatea(t.texto("la línea %d tiene un número demasiado grande"), c.linea);
         case FalloCarga::faltanPuntos:
-            std::snprintf(texto, sizeof texto, "anuncia %d %s y solo tiene %d", c.anunciados,
-                          puntos(c.anunciados), c.leidos);
-            break;
-        case FalloCarga::sinPuntos:
-            std::snprintf(texto, sizeof texto, "no tiene puntos (anuncia %d)", c.anunciados);
-            break;
+            return formatea(t.plural("anuncia %d punto y solo tiene %d", "anuncia %d puntos y solo tiene %d",
+                                     static_cast<unsigned long long>(c.anunciados)),
+                            c.anunciados, c.leidos);
+        case FalloCarga::sinPuntos: return formatea(t.texto("no tiene puntos (anuncia %d)"), c.anunciados);
     }
-    return texto;
+    return "";
 }

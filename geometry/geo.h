@@ -125,8 +125,16 @@ struct CargaDibujo {
 CargaDibujo GEO_cargaDibujo(const char* nombre);
 // The same, by the file's UTF-8 name (an exercise sheet's drawing).
 CargaDibujo GEO_cargaDibujoUtf8(const std::string& ruta);
-// Why the load failed, in Spanish (UTF-8), for standard error; "" when it loaded.
-std::string GEO_motivoFallo(const CargaDibujo& c);
+// The message catalogue's lookups, handed down by a layer that has one: a text, and
+// a text naming a count (its singular for 1, else its plural). The texts are the
+// Spanish ones, UTF-8; without a catalogue each is itself.
+struct Traductor {
+    const char* (*texto)(const char* es);
+    const char* (*plural)(const char* singular, const char* plural, unsigned long long n);
+};
+// Why the load failed (UTF-8), for standard error, in the traductor's language
+// (Spanish when none is given); "" when it loaded.
+std::string GEO_motivoFallo(const CargaDibujo& c, const Traductor* t = nullptr);
 
 // ------------------------------------------------------------------ viewing mapping
 enum class Deformacion { sin, con };

@@ -203,7 +203,7 @@ void informa(const char* texto) {
 
 void informaFallo(const Captura& c) {
     char texto[160];
-    std::snprintf(texto, sizeof texto, "No se pudo guardar la captura %s: %s", c.nombreFallido,
+    std::snprintf(texto, sizeof texto, GUI_traduceUtf8("No se pudo guardar la captura %s: %s"), c.nombreFallido,
                   std::strerror(c.errorFallido));
     informa(texto);
 }
@@ -246,7 +246,7 @@ void GUI_capturaPantalla() {
             esperaTeclasSueltas();
             break;
         case Reserva::AGOTADA:
-            informa("No se pudo guardar la captura: no queda ningún nombre libre (capt0000 a capt9999)");
+            informa(GUI_traduceUtf8("No se pudo guardar la captura: no queda ningún nombre libre (capt0000 a capt9999)"));
             esperaTeclasSueltas();
             break;
     }

@@ -12,6 +12,7 @@
 #include "gui/ajuste.h"
 #include "gui/area.h"
 #include "gui/gui.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -41,7 +42,7 @@ struct Campo {
 };
 
 void compruebaLimite(int limite) {
-    if (limite > LIMITE_MAXIMO) GUI_error("Cadena muy larga.");
+    if (limite > LIMITE_MAXIMO) GUI_error(GUI_traduceUtf8("Cadena muy larga."));
 }
 
 int cursorX(const Campo& c) { return c.x + ANCHO_CARACTER * c.cuenta; }

@@ -7,11 +7,14 @@
 #include <atomic>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // The message catalogue loaded (GUI_cargaCatalogo): each Spanish text, in CP437
-// and in UTF-8, to the other language's.
+// and in UTF-8, to the other language's; a plural entry's singular to all its
+// forms.
 struct CatalogoGui {
     std::unordered_map<std::string, std::string> cp437, utf8;
+    std::unordered_map<std::string, std::vector<std::string>> formas437, formasUtf8;
     int sinGlifo = 0;  // entries dropped for a glyph the font lacks
 };
 

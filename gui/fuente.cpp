@@ -9,6 +9,7 @@
 
 #include "gui/estado.h"
 #include "gui/gui.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 void GUI_cargaFuente(const char* archivo, Fuente* fuente) {
     std::FILE* f = std::fopen(PLAT_utf8(archivo).c_str(), "rb");
     if (!f) {
-        std::string mensaje = "Error cargando archivo de fuente " + PLAT_utf8(archivo);
+        std::string mensaje = GUI_traduceUtf8("Error cargando archivo de fuente ") + PLAT_utf8(archivo);
         GUI_error(mensaje.c_str());
     }
     // A short file leaves solid glyph rows: fgetc's end-of-file value stored as a byte.

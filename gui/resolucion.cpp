@@ -95,7 +95,7 @@ int esperaFila() {
 void recuperaPantalla(const PALETTE paleta, int fila, const Fuente* fuente) {
     if (screen) return;
     if (cambiaModo(ANCHO_INICIAL, ALTO_INICIAL) != 0 || !screen)
-        GUI_error("No se pudo volver al modo 640 x 480 x 8 bpp tras un cambio de modo fallido.");
+        GUI_error(GUI_traduceUtf8("No se pudo volver al modo 640 x 480 x 8 bpp tras un cambio de modo fallido."));
     set_palette(paleta);
     dibujaDialogo(fuente, fila, screen);
 }

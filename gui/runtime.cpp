@@ -18,6 +18,7 @@
 
 #include "gui/estado.h"
 #include "gui/gui.h"
+#include "gui/traduce.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -25,7 +26,7 @@ namespace {
 void atiendeTic() {
     EstadoGui& e = estadoGui();
     if (e.pideErrorCaptura.exchange(false))
-        GUI_error("Imposible capturar pantallas sin inicializar el GUI.");
+        GUI_error(GUI_traduceUtf8("Imposible capturar pantallas sin inicializar el GUI."));
     if (e.pideSalida.exchange(false) || PLAT_cierrePedido()) GUI_finaliza(SALIDA_NORMAL);
     if (e.pideCaptura.exchange(false)) {
         e.capturando = true;
@@ -35,12 +36,6 @@ void atiendeTic() {
 }
 
 }  // namespace
-
-EstadoGui& estadoGui() {
-    // Never destroyed: the tick's thread may still look at it while the program ends.
-    static EstadoGui* const estado = new EstadoGui;
-    return *estado;
-}
 
 int GUI_color(ColorRGB c) { return makecol(c.r, c.g, c.b); }
 
@@ -56,7 +51,7 @@ void GUI_inicializa() {
     // timing and sound are the platform's. Without a display nothing else starts.
     install_allegro(SYSTEM_NONE, &errno, atexit);
     if (!PLAT_inicia())
-        GUI_error((std::string("No se puede abrir la pantalla gráfica: ") + PLAT_sinPantalla() + ".").c_str());
+        GUI_error((GUI_traduceUtf8("No se puede abrir la pantalla gráfica: ") + std::string(PLAT_sinPantalla()) + ".").c_str());
     // Numbers typed in the forms are read and shown with the C conventions (a point
     // before the decimals) whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
@@ -84,16 +79,21 @@ void GUI_finaliza(int codigo) {
 }
 
 void GUI_error(const char* mensaje) {
-    std::printf("\nOcurrió un error: %s\n\n", mensaje ? mensaje : "");
+    const char* formato = GUI_traduceUtf8("Ocurrió un error: %s");
+    const char* que = mensaje ? mensaje : "";
+    const int n = std::snprintf(nullptr, 0, formato, que);
+    std::string texto(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+    if (n > 0) std::snprintf(texto.data(), texto.size() + 1, formato, que);
+    std::printf("\n%s\n\n", texto.c_str());
     std::fflush(stdout);
-    PLAT_avisaError((std::string("Ocurrió un error: ") + (mensaje ? mensaje : "")).c_str());
+    PLAT_avisaError(texto.c_str());
     GUI_finaliza(SALIDA_ERROR);
     std::exit(SALIDA_ERROR);
 }
 
 int GUI_leeTecla() {
     EstadoGui& e = estadoGui();
-    if (!e.inicializado) GUI_error("GUI no inicializado. Usa \"GUI_inicializa();\" en tu código.");
+    if (!e.inicializado) GUI_error(GUI_traduceUtf8("GUI no inicializado. Usa \"GUI_inicializa();\" en tu código."));
     while (!PLAT_hayTecla()) PLAT_espera();
     return PLAT_leeTecla() & 0xFF;
 }

@@ -5,18 +5,25 @@
 // revision, N, offset of the originals' table, offset of the translations' table,
 // and a hash table this reader does not need), then two tables of N (length,
 // offset) pairs, the i-th original with the i-th translation, each string
-// NUL-terminated at offset + length.
+// NUL-terminated at offset + length. A plural entry's original is its singular and
+// plural joined by a NUL, and its translation the forms, joined the same way.
+//
+// A translation is used as a printf format wherever its original is one, so an
+// entry whose conversions differ from its original's is left out: a catalogue
+// cannot make the program read an argument that is not there.
 #include "gui/traduce.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "gui/estado.h"
+#include "platform/plataforma.h"
 #include "platform/sistema.h"
 
 namespace {
@@ -54,8 +61,8 @@ struct Lector {
         const std::uint32_t b0 = d[en], b1 = d[en + 1], b2 = d[en + 2], b3 = d[en + 3];
         return inverso ? (b0 << 24 | b1 << 16 | b2 << 8 | b3) : (b3 << 24 | b2 << 16 | b1 << 8 | b0);
     }
-    // The i-th string of the table at `tabla`: its bytes up to its length (a plural
-    // entry's other forms, after the first NUL, are not used).
+    // The i-th string of the table at `tabla`: its bytes up to its length, a plural
+    // entry's forms each after a NUL.
     std::string cadena(std::uint32_t tabla, std::uint32_t i) {
         const std::size_t en = tabla + 8ull * i;
         const std::uint32_t largo = palabra(en), desde = palabra(en + 4);
@@ -63,10 +70,17 @@ struct Lector {
             bien = false;
             return "";
         }
-        std::string s(reinterpret_cast<const char*>(d.data()) + desde, largo);
-        return s.substr(0, s.find('\0'));
+        return std::string(reinterpret_cast<const char*>(d.data()) + desde, largo);
     }
 };
+
+std::vector<std::string> partes(const std::string& s) {
+    std::vector<std::string> r;
+    std::size_t i = 0;
+    for (std::size_t j; (j = s.find('\0', i)) != std::string::npos; i = j + 1) r.push_back(s.substr(i, j - i));
+    r.push_back(s.substr(i));
+    return r;
+}
 
 // The CP437 text of a UTF-8 one; false when a character has no glyph in the font.
 bool aCp437(const std::string& utf8, std::string& cp437) {
@@ -82,7 +96,108 @@ bool aCp437(const std::string& utf8, std::string& cp437) {
     return true;
 }
 
+// The conversion that starts at t[i], just past its '%', as written (i ends past
+// it); "" when it is cut short, unknown or %n, which writes through its argument.
+std::string conversion(const char* t, std::size_t& i) {
+    const std::size_t desde = i - 1;
+    const auto cifras = [&] {
+        while (t[i] >= '0' && t[i] <= '9') ++i;
+    };
+    const auto posicion = [&] {  // "2$"
+        const std::size_t k = i;
+        cifras();
+        if (t[i] == '$' && i > k) ++i;
+        else i = k;
+    };
+    const auto ancho = [&] {
+        if (t[i] != '*') return cifras();
+        ++i;
+        posicion();
+    };
+    posicion();
+    while (t[i] && std::strchr("-+ #0'I", t[i])) ++i;
+    ancho();
+    if (t[i] == '.') {
+        ++i;
+        ancho();
+    }
+    while (t[i] && std::strchr("hlLqjzZt", t[i])) ++i;
+    if (!t[i] || !std::strchr("diouxXeEfFgGaAcspCSm", t[i])) return "";
+    ++i;
+    return std::string(t + desde, i - desde);
+}
+
+// The conversions of a text in their order ("%%" is none); false when one is no
+// conversion (conversion gives "").
+bool conversiones(const char* t, std::vector<std::string>& r) {
+    r.clear();
+    for (std::size_t i = 0; t[i];) {
+        if (t[i++] != '%') continue;
+        if (t[i] == '%') {
+            ++i;
+            continue;
+        }
+        std::string c = conversion(t, i);
+        if (c.empty()) return false;
+        r.push_back(std::move(c));
+    }
+    return true;
+}
+
+// The plural rule of both of the program's languages, the first form for 1 and
+// the second for every other count, is the only one this reader knows: it is
+// gettext's own when the header names none.
+bool reglaConocida(const std::string& cabecera) {
+    const std::size_t en = cabecera.find("Plural-Forms:");
+    if (en == std::string::npos) return true;
+    std::string regla;
+    for (std::size_t i = en + 13; i < cabecera.size() && cabecera[i] != '\n'; ++i)
+        if (cabecera[i] != ' ' && cabecera[i] != '\t') regla += cabecera[i];
+    return regla == "nplurals=2;plural=(n!=1);" || regla == "nplurals=2;plural=n!=1;";
+}
+
+// The forms of a translation, each checked against its original (the singular for
+// the first, the plural for the others); none when one differs.
+std::vector<std::string> formasValidas(const std::vector<std::string>& es, const std::vector<std::string>& en) {
+    const std::size_t n = es.size() == 1 ? 1 : 2;
+    if (en.size() < n) return {};
+    std::vector<std::string> r(en.begin(), en.begin() + static_cast<long>(n));
+    for (std::size_t k = 0; k < n; ++k)
+        if (r[k].empty() || !GUI_mismasConversiones(es[k == 0 ? 0 : 1].c_str(), r[k].c_str())) return {};
+    return r;
+}
+
+// Adds one entry in both encodings; a text beyond the font is no text of the
+// screen (the page's), and a translation beyond it is left out there.
+void anade(Catalogo& c, const std::vector<std::string>& es, const std::vector<std::string>& en) {
+    const bool plural = en.size() > 1;
+    c.utf8[es[0]] = en[0];
+    if (plural) c.formasUtf8[es[0]] = en;
+    std::string es437;
+    if (!aCp437(es[0], es437)) return;
+    std::vector<std::string> en437(en.size());
+    for (std::size_t k = 0; k < en.size(); ++k)
+        if (!aCp437(en[k], en437[k])) {
+            ++c.sinGlifo;
+            return;
+        }
+    c.cp437[es437] = en437[0];
+    if (plural) c.formas437[es437] = std::move(en437);
+}
+
+const char* formaDe(const std::unordered_map<std::string, std::vector<std::string>>& formas, const char* singular,
+                    const char* plural, unsigned long long n) {
+    const auto e = formas.find(singular);
+    if (e == formas.end()) return n == 1 ? singular : plural;
+    return e->second[n == 1 ? 0 : 1].c_str();
+}
+
 }  // namespace
+
+bool GUI_mismasConversiones(const char* original, const char* traduccion) {
+    std::vector<std::string> a, b;
+    return conversiones(original, a) && conversiones(traduccion, b) && a == b;
+}
 
 bool GUI_cargaCatalogo(const char* archivo) {
     GUI_descargaCatalogo();
@@ -95,21 +210,21 @@ bool GUI_cargaCatalogo(const char* archivo) {
     if (l.palabra(4) >> 16 != 0) return false;  // a major revision this reader does not know
     const std::uint32_t n = l.palabra(8), originales = l.palabra(12), traducciones = l.palabra(16);
     if (n > d.size() / 16) return false;
+    bool plurales = true;
+    for (std::uint32_t i = 0; i < n && l.bien; ++i)
+        if (l.cadena(originales, i).empty()) plurales = reglaConocida(l.cadena(traducciones, i));
     Catalogo c;
     for (std::uint32_t i = 0; i < n && l.bien; ++i) {
-        const std::string es = l.cadena(originales, i), en = l.cadena(traducciones, i);
-        if (es.empty() || en.empty()) continue;  // the header
-        c.utf8[es] = en;
-        // A Spanish text beyond the font is no text of the screen (the page's).
-        std::string es437, en437;
-        if (!aCp437(es, es437)) continue;
-        if (aCp437(en, en437))
-            c.cp437[es437] = en437;
-        else
-            ++c.sinGlifo;
+        const std::vector<std::string> es = partes(l.cadena(originales, i));
+        // The header is no text; a plural entry under a rule this reader does not
+        // know is left out, as is any entry with more than two originals.
+        if (es[0].empty() || es.size() > 2 || (es.size() == 2 && !plurales)) continue;
+        const std::vector<std::string> en = formasValidas(es, partes(l.cadena(traducciones, i)));
+        if (!en.empty()) anade(c, es, en);
     }
     if (!l.bien) return false;
     estadoGui().catalogo = std::move(c);
+    PLAT_fijaTraductor(GUI_traduceUtf8);
     return true;
 }
 
@@ -120,6 +235,14 @@ const char* GUI_traduce(const char* cp437) {
     if (catalogo.cp437.empty() || !cp437) return cp437;
     const auto e = catalogo.cp437.find(cp437);
     return e == catalogo.cp437.end() ? cp437 : e->second.c_str();
+}
+
+const char* GUI_traduceN(const char* singular, const char* plural, unsigned long long n) {
+    return formaDe(estadoGui().catalogo.formas437, singular, plural, n);
+}
+
+const char* GUI_traduceUtf8N(const char* singular, const char* plural, unsigned long long n) {
+    return formaDe(estadoGui().catalogo.formasUtf8, singular, plural, n);
 }
 
 const char* GUI_traduceUtf8(const char* utf8) {

@@ -7,13 +7,16 @@
 // Adding a text: write it as "Aceptar"_tr where it is used (or GUI_traduce of a
 // "Aceptar"_437 kept in a table) and add its msgid / msgstr pair to po/en.po.
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "platform/cp437.h"
 
 // Loads a compiled catalogue (UTF-8 texts), for every later lookup; false when the
 // file cannot be read or is no catalogue (the program then stays in Spanish). An
-// entry whose translation uses a character the font lacks is left out.
+// entry whose translation uses a character the font lacks is left out, and so is
+// one whose conversions are not its original's (GUI_mismasConversiones): a
+// translation is a printf format wherever its original is one.
 bool GUI_cargaCatalogo(const char* archivo);
 // Back to Spanish (no catalogue).
 void GUI_descargaCatalogo();
@@ -21,6 +24,16 @@ void GUI_descargaCatalogo();
 // for the terminal and the window's title.
 const char* GUI_traduce(const char* cp437);
 const char* GUI_traduceUtf8(const char* utf8);
+// A text that names a count n: the singular for 1, else the plural (both
+// Spanish), in the catalogue's language. CP437 for the screen, UTF-8 for the
+// terminal.
+const char* GUI_traduceN(const char* singular, const char* plural, unsigned long long n);
+const char* GUI_traduceUtf8N(const char* singular, const char* plural, unsigned long long n);
+
+// Whether a translation has its original's printf conversions, the same ones as
+// written, in the same order ("%%" is none); never when either has %n or a '%'
+// that starts no conversion.
+bool GUI_mismasConversiones(const char* original, const char* traduccion);
 
 // How many entries the loaded catalogue holds (0: none loaded), and how many it
 // left out for characters the font lacks.

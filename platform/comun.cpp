@@ -1,6 +1,8 @@
 // The parts of the platform that do not depend on how the picture is shown.
 #include <allegro.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -18,6 +20,7 @@ void alCambiarPaleta(AL_CONST RGB*, int, int, int) {}
 
 void (*servicio)() = nullptr;
 bool sirviendo = false;
+const char* (*traductor)(const char*) = nullptr;
 
 }  // namespace
 
@@ -43,6 +46,14 @@ void ponPantalla(BITMAP* b) {
     gfx_driver = b ? &controlador : nullptr;
 }
 
+std::string dice(const char* es, ...) {
+    std::va_list a;
+    va_start(a, es);
+    std::string t = PLAT_formatea(traductor ? traductor(es) : es, a);
+    va_end(a);
+    return t;
+}
+
 void atiende() {
     if (!servicio || sirviendo) return;
     // Cleared on the way out however the service leaves (a test's script may run
@@ -57,6 +68,18 @@ void atiende() {
 }  // namespace plataforma
 
 void PLAT_fijaServicio(void (*s)()) { servicio = s; }
+
+void PLAT_fijaTraductor(const char* (*traduce)(const char*)) { traductor = traduce; }
+
+std::string PLAT_formatea(const char* formato, std::va_list argumentos) {
+    std::va_list copia;
+    va_copy(copia, argumentos);
+    const int n = std::vsnprintf(nullptr, 0, formato, copia);
+    va_end(copia);
+    std::string t(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+    if (n > 0) std::vsnprintf(t.data(), t.size() + 1, formato, argumentos);
+    return t;
+}
 
 std::string PLAT_utf8(const char* texto) {
     std::string s;

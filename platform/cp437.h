@@ -90,6 +90,10 @@ struct Texto {
 
 }  // namespace cp437
 
+// "Texto"_es: a UTF-8 text kept (in a table) for the catalogue's lookup at its use
+// (GUI_traduceUtf8); it marks the text as one of the catalogue's.
+constexpr const char* operator""_es(const char* utf8, std::size_t) { return utf8; }
+
 // "Práctica"_437 is the CP437 text of the program's font.
 template <cp437::Texto T>
 constexpr const char* operator""_437() { return T.s; }

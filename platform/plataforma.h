@@ -5,6 +5,7 @@
 // stands in for what the program once had from MS-DOS: VESA modes, the mouse
 // driver, the keyboard buffer, the retrace and the PC speaker.
 #pragma once
+#include <cstdarg>
 #include <string>
 
 struct BITMAP;
@@ -41,6 +42,9 @@ void PLAT_despierta();
 // the desktop (the launcher says so with PRAC5_AVISOS=ventana), it is also shown in
 // a message box. Texts in UTF-8.
 void PLAT_avisaError(const char* utf8);
+// The message catalogue's lookup of a UTF-8 text, handed down by the toolkit that
+// reads it, for the platform's own messages; until then each text is itself.
+void PLAT_fijaTraductor(const char* (*traduce)(const char* utf8));
 
 // A file the program has just written for the user (a capture): on the desktop
 // it is already in the user's folder; a web page offers it as a download.
@@ -140,3 +144,5 @@ void PLAT_silencio();
 
 // CP437 to UTF-8, for the terminal and for file names.
 std::string PLAT_utf8(const char* cp437);
+// A printf format with its arguments, as a text of whatever length it takes.
+std::string PLAT_formatea(const char* formato, std::va_list argumentos);

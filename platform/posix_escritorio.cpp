@@ -2,6 +2,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/sistema.h"
 
@@ -14,6 +17,14 @@ void PLAT_duermeHasta(long long fin) {
 }
 
 const char* PLAT_videoDelSistema() { return nullptr; }
+
+std::string PLAT_carpetaDelPrograma() {
+    std::string ruta(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", ruta.data(), ruta.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= ruta.size()) return "";
+    ruta.resize(static_cast<std::size_t>(n));
+    return ruta.substr(0, ruta.rfind('/') + 1);
+}
 
 void PLAT_anunciaCaso(const char*) {}
 

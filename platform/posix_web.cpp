@@ -1,6 +1,8 @@
 // A web page's sleep and video driver.
 #include <emscripten.h>
 
+#include <string>
+
 #include "platform/sistema.h"
 
 // Emscripten's clock_nanosleep takes an absolute time for a span, and waits it out
@@ -21,6 +23,9 @@ EM_JS(void, anunciaAPagina, (const char* linea), {
 }  // namespace
 
 void PLAT_anunciaCaso(const char* linea) { anunciaAPagina(linea); }
+
+// The page's files are all in its one folder, the working one.
+std::string PLAT_carpetaDelPrograma() { return ""; }
 
 // The page has no display to look for: SDL's own driver for a canvas.
 const char* PLAT_videoDelSistema() { return "emscripten"; }

@@ -55,8 +55,10 @@ int escalaPara(Ventana& v, int w, int h) {
     const int cabe = presentacion::escalaQueCabe(w, h, r.w, r.h);
     if (v.escalaPedida <= 0 || v.escalaPedida <= cabe) return v.escalaPedida > 0 ? v.escalaPedida : cabe;
     if (w != v.dichoW || h != v.dichoH || cabe != v.dichaEscala) {
-        std::fprintf(stderr, "prac5: la escala %d no cabe en el escritorio con el modo %d x %d; se usa la %d.\n",
-                     v.escalaPedida, w, h, cabe);
+        std::fprintf(stderr, "%s",
+                     plataforma::dice("prac5: la escala %d no cabe en el escritorio con el modo %d x %d; se usa la %d.\n",
+                                      v.escalaPedida, w, h, cabe)
+                         .c_str());
         std::fflush(stderr);
         v.dichoW = w;
         v.dichoH = h;
@@ -260,12 +262,12 @@ bool iniciaVentana(Ventana& v, Presentacion& p) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_APP_NAME, "Práctica 5 de ZOLT");
+    SDL_SetHint(SDL_HINT_APP_NAME, plataforma::dice("Práctica 5 de ZOLT").c_str());
     // The desktop finds the program's entry by this class (X11) or app id (Wayland).
     PLAT_fijaEntornoSiFalta("SDL_VIDEO_X11_WMCLASS", CLASE_VENTANA);
     PLAT_fijaEntornoSiFalta("SDL_VIDEO_WAYLAND_WMCLASS", CLASE_VENTANA);
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        v.sinPantalla = std::string("SDL no arranca (") + SDL_GetError() + ")";
+        v.sinPantalla = plataforma::dice("SDL no arranca (%s)", SDL_GetError());
         return false;
     }
     if (!iniciaVideo(v.sinPantalla)) {

@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/sdl_presenta.h"
 
 namespace sdl {
@@ -31,7 +32,7 @@ struct Ventana {
     bool completaAlEmpezar = false;
     SDL_Window* ventana = nullptr;
     Uint32 eventoDespertar = 0;
-    std::string titulo = "Práctica 5 de ZOLT";  // UTF-8
+    std::string titulo = "Práctica 5 de ZOLT"_es;  // UTF-8; the program gives it in its language
     std::string sinPantalla;  // why the video could not start, for the program's message
     long long finAviso = 0;   // when the title's notice ends (the clock's time), 0 for none
     std::string pista;        // the standing hint the title shows when no notice does

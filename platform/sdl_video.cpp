@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "platform/cp437.h"
+#include "platform/interno.h"
 #include "platform/sistema.h"
 
 namespace sdl {
@@ -20,11 +22,11 @@ namespace {
 struct Candidato {
     const char* driver;
     const char* variable;
-    const char* pantalla;  // how the message names that display
+    const char* pantalla;  // how the message names that display: a format of the variable's value and name
 };
 constexpr Candidato CANDIDATOS[] = {
-    {"wayland", "WAYLAND_DISPLAY", "la pantalla Wayland"},
-    {"x11", "DISPLAY", "la pantalla X"},
+    {"wayland", "WAYLAND_DISPLAY", "la pantalla Wayland «%s» (variable %s)"_es},
+    {"x11", "DISPLAY", "la pantalla X «%s» (variable %s)"_es},
 };
 
 // SDL's drivers that show nothing anywhere: a run on them would go on for ever
@@ -33,10 +35,8 @@ bool sinVentana(const char* driver) {
     return std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
 }
 
-std::string entreComillas(const char* s) { return std::string("«") + s + "»"; }
-
 std::string noMuestra(const char* driver) {
-    return "el controlador de vídeo " + entreComillas(driver) + " pedido en SDL_VIDEODRIVER no muestra ninguna ventana";
+    return plataforma::dice("el controlador de vídeo «%s» pedido en SDL_VIDEODRIVER no muestra ninguna ventana", driver);
 }
 
 // What the user names in SDL_VIDEODRIVER, and only that.
@@ -53,8 +53,8 @@ bool iniciaPedido(const char* driver, std::string& porQue) {
         porQue = noMuestra(elegido);
         return false;
     }
-    porQue = "el controlador de vídeo " + entreComillas(driver) + " pedido en SDL_VIDEODRIVER no arranca (" +
-             SDL_GetError() + ")";
+    porQue = plataforma::dice("el controlador de vídeo «%s» pedido en SDL_VIDEODRIVER no arranca (%s)", driver,
+                              SDL_GetError());
     return false;
 }
 
@@ -65,19 +65,19 @@ bool iniciaVideo(std::string& porQue) {
     if (pedido && *pedido) return iniciaPedido(pedido, porQue);
     std::string fallidas;
     // Windows: its own desktop's driver, and no other.
-    const Candidato propio{PLAT_videoDelSistema(), nullptr, "el escritorio"};
+    const Candidato propio{PLAT_videoDelSistema(), nullptr, "el escritorio"_es};
     const std::span<const Candidato> candidatos = propio.driver ? std::span(&propio, 1) : std::span(CANDIDATOS);
     for (const Candidato& c : candidatos) {
         const char* valor = c.variable ? std::getenv(c.variable) : "";
         if (!valor || (c.variable && !*valor)) continue;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, c.driver);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-        fallidas += (fallidas.empty() ? "" : " ni ") + std::string(c.pantalla);
-        if (c.variable) fallidas += " " + entreComillas(valor) + " (variable " + c.variable + ")";
+        if (!fallidas.empty()) fallidas += plataforma::dice(" ni ");
+        fallidas += plataforma::dice(c.pantalla, valor, c.variable);
     }
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    porQue = fallidas.empty() ? "no hay sesión gráfica: ni WAYLAND_DISPLAY ni DISPLAY tienen valor"
-                              : "no se puede abrir " + fallidas;
+    porQue = fallidas.empty() ? plataforma::dice("no hay sesión gráfica: ni WAYLAND_DISPLAY ni DISPLAY tienen valor")
+                              : plataforma::dice("no se puede abrir %s", fallidas.c_str());
     return false;
 }
 

@@ -42,6 +42,10 @@ long PLAT_azar();
 long long PLAT_relojNs();
 void PLAT_duermeHasta(long long fin);
 
+// The folder of the program's executable, UTF-8 and ending in its separator; ""
+// where there is none to tell (the page).
+std::string PLAT_carpetaDelPrograma();
+
 // Sets an environment variable, unless the user set it already.
 void PLAT_fijaEntornoSiFalta(const char* nombre, const char* valor);
 
@@ -68,7 +72,9 @@ void PLAT_anunciaCaso(const char* linea);
 // a command prompt, what it writes to standard output and standard error goes to
 // that prompt's console (a stream already sent to a file or a pipe stays there),
 // in UTF-8 while it runs; started from the desktop, nothing changes and no console
-// appears. On Linux the terminal is there already.
+// appears, and a fatal message is shown in a message box as well
+// (PRAC5_AVISOS=ventana, unless set). On Linux the terminal is there already (the
+// launcher sets PRAC5_AVISOS when there is none).
 void PLAT_salidaALaConsola();
 
 // Before the window opens. On Windows, where no terminal shows what the program

@@ -227,6 +227,9 @@ void PLAT_salidaALaConsola() {
         if (!salida) aLaConsola(stdout, 1, STD_OUTPUT_HANDLE);
         if (!errores) aLaConsola(stderr, 2, STD_ERROR_HANDLE);
     }
+    // Standard error still leads nowhere (started from the desktop): a message that
+    // ends the program before its window opens, a bad sheet's, is shown in a box.
+    if (!conDestino(STD_ERROR_HANDLE)) PLAT_fijaEntornoSiFalta("PRAC5_AVISOS", "ventana");
     // The program writes UTF-8: a console is given the bytes as they are, and told
     // they are UTF-8, while the program runs. The C library's text mode would pass
     // each byte of a Spanish letter through a code page of its own ("opciÃ³n"); a
@@ -274,6 +277,18 @@ std::filesystem::path documentos() {
 }
 
 }  // namespace
+
+std::string PLAT_carpetaDelPrograma() {
+    const std::filesystem::path programa = carpetaDelPrograma();
+    if (programa.empty()) return "";
+    const std::wstring w = (programa / L"").wstring();
+    const int n = WideCharToMultiByte(CP_UTF8, 0, w.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    if (n <= 1) return "";
+    std::string r(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.c_str(), -1, r.data(), n, nullptr, nullptr);
+    r.resize(static_cast<std::size_t>(n - 1));
+    return r;
+}
 
 void PLAT_preparaCarpeta() {
     namespace fs = std::filesystem;

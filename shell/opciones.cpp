@@ -40,10 +40,29 @@ const char* const AYUDA =
     "  --help               muestra esta ayuda y termina\n"
     "  --version            muestra la versión y termina\n";
 
+// Started without a terminal (from the desktop), a message that ends the program
+// before its window opens is also shown in a box: nothing else would show it.
+void avisaTambienSinTerminal(const std::string& utf8) { PLAT_avisaError(utf8.c_str()); }
+
 int rechaza(const char* motivo, const char* valor) {
-    std::fprintf(stderr, "prac5: %s: «%s»\n", GUI_traduceUtf8(motivo), valor);
+    const std::string linea = std::string("prac5: ") + GUI_traduceUtf8(motivo) + ": «" + valor + "»";
+    std::fprintf(stderr, "%s\n", linea.c_str());
     std::fprintf(stderr, "%s\n", GUI_traduceUtf8("Prueba «prac5 --help» para ver las opciones."));
+    std::fflush(stderr);
+    avisaTambienSinTerminal(linea);
     return SALIDA_USO;
+}
+
+// The English catalogue: from the working folder (a catalogue of the user's own
+// there comes first), else beside the program, else in the data folder of an
+// installation (the program in libexec/prac5, its data in share/prac5).
+bool cargaCatalogoIngles() {
+    if (GUI_cargaCatalogo(CATALOGO_INGLES)) return true;
+    const std::string programa = PLAT_carpetaDelPrograma();
+    if (programa.empty()) return false;
+    for (const char* donde : {"", "../../share/prac5/"})
+        if (GUI_cargaCatalogo((programa + donde + CATALOGO_INGLES).c_str())) return true;
+    return false;
 }
 
 // A whole number from 1 to ESCALA_MAXIMA, nothing else around it.
@@ -110,7 +129,7 @@ int leeIdioma(int argc, const char* const* argv, Opciones* o) {
     o->idioma = GUI_eligeIdioma(forzado, PLAT_idiomasDelUsuario());
     // Where the program is installed on Windows, its working folder (with the
     // catalogue) is only chosen later: the start-up tries again (cargaIdioma).
-    if (std::strcmp(o->idioma, "en") == 0) GUI_cargaCatalogo(CATALOGO_INGLES);
+    if (std::strcmp(o->idioma, "en") == 0) cargaCatalogoIngles();
     return -1;
 }
 
@@ -151,7 +170,9 @@ int leeHojaDe(const char* archivo, bool esCaso, Opciones* o) {
     if (!h.valida) {
         std::fprintf(stderr, "prac5: %s\n", h.mensaje.c_str());
         std::fflush(stderr);
-        return esCaso ? -1 : SALIDA_USO;
+        if (esCaso) return -1;
+        avisaTambienSinTerminal("prac5: " + h.mensaje);
+        return SALIDA_USO;
     }
     o->hoja = h.hoja;
     return -1;
@@ -161,7 +182,7 @@ int leeHojaDe(const char* archivo, bool esCaso, Opciones* o) {
 
 bool cargaIdioma(const char* idioma) {
     if (std::strcmp(idioma, "en") != 0 || GUI_entradasCatalogo() > 0) return false;
-    if (GUI_cargaCatalogo(CATALOGO_INGLES)) return true;
+    if (cargaCatalogoIngles()) return true;
     std::fprintf(stderr, "prac5: no se puede leer el catálogo %s: el programa sigue en español\n",
                  CATALOGO_INGLES);
     return false;

@@ -30,14 +30,16 @@ inline constexpr int MAX_ALUMNO = 63;
 
 // Reads the options. Returns -1 when the program should go on with *o filled in;
 // otherwise the code to exit with, having printed the help, the version or the
-// reason of the refusal (on standard error). A sheet given with --hoja is read
+// reason of the refusal (on standard error; started from the desktop, in a message
+// box too). A sheet given with --hoja is read
 // here, before anything opens: a bad one is refused so, with its line. When the launcher could not prepare
 // the working folder it starts the program with its message in PRAC5_FALLO_LANZADOR (UTF-8):
 // the program only shows it, in a message box when started from the desktop
 // (PRAC5_AVISOS=ventana), and ends with SALIDA_AVISO.
 int leeOpciones(int argc, const char* const* argv, Opciones* o);
 
-// The catalogue of the language (none for Spanish), from the working folder, unless
+// The catalogue of the language (none for Spanish), from the working folder or
+// else beside the program (or in an installation's data folder), unless
 // it is loaded already; a catalogue that cannot be read leaves the program in
 // Spanish and says so on standard error.
 // True when it has just loaded it.

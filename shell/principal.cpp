@@ -71,7 +71,7 @@ BITMAP* cargaImagen(const char* archivo, RGB* paleta) {
     BITMAP* b = load_pcx(archivo, paleta);
     if (!b) {
         char mensaje[96];
-        std::snprintf(mensaje, sizeof mensaje, "Error cargando archivo de imagen %s", archivo);
+        std::snprintf(mensaje, sizeof mensaje, GUI_traduceUtf8("Error cargando archivo de imagen %s"), archivo);
         GUI_error(mensaje);
     }
     return b;
@@ -82,7 +82,7 @@ void cargaIconos(Programa& p) {
     BITMAP** iconos = p.iconos;
     for (int i = 0; i < NUM_ICONOS; ++i) {
         iconos[i] = create_bitmap(LADO_ICONO, LADO_ICONO);
-        if (!iconos[i]) GUI_error("No hay memoria para las imágenes de las flechas");
+        if (!iconos[i]) GUI_error(GUI_traduceUtf8("No hay memoria para las imágenes de las flechas"));
         clear_to_color(iconos[i], 0);
         blit(hoja, iconos[i], LADO_ICONO * i, 0, 0, 0, LADO_ICONO, LADO_ICONO);
     }
@@ -143,7 +143,8 @@ void dibujaEstadoHoja(const EstadoMenu& menu, const Fuente* fuente, BITMAP* pant
     const std::size_t n = menu.hoja->ejercicios.size();
     char texto[96];
     if (menu.siguiente >= n) {
-        std::snprintf(texto, sizeof texto, "Hoja terminada: %zu ejercicios."_tr, n);
+        std::snprintf(texto, sizeof texto,
+                      GUI_traduceN("Hoja terminada: %zu ejercicio."_437, "Hoja terminada: %zu ejercicios."_437, n), n);
     } else {
         const EjercicioHoja& e = menu.hoja->ejercicios[menu.siguiente];
         const char* que = e.tipo == TipoEjercicio::recorte ? GUI_traduce(ETIQUETA_PARTE1)
@@ -355,9 +356,10 @@ int ejecutaPrograma(const Opciones& opciones) {
     PLAT_siembraAzar(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
     if (PLAT_modoGrafico(ANCHO_INICIAL, ALTO_INICIAL) != 0) {
-        std::printf("Necesito al menos SVGA VESA 640x480x256 para funcionar.\n");
+        const char* mensaje = GUI_traduceUtf8("Necesito al menos SVGA VESA 640x480x256 para funcionar.");
+        std::printf("%s\n", mensaje);
         std::fflush(stdout);
-        PLAT_avisaError("Necesito al menos SVGA VESA 640x480x256 para funcionar.");
+        PLAT_avisaError(mensaje);
         std::exit(SALIDA_SIN_MODO);
     }
     cargaIconos(p);
@@ -369,7 +371,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     BITMAP* pantalla = screen;
     limpiaPantalla(pantalla);
     preparaPaletaTrabajo(p.paleta);
-    if (!creaLienzo(p.vista)) GUI_error("No hay memoria para el lienzo de 2048 x 2048");
+    if (!creaLienzo(p.vista)) GUI_error(GUI_traduceUtf8("No hay memoria para el lienzo de 2048 x 2048"));
     redibujaLienzo(p.vista);
     set_palette(p.paleta);
     limpiaPantalla(pantalla);

@@ -63,13 +63,15 @@ TEST_F(Ventana, SeLlamaComoElProgramaConSuClaseYSuIcono) {
 
 // Started from the desktop (the launcher says so), a fatal error is also shown in a
 // message box; the program ends with its code once the box is closed. So is the
-// exit of a desktop smaller than the start-up mode.
+// exit of a desktop smaller than the start-up mode, and a bad sheet's refusal.
 struct CasoAviso {
     const char* nombre;
     int ancho, alto;        // the X screen
     const char* quitado;    // a resource file taken away, or none
     const char* salida;     // standard output
     int codigo;
+    const char* hoja = nullptr;     // the text of a sheet given with --hoja, or none
+    const char* errores = nullptr;  // standard error, when the case says it
 };
 void PrintTo(const CasoAviso& c, std::ostream* o) { *o << c.nombre; }
 
@@ -82,7 +84,8 @@ TEST_P(AvisoEnCaja, UnErrorFatalSinTerminalSeMuestraEnUnaCaja) {
     const CasoAviso& c = GetParam();
     if (c.quitado) p.quita(c.quitado);
     p.fijaEntorno("PRAC5_AVISOS=ventana");
-    ASSERT_TRUE(p.arranca());
+    if (c.hoja) p.escribeArchivo("hoja.txt", c.hoja);
+    ASSERT_TRUE(p.arranca(c.hoja ? std::vector<std::string>{"--hoja", "hoja.txt"} : std::vector<std::string>{}));
     Window caja = 0;
     ASSERT_TRUE(esperaQue(
         [&] {
@@ -98,6 +101,9 @@ TEST_P(AvisoEnCaja, UnErrorFatalSinTerminalSeMuestraEnUnaCaja) {
         << "no aparece la caja; salida: " << p.salida();
     EXPECT_TRUE(p.vivo()) << "el programa no espera a que se cierre la caja";
     EXPECT_EQ(p.salida(), c.salida);
+    if (c.errores) {
+        EXPECT_EQ(p.errores(), c.errores);
+    }
     // Its one button, "OK", sits centred near the bottom of the box. The box reads
     // the pointer from the press itself, and takes input from when it is shown.
     XWindowAttributes a;
@@ -113,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoAviso{"SinFuente", 1600, 1200, "MAC_OS.fnt",
                                 "\nOcurrió un error: Error cargando archivo de fuente MAC_OS.fnt\n\n", 127},
                       CasoAviso{"EscritorioPequeno", 600, 400, nullptr,
-                                "Necesito al menos SVGA VESA 640x480x256 para funcionar.\n", 255}),
+                                "Necesito al menos SVGA VESA 640x480x256 para funcionar.\n", 255},
+                      CasoAviso{"HojaMala", 1600, 1200, nullptr, "", 2, "recortes ventana 1 2 3 4\n",
+                                "prac5: hoja «hoja.txt», línea 1: se esperaba «recorte» o «vision» y pone "
+                                "«recortes»\n"}),
     [](const ::testing::TestParamInfo<CasoAviso>& i) { return std::string(i.param.nombre); });
 
 }  // namespace

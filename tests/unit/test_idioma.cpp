@@ -6,7 +6,9 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +34,7 @@ const std::string CATALOGO = std::string(PRAC5_CARPETA) + "/en.mo";
 
 struct Entrada {
     std::string es, en;
+    std::string esPlural, enPlural;  // a plural entry's second forms
     std::set<std::string> notas;  // the "#." lines
     bool formato = false, difusa = false;
 };
@@ -55,6 +58,7 @@ std::vector<Entrada> leePo(const std::string& ruta) {
     std::vector<Entrada> r;
     Entrada e;
     std::string* destino = nullptr;
+    const auto traduciendo = [&] { return destino == &e.en || destino == &e.enPlural; };
     auto cierra = [&] {
         if (destino && !e.es.empty()) r.push_back(e);
         e = Entrada{};
@@ -63,19 +67,23 @@ std::vector<Entrada> leePo(const std::string& ruta) {
     std::string l;
     while (std::getline(f, l)) {
         if (l.rfind("#.", 0) == 0) {
-            if (destino && destino == &e.en) cierra();
+            if (traduciendo()) cierra();
             e.notas.insert(l.substr(3));
         } else if (l.rfind("#,", 0) == 0) {
-            if (destino && destino == &e.en) cierra();
+            if (traduciendo()) cierra();
             e.formato = l.find("c-format") != std::string::npos;
             e.difusa = l.find("fuzzy") != std::string::npos;
         } else if (l.rfind("msgid ", 0) == 0) {
-            if (destino && destino == &e.en) cierra();
+            if (traduciendo()) cierra();
             destino = &e.es;
             *destino = desescapa(l.substr(7, l.size() - 8));
-        } else if (l.rfind("msgstr ", 0) == 0) {
-            destino = &e.en;
-            *destino = desescapa(l.substr(8, l.size() - 9));
+        } else if (l.rfind("msgid_plural ", 0) == 0) {
+            destino = &e.esPlural;
+            *destino = desescapa(l.substr(14, l.size() - 15));
+        } else if (l.rfind("msgstr ", 0) == 0 || l.rfind("msgstr[0] ", 0) == 0 || l.rfind("msgstr[1] ", 0) == 0) {
+            const std::size_t comilla = l.find('"');
+            destino = l.rfind("msgstr[1]", 0) == 0 ? &e.enPlural : &e.en;
+            *destino = desescapa(l.substr(comilla + 1, l.size() - comilla - 2));
         } else if (!l.empty() && l[0] == '"' && destino) {
             *destino += desescapa(l.substr(1, l.size() - 2));
         }
@@ -220,6 +228,91 @@ TEST_F(CatalogoHecho, UnaTraduccionSinGlifoQuedaFuera) {
     EXPECT_STREQ(GUI_traduce("Vale"_437), "OK");
 }
 
+// A translation stands for its original only with the original's conversions, as
+// written and in their order: whatever else would read an argument that is not
+// there, or one of another type.
+TEST(Conversiones, UnaTraduccionValeSoloConLasDeSuOriginal) {
+    struct Caso {
+        const char *es, *en;
+        bool vale;
+    };
+    const Caso casos[] = {
+        {"Salir", "Quit", true},
+        {"Paso %d de %d", "Step %d of %d", true},
+        {"Al 100%% y %s", "100%% and %s", true},
+        {"%-9s|%05.2f|%lld|%zu", "%-9s|%05.2f|%lld|%zu", true},
+        {"%2$s, %1$s", "%2$s, %1$s", true},
+        {"Paso %d de %d", "Step %d", false},            // one fewer
+        {"Paso %d de %d", "Step %d of %d %d", false},   // one more
+        {"Salir", "Quit %s", false},
+        {"%s = %d", "%d = %s", false},                  // the order
+        {"%1$s, %2$s", "%2$s, %1$s", false},
+        {"Paso %d", "Step %s", false},                  // the kind
+        {"%zu ejercicios", "%u exercises", false},      // the length
+        {"%d", "%ld", false},
+        {"%s", "%*s", false},                           // a width from the arguments
+        {"%s", "%.*s", false},
+        {"%5.2f", "%.2f", false},                       // written otherwise
+        {"%d", "%n", false},                            // %n, never
+        {"%n", "%n", false},
+        {"%d%n", "%d%hhn", false},
+        {"Guardado: %s", "Saved: %", false},            // cut short
+        {"Guardado: %s", "Saved: %y", false},           // no conversion
+        {"Al 50 %", "At 50 %", false},
+        {"Ejercicio %zu de %zu: %s", "%s %s %s %s %s %s %s %s %n", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(GUI_mismasConversiones(c.es, c.en), c.vale) << c.es << " -> " << c.en;
+}
+
+// A catalogue whose translations have other conversions than their originals (as
+// msgfmt compiles one without "c-format" flags): those entries are left out, the
+// others stay, and every text used as a format is safe with its arguments.
+TEST_F(CatalogoHecho, UnaTraduccionConOtrasConversionesQuedaFuera) {
+    const char* hostil = "%s %s %s %s %s %s %s %s %s %s %n";
+    ASSERT_TRUE(carga(mo(false, {{"Ejercicio %zu de %zu: %s", hostil},
+                                 {"prac5: no se puede escribir en la salida estándar: %s\n", hostil},
+                                 {"Paso %d de %d", "Step %d of %d"},
+                                 {"Salir", hostil}})));
+    EXPECT_EQ(GUI_entradasCatalogo(), 1);
+    char t[96];
+    std::snprintf(t, sizeof t, "Ejercicio %zu de %zu: %s"_tr, std::size_t{1}, std::size_t{2}, "1ª Parte"_437);
+    EXPECT_STREQ(t, "Ejercicio 1 de 2: 1ª Parte"_437);
+    std::snprintf(t, sizeof t, GUI_traduceUtf8("prac5: no se puede escribir en la salida estándar: %s\n"), "x");
+    EXPECT_STREQ(t, "prac5: no se puede escribir en la salida estándar: x\n");
+    std::snprintf(t, sizeof t, "Paso %d de %d"_tr, 1, 2);
+    EXPECT_STREQ(t, "Step 1 of 2");
+    const char* salir = "Salir"_437;
+    EXPECT_EQ(GUI_traduce(salir), salir);
+}
+
+// A plural entry gives the singular for 1 and the plural for every other count,
+// as Spanish does without a catalogue; under a plural rule the reader does not
+// know, or with conversions of its own, the entry is left out.
+TEST_F(CatalogoHecho, LasFormasDelPlural) {
+    const std::string es = std::string("%zu ejercicio") + '\0' + "%zu ejercicios";
+    const std::string en = std::string("%zu exercise") + '\0' + "%zu exercises";
+    const std::string cabecera = "Content-Type: text/plain; charset=UTF-8\nPlural-Forms: nplurals=2; plural=(n != 1);\n";
+    const auto forma = [](unsigned long long n) { return std::string(GUI_traduceUtf8N("%zu ejercicio", "%zu ejercicios", n)); };
+    GUI_descargaCatalogo();
+    EXPECT_EQ(forma(1), "%zu ejercicio");
+    EXPECT_EQ(forma(0), "%zu ejercicios");
+    EXPECT_EQ(forma(2), "%zu ejercicios");
+    ASSERT_TRUE(carga(mo(false, {{"", cabecera}, {es, en}})));
+    EXPECT_EQ(forma(1), "%zu exercise");
+    EXPECT_EQ(forma(0), "%zu exercises");
+    EXPECT_EQ(forma(21), "%zu exercises");
+    EXPECT_STREQ(GUI_traduceN("%zu ejercicio", "%zu ejercicios", 1), "%zu exercise");
+    const std::string otraRegla = "Plural-Forms: nplurals=3; plural=(n==1 ? 0 : n==2 ? 1 : 2);\n";
+    const std::string malas = std::string("%zu exercise") + '\0' + "%s exercises";
+    for (const auto& pares : {std::vector<std::pair<std::string, std::string>>{{"", otraRegla}, {es, en}},
+                              std::vector<std::pair<std::string, std::string>>{{"", cabecera}, {es, malas}}}) {
+        ASSERT_TRUE(carga(mo(false, pares)));
+        EXPECT_EQ(forma(1), "%zu ejercicio");
+        EXPECT_EQ(forma(3), "%zu ejercicios");
+    }
+}
+
 // ------------------------------------------------------------------ en.po itself
 
 // Every entry translated, none fuzzy, the same conversions where there are some,
@@ -232,6 +325,12 @@ TEST(PoIngles, CompletoSinDifusasYConLosGlifosDeLaFuente) {
         EXPECT_FALSE(e.en.empty()) << "sin traducir";
         EXPECT_FALSE(e.difusa);
         EXPECT_EQ(e.formato, e.es.find('%') != std::string::npos) << "c-format";
+        // The reader would leave out an entry whose conversions are not its original's.
+        EXPECT_TRUE(GUI_mismasConversiones(e.es.c_str(), e.en.c_str())) << e.en;
+        EXPECT_EQ(e.esPlural.empty(), e.enPlural.empty());
+        if (!e.esPlural.empty()) {
+            EXPECT_TRUE(GUI_mismasConversiones(e.esPlural.c_str(), e.enPlural.c_str())) << e.enPlural;
+        }
         const std::string en = cp437De(e.en);
         ASSERT_FALSE(en.empty()) << "un carácter sin código en la fuente: " << e.en;
         for (unsigned char c : en) {
@@ -258,6 +357,7 @@ TEST(PoIngles, LoQueNoSeAjustaNoEsMasLargoQueElEspanol) {
 // recurse too deep for Windows' stack on whole files).
 struct Literal {
     std::string texto, antes, despues;
+    std::string linea;  // the whole source line it starts on
 };
 std::vector<Literal> literales(const std::string& fuente, char comilla) {
     std::vector<Literal> r;
@@ -272,8 +372,12 @@ std::vector<Literal> literales(const std::string& fuente, char comilla) {
             t += fuente[j++];
         }
         if (j >= fuente.size() || fuente[j] != comilla) continue;
-        r.push_back({desescapa(t), fuente.substr(i >= 20 ? i - 20 : 0, i >= 20 ? 20 : i),
-                     fuente.substr(j + 1, 4)});
+        // What stands before, blanks and line breaks left out.
+        std::size_t a = i;
+        while (a > 0 && std::isspace(static_cast<unsigned char>(fuente[a - 1]))) --a;
+        const std::size_t inicio = fuente.rfind('\n', i) == std::string::npos ? 0 : fuente.rfind('\n', i) + 1;
+        r.push_back({desescapa(t), fuente.substr(a >= 20 ? a - 20 : 0, a >= 20 ? 20 : a), fuente.substr(j + 1, 4),
+                     fuente.substr(inicio, fuente.find('\n', i) - inicio)});
         i = j;
     }
     return r;
@@ -283,30 +387,82 @@ bool terminaEn(const std::string& s, const std::string& fin) {
     return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
 }
 
+// A literal the sources hand to the catalogue: "..."_tr, "..."_437, "..."_es, or
+// the first argument of a lookup; a plural lookup's second literal follows its
+// first.
+bool abrePlural(const Literal& l) {
+    return terminaEn(l.antes, "GUI_traduceN(") || terminaEn(l.antes, "GUI_traduceUtf8N(") ||
+           terminaEn(l.antes, "t.plural(");
+}
+bool marcado(const Literal& l) {
+    for (const char* sufijo : {"_tr", "_437", "_es"})
+        if (l.despues.rfind(sufijo, 0) == 0) return true;
+    for (const char* llamada : {"GUI_traduceUtf8(", "rechaza(", "dice(", "t.texto("})
+        if (terminaEn(l.antes, llamada)) return true;
+    return abrePlural(l);
+}
+
+// A C++ source without its comments (each a blank), strings and characters kept.
+std::string sinComentarios(const std::string& f) {
+    std::string r = f;
+    char comilla = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (comilla) {
+            if (r[i] == '\\') ++i;
+            else if (r[i] == comilla || r[i] == '\n') comilla = 0;
+        } else if (r[i] == '"' || r[i] == '\'') {
+            comilla = r[i];
+        } else if (r.compare(i, 2, "//") == 0) {
+            while (i < r.size() && r[i] != '\n') r[i++] = ' ';
+        } else if (r.compare(i, 2, "/*") == 0) {
+            const std::size_t fin = std::min(r.find("*/", i + 2), r.size() - 2) + 2;
+            for (; i < fin; ++i) r[i] = r[i] == '\n' ? '\n' : ' ';
+            --i;
+        }
+    }
+    return r;
+}
+
 bool esCifras(const std::string& t) {  // "640 x 480"
     const std::size_t x = t.find(" x ");
     return x != std::string::npos && t.find_first_not_of("0123456789 x") == std::string::npos;
+}
+
+// The help's adjacent pieces, which the program looks up as one text.
+std::vector<std::string> piezasDeLaAyuda() {
+    const std::string opciones = archivos::lee(fs::path(PRAC5_FUENTES) / "shell/opciones.cpp");
+    const std::size_t desde = opciones.find("AYUDA =");
+    if (desde == std::string::npos) return {};
+    std::vector<std::string> piezas;
+    for (const Literal& l : literales(opciones.substr(desde, opciones.find("\";", desde) + 1 - desde), '"'))
+        piezas.push_back(l.texto);
+    return piezas;
+}
+std::string ayuda() {
+    std::string t;
+    for (const std::string& p : piezasDeLaAyuda()) t += p;
+    return t;
 }
 
 // Every text the sources mark for translation is in the catalogue, and every entry
 // of the catalogue is a text of the sources (or of the desktop entry).
 TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
     std::set<std::string> claves;
-    for (const Entrada& e : entradas()) claves.insert(e.es);
+    for (const Entrada& e : entradas()) {
+        claves.insert(e.es);
+        if (!e.esPlural.empty()) claves.insert(e.esPlural);
+    }
     std::set<std::string> usadas;
     auto usa = [&](const std::string& t) {
         usadas.insert(t);
         EXPECT_EQ(claves.count(t), 1u) << "falta en po/en.po: " << t;
     };
-    for (const char* capa : {"gui", "canvas", "exercises", "shell"})
+    for (const char* capa : {"gui", "canvas", "exercises", "shell", "geometry", "platform"})
         for (const auto& a : fs::directory_iterator(fs::path(PRAC5_FUENTES) / capa)) {
-            const std::string fuente = archivos::lee(a.path());
-            for (const Literal& l : literales(fuente, '"')) {
-                if (l.texto.empty() || esCifras(l.texto)) continue;
-                if (l.despues.rfind("_tr", 0) == 0 || l.despues.rfind("_437", 0) == 0 ||
-                    terminaEn(l.antes, "GUI_traduceUtf8(") || terminaEn(l.antes, "rechaza("))
-                    usa(l.texto);
-            }
+            const std::vector<Literal> ls = literales(sinComentarios(archivos::lee(a.path())), '"');
+            for (std::size_t k = 0; k < ls.size(); ++k)
+                if (!ls[k].texto.empty() && !esCifras(ls[k].texto) && (marcado(ls[k]) || (k > 0 && abrePlural(ls[k - 1]))))
+                    usa(ls[k].texto);
         }
     // The web page's texts: tr('...'), and the link's faults, diceFallo('...').
     for (const char* archivo : {"web/index.html", "web/idioma.js", "web/enlace.js"})
@@ -320,18 +476,53 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
                               "Salir de pantalla completa", "Teclado del programa"})
         usa(texto);
     // The help is one text in adjacent pieces: whole, as the program looks it up.
-    const std::string opciones = archivos::lee(fs::path(PRAC5_FUENTES) / "shell/opciones.cpp");
-    const std::size_t desde = opciones.find("AYUDA =");
-    ASSERT_NE(desde, std::string::npos);
-    std::string ayuda;
-    for (const Literal& l : literales(opciones.substr(desde, opciones.find("\";", desde) + 1 - desde), '"'))
-        ayuda += l.texto;
-    usa(ayuda);
+    ASSERT_FALSE(ayuda().empty());
+    usa(ayuda());
     std::ifstream d(fs::path(PRAC5_FUENTES) / "resources/escritorio/prac5.desktop");
     for (std::string l; std::getline(d, l);)
         if (l.find('=') != std::string::npos) usadas.insert(l.substr(l.find('=') + 1));
     for (const Entrada& e : entradas())
         EXPECT_TRUE(usadas.count(e.es)) << "po/en.po tiene un texto que nadie usa: " << e.es;
+}
+
+// Whether a literal reads as Spanish words: a letter of Spanish's own, or two words
+// of letters with a blank between them.
+bool pareceEspanol(const std::string& t) {
+    for (const char* propia : {"á", "é", "í", "ó", "ú", "ñ", "Á", "É", "Í", "Ó", "Ú", "Ñ", "¿", "¡"})
+        if (t.find(propia) != std::string::npos) return true;
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] != ' ') continue;
+        const auto letras = [&](std::size_t desde, int paso) {
+            int n = 0;
+            for (std::size_t k = desde; k < t.size() && std::isalpha(static_cast<unsigned char>(t[k])); k += paso) ++n;
+            return n;
+        };
+        if (i > 0 && letras(i - 1, -1) >= 2 && letras(i + 1, 1) >= 2) return true;
+    }
+    return false;
+}
+
+// No text the program shows or writes bypasses the catalogue: every literal of the
+// sources that reads as Spanish words is handed to it (the help whole), but for
+// a sheet's keyword, the one message said when no catalogue can be read, and the
+// scripted platform of the toolkit's tests.
+TEST(PoIngles, NingunTextoEspanolSeSaltaElCatalogo) {
+    std::set<std::string> siempreEspanol{"visión",
+                                         "prac5: no se puede leer el catálogo %s: el programa sigue en español\n"};
+    for (const std::string& p : piezasDeLaAyuda()) siempreEspanol.insert(p);
+    const std::set<std::string> soloPruebas{"plataforma_guion.cpp", "guion.h"};
+    for (const char* capa : {"gui", "canvas", "exercises", "shell", "geometry", "platform"})
+        for (const auto& a : fs::directory_iterator(fs::path(PRAC5_FUENTES) / capa)) {
+            const std::vector<Literal> ls = literales(sinComentarios(archivos::lee(a.path())), '"');
+            for (std::size_t k = 0; k < ls.size(); ++k) {
+                const Literal& l = ls[k];
+                if (!pareceEspanol(l.texto) || marcado(l) || (k > 0 && abrePlural(ls[k - 1])) ||
+                    siempreEspanol.count(l.texto) || soloPruebas.count(a.path().filename().string()) ||
+                    l.linea.find("static_assert") != std::string::npos)
+                    continue;
+                ADD_FAILURE() << a.path().filename().string() << ": «" << l.texto << "» no pasa por el catálogo";
+            }
+        }
 }
 
 // ------------------------------------------------------------------ the language
@@ -492,12 +683,17 @@ TEST_P(InglesEnSuSitio, LaLineaDeEstadoNoCortaNada) {
     char hoja[96];
     std::snprintf(hoja, sizeof hoja, "Ejercicio %zu de %zu: %s"_tr, std::size_t{99}, std::size_t{99},
                   "2ª Parte, sin deformar"_tr);
-    char fin[96];
-    std::snprintf(fin, sizeof fin, "Hoja terminada: %zu ejercicios."_tr, std::size_t{99});
+    char fin[96], uno[96];
+    const auto terminada = [](std::size_t n) {
+        return GUI_traduceN("Hoja terminada: %zu ejercicio."_437, "Hoja terminada: %zu ejercicios."_437, n);
+    };
+    std::snprintf(fin, sizeof fin, terminada(99), std::size_t{99});
+    std::snprintf(uno, sizeof uno, terminada(1), std::size_t{1});
+    EXPECT_STREQ(uno, "Sheet done: 1 exercise.");
     char puntos[96], siguiente[96];
     std::snprintf(puntos, sizeof puntos, "Aciertos: %d de %d"_tr, 99, 99);
     std::snprintf(siguiente, sizeof siguiente, "Aciertos: %d de %d · clic: siguiente"_tr, 99, 99);
-    const std::string textos[] = {hoja, fin, "Modo paso a paso."_tr, "2ª Parte, deformando"_tr,
+    const std::string textos[] = {hoja, fin, uno, "Modo paso a paso."_tr, "2ª Parte, deformando"_tr,
                                   puntos, siguiente, "Modo práctica."_tr,
                                   GUI_traduce("Clic: siguiente · clic derecho: anterior"_437),
                                   GUI_traduce("Resultado del recorte."_437),
