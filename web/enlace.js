@@ -11,8 +11,13 @@
   const barra = document.getElementById('barra');
   const estado = document.getElementById('estado');
   const dice = (t) => { estado.textContent = t; document.body.dataset.aviso = t; };
+  const hoja = consulta.get('hoja');
+  const tipo = ['recorte', 'vision'].find((t) => consulta.has(t));
+  // The link's parameter a fault is in, and the fault said with it.
+  const parametro = hoja !== null ? '?hoja=' : `?${tipo}=`;
+  const fallo = (motivo) => tr('El enlace no vale: %s, %s', parametro, motivo);
   // Said as soon as the page's texts are in its language.
-  const diceFallo = (...t) => prac5CatalogoListo.then(() => dice(tr('El enlace no vale: %s', tr(...t))));
+  const diceFallo = (...t) => prac5CatalogoListo.then(() => dice(fallo(tr(...t))));
 
   // The line of a sheet for ?recorte= or ?vision=, or null.
   function lineaDe(tipo, valor) {
@@ -36,13 +41,11 @@
     Module.arguments.push('--caso', ARCHIVO);
   }
 
-  const hoja = consulta.get('hoja');
-  const tipo = ['recorte', 'vision'].find((t) => consulta.has(t));
   if (hoja !== null) {
     let url = null;
     try { url = new URL(hoja, location.href); } catch { /* refused below */ }
     if (!url || url.origin !== location.origin) {
-      diceFallo('?hoja= debe ser una dirección de este mismo sitio');
+      diceFallo('debe ser una dirección de este mismo sitio');
     } else {
       // The program waits for the sheet: it runs only once every dependency is in.
       Module.preRun.push(() => {
@@ -56,15 +59,24 @@
   } else if (tipo) {
     const linea = lineaDe(tipo, consulta.get(tipo));
     if (linea) daCaso(linea);
-    else diceFallo('?recorte= lleva ocho números y ?vision= cuatro, un dibujo y sin o con, separados por comas');
+    else if (tipo === 'recorte') diceFallo('lleva ocho números, separados por comas');
+    else diceFallo('lleva cuatro números, un dibujo y sin o con, separados por comas');
   }
 
-  // What the program says of the case (a bad number, a drawing that does not load)
-  // goes in the bar.
+  // What the program says of the case (a bad number, a drawing that does not load,
+  // a sheet too large) goes in the bar, in the program's words (the page's language)
+  // after the name of the file the page gave it, which the user never wrote.
   const printErr = Module.printErr;
+  const nombrado = `«${ARCHIVO}»`;
   Module.printErr = (t) => {
-    if (t.startsWith(`prac5: hoja «${ARCHIVO}»`)) dice(tr('El enlace no vale: %s', t.slice(7)));
-    printErr(t);
+    const i = t.indexOf(nombrado);
+    if (i < 0) {
+      printErr(t);
+      return;
+    }
+    console.warn(t);
+    const motivo = t.slice(i + nombrado.length).replace(/^[\s,:]+/, '');
+    prac5CatalogoListo.then(() => dice(fallo(motivo)));
   };
 
   // The copy control.

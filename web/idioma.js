@@ -20,11 +20,15 @@ document.documentElement.lang = prac5Idioma;
 // The catalogue's texts, Spanish to English (empty in Spanish).
 const prac5Catalogo = new Map();
 
-// A text of the page in its language; each %s takes the next value.
+// A text of the page in its language; each %s takes the next value, as it is
+// (a function's result is never read as a replacement pattern: "$&" stays "$&").
+// A translation with another number of %s than its original is not used.
 function tr(texto, ...valores) {
-  let t = prac5Catalogo.get(texto) || texto;
-  for (const v of valores) t = t.replace('%s', v);
-  return t;
+  const huecos = (t) => t.split('%s').length;
+  const traducido = prac5Catalogo.get(texto);
+  const t = traducido && huecos(traducido) === huecos(texto) ? traducido : texto;
+  let i = 0;
+  return t.replace(/%s/g, (hueco) => (i < valores.length ? String(valores[i++]) : hueco));
 }
 
 // A compiled gettext catalogue: magic, revision, count, the originals' table and
