@@ -309,7 +309,7 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
             }
         }
     // The web page's texts: tr('...'), and the link's faults, diceFallo('...').
-    for (const char* archivo : {"web/index.html", "web/idioma.js", "web/enlace.js"})
+    for (const char* archivo : {"web/index.html", "web/idioma.js", "web/enlace.js", "web/barra.js"})
         for (const Literal& l : literales(archivos::lee(fs::path(PRAC5_FUENTES) / archivo), '\''))
             if (terminaEn(l.antes, "tr(") || terminaEn(l.antes, "paginaTr(") || terminaEn(l.antes, "diceFallo("))
                 usa(l.texto);
