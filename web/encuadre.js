@@ -55,5 +55,50 @@ const prac5Encuadre = (() => {
     return girada > ahora * 1.05;
   }
 
-  return { LEGIBLE, pasoExacto, encaja, reglaInicial, clase, girarAgranda };
+  // ------------------------------------------------------------------ the view
+
+  // The page's view of the fitted picture: z times the fit, its top-left moved by
+  // (tx, ty) CSS pixels from the fit's. z = 1 with no move is the whole picture.
+  const TODA = { z: 1, tx: 0, ty: 0 };
+  // Fingers zoom up to 6 CSS px per picture pixel (more where the fit is already larger).
+  const zoomMaximo = (base) => Math.max(1, 6 / base.css);
+
+  // The view kept within its bounds: zoomed in, the picture covers the box along
+  // each side it is larger than the box (no black beyond its edge), else it is centred.
+  function limita(v, base, caja, w, h) {
+    const z = Math.min(Math.max(v.z, 1), zoomMaximo(base));
+    if (z === 1) return TODA;
+    const lado = (desde, mueve, largo, espacio) => {
+      const o = desde + mueve;
+      const dentro = largo >= espacio ? Math.min(0, Math.max(espacio - largo, o)) : (espacio - largo) / 2;
+      return dentro - desde;
+    };
+    return { z, tx: lado(base.x, v.tx, w * base.css * z, caja.ancho), ty: lado(base.y, v.ty, h * base.css * z, caja.alto) };
+  }
+
+  // The view after two fingers went from (a0, b0) to (a, b), from the view v0: the
+  // picture's point under their first midpoint stays under their midpoint, and the
+  // zoom follows their distance.
+  function pellizca(v0, [a0, b0], [a, b], base, caja, w, h) {
+    const medio = (p, q) => [(p[0] + q[0]) / 2, (p[1] + q[1]) / 2];
+    const lejos = (p, q) => Math.max(1, Math.hypot(p[0] - q[0], p[1] - q[1]));
+    const m0 = medio(a0, b0), m = medio(a, b);
+    const z = Math.min(Math.max(v0.z * lejos(a, b) / lejos(a0, b0), 1), zoomMaximo(base));
+    const e0 = base.css * v0.z, e = base.css * z;
+    const u = [(m0[0] - base.x - v0.tx) / e0, (m0[1] - base.y - v0.ty) / e0];
+    return limita({ z, tx: m[0] - u[0] * e - base.x, ty: m[1] - u[1] * e - base.y }, base, caja, w, h);
+  }
+
+  // Where the magnifier of `lado` CSS px goes for a finger at p in the box: beside
+  // the finger, never under it (above, or below near the top), within the box.
+  function sitioLupa([x, y], lado, caja) {
+    const separa = 40;
+    const arriba = y - separa - lado, abajo = y + separa;
+    const top = arriba >= 0 || abajo + lado > caja.alto ? Math.max(0, arriba) : abajo;
+    const left = Math.min(Math.max(0, x - lado / 2), Math.max(0, caja.ancho - lado));
+    return { left, top };
+  }
+
+  return { LEGIBLE, pasoExacto, encaja, reglaInicial, clase, girarAgranda, TODA, zoomMaximo, limita, pellizca,
+    sitioLupa };
 })();

@@ -52,7 +52,7 @@ function prac5LeeCatalogo(datos) {
 // The page's fixed texts, once the catalogue is read: the buttons' labels and
 // hints, looked up by their Spanish text as written in the page.
 function prac5TraducePagina() {
-  for (const id of ['captura', 'abrir', 'copiar', 'otra-vez', 'completa', 'ajuste', 'salir', 'dibujos', 'teclado']) {
+  for (const id of ['captura', 'abrir', 'copiar', 'otra-vez', 'completa', 'ajuste', 'salir', 'dibujos', 'teclado', 'entera']) {
     const e = document.getElementById(id);
     if (!e) continue;
     if (e.title) e.title = tr(e.title);

@@ -56,7 +56,7 @@ configure_file("${CMAKE_SOURCE_DIR}/web/manifest.webmanifest" "${PRAC5_PAGINA}/m
 configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-256.png" "${PRAC5_PAGINA}/icono-256.png" COPYONLY)
 # The page's language and its catalogue, which the page reads beside it too; the
 # cases given in its address.
-foreach(_guion idioma.js enlace.js encuadre.js barra.js)
+foreach(_guion idioma.js enlace.js encuadre.js barra.js tactil.js)
   # Read at configure time: an edit to the script configures anew.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/${_guion}")
   prac5_sin_comentarios("${CMAKE_SOURCE_DIR}/web/${_guion}" "${PRAC5_PAGINA}/${_guion}")
@@ -74,7 +74,7 @@ add_custom_command(OUTPUT "${PRAC5_PAGINA}/sw.js"
   COMMAND ${CMAKE_COMMAND} -DPAGINA=${PRAC5_PAGINA} -DPLANTILLA=${CMAKE_SOURCE_DIR}/web/sw.js
     -P ${CMAKE_SOURCE_DIR}/web/clave.cmake
   DEPENDS prac5 "$<TARGET_FILE:prac5>" "${PRAC5_PAGINA}/index.html" "${PRAC5_PAGINA}/manifest.webmanifest"
-    "${PRAC5_PAGINA}/idioma.js" "${PRAC5_PAGINA}/enlace.js" "${PRAC5_PAGINA}/encuadre.js" "${PRAC5_PAGINA}/barra.js"
+    "${PRAC5_PAGINA}/idioma.js" "${PRAC5_PAGINA}/enlace.js" "${PRAC5_PAGINA}/encuadre.js" "${PRAC5_PAGINA}/barra.js" "${PRAC5_PAGINA}/tactil.js"
     "${PRAC5_PAGINA}/en.mo"
     "${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_SOURCE_DIR}/web/clave.cmake"
   VERBATIM)

@@ -317,7 +317,7 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
     for (const char* texto : {"Completa", "Captura", "Abrir…", "Dibujos", "Volver a empezar", "Copiar enlace",
                               "Pantalla completa", "Abrir un dibujo propio", "Dibujos: un toque escribe su nombre",
                               "Exacto: píxeles enteros · Ajustar: lo más grande posible",
-                              "Salir de pantalla completa", "Teclado del programa"})
+                              "Salir de pantalla completa", "Teclado del programa", "Toda la imagen"})
         usa(texto);
     // The help is one text in adjacent pieces: whole, as the program looks it up.
     const std::string opciones = archivos::lee(fs::path(PRAC5_FUENTES) / "shell/opciones.cpp");

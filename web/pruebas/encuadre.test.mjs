@@ -72,3 +72,51 @@ test('el aviso de girar sale cuando girado se ve más grande con la misma regla,
   assert.equal(E.clase(768, 1024), 'tableta');
   assert.equal(E.clase(1280, 800), 'tableta');
 });
+
+// The fit of a 360 x 596 box at 3 (Ajustar): 0.5625 CSS px per pixel, from (0, 163).
+const CAJA = { ancho: 360, alto: 596 }, BASE = E.encaja('ajustar', CAJA, 3, 640, 480);
+const enPantalla = (v, [u, w]) => [BASE.x + v.tx + u * BASE.css * v.z, BASE.y + v.ty + w * BASE.css * v.z];
+
+test('dos dedos que se separan agrandan la vista y el punto bajo ellos sigue bajo ellos', () => {
+  for (const [a0, b0, a, b] of [
+    [[150, 300], [210, 300], [100, 300], [260, 300]],      // apart, about the same midpoint
+    [[150, 300], [210, 300], [120, 250], [300, 250]],      // apart and up
+    [[100, 200], [100, 260], [100, 150], [100, 310]],      // upright
+  ]) {
+    const v = E.pellizca(E.TODA, [a0, b0], [a, b], BASE, CAJA, 640, 480);
+    const que = JSON.stringify([a0, b0, a, b]);
+    assert.ok(Math.abs(v.z - Math.hypot(a[0] - b[0], a[1] - b[1]) / Math.hypot(a0[0] - b0[0], a0[1] - b0[1])) < 1e-9, que);
+    // The picture point under the first midpoint is under the last one (unless held by an edge).
+    const m0 = [(a0[0] + b0[0]) / 2, (a0[1] + b0[1]) / 2], m = [(a[0] + b[0]) / 2, (a[1] + b[1]) / 2];
+    const u = [(m0[0] - BASE.x) / BASE.css, (m0[1] - BASE.y) / BASE.css];
+    const p = enPantalla(v, u);
+    const libre = [m[0] - u[0] * BASE.css * v.z - BASE.x, m[1] - u[1] * BASE.css * v.z - BASE.y];
+    const sujeta = Math.abs(libre[0] - v.tx) > 1e-9 || Math.abs(libre[1] - v.ty) > 1e-9;
+    assert.ok(sujeta || Math.hypot(p[0] - m[0], p[1] - m[1]) < 1e-9, que);
+  }
+});
+
+test('la vista no pasa de la imagen entera ni de 6 px CSS por píxel, ni deja negro más allá del borde', () => {
+  const cerrar = E.pellizca(E.TODA, [[100, 300], [260, 300]], [[170, 300], [190, 300]], BASE, CAJA, 640, 480);
+  assert.deepEqual(cerrar, E.TODA);
+  const mucho = E.pellizca(E.TODA, [[175, 300], [185, 300]], [[0, 300], [360, 300]], BASE, CAJA, 640, 480);
+  assert.equal(mucho.z * BASE.css, 6);
+  for (const [tx, ty] of [[5000, 5000], [-5000, -5000], [0, 0]]) {
+    const v = E.limita({ z: 4, tx, ty }, BASE, CAJA, 640, 480);
+    const [x0, y0] = enPantalla(v, [0, 0]), [x1, y1] = enPantalla(v, [640, 480]);
+    assert.ok(x0 <= 1e-9 && x1 >= CAJA.ancho - 1e-9 && y0 <= 1e-9 && y1 >= CAJA.alto - 1e-9, `${tx}, ${ty}: ${[x0, y0, x1, y1]}`);
+  }
+  // Smaller than the box along a side: centred along it.
+  const baja = E.limita({ z: 1.5, tx: 0, ty: 900 }, BASE, CAJA, 640, 480);
+  const [, y0] = enPantalla(baja, [0, 0]), [, y1] = enPantalla(baja, [640, 480]);
+  assert.ok(Math.abs(y0 - (CAJA.alto - y1)) < 1e-9, `${y0} / ${y1}`);
+});
+
+test('la lupa va junto al dedo, nunca bajo él, y dentro de la caja', () => {
+  for (const p of [[180, 300], [5, 300], [355, 300], [180, 20], [180, 590]]) {
+    const s = E.sitioLupa(p, 136, CAJA);
+    const bajo = p[0] >= s.left && p[0] <= s.left + 136 && p[1] >= s.top && p[1] <= s.top + 136;
+    assert.ok(!bajo, `${p}: ${JSON.stringify(s)}`);
+    assert.ok(s.left >= 0 && s.left + 136 <= CAJA.ancho && s.top >= 0 && s.top + 136 <= CAJA.alto, `${p}: ${JSON.stringify(s)}`);
+  }
+});
