@@ -44,4 +44,5 @@ bool modoCabe(int w, int h, SDL_Window* ventana) {
 void PLAT_ofreceArchivo(const char*) {}
 
 // SDL's text input is on from the start; a desktop keyboard needs nothing more.
-void PLAT_campoDeTexto(bool) {}
+void PLAT_campoDeTexto(bool, bool) {}
+void PLAT_cajaDeTrabajo(CapaCaja, int, int, int, int) {}

@@ -99,6 +99,20 @@ const prac5Encuadre = (() => {
     return { left, top };
   }
 
+  // The view that shows the box c (picture pixels, inclusive corners) large: as
+  // large as it fits with a margin, and no smaller than LEGIBLE where the fit is
+  // smaller (a box wider or taller than the screen at that size shows from its
+  // left or top edge); never smaller than the whole picture.
+  function enmarca(c, base, caja, w, h) {
+    const MARGEN = 8;
+    const bw = c.x2 - c.x1 + 1, bh = c.y2 - c.y1 + 1;
+    const cabe = Math.min((caja.ancho - 2 * MARGEN) / bw, (caja.alto - 2 * MARGEN) / bh) / base.css;
+    const z = Math.min(Math.max(cabe, LEGIBLE / base.css, 1), zoomMaximo(base)), e = base.css * z;
+    const lado = (desde, largo, espacio) => (largo * e <= espacio - 2 * MARGEN
+      ? (espacio - largo * e) / 2 - desde * e : MARGEN - desde * e);
+    return limita({ z, tx: lado(c.x1, bw, caja.ancho) - base.x, ty: lado(c.y1, bh, caja.alto) - base.y }, base, caja, w, h);
+  }
+
   return { LEGIBLE, pasoExacto, encaja, reglaInicial, clase, girarAgranda, TODA, zoomMaximo, limita, pellizca,
-    sitioLupa };
+    sitioLupa, enmarca };
 })();

@@ -65,8 +65,12 @@ function prac5TraducePagina() {
   document.body.dataset.idioma = prac5Idioma;
 }
 
+// The catalogue's bytes, fetched once: the page reads them, and the program is
+// given them (index.html). Null in Spanish.
+const prac5DatosCatalogo = prac5Idioma !== 'en' ? null
+  : fetch('en.mo').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))));
 // Settled once the page's texts are in its language.
-const prac5CatalogoListo = prac5Idioma !== 'en' ? Promise.resolve() : fetch('en.mo').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
+const prac5CatalogoListo = !prac5DatosCatalogo ? Promise.resolve() : prac5DatosCatalogo
     .then((datos) => { prac5LeeCatalogo(datos); prac5TraducePagina(); })
     .catch((e) => { console.warn('prac5: no se puede leer el catálogo en.mo: ' + e.message); prac5TraducePagina(); });
 if (prac5Idioma !== 'en') document.body.dataset.idioma = 'es';

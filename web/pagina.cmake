@@ -54,6 +54,9 @@ prac5_sin_comentarios("${CMAKE_BINARY_DIR}/index.html" "${PRAC5_PAGINA}/index.ht
 configure_file("${CMAKE_SOURCE_DIR}/web/manifest.webmanifest" "${PRAC5_PAGINA}/manifest.webmanifest" COPYONLY)
 # The home screen's icons are the program's own, as the desktop's.
 configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-256.png" "${PRAC5_PAGINA}/icono-256.png" COPYONLY)
+configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-enmascarable-512.png" "${PRAC5_PAGINA}/icono-enmascarable-512.png"
+  COPYONLY)
+configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-apple-180.png" "${PRAC5_PAGINA}/icono-apple-180.png" COPYONLY)
 # The page's language and its catalogue, which the page reads beside it too; the
 # cases given in its address.
 foreach(_guion idioma.js enlace.js encuadre.js barra.js tactil.js)

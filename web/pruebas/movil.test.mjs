@@ -4,7 +4,8 @@
 // nothing, and the steps' gestures said.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { esperaCalmaPagina, paginaDeLasPruebas, PLAZO_MS } from './arnes.mjs';
+import { clic, ejecutaConDedos, escribe, esperaCalmaPagina, paginaDeLasPruebas, PLAZO_MS } from './arnes.mjs';
+import * as F from './flujos.mjs';
 
 const pruebas = paginaDeLasPruebas();
 const telefono = (ancho, alto, ratio) => ({ ancho, alto, ratio, movil: true, pantallaAncho: ancho, pantallaAlto: alto });
@@ -133,5 +134,76 @@ test('con ?pasos en una pantalla táctil la línea de estado dice los gestos', a
     assert.equal(estado, 'En los pasos, un toque: siguiente · pulsación larga o toque de dos dedos: anterior');
   } finally {
     await web.cierra();
+  }
+});
+
+test('el teclado del teléfono es el de números en un campo de número y el de letras en el de un nombre', async () => {
+  const web = await pruebas.abre(P360);
+  try {
+    const modo = () => web.pagina.evaluate(() => [document.body.dataset.campo, document.getElementById('teclado').inputMode]);
+    await ejecutaConDedos(web.pagina, web.cdp, [...F.principal, clic(F.PARTE1_X, F.MENU_Y), F.valor(0, 0, '1')[0]]);
+    await web.pagina.waitForFunction(() => document.body.dataset.campo === '1', { timeout: PLAZO_MS });
+    assert.deepEqual(await modo(), ['1', 'decimal'], 'un valor del formulario');
+    await ejecutaConDedos(web.pagina, web.cdp, [escribe('1\n')]);
+    const web2 = await pruebas.abre(P360);
+    try {
+      await ejecutaConDedos(web2.pagina, web2.cdp, [...F.principal, clic(F.PARTE2_X, F.MENU_Y)]);
+      await web2.pagina.waitForFunction(() => document.body.dataset.campo === '1', { timeout: PLAZO_MS });
+      assert.deepEqual(await web2.pagina.evaluate(() => document.getElementById('teclado').inputMode), 'text', 'el nombre de un dibujo');
+    } finally {
+      await web2.cierra();
+    }
+  } finally {
+    await web.cierra();
+  }
+});
+
+test('instalable como una aplicación: cualquier orientación, un icono enmascarable y el de Apple, del icono del programa', async () => {
+  const web = await pruebas.abre(P360);
+  try {
+    const datos = await web.pagina.evaluate(async () => {
+      const m = await (await fetch('manifest.webmanifest')).json();
+      const lado = async (url) => {
+        const i = await createImageBitmap(await (await fetch(url)).blob());
+        return [i.width, i.height];
+      };
+      const mascara = m.icons.find((i) => i.purpose === 'maskable');
+      const apple = document.querySelector('link[rel="apple-touch-icon"]').getAttribute('href');
+      return { orientacion: m.orientation, mascara: mascara && [mascara.sizes, await lado(mascara.src)], apple: await lado(apple) };
+    });
+    assert.deepEqual(datos, { orientacion: 'any', mascara: ['512x512', [512, 512]], apple: [180, 180] });
+  } finally {
+    await web.cierra();
+  }
+});
+
+test('una captura en un teléfono: la línea de estado dice adónde fue, y el enlace al PCX se ve entero a 360 px', async () => {
+  for (const comparte of [false, true]) {
+    const web = await pruebas.abre(P360);
+    try {
+      if (comparte) {
+        // A browser that shares files: the PNG goes to the share sheet, not to the downloads.
+        await web.pagina.evaluate(() => {
+          window.prac5Compartidos = [];
+          navigator.canShare = (d) => !!d?.files?.length;
+          navigator.share = async (d) => { window.prac5Compartidos.push(...d.files.map((f) => f.name)); };
+        });
+      }
+      await ejecutaConDedos(web.pagina, web.cdp, F.principal);
+      await toca(web.pagina, '#captura');
+      await web.pagina.waitForFunction(() => document.getElementById('enlace-pcx') &&
+        /compartida|descargada/.test(document.getElementById('estado').textContent), { timeout: PLAZO_MS });
+      const d = await web.pagina.evaluate(() => {
+        const e = document.getElementById('estado'), a = document.getElementById('enlace-pcx');
+        const re = e.getBoundingClientRect(), ra = a.getBoundingClientRect();
+        return { texto: e.textContent, dentro: ra.left >= 0 && ra.right <= innerWidth && ra.top >= re.top && ra.bottom <= re.bottom + 0.5,
+          compartidos: window.prac5Compartidos ?? null };
+      });
+      assert.equal(d.texto, `Captura ${comparte ? 'compartida' : 'descargada'}: capt0000.png · capt0000.pcx`);
+      assert.ok(d.dentro, 'el enlace al PCX no se ve entero');
+      assert.deepEqual(d.compartidos, comparte ? ['capt0000.png'] : null);
+    } finally {
+      await web.cierra();
+    }
   }
 });
