@@ -80,7 +80,12 @@
         puntero(0, p);
         puntero(1, p, DERECHO);
       }, LARGA_MS);
-    } else if (toque && e.touches.length >= 2 && (toque.estado === 'espera' || toque.estado === 'desliza')) {
+    } else if (e.touches.length >= 2 && (!toque || toque.estado === 'espera' || toque.estado === 'desliza')) {
+      // Two fingers, one after the other or both at once.
+      if (!toque) {
+        const t = e.touches[0];
+        toque = { id: t.identifier, x: t.clientX, y: t.clientY, cx: t.clientX, cy: t.clientY };
+      }
       clearTimeout(toque.reloj);
       conLupa(false);
       const [a, b] = e.touches;
