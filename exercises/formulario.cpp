@@ -258,11 +258,14 @@ RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario 
                                    BITMAP* pantalla) {
     const Superficie s{fuente, pantalla};
     dibujaParteFija(s, d);
+    PLAT_cajaDeTrabajo(CapaCaja::formulario, cx() + VENTANA_X, cy() + VENTANA_Y, cx() + VENTANA_X + VENTANA_W,
+                       cy() + VENTANA_Y + VENTANA_H);
     for (;;) {
         dibujaParteViva(s, d, valores);
         anunciaCaso(d.caso, valores);
         GUI_esperaClic();
         const int accion = atiendeClic(s, d, PLAT_ratonX(), PLAT_ratonY(), valores);
+        if (accion >= 0) PLAT_cierraCaja(CapaCaja::formulario);
         if (accion >= 0) return {accion, valores};
     }
 }

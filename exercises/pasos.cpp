@@ -208,6 +208,7 @@ Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro marco, Recuadro contenido,
     if (!listado || !listado->listado) {
         const Recuadro r = lugarPanelPaso(parrafos, t.n, 0, GUI_anchoMinimoPanel(), marco, contenido);
         GUI_panel(r.x1, r.y1, r.x2 - r.x1, fuente, t.titulo, parrafos, t.n, destino);
+        PLAT_cajaDeTrabajo(CapaCaja::panel, r.x1, r.y1, r.x2, r.y2);
         return r;
     }
     // The fold that covers least, the fuller of equals: the whole listing where it
@@ -226,6 +227,7 @@ Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro marco, Recuadro contenido,
     const int y = GUI_panel(r.x1, r.y1, w, fuente, t.titulo, parrafos, t.n, destino,
                             altoListado(*listado, pliegue));
     dibujaListado(r.x1, y, w, *listado, pliegue, fuente, destino);
+    PLAT_cajaDeTrabajo(CapaCaja::panel, r.x1, r.y1, r.x2, r.y2);
     return r;
 }
 
@@ -274,6 +276,7 @@ void recorrePasosRecorte(EstadoVista& vista, const Segmento& entrada, const Traz
         &datos, &listadoRecorte(),
         [](const void* d, int paso) { return lineasPasoRecorte(static_cast<const DatosRecorte*>(d)->traza, paso); }};
     recorre(vista, l, examen, pantalla);
+    PLAT_cierraCaja(CapaCaja::panel);
     dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_RECORTE), pantalla);
 }
 
@@ -298,5 +301,6 @@ void recorrePasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& 
         },
         &datos, &listadoVision(), [](const void*, int paso) { return lineasPasoVision(paso); }};
     recorre(vista, l, examen, pantalla);
+    PLAT_cierraCaja(CapaCaja::panel);
     dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_VISION), pantalla);
 }

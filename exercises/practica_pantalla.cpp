@@ -77,6 +77,7 @@ PanelPregunta dibujaPregunta(const Sesion& s, const char* titulo, const char* co
     p.r = lugarPanelPaso(parrafos, n, extra, minimo, marco, contenido);
     muestraVista(s.vista, s.pantalla);
     p.y = GUI_panel(p.r.x1, p.r.y1, p.r.x2 - p.r.x1, &s.vista.fuente, titulo, parrafos, n, s.pantalla, extra);
+    PLAT_cajaDeTrabajo(CapaCaja::panel, p.r.x1, p.r.y1, p.r.x2, p.r.y2);
     return p;
 }
 

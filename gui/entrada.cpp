@@ -35,6 +35,10 @@ constexpr int PIE_CON_CAMPO = 54;
 
 // ------------------------------------------------------------------ the field
 
+// The field open now takes a name (the prompt's); the others take numbers. A
+// phone's keyboard is chosen by it.
+bool pideNombre = false;
+
 struct Campo {
     int x, y, limite;
     Cadena texto;
@@ -101,7 +105,7 @@ Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* o
     PLAT_vaciaTeclado();
     Campo c{x, y, limite < 0 ? 0 : limite, GUI_cadenaVacia(), 0};
     dibujaMarco(c, destino);
-    PLAT_campoDeTexto(true);
+    PLAT_campoDeTexto(true, !pideNombre);
     for (;;) {
         if (!lleno(c)) pintaCursor(c, GRIS_CLARO, destino);
         const int tecla = GUI_leeTecla();
@@ -110,7 +114,7 @@ Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* o
         else if (tecla >= PRIMER_CARACTER && tecla <= ULTIMO_CARACTER)
             escribe(c, tecla, fuente, destino);
     }
-    PLAT_campoDeTexto(false);
+    PLAT_campoDeTexto(false, !pideNombre);
     return c.texto;
 }
 
@@ -127,8 +131,12 @@ Cadena GUI_pideCadena(int x, int y, int w, const Fuente* fuente, const char* tit
     AreaGuardada area = GUI_guardaArea(x, y, x + w, Y2, destino);
     GUI_ventana(x, y, w, Y2 - y, fuente, titulo, area.dibujo);
     GUI_ajustaTexto(x, y, w, texto, MarcaSalto::ORDINARIA, fuente, area.dibujo);
+    PLAT_cajaDeTrabajo(CapaCaja::dialogo, x, y, x + w, Y2);
+    pideNombre = true;
     Cadena leida = GUI_editaCadena(x + MARGEN_CAMPO, ultima + CAMPO_BAJO_TEXTO, limite, fuente,
                                    area.dibujo);
+    pideNombre = false;
+    PLAT_cierraCaja(CapaCaja::dialogo);
     GUI_restauraArea(area);
     return leida;
 }

@@ -47,6 +47,7 @@ Caja abreCaja(int x, int y, int w, const Fuente* fuente, const char* titulo, con
     Caja c{x, y, w, Y2, x + (w >> 1), GUI_guardaArea(x, y, x + w, Y2, destino)};
     GUI_ventana(x, y, w, Y2 - y, fuente, titulo, c.area.dibujo);
     GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::ANTES, fuente, c.area.dibujo);
+    PLAT_cajaDeTrabajo(CapaCaja::aviso, x, y, x + w, Y2);
     return c;
 }
 
@@ -87,6 +88,7 @@ int eligeBoton(const Caja& c, const BotonCaja* botones, int n, const Fuente* fue
 
 // Puts back what the box covered.
 void cierraCaja(const Caja& c) {
+    PLAT_cierraCaja(CapaCaja::aviso);
     GUI_restauraArea(c.area);
 }
 

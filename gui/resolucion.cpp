@@ -139,9 +139,10 @@ void GUI_eligeResolucion(const Fuente* fuente) {
     PALETTE paleta;
     get_palette(paleta);
     dibujaDialogo(fuente, SIN_FILA, screen);
+    PLAT_cajaDeTrabajo(CapaCaja::dialogo, VENTANA_X, VENTANA_Y, VENTANA_X + VENTANA_W, VENTANA_Y + VENTANA_H);
     for (;;) {
         const int r = esperaFila();
         if (r == SIN_FILA) continue;  // a press on no choosable row does nothing
-        if (pruebaFila(r, paleta, fuente)) return;
+        if (pruebaFila(r, paleta, fuente)) return PLAT_cierraCaja(CapaCaja::dialogo);
     }
 }

@@ -67,9 +67,17 @@ void PLAT_avisoEnTitulo(const char* utf8);
 // (nullptr: nothing): in the window's title on the desktop, in the page's status
 // line in a browser. A title notice shows over it for its while.
 void PLAT_pista(const char* utf8);
-// A text field opens (true) or closes (false): a web page brings up the phone's
-// own keyboard for it, and takes it away again.
-void PLAT_campoDeTexto(bool abierto);
+// A text field opens (true) or closes (false), for a number or for a name: a web
+// page brings up the phone's own keyboard for it (one for numbers, or letters),
+// and takes it away again.
+void PLAT_campoDeTexto(bool abierto, bool numero);
+// The box the user now reads or answers in, by its layer (a higher one opens over
+// a lower), corners in the picture's pixels, inclusive: a web page on a small
+// screen shows the highest open box large. A layer's new rectangle replaces its
+// last; an empty one (x2 < x1) closes the layer. Nothing happens on the desktop.
+enum class CapaCaja { formulario, panel, dialogo, aviso };
+void PLAT_cajaDeTrabajo(CapaCaja capa, int x1, int y1, int x2, int y2);
+inline void PLAT_cierraCaja(CapaCaja capa) { PLAT_cajaDeTrabajo(capa, 0, 0, -1, -1); }
 
 // ------------------------------------------------------------------ modes
 

@@ -52,7 +52,8 @@ void PLAT_ofreceAlFinal(const char*) {}
 void PLAT_fijaIcono(BITMAP*, const RGB*) {}
 void PLAT_avisoEnTitulo(const char*) {}
 void PLAT_pista(const char*) {}
-void PLAT_campoDeTexto(bool) {}
+void PLAT_campoDeTexto(bool, bool) {}
+void PLAT_cajaDeTrabajo(CapaCaja, int, int, int, int) {}
 void PLAT_fijaTitulo(const char*) {}
 
 // ------------------------------------------------------------------ modes

@@ -89,4 +89,5 @@ void PLAT_ofreceArchivo(const char*) {}
 void PLAT_ofreceAlFinal(const char*) {}
 
 // SDL's text input is on from the start; a desktop keyboard needs nothing more.
-void PLAT_campoDeTexto(bool) {}
+void PLAT_campoDeTexto(bool, bool) {}
+void PLAT_cajaDeTrabajo(CapaCaja, int, int, int, int) {}

@@ -107,12 +107,21 @@ void PLAT_ofreceAlFinal(const char* nombre) {
 
 // The page keeps an invisible input element in step with the field: focused, it
 // brings up a phone's keyboard, whose keys the page hands on as the program's.
-void PLAT_campoDeTexto(bool abierto) {
+void PLAT_campoDeTexto(bool abierto, bool numero) {
     EM_ASM(
         {
-            if (Module['prac5Campo']) Module['prac5Campo']($0 != 0);
+            if (Module['prac5Campo']) Module['prac5Campo']($0 != 0, $1 != 0);
         },
-        abierto);
+        abierto, numero);
+}
+
+// The page frames the box on a small screen (and keeps one per layer).
+void PLAT_cajaDeTrabajo(CapaCaja capa, int x1, int y1, int x2, int y2) {
+    EM_ASM(
+        {
+            if (Module['prac5Caja']) Module['prac5Caja']($0, $1, $2, $3, $4);
+        },
+        static_cast<int>(capa), x1, y1, x2, y2);
 }
 
 // What the page hands on from a finger, a reduced picture's pointer or the

@@ -29,6 +29,26 @@ BITMAP* amplia(BITMAP* diseno, int lado) {
     return b;
 }
 
+// The icons a phone's home screen takes: its shape cut by the phone (maskable, the
+// design within the middle 80% circle) and Apple's, each the design enlarged by a
+// whole factor on a square of its background colour.
+struct IconoConMargen {
+    const char* nombre;
+    int lado, factor;
+};
+constexpr IconoConMargen CON_MARGEN[] = {{"prac5-enmascarable-512.png", 512, 9}, {"prac5-apple-180.png", 180, 5}};
+constexpr int DISENO_CON_MARGEN = 32;
+
+BITMAP* conMargen(BITMAP* diseno, const IconoConMargen& a) {
+    BITMAP* b = create_bitmap(a.lado, a.lado);
+    clear_to_color(b, getpixel(diseno, 0, 0));
+    const int desde = (a.lado - diseno->w * a.factor) / 2;
+    for (int y = 0; y < diseno->h * a.factor; ++y)
+        for (int x = 0; x < diseno->w * a.factor; ++x)
+            putpixel(b, desde + x, desde + y, getpixel(diseno, x / a.factor, y / a.factor));
+    return b;
+}
+
 bool escribeIcono(const std::string& ruta, BITMAP* b, const RGB* paleta) {
     std::FILE* f = std::fopen(ruta.c_str(), "wb");
     if (!f) return false;
@@ -60,6 +80,18 @@ int main(int argc, char** argv) {
         destroy_bitmap(icono);
         destroy_bitmap(diseno);
     }
+    BITMAP* diseno = create_bitmap(DISENO_CON_MARGEN, DISENO_CON_MARGEN);
+    GUI_dibujaIcono(DISENO_CON_MARGEN, diseno);
+    for (const IconoConMargen& a : CON_MARGEN) {
+        BITMAP* icono = conMargen(diseno, a);
+        const std::string ruta = std::string(argv[1]) + "/" + a.nombre;
+        if (!escribeIcono(ruta, icono, paleta)) {
+            std::fprintf(stderr, "No se pudo escribir %s\n", ruta.c_str());
+            codigo = 1;
+        }
+        destroy_bitmap(icono);
+    }
+    destroy_bitmap(diseno);
     unselect_palette();
     return codigo;
 }

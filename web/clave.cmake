@@ -2,7 +2,8 @@
 # build that changes any of them replaces the cache of an earlier one.
 #   cmake -DPAGINA=dir -DPLANTILLA=sw.js -P clave.cmake
 set(_todo "")
-foreach(f index.html prac5.js prac5.wasm prac5.data manifest.webmanifest idioma.js enlace.js en.mo)
+foreach(f index.html prac5.js prac5.wasm prac5.data manifest.webmanifest icono-enmascarable-512.png icono-apple-180.png idioma.js enlace.js encuadre.js
+  barra.js tactil.js en.mo)
   file(SHA256 "${PAGINA}/${f}" _h)
   string(APPEND _todo "${_h}")
 endforeach()

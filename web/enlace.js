@@ -152,8 +152,13 @@ if (typeof module === 'object' && module.exports) {
     const barra = document.getElementById('barra');
     const estado = document.getElementById('estado');
     const dice = (t) => { estado.textContent = t; document.body.dataset.aviso = t; };
+    const hoja = consulta.get('hoja');
+    const tipo = ['recorte', 'vision'].find((t) => consulta.has(t));
+    // The link's parameter a fault is in, and the fault said with it.
+    const parametro = hoja !== null ? '?hoja=' : `?${tipo}=`;
+    const fallo = (motivo) => tr('El enlace no vale: %s, %s', parametro, motivo);
     // Said as soon as the page's texts are in its language.
-    const diceFallo = (...t) => prac5CatalogoListo.then(() => dice(tr('El enlace no vale: %s', tr(...t))));
+    const diceFallo = (...t) => prac5CatalogoListo.then(() => dice(fallo(tr(...t))));
     const aplaza = (...t) => t;  // a text for diceFallo
     const paginaUrl = new URL(location.href);
     const carpetaPagina = paginaUrl.pathname.slice(0, paginaUrl.pathname.lastIndexOf('/') + 1);
@@ -201,13 +206,11 @@ if (typeof module === 'object' && module.exports) {
       });
     }
 
-    const hoja = consulta.get('hoja');
-    const tipo = ['recorte', 'vision'].find((t) => consulta.has(t));
     if (hoja !== null) {
       let url = null;
       try { url = new URL(hoja, location.href); } catch { /* refused below */ }
       if (!url || url.origin !== location.origin) {
-        diceFallo('?hoja= debe ser una dirección de este mismo sitio');
+        diceFallo('debe ser una dirección de este mismo sitio');
       } else {
         antesDeEmpezar(async () => {
           const r = await fetch(url);
@@ -221,19 +224,28 @@ if (typeof module === 'object' && module.exports) {
         const ruta = E.HOJAS + decodeURIComponent(carpetaPagina) + 'enlace';
         antesDeEmpezar(() => daHoja(new TextEncoder().encode(linea + '\n'), ruta, paginaUrl, 'enlace'),
           () => diceFallo('no se puede leer la hoja «%s»', 'enlace'));
+      } else if (tipo === 'recorte') {
+        diceFallo('lleva ocho números, separados por comas');
       } else {
-        diceFallo('?recorte= lleva ocho números y ?vision= cuatro, un dibujo y sin o con, separados por comas');
+        diceFallo('lleva cuatro números, un dibujo y sin o con, separados por comas');
       }
     }
 
-    // What the program says of the case (a bad number, a drawing that does not load)
-    // goes in the bar.
+    // What the program says of the case (a bad number, a drawing that does not load,
+    // a sheet too large) goes in the bar, in the program's words (the page's
+    // language), after the parameter, without the name of the file the page gave the
+    // program, which the user never wrote.
     const printErr = Module.printErr;
     Module.printErr = (t) => {
       const nombre = `«${hojaEnCarpeta}»`;
-      if (hojaEnCarpeta && t.startsWith('prac5: ') && t.includes(nombre))
-        dice(tr('El enlace no vale: %s', t.slice(7).replace(nombre, `«${hojaDicha}»`)));
-      printErr(t);
+      const i = hojaEnCarpeta ? t.indexOf(nombre) : -1;
+      if (i < 0) {
+        printErr(t);
+        return;
+      }
+      console.warn(t);
+      const motivo = t.slice(i + nombre.length).replace(/^[\s,:]+/, '');
+      prac5CatalogoListo.then(() => dice(fallo(motivo)));
     };
 
     // The copy control.

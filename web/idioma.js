@@ -20,11 +20,15 @@ document.documentElement.lang = prac5Idioma;
 // The catalogue's texts, Spanish to English (empty in Spanish).
 const prac5Catalogo = new Map();
 
-// A text of the page in its language; each %s takes the next value.
+// A text of the page in its language; each %s takes the next value, as it is
+// (a function's result is never read as a replacement pattern: "$&" stays "$&").
+// A translation with another number of %s than its original is not used.
 function tr(texto, ...valores) {
-  let t = prac5Catalogo.get(texto) || texto;
-  for (const v of valores) t = t.replace('%s', v);
-  return t;
+  const huecos = (t) => t.split('%s').length;
+  const traducido = prac5Catalogo.get(texto);
+  const t = traducido && huecos(traducido) === huecos(texto) ? traducido : texto;
+  let i = 0;
+  return t.replace(/%s/g, (hueco) => (i < valores.length ? String(valores[i++]) : hueco));
 }
 
 // A compiled gettext catalogue: magic, revision, count, the originals' table and
@@ -48,7 +52,7 @@ function prac5LeeCatalogo(datos) {
 // The page's fixed texts, once the catalogue is read: the buttons' labels and
 // hints, looked up by their Spanish text as written in the page.
 function prac5TraducePagina() {
-  for (const id of ['captura', 'abrir', 'copiar', 'otra-vez', 'completa', 'ajuste', 'salir', 'dibujos', 'teclado']) {
+  for (const id of ['captura', 'abrir', 'copiar', 'otra-vez', 'completa', 'ajuste', 'salir', 'dibujos', 'teclado', 'entera']) {
     const e = document.getElementById(id);
     if (!e) continue;
     if (e.title) e.title = tr(e.title);
@@ -61,8 +65,12 @@ function prac5TraducePagina() {
   document.body.dataset.idioma = prac5Idioma;
 }
 
+// The catalogue's bytes, fetched once: the page reads them, and the program is
+// given them (index.html). Null in Spanish.
+const prac5DatosCatalogo = prac5Idioma !== 'en' ? null
+  : fetch('en.mo').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))));
 // Settled once the page's texts are in its language.
-const prac5CatalogoListo = prac5Idioma !== 'en' ? Promise.resolve() : fetch('en.mo').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
+const prac5CatalogoListo = !prac5DatosCatalogo ? Promise.resolve() : prac5DatosCatalogo
     .then((datos) => { prac5LeeCatalogo(datos); prac5TraducePagina(); })
     .catch((e) => { console.warn('prac5: no se puede leer el catálogo en.mo: ' + e.message); prac5TraducePagina(); });
 if (prac5Idioma !== 'en') document.body.dataset.idioma = 'es';

@@ -54,9 +54,12 @@ prac5_sin_comentarios("${CMAKE_BINARY_DIR}/index.html" "${PRAC5_PAGINA}/index.ht
 configure_file("${CMAKE_SOURCE_DIR}/web/manifest.webmanifest" "${PRAC5_PAGINA}/manifest.webmanifest" COPYONLY)
 # The home screen's icons are the program's own, as the desktop's.
 configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-256.png" "${PRAC5_PAGINA}/icono-256.png" COPYONLY)
+configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-enmascarable-512.png" "${PRAC5_PAGINA}/icono-enmascarable-512.png"
+  COPYONLY)
+configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-apple-180.png" "${PRAC5_PAGINA}/icono-apple-180.png" COPYONLY)
 # The page's language and its catalogue, which the page reads beside it too; the
 # cases given in its address.
-foreach(_guion idioma.js enlace.js)
+foreach(_guion idioma.js enlace.js encuadre.js barra.js tactil.js)
   # Read at configure time: an edit to the script configures anew.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/${_guion}")
   prac5_sin_comentarios("${CMAKE_SOURCE_DIR}/web/${_guion}" "${PRAC5_PAGINA}/${_guion}")
@@ -74,7 +77,8 @@ add_custom_command(OUTPUT "${PRAC5_PAGINA}/sw.js"
   COMMAND ${CMAKE_COMMAND} -DPAGINA=${PRAC5_PAGINA} -DPLANTILLA=${CMAKE_SOURCE_DIR}/web/sw.js
     -P ${CMAKE_SOURCE_DIR}/web/clave.cmake
   DEPENDS prac5 "$<TARGET_FILE:prac5>" "${PRAC5_PAGINA}/index.html" "${PRAC5_PAGINA}/manifest.webmanifest"
-    "${PRAC5_PAGINA}/idioma.js" "${PRAC5_PAGINA}/enlace.js" "${PRAC5_PAGINA}/en.mo"
+    "${PRAC5_PAGINA}/idioma.js" "${PRAC5_PAGINA}/enlace.js" "${PRAC5_PAGINA}/encuadre.js" "${PRAC5_PAGINA}/barra.js" "${PRAC5_PAGINA}/tactil.js"
+    "${PRAC5_PAGINA}/en.mo"
     "${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_SOURCE_DIR}/web/clave.cmake"
   VERBATIM)
 add_custom_target(pagina DEPENDS "${PRAC5_PAGINA}/sw.js")

@@ -3,7 +3,8 @@
 'use strict';
 const CLAVE = 'prac5-@PRAC5_CLAVE_PAGINA@';
 const ARCHIVOS = ['./', 'index.html', 'prac5.js', 'prac5.wasm', 'prac5.data', 'manifest.webmanifest',
-  'icono-256.png', 'idioma.js', 'enlace.js', 'en.mo'];
+  'icono-256.png', 'icono-enmascarable-512.png', 'icono-apple-180.png', 'idioma.js', 'enlace.js', 'encuadre.js', 'barra.js', 'tactil.js',
+  'en.mo'];
 
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(CLAVE).then((c) => c.addAll(ARCHIVOS)).then(() => self.skipWaiting()));

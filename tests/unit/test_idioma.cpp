@@ -465,7 +465,7 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
                     usa(ls[k].texto);
         }
     // The web page's texts: tr('...'), and the link's faults, diceFallo('...').
-    for (const char* archivo : {"web/index.html", "web/idioma.js", "web/enlace.js"})
+    for (const char* archivo : {"web/index.html", "web/idioma.js", "web/enlace.js", "web/barra.js"})
         for (const Literal& l : literales(archivos::lee(fs::path(PRAC5_FUENTES) / archivo), '\''))
             if (terminaEn(l.antes, "tr(") || terminaEn(l.antes, "paginaTr(") || terminaEn(l.antes, "diceFallo("))
                 usa(l.texto);
@@ -473,7 +473,7 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
     for (const char* texto : {"Completa", "Captura", "Abrir…", "Dibujos", "Volver a empezar", "Copiar enlace",
                               "Pantalla completa", "Abrir un dibujo propio", "Dibujos: un toque escribe su nombre",
                               "Exacto: píxeles enteros · Ajustar: lo más grande posible",
-                              "Salir de pantalla completa", "Teclado del programa"})
+                              "Salir de pantalla completa", "Teclado del programa", "Toda la imagen"})
         usa(texto);
     // The help is one text in adjacent pieces: whole, as the program looks it up.
     ASSERT_FALSE(ayuda().empty());

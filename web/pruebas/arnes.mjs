@@ -248,10 +248,16 @@ async function sigueEnMarcha(pagina) {
 
 // The page on the given device, loaded in a browser context of its own (its own
 // storage, its own offline cache), with downloads going to a folder of its own
-// (`descargas`). `cdp` is its DevTools session, `cierra` closes it all.
+// (`descargas`). `cdp` is its DevTools session, `cierra` closes it all. The
+// page's stored choices (`opciones.guardado`, key to value) are in place before it loads.
 export async function abrePagina(navegador, url, opciones = {}) {
   const contexto = await navegador.createBrowserContext();
   const pagina = await contexto.newPage();
+  if (opciones.guardado) {
+    await pagina.evaluateOnNewDocument((g) => {
+      for (const [k, v] of Object.entries(g)) if (localStorage.getItem(k) === null) localStorage.setItem(k, v);
+    }, opciones.guardado);
+  }
   const m = metricas(opciones);
   await pagina.setViewport({ width: m.width, height: m.height, deviceScaleFactor: m.deviceScaleFactor,
     isMobile: m.mobile, hasTouch: m.mobile });
@@ -306,8 +312,20 @@ export async function imagenEnPantalla(pagina) {
   return deBloques(await pantalla(pagina), e.xd, e.yd, e.w, e.h, e.k);
 }
 
+// The canvas's own pixels, as RGB, to compare with the screen.
+export async function imagenDelLienzo(pagina) {
+  const { w, h, datos } = await pagina.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let t = '';
+    for (let i = 0; i < d.length; i += 4) t += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+    return { w: c.width, h: c.height, datos: btoa(t) };
+  });
+  return { w, h, px: Buffer.from(datos, 'base64') };
+}
+
 // Waits until the picture stays the same for `calma` ms.
-async function esperaCalmaPagina(pagina, calma = 250) {
+export async function esperaCalmaPagina(pagina, calma = 250) {
   const firma = () => pagina.evaluate(() => {
     const c = document.getElementById('canvas');
     if (!c.width || !c.height) return 'sin imagen';

@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, test } from 'node:test';
-import { clic, ejecutaEnPagina, PAGINA, paginaDeLasPruebas, PLAZO_MS } from './arnes.mjs';
+import { clic, ejecutaEnPagina, esperaCalmaPagina, PAGINA, paginaDeLasPruebas, PLAZO_MS } from './arnes.mjs';
 import { comoEnEscritorio } from './comparacion.mjs';
 
 const principal = [clic(320, 240), clic(320, 236)];
@@ -28,13 +28,14 @@ const pruebas = paginaDeLasPruebas(() => {
   fs.writeFileSync(path.join(carpeta, 'curso', 'tema4.txt'), `${PROPIA}\n`);
   fs.writeFileSync(path.join(carpeta, 'curso', 'propio.txt'), PROPIO);
   fs.writeFileSync(path.join(carpeta, 'ajena.txt'), 'vision ventana 1 2 3 4 dibujo http://example.invalid/x.txt sin\n');
+  fs.writeFileSync(path.join(carpeta, 'grande.txt'), `${RECORTE}\n`.repeat(30000));
   return carpeta;
 });
 after(() => fs.rmSync(carpeta, { recursive: true, force: true }));
 
 // The page at the query and the desktop program with the sheet: the same pixels.
-const conHoja = (pagina, hoja, pasos) =>
-  comoEnEscritorio(pagina, pasos, hoja ? { 'h.txt': hoja } : {}, hoja ? ['--hoja', 'h.txt'] : []);
+const conHoja = (pagina, hoja, pasos, argumentos = []) =>
+  comoEnEscritorio(pagina, pasos, hoja ? { 'h.txt': hoja } : {}, [...(hoja ? ['--hoja', 'h.txt'] : []), ...argumentos]);
 
 const abre = (consulta) => pruebas.abre({ consulta });
 
@@ -135,23 +136,43 @@ test('tras un enlace que no vale, «Copiar enlace» no da el formulario vacío',
 });
 
 for (const [consulta, aviso] of [
-  ['?recorte=1,2,x,4,5,6,7,8', 'línea 1: «x» no es un número (la x de la esquina 2)'],
-  ['?recorte=1,2,3', 'lleva ocho números'],
-  ['?vision=1,2,3,4,no_existe.txt,sin', 'el dibujo «no_existe.txt» no se carga: no existe'],
-  ['?hoja=http://example.invalid/tema3.txt', 'de este mismo sitio'],
-  ['?hoja=no_esta.txt', 'no se puede leer la hoja «no_esta.txt»'],
-  ['?hoja=ajena.txt', 'el dibujo «http://example.invalid/x.txt» no es de este mismo sitio'],
-  ['?hoja=curso/falta.txt', 'no se puede leer la hoja «curso/falta.txt»'],
+  ['?recorte=1,2,x,4,5,6,7,8', 'El enlace no vale: ?recorte=, línea 1: «x» no es un número (la x de la esquina 2)'],
+  ['?recorte=1,2,3', 'El enlace no vale: ?recorte=, lleva ocho números, separados por comas'],
+  ['?vision=1,2,3', 'El enlace no vale: ?vision=, lleva cuatro números, un dibujo y sin o con, separados por comas'],
+  ['?vision=1,2,3,4,no_existe.txt,sin', 'El enlace no vale: ?vision=, línea 1: el dibujo «no_existe.txt» no se carga: no existe'],
+  ['?hoja=http://example.invalid/tema3.txt', 'El enlace no vale: ?hoja=, debe ser una dirección de este mismo sitio'],
+  ['?hoja=no_esta.txt', 'El enlace no vale: ?hoja=, no se puede leer la hoja «no_esta.txt»'],
+  // A value is never read as a pattern of the message: "$&" stays as written.
+  ["?hoja=%24%26%24'.txt", "El enlace no vale: ?hoja=, no se puede leer la hoja «$&$'.txt»"],
+  ['?hoja=grande.txt', 'El enlace no vale: ?hoja=, es demasiado grande (más de 1 MiB)'],
+  ['?lang=en&recorte=1,2,3', 'The link is not valid: ?recorte=, it takes eight numbers, separated by commas'],
+  ['?lang=en&hoja=//example.invalid/a.txt', 'The link is not valid: ?hoja=, it must be an address of this same site'],
+  ['?hoja=ajena.txt', 'El enlace no vale: ?hoja=, el dibujo «http://example.invalid/x.txt» no es de este mismo sitio'],
+  ['?hoja=curso/falta.txt', 'El enlace no vale: ?hoja=, no se puede leer la hoja «curso/falta.txt»'],
 ]) {
   test(`un enlace que no vale (${consulta}) lo dice y el programa empieza sin caso`, async () => {
     const { pagina } = await abre(consulta);
     try {
       await pagina.waitForFunction(() => document.body.dataset.aviso, { timeout: PLAZO_MS });
-      const dicho = await pagina.evaluate(() => document.body.dataset.aviso);
-      assert.ok(dicho.startsWith('El enlace no vale: ') && dicho.includes(aviso), dicho);
-      await conHoja(pagina, null, principal);
+      // Said once, and not replaced by what the program printed of its file.
+      await esperaCalmaPagina(pagina);
+      const dicho = await pagina.evaluate(() => [document.body.dataset.aviso, document.getElementById('estado').textContent]);
+      assert.deepEqual(dicho, [aviso, aviso]);
+      await conHoja(pagina, null, principal, consulta.includes('lang=en') ? ['--idioma', 'en'] : []);
     } finally {
       await pagina.close();
     }
   });
 }
+
+test('en inglés, un enlace con un número malo lo dice con el prefijo inglés y el parámetro', async () => {
+  const { pagina } = await abre('?lang=en&recorte=1,2,x,4,5,6,7,8');
+  try {
+    await pagina.waitForFunction(() => document.body.dataset.aviso, { timeout: PLAZO_MS });
+    await esperaCalmaPagina(pagina);
+    const dicho = await pagina.evaluate(() => document.getElementById('estado').textContent);
+    assert.ok(dicho.startsWith('The link is not valid: ?recorte=, ') && dicho.includes('«x»') && !dicho.includes('enlace'), dicho);
+  } finally {
+    await pagina.close();
+  }
+});

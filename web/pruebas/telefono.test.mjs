@@ -24,7 +24,7 @@ const DISPOSITIVOS = [
   { nombre: 'un teléfono vertical (412 x 915 a 2,625), girado a mitad', m: VERTICAL, giro: APAISADO,
     pantallaExacta: false },
   { nombre: 'el mismo teléfono apaisado', m: APAISADO },
-  { nombre: 'un teléfono pequeño (360 x 640 a 3)', m: telefono(360, 640, 3), pantallaExacta: false },
+  { nombre: 'un teléfono pequeño (360 x 640 a 3)', m: telefono(360, 640, 3) },
   { nombre: 'un teléfono a 1 (360 x 640): la imagen reducida', m: telefono(360, 640, 1) },
   { nombre: 'una tableta (768 x 1024 a 2)', m: telefono(768, 1024, 2) },
   { nombre: 'un escritorio a 1 (1400 x 900)', m: { ancho: 1400, alto: 900, ratio: 1 } },
@@ -45,7 +45,9 @@ before(async () => {
 describe('en cada pantalla el programa arranca y los dos ejercicios salen como en el escritorio', () => {
   for (const d of DISPOSITIVOS) {
     test(d.nombre, async () => {
-      const web = await pruebas.abre(d.m);
+      // In "Exacto", where every picture pixel is a whole block when it fits (a
+      // phone's first visit starts in "Ajustar": movil.test.mjs).
+      const web = await pruebas.abre({ ...d.m, guardado: { 'prac5.ajuste': 'exacto' } });
       try {
         const inicio = await sitio(web.pagina);
         assert.ok(!inicio.aviso, 'la página muestra el aviso de fin');
@@ -72,10 +74,9 @@ describe('en cada pantalla el programa arranca y los dos ejercicios salen como e
         assert.deepEqual(recorte.archivos, [recorte.nombre], 'una captura, una descarga');
         const despues = await sitio(web.pagina);
         todaDentro(despues, 'el resultado');
-        // On the screen too where the blocks are whole. Two emulated phones are left
-        // out: after a turn the screenshot keeps the first viewport, and at ratio 3
-        // it came out one device pixel off the canvas's place; their pictures are
-        // compared as the program captured them.
+        // On the screen too where the blocks are whole. The phone turned is left
+        // out: after a turn the screenshot keeps the first viewport; its pictures
+        // are compared as the program captured them.
         if (despues.exacto && d.pantallaExacta !== false) mismosPixeles(await imagenEnPantalla(web.pagina), referencias.recorte, `${d.nombre}: en pantalla`);
 
         await corre(visionTrasRecorte);
