@@ -466,9 +466,7 @@ std::vector<Practica> practicasDePrueba() {
         r.push_back(practicaRecorte(c.s, t));
     }
     for (Deformacion modo : {Deformacion::sin, Deformacion::con}) {
-        TrazaVision t;
-        const Matriz M = GEO_matrizVision(10, 10, 110, 60, {200, 100, 400, 400}, modo, &t);
-        r.push_back(practicaVision(t, M));
+        r.push_back(practicaVision(GEO_numerosVision(10, 10, 110, 60, {200, 100, 400, 400}, modo)));
     }
     return r;
 }
