@@ -342,6 +342,7 @@ void finPractica(void* datos, Recuadro marco, Recuadro contenido) {
         std::fflush(stderr);
     }
     if (hay && error == 0) PLAT_ofreceArchivo(ARCHIVO_PRACTICA);
+    estado(s, false);  // the clicks now go to the panels' buttons
     repaso(s, marco, contenido);
     const Opcion fin[] = {{"Repetir este caso"_tr, 1}, {"Otro caso"_tr, 0}};
     const char* parrafos[] = {puntos.c_str(), archivo};
