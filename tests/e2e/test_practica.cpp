@@ -136,15 +136,12 @@ TEST_P(PanelLibre, NoTapaLoQuePregunta) {
     ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2 de 11", "0100\n"));
     ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
-    ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 3 de 11"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Recortar"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
-    ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 4 de 11"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("E1"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
-    ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 5 de 11"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("izquierda"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    for (const auto& [pregunta, boton] : {std::pair{"Pregunta 3 de 11", "Recortar"}, std::pair{"Pregunta 4 de 11", "E1"},
+                                          std::pair{"Pregunta 5 de 11", "izquierda"}}) {
+        ASSERT_NO_FATAL_FAILURE(seVenLosExtremos(pregunta));
+        ASSERT_NO_FATAL_FAILURE(eligeBoton(boton));
+        ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    }
     ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 6 de 11"));
     salidaDeEmergencia();
     EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);

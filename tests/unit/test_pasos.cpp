@@ -605,6 +605,12 @@ class LienzoPaso : public prueba::ConLienzo {
     bool cerca(int x, int y, int color) const {
         return en(x, y - 1) == color || en(x, y) == color || en(x, y + 1) == color;
     }
+    // The clip of e against the window, pass by pass.
+    TrazaRecorte traza(Segmento e) const {
+        TrazaRecorte t;
+        GEO_recortaSegmento(e.x1, e.y1, e.x2, e.y2, ventana, &t);
+        return t;
+    }
     std::vector<unsigned char> copia() const {
         std::vector<unsigned char> r;
         for (int y = 0; y < TAMANO_LIENZO; ++y) r.insert(r.end(), vista.lienzo->line[y], vista.lienzo->line[y] + TAMANO_LIENZO);
@@ -655,9 +661,7 @@ TEST_F(LienzoPaso, LasNueveRegionesConSuCodigo) {
 TEST_F(LienzoPaso, BajoUnaPreguntaNadaDaLaRespuesta) {
     ventana = VENTANA;
     const Segmento e{0, 100, 400, 150};
-    Segmento s = e;
-    TrazaRecorte t;
-    GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t);
+    const TrazaRecorte t = traza(e);
     const int tinta = indice(TINTA_PASO);
     for (int paso = 0; paso < pasosRecorte(t); ++paso) {
         SCOPED_TRACE(paso);
@@ -698,9 +702,7 @@ TEST_F(LienzoPaso, BajoUnaPreguntaNadaDaLaRespuesta) {
 TEST_F(LienzoPaso, CadaPasadaApagaLoQueCortaYMarcaElExtremoMovido) {
     ventana = VENTANA;
     const Segmento e{0, 100, 400, 150};
-    Segmento s = e;
-    TrazaRecorte t;
-    GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t);
+    const TrazaRecorte t = traza(e);
     const int rojo = indice(ROJO), apagado = indice(ROJO_APAGADO), blanco = indice(BLANCO);
     const int verde = indice(VERDE);
     // Points on the line, off the grid: (40, 105), (80, 110), (230, 128.75), (370, 146.25).
