@@ -95,7 +95,7 @@ void estado(const Sesion& s, bool clic) {
 // ------------------------------------------------------------------ the panel's place
 
 // A canvas point on the screen, held near it.
-double enPantalla(double v, int origen, int desplazamiento) {
+double coordenadaEnPantalla(double v, int origen, int desplazamiento) {
     if (std::isnan(v)) return 0;
     return std::fmax(-LEJOS_PANTALLA, std::fmin(LEJOS_PANTALLA, origen + v - desplazamiento));
 }
@@ -125,8 +125,9 @@ int tapados(Recuadro r, const void* datos) {
     for (int i = 0; i < f.s.practica.n; ++i) {
         const Pregunta& q = f.s.practica.preguntas[i];
         if (q.paso != f.paso) continue;
-        const double x1 = enPantalla(q.foco.x1, v.x1, f.s.vista.x), y1 = enPantalla(q.foco.y1, v.y1, f.s.vista.y);
-        const double x2 = enPantalla(q.foco.x2, v.x1, f.s.vista.x), y2 = enPantalla(q.foco.y2, v.y1, f.s.vista.y);
+        const int vx = f.s.vista.x, vy = f.s.vista.y;
+        const double x1 = coordenadaEnPantalla(q.foco.x1, v.x1, vx), y1 = coordenadaEnPantalla(q.foco.y1, v.y1, vy);
+        const double x2 = coordenadaEnPantalla(q.foco.x2, v.x1, vx), y2 = coordenadaEnPantalla(q.foco.y2, v.y1, vy);
         if (q.focoLinea) n += tapaLinea(r, x1, y1, x2, y2);
         else n += tapaPunto(r, x1, y1) + tapaPunto(r, x2, y2);
     }
@@ -221,7 +222,7 @@ void titulo(char (&t)[40], const Practica& p, int i) {
 
 // Asks until an answer reads: the convention at the first try, then what the last
 // text lacked, or that the first try was wrong.
-Respuesta pregunta(Sesion& s, int i, const char* aviso) {
+Respuesta pideHastaQueLea(Sesion& s, int i, const char* aviso) {
     const Pregunta& q = s.practica.preguntas[i];
     char t[40];
     titulo(t, s.practica, i);
@@ -263,12 +264,12 @@ void veredicto(Sesion& s, int i, const std::string& texto, bool conRazon) {
 // after the last try the verdict.
 void hazPregunta(Sesion& s, int i) {
     const Pregunta& q = s.practica.preguntas[i];
-    Respuesta r = pregunta(s, i, nullptr);
+    Respuesta r = pideHastaQueLea(s, i, nullptr);
     if (!responde(s.practica, i, r)) {
         char otra[LARGO_PRACTICA];
         std::snprintf(otra, sizeof otra, "Tu respuesta, %s, no es correcta. Prueba otra vez."_tr,
                       textoRespuesta(q, r).c_str());
-        r = pregunta(s, i, otra);
+        r = pideHastaQueLea(s, i, otra);
         if (!responde(s.practica, i, r)) {
             char mal[LARGO_PRACTICA];
             std::snprintf(mal, sizeof mal, "Tu respuesta, %s, no es correcta: es %s."_tr,
@@ -313,8 +314,10 @@ void repaso(const Sesion& s, Recuadro marco, Recuadro contenido) {
         const Practica& p = s.practica;
         const Pregunta& q = p.preguntas[i];
         std::string dadas;
-        for (int j = 0; j < p.numIntentos; ++j)
-            if (p.intentos[j].pregunta == i) dadas += (dadas.empty() ? "" : "; ") + textoRespuesta(q, p.intentos[j].dada);
+        for (int j = 0; j < p.numIntentos; ++j) {
+            if (p.intentos[j].pregunta != i) continue;
+            dadas += (dadas.empty() ? "" : "; ") + textoRespuesta(q, p.intentos[j].dada);
+        }
         char respuestas[LARGO_PRACTICA], t[40];
         std::snprintf(respuestas, sizeof respuestas, "Pregunta %d. Respondiste: %s. La respuesta es %s."_tr, i + 1,
                       dadas.c_str(), textoRespuesta(q, q.correcta).c_str());
