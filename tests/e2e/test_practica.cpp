@@ -265,6 +265,33 @@ TEST_F(Practica, UnRecorteConLoQueNoEsRespuestaUnSegundoIntentoYElRepaso) {
     EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
 }
 
+// E1 = (50, 420) is 1001 against (100, 0)-(300, 400): the bottom edge, whose bit
+// is set too, is right, and the panel says the program cuts by the left one.
+TEST_F(Practica, ElOtroBordeDelCodigoVale) {
+    p.escribeArchivo("hoja.txt", "recorte ventana 100 0 300 400 segmento 50 420 350 200\n");
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--hoja", "hoja.txt"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1 de 11", "1001\n"));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2 de 11", "0100\n"));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3 de 11", "Recortar"));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 4 de 11", "E1"));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    EXPECT_TRUE(esperaLinea("Vale cualquier borde cuyo bit esté en el"_437)) << "no se dice el orden de los bordes";
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 5 de 11", "abajo"));
+    EXPECT_TRUE(esperaLinea("Correcto: su bit está en el código y vale"_437)) << "el otro borde del código no vale";
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 5 de 5"));
+    // Its reason on request.
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("¿Por qué?"_437));
+    EXPECT_TRUE(esperaLinea("El primer bit de 1001, en el orden 8 4 2"_437));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    EXPECT_TRUE(esperaPanel("Pregunta 6 de 11"));
+}
+
 // The bow tie of bounds (10, 10)-(110, 60) onto (200, 20)-(400, 40) without
 // deformation: sx = 2, sy = 2/5, the smaller used; its corners go to (200, 20) and
 // (240, 40). 2/5 is typed for sy; a corner is wrong twice.
