@@ -83,12 +83,13 @@ int anchoControles(const Pregunta& q) {
     return std::max(ANCHO_MINIMO, w + 2 * MARGEN_X);
 }
 
-// The score so far on the status line; with where a click goes when one is awaited.
+// The score so far (the first tries', as the end gives it) on the status line;
+// with where a click goes when one is awaited.
 void estado(const Sesion& s, bool clic) {
     const Practica& p = s.practica;
     char t[64];
     std::snprintf(t, sizeof t, clic ? "Aciertos: %d de %d · clic en la vista"_tr : "Aciertos: %d de %d"_tr,
-                  aciertos(p) + aciertosSegundo(p), respondidas(p));
+                  aciertos(p), respondidas(p));
     dibujaLineaEstado(&s.vista.fuente, t, s.pantalla);
 }
 

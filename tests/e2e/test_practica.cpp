@@ -204,7 +204,7 @@ TEST_F(Practica, UnRecorteConLoQueNoEsRespuestaUnSegundoIntentoYElRepaso) {
     EXPECT_FALSE(buscaTexto(vista(), "0100", enPantalla(NEGRO), enPantalla(GRIS_CARA))) << "se dice la respuesta";
     ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2 de 11", "0100\n"));
     EXPECT_TRUE(esperaLinea("Correcto: 0100."));
-    EXPECT_TRUE(esperaEstado(s, "Aciertos: 2 de 2"));
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 1 de 2")) << "el segundo intento cuenta como el primero";
     ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
 
@@ -246,7 +246,7 @@ TEST_F(Practica, UnRecorteConLoQueNoEsRespuestaUnSegundoIntentoYElRepaso) {
     ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 11 de 11", "Aceptar"));
     EXPECT_TRUE(esperaLinea("Correcto: Aceptar.")) << "la última respuesta de una pasada no tiene su «Correcto»";
     ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
-    EXPECT_TRUE(esperaEstado(s, "Aciertos: 11 de 11 · clic en la vista"_437));
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 10 de 11 · clic en la vista"_437));
     ASSERT_NO_FATAL_FAILURE(siguiente("Paso 3 de 3"));
 
     ASSERT_TRUE(esperaPanel("Repaso 1 de 1")) << "el repaso no lista exactamente la respuesta mal";
