@@ -403,8 +403,12 @@ TEST(PreguntasPractica, LasEsquinasSonLaTransformacionDelDibujo) {
         const double maxY = modo == Deformacion::con ? 500.0 : 100.0 + 50 * 8.0;
         EXPECT_EQ(maxima.correcta.x, maxX);
         EXPECT_EQ(maxima.correcta.y, maxY);
-        const PuntoEntero q = GEO_imagenVision(t, l.maxX, l.maxY);
+        // The picture draws the same values, x held at the end of its 32-bit range.
+        const PuntoEntero q = GEO_imagenVision(t, l.maxX, l.maxY), o = GEO_imagenVision(t, l.minX, l.minY);
         EXPECT_EQ(q.y, static_cast<std::int32_t>(maxY));
+        EXPECT_EQ(o.y, 100);
+        EXPECT_EQ(o.x, INT32_MIN);
+        EXPECT_EQ(q.x, maxX > 0 ? INT32_MAX : INT32_MIN);
         EXPECT_TRUE(acierta(minima, leePunto("-3.4e38", "100")));
         EXPECT_TRUE(acierta(maxima, leePunto(modo == Deformacion::con ? "3.4e38" : "-3.4e38", "500")));
         EXPECT_FALSE(acierta(maxima, leePunto("0", "500")));
