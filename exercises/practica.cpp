@@ -292,32 +292,44 @@ bool enRango(const Racional& v) {
                                    racional::compara(a, racional::deDouble(FLT_TRUE_MIN)) >= 0);
 }
 
-// The exact value of a number of the form's grammar, whole in t (already checked
-// to be one): sign, digits, point or comma, digits, exponent.
-Lectura decimalExacto(const std::string& t, Racional& v) {
-    float comprobado;
-    if (!numeroCompleto(t.c_str(), &comprobado)) return Lectura::noNumero;
-    std::size_t i = 0;
-    const bool negativo = t[i] == '-';
-    if (t[i] == '+' || t[i] == '-') ++i;
+// A number of the form's grammar in parts: its sign, its digits without leading
+// zeros (none for 0) and the power of ten they are multiplied by (held far beyond
+// any float's).
+struct Decimal {
+    bool negativo;
     std::string cifras;
-    long exponente = 0;
+    long exponente;
+};
+constexpr long EXPONENTE_LEJOS = 100000;
+Decimal partes(const std::string& t) {
+    Decimal d{!t.empty() && t[0] == '-', "", 0};
+    std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-');
     for (bool decimales = false; i < t.size() && t[i] != 'e' && t[i] != 'E'; ++i) {
         if (t[i] == '.' || t[i] == ',') decimales = true;
-        else cifras += t[i], exponente -= decimales;
+        else d.cifras += t[i], d.exponente -= decimales;
     }
     long e = 0;
     const bool menos = i + 1 < t.size() && t[i + 1] == '-';
     for (std::size_t k = i + 1; k < t.size(); ++k)
-        if (t[k] >= '0' && t[k] <= '9') e = std::min(10 * e + (t[k] - '0'), 100000L);
-    exponente += menos ? -e : e;
-    const std::size_t primera = cifras.find_first_not_of('0');
-    if (primera == std::string::npos) return v = racional::deEntero(0), Lectura::valida;
-    cifras.erase(0, primera);
-    // Its order of magnitude decides at once what lies far outside the floats.
-    const long orden = static_cast<long>(cifras.size()) + exponente - 1;
-    if (orden > 39 || orden < -46) return Lectura::fueraDeRango;
-    v = racional::deDecimal(cifras, static_cast<int>(exponente), negativo);
+        if (t[k] >= '0' && t[k] <= '9') e = std::min(10 * e + (t[k] - '0'), EXPONENTE_LEJOS);
+    d.exponente += menos ? -e : e;
+    d.cifras.erase(0, std::min(d.cifras.find_first_not_of('0'), d.cifras.size()));
+    return d;
+}
+
+// The orders of magnitude beyond which no float lies, whatever the digits: 3.4e38
+// and 1.4e-45 are the floats' ends.
+constexpr long ORDEN_MAXIMO = 38, ORDEN_MINIMO = -45;
+
+// The exact value of a number of the form's grammar, whole in t.
+Lectura decimalExacto(const std::string& t, Racional& v) {
+    float comprobado;
+    if (!numeroCompleto(t.c_str(), &comprobado)) return Lectura::noNumero;
+    const Decimal d = partes(t);
+    if (d.cifras.empty()) return v = racional::deEntero(0), Lectura::valida;
+    const long orden = static_cast<long>(d.cifras.size()) + d.exponente - 1;
+    if (orden > ORDEN_MAXIMO || orden < ORDEN_MINIMO) return Lectura::fueraDeRango;
+    v = racional::deDecimal(d.cifras, static_cast<int>(d.exponente), d.negativo);
     return enRango(v) ? Lectura::valida : Lectura::fueraDeRango;
 }
 

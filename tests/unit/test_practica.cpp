@@ -258,6 +258,10 @@ TEST(RespuestasPractica, SoloSeCalificaLoQueEsUnaRespuesta) {
         {"12abc", Lectura::noCodigo, Lectura::noNumero},
         {"0e999", Lectura::noCodigo, Lectura::valida},
         {"3.4e38", Lectura::noCodigo, Lectura::valida},
+        {"340282346638528859811704183484516925440", Lectura::noCodigo, Lectura::noNumero},  // no field holds it
+        {"1.5e-45", Lectura::noCodigo, Lectura::valida},  // the least float is 1.4e-45
+        {"1e-45", Lectura::noCodigo, Lectura::fueraDeRango},
+        {"000000000000000000001", Lectura::noCodigo, Lectura::valida},
         {"-4,5", Lectura::noCodigo, Lectura::valida},
     };
     for (const auto& c : casos) {
