@@ -273,9 +273,10 @@ Recuadro lugarPanelLibre(Recuadro v, int w, int h, Recuadro marco, Recuadro cont
     return mejor;
 }
 
-void muestraPasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
+bool muestraPasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
                          BITMAP* pantalla) {
     recorrePasosRecorte(vista, entrada, t, nullptr, pantalla);
+    return false;
 }
 
 void recorrePasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
@@ -302,8 +303,9 @@ void recorrePasosRecorte(EstadoVista& vista, const Segmento& entrada, const Traz
     dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_RECORTE), pantalla);
 }
 
-void muestraPasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla) {
+bool muestraPasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla) {
     recorrePasosVision(vista, d, t, nullptr, pantalla);
+    return false;
 }
 
 void recorrePasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, const Examen* examen,

@@ -118,8 +118,9 @@ void recorrePasosRecorte(EstadoVista& vista, const Segmento& entrada, const Traz
 void recorrePasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, const Examen* examen,
                         BITMAP* pantalla);
 // Every step of the clipping of `entrada`, from the segment as entered to its last
-// pass, one per click (a right click goes back one).
-void muestraPasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
+// pass, one per click (a right click goes back one). Like the practice's walks,
+// they return whether another case is asked for: never.
+bool muestraPasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
                          BITMAP* pantalla);
 // Every stage of the mapping of d, one per click.
-void muestraPasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla);
+bool muestraPasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla);

@@ -34,16 +34,18 @@ constexpr int MARGEN_FOCO = 4;         // kept clear around a point asked about 
 constexpr int LARGO_ESCRITO = 28;      // the longest answer a verdict repeats: "(x, y)" of two fields
 constexpr double LEJOS_PANTALLA = 1e6;  // screen coordinates are held within +-this
 
+// What the student asks for at the end.
+enum class Despues { resultado, repetir, otroCaso };
+
 // One practice on the screen: the view the walk shows the steps in and the screen
-// it is drawn on; the panel's place for the pass being asked; whether the student
-// asked for the same case again.
+// it is drawn on; the panel's place for the pass being asked; what comes after.
 struct Sesion {
     const EstadoVista& vista;
     BITMAP* pantalla;
     Practica practica;
     Recuadro lugar;
     const EscenaExamen* escena;
-    bool repetir;
+    Despues despues;
 };
 
 // ------------------------------------------------------------------ buttons
@@ -348,28 +350,30 @@ void finPractica(void* datos, Recuadro marco, Recuadro contenido) {
     if (hay && error == 0) PLAT_ofreceArchivo(ARCHIVO_PRACTICA);
     estado(s, false);  // the clicks now go to the panels' buttons
     repaso(s, marco, contenido);
-    const Opcion fin[] = {{"Repetir este caso"_tr, 1}, {"Otro caso"_tr, 0}};
+    const Opcion fin[] = {{"Repetir este caso"_tr, static_cast<int>(Despues::repetir)},
+                          {"Otro caso"_tr, static_cast<int>(Despues::otroCaso)},
+                          {"Ver el resultado"_tr, static_cast<int>(Despues::resultado)}};
     const char* parrafos[] = {puntos.c_str(), archivo};
-    s.repetir = panelFinal(s, "Fin de la práctica"_tr, parrafos, 2, marco, contenido, fin, 2) == 0;
+    s.despues = static_cast<Despues>(fin[panelFinal(s, "Fin de la práctica"_tr, parrafos, 2, marco, contenido, fin, 3)].valor);
 }
 
 }  // namespace
 
-void muestraPracticaRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
+bool muestraPracticaRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
                             BITMAP* pantalla) {
-    for (bool otra = true; otra;) {
-        Sesion s{vista, pantalla, practicaRecorte(entrada, t), {}, nullptr, false};
+    for (;;) {
+        Sesion s{vista, pantalla, practicaRecorte(entrada, t), {}, nullptr, Despues::resultado};
         const Examen e{preguntaPaso, finPractica, &s};
         recorrePasosRecorte(vista, entrada, t, &e, pantalla);
-        otra = s.repetir;
+        if (s.despues != Despues::repetir) return s.despues == Despues::otroCaso;
     }
 }
 
-void muestraPracticaVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla) {
-    for (bool otra = true; otra;) {
-        Sesion s{vista, pantalla, practicaVision(t), {}, nullptr, false};
+bool muestraPracticaVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla) {
+    for (;;) {
+        Sesion s{vista, pantalla, practicaVision(t), {}, nullptr, Despues::resultado};
         const Examen e{preguntaPaso, finPractica, &s};
         recorrePasosVision(vista, d, t, &e, pantalla);
-        otra = s.repetir;
+        if (s.despues != Despues::repetir) return s.despues == Despues::otroCaso;
     }
 }

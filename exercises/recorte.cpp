@@ -30,8 +30,11 @@ DisenoFormulario disenoRecorte() {
     return d;
 }
 
-void ejercicioRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, BITMAP* pantalla,
-                      GeneradorCasos* azar) {
+namespace {
+
+// One case, from the form to its result; whether another is asked for.
+bool unRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, BITMAP* pantalla,
+               GeneradorCasos* azar) {
     // The canvas is wiped now; the screen keeps the previous picture behind the
     // form until the result is shown.
     redibujaLienzo(vista);
@@ -47,10 +50,18 @@ void ejercicioRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio
     }
     v = ventanaDe(r.valores);
     s = segmentoDe(r.valores);
-    muestraRecorte(vista, s, v, pantalla,
-                   modo == ModoEjercicio::practica ? muestraPracticaRecorte
-                   : modo == ModoEjercicio::pasos  ? muestraPasosRecorte
-                                                   : nullptr);
+    return muestraRecorte(vista, s, v, pantalla,
+                          modo == ModoEjercicio::practica ? muestraPracticaRecorte
+                          : modo == ModoEjercicio::pasos  ? muestraPasosRecorte
+                                                          : nullptr);
+}
+
+}  // namespace
+
+void ejercicioRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, BITMAP* pantalla,
+                      GeneradorCasos* azar) {
+    while (unRecorte(vista, v, s, modo, pantalla, azar)) {
+    }
 }
 
 namespace {
@@ -80,13 +91,14 @@ void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b) {
 // the steps of the clip); after a click the canvas holds the clipped segment (or
 // the window alone) for the menu loop to show. The clip is computed before the
 // click: it reads nothing the click could change.
-void muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantalla, MuestraPasosRecorte pasos) {
+bool muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantalla, MuestraPasosRecorte pasos) {
     v = GEO_ordenaVentana(v);
     Segmento r = s;
     TrazaRecorte traza;
     const int visible = GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, v, pasos ? &traza : nullptr);
+    bool otro = false;
     if (pasos) {
-        pasos(vista, s, traza, pantalla);
+        otro = pasos(vista, s, traza, pantalla);
     } else {
         redibujaLienzo(vista);
         dibujaEscenaRecorte(s, v, vista.lienzo);
@@ -97,4 +109,5 @@ void muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantall
     redibujaLienzo(vista);
     if (visible) dibujaSegmento(s, vista.lienzo);
     dibujaVentana(v, vista.lienzo);
+    return otro;
 }

@@ -85,10 +85,11 @@ CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, GeneradorC
     return carga;
 }
 
-}  // namespace
 
-int ejercicioVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMAP* pantalla,
-                    GeneradorCasos* azar, const EjercicioHoja* hoja) {
+// One case, from the prompt (or the sheet's drawing) to its result: 0 when the
+// drawing could not be loaded, 2 when another case is asked for, 1 otherwise.
+int unaVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMAP* pantalla,
+              GeneradorCasos* azar, const EjercicioHoja* hoja) {
     const bool practica = modoEjercicio == ModoEjercicio::practica && azar;
     std::string nombre = hoja ? hoja->dibujo : "";
     CargaDibujo carga = hoja ? hoja->carga : pideDibujo(&vista.fuente, nombre, practica ? azar : nullptr, pantalla);
@@ -111,11 +112,20 @@ int ejercicioVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio,
     const Deformacion modo = ACCIONES[r.accion].modo;
     d.caso.modo = modo;
     anunciaCaso(d.caso, r.valores);
-    muestraVision(vista, carga.dibujo, carga.limites, v, modo, pantalla,
-                  modoEjercicio == ModoEjercicio::practica ? muestraPracticaVision
-                  : modoEjercicio == ModoEjercicio::pasos  ? muestraPasosVision
-                                                           : nullptr);
-    return 1;
+    const bool otro = muestraVision(vista, carga.dibujo, carga.limites, v, modo, pantalla,
+                                    modoEjercicio == ModoEjercicio::practica ? muestraPracticaVision
+                                    : modoEjercicio == ModoEjercicio::pasos  ? muestraPasosVision
+                                                                             : nullptr);
+    return otro ? 2 : 1;
+}
+
+}  // namespace
+
+int ejercicioVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMAP* pantalla,
+                    GeneradorCasos* azar, const EjercicioHoja* hoja) {
+    int r = 2;
+    while (r == 2) r = unaVision(vista, v, modoEjercicio, pantalla, azar, hoja);
+    return r;
 }
 
 void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b) {
@@ -127,12 +137,13 @@ void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b) {
 // the stages of the mapping); after a click the canvas holds the mapped drawing
 // and the window for the menu loop to show. The mapping's numbers are worked out
 // before the click: they read nothing the click could change.
-void muestraVision(EstadoVista& vista, Dibujo& d, Limites l, Ventana& v, Deformacion modo, BITMAP* pantalla,
+bool muestraVision(EstadoVista& vista, Dibujo& d, Limites l, Ventana& v, Deformacion modo, BITMAP* pantalla,
                    MuestraPasosVision pasos) {
     v = GEO_ordenaVentana(v);
     const TrazaVision numeros = GEO_numerosVision(l.minX, l.minY, l.maxX, l.maxY, v, modo);
+    bool otro = false;
     if (pasos) {
-        pasos(vista, d, numeros, pantalla);
+        otro = pasos(vista, d, numeros, pantalla);
     } else {
         redibujaLienzo(vista);
         dibujaEscenaVision(d, v, vista.lienzo);
@@ -143,4 +154,5 @@ void muestraVision(EstadoVista& vista, Dibujo& d, Limites l, Ventana& v, Deforma
     // Exact images, not the matrix's: its single-precision product can put a point a pixel outside the window.
     GEO_transformaVision(d, numeros);
     dibujaEscenaVision(d, v, vista.lienzo);
+    return otro;
 }

@@ -335,8 +335,14 @@ TEST_F(Practica, UnaTransformacionConUnaFraccionHastaLaNota) {
     ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
     ASSERT_TRUE(esperaPanel("Fin de la práctica"_437));
     EXPECT_TRUE(esperaLinea("Aciertos: 4 de 5."));
+    // Another case: the drawing asked for again, then its form.
     ASSERT_NO_FATAL_FAILURE(eligeBoton("Otro caso"));
-    ASSERT_TRUE(menuLevantado(CARA_PARTE2_X));
+    ASSERT_TRUE(esperaTitulo(PIDE_X, PIDE_Y, PIDE_W, "Cargar"_437)) << "no se pide otro dibujo";
+    ASSERT_TRUE(esperaCursor(PIDE_CAMPO_X, PIDE_CAMPO_Y));
+    s.escribe("lazo.txt\n");
+    EXPECT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437));
+    salidaDeEmergencia();
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
 }
 
 // A results file that cannot be written: the end of the practice says so, and so
@@ -364,6 +370,10 @@ TEST_F(Practica, UnArchivoQueNoSePuedeEscribirSeDice) {
     EXPECT_TRUE(esperaQue([&] { return p.errores().find("prac5: " + motivo + "\n") != std::string::npos; }, PLAZO_MS))
         << p.errores();
     EXPECT_TRUE(std::filesystem::is_directory(p.carpeta() / "practica.csv"));
+    // The result, and the menu back.
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Ver el resultado"));
+    ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
+    EXPECT_TRUE(esperaEstado(s, "Resultado del recorte."_437));
 }
 
 // "Al azar" fills the form with a case; the same seed gives the same cases, another
