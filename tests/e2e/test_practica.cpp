@@ -58,6 +58,22 @@ class Practica : public ConEjercicios {
         ASSERT_TRUE(esperaPanel(pregunta)) << "no se pregunta " << pregunta;
         ASSERT_NO_FATAL_FAILURE(eligeBoton(etiqueta));
     }
+    // A practice of the clip a sheet's line gives, past its form.
+    void recorteDeHoja(const std::string& linea) {
+        p.escribeArchivo("hoja.txt", linea + "\n");
+        ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--hoja", "hoja.txt"}));
+        ASSERT_NO_FATAL_FAILURE(abreRecorte());
+        pulsa(ACEPTAR_X, ACEPTAR_Y);
+    }
+    // An answer right at once, past its verdict.
+    void eligeYSigue(const std::string& pregunta, const std::string& etiqueta) {
+        ASSERT_NO_FATAL_FAILURE(eligeEn(pregunta, etiqueta));
+        ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    }
+    void respondeYSigue(const std::string& pregunta, const std::string& texto) {
+        ASSERT_NO_FATAL_FAILURE(responde(pregunta, texto));
+        ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    }
     void siguiente(const std::string& paso) {
         ASSERT_TRUE(esperaPanel(paso)) << "no se muestra " << paso;
         ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
@@ -129,12 +145,10 @@ TEST_P(PanelLibre, NoTapaLoQuePregunta) {
     pulsa(c.ancho / 2, c.alto / 2 + (ACEPTAR_Y - CY));
     ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 1 de 11"));
     EXPECT_FALSE(hayCodigoEnLaVista(vista())) << "los códigos de las regiones se ven mientras se pregunta uno";
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1 de 11", "1000\n"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 1 de 11", "1000\n"));
     ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 2 de 11"));
     EXPECT_FALSE(hayCodigoEnLaVista(vista())) << "los códigos de las regiones se ven mientras se pregunta uno";
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2 de 11", "0100\n"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 2 de 11", "0100\n"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
     for (const auto& [pregunta, boton] : {std::pair{"Pregunta 3 de 11", "Recortar"}, std::pair{"Pregunta 4 de 11", "E1"},
                                           std::pair{"Pregunta 5 de 11", "izquierda"}}) {
@@ -150,17 +164,12 @@ TEST_P(PanelLibre, NoTapaLoQuePregunta) {
 // The window at the top of the view, the segment below it across the view: the
 // panel covers the window rather than the segment it asks about.
 TEST_F(PanelLibre, AntesLaVentanaQueElSegmento) {
-    p.escribeArchivo("hoja.txt", "recorte ventana 100 30 440 150 segmento 20 340 520 330\n");
-    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--hoja", "hoja.txt"}));
-    ASSERT_NO_FATAL_FAILURE(abreRecorte());
-    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_NO_FATAL_FAILURE(recorteDeHoja("recorte ventana 100 30 440 150 segmento 20 340 520 330"));
     const std::vector<std::pair<int, int>> extremos{{20, 340}, {520, 330}};
     ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 1 de 3", extremos, {270, 335}));
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1 de 3", "1001\n"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 1 de 3", "1001\n"));
     ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 2 de 3", extremos, {270, 335}));
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2 de 3", "0101\n"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 2 de 3", "0101\n"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
     ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 3 de 3", extremos, {270, 335}));
 }
@@ -208,14 +217,12 @@ TEST_F(Practica, UnRecorteConLoQueNoEsRespuestaUnSegundoIntentoYElRepaso) {
     ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
 
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3 de 11", "Recortar"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 3 de 11", "Recortar"));
     EXPECT_TRUE(esperaLinea("Se mueve un extremo que esté fuera;"_437)) << "no se dice el orden de los extremos";
     ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 4 de 11", "E2"));
     EXPECT_TRUE(esperaLinea("Correcto: los dos están fuera y vale"_437)) << "el otro extremo no vale";
     ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 5 de 11", "izquierda"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 5 de 11", "izquierda"));
     const struct {
         const char* texto;
         const char* pista;
@@ -233,14 +240,10 @@ TEST_F(Practica, UnRecorteConLoQueNoEsRespuestaUnSegundoIntentoYElRepaso) {
     ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 3"));
 
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 7 de 11", "Recortar"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 8 de 11", "E2"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 9 de 11", "derecha"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 10 de 11", "300\n137.4\n"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 7 de 11", "Recortar"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 8 de 11", "E2"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 9 de 11", "derecha"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 10 de 11", "300\n137.4\n"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Paso 2 de 3"));
 
     ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 11 de 11", "Aceptar"));
@@ -268,19 +271,12 @@ TEST_F(Practica, UnRecorteConLoQueNoEsRespuestaUnSegundoIntentoYElRepaso) {
 // E1 = (50, 420) is 1001 against (100, 0)-(300, 400): the bottom edge, whose bit
 // is set too, is right, and the panel says the program cuts by the left one.
 TEST_F(Practica, ElOtroBordeDelCodigoVale) {
-    p.escribeArchivo("hoja.txt", "recorte ventana 100 0 300 400 segmento 50 420 350 200\n");
-    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--hoja", "hoja.txt"}));
-    ASSERT_NO_FATAL_FAILURE(abreRecorte());
-    pulsa(ACEPTAR_X, ACEPTAR_Y);
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1 de 11", "1001\n"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2 de 11", "0100\n"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(recorteDeHoja("recorte ventana 100 0 300 400 segmento 50 420 350 200"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 1 de 11", "1001\n"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 2 de 11", "0100\n"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3 de 11", "Recortar"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 4 de 11", "E1"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 3 de 11", "Recortar"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 4 de 11", "E1"));
     EXPECT_TRUE(esperaLinea("Vale cualquier borde cuyo bit esté en el"_437)) << "no se dice el orden de los bordes";
     ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 5 de 11", "abajo"));
     EXPECT_TRUE(esperaLinea("Correcto: su bit está en el código y vale"_437)) << "el otro borde del código no vale";
@@ -311,17 +307,14 @@ TEST_F(Practica, UnaTransformacionConUnaFraccionHastaLaNota) {
         ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1 de 5", nada));
         EXPECT_TRUE(esperaEstado(s, "Aciertos: 0 de 0")) << "lo que no es respuesta cuenta";
     }
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1 de 5", "2\n"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 1 de 5", "2\n"));
     ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2 de 5", "2/5\n"));
     EXPECT_TRUE(esperaLinea("Correcto: 0.4.")) << "2/5 no vale 0.4";
     ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3 de 5", "sy en los dos"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 3 de 5", "sy en los dos"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Paso 2 de 4"));
     EXPECT_TRUE(esperaLinea("tras toda la")) << "no se dice tras qué etapa";
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 4 de 5", "200\n20\n"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 4 de 5", "200\n20\n"));
     ASSERT_NO_FATAL_FAILURE(responde("Pregunta 5 de 5", "abc\n40\n"));
     EXPECT_TRUE(esperaLinea("Escribe un número o una fracción"_437));
     ASSERT_NO_FATAL_FAILURE(responde("Pregunta 5 de 5", "400\n220\n"));
@@ -355,13 +348,10 @@ TEST_F(Practica, UnArchivoQueNoSePuedeEscribirSeDice) {
     for (std::size_t i = 0; i < dentro.size(); ++i)
         ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), dentro[i]));
     pulsa(ACEPTAR_X, ACEPTAR_Y);
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1 de 3", "0000\n"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2 de 3", "0000\n"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 1 de 3", "0000\n"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 2 de 3", "0000\n"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3 de 3", "Aceptar"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 3 de 3", "Aceptar"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 1"));
     ASSERT_TRUE(esperaPanel("Fin de la práctica"_437));
     EXPECT_TRUE(esperaLinea("Aciertos: 3 de 3."));
