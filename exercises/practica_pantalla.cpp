@@ -31,7 +31,6 @@ constexpr int CIFRAS_CODIGO = 8;       // room for a fifth bit, to be refused ra
 constexpr int ANCHO_MINIMO = 360;      // a question's panel
 constexpr int ANCHOS_PROBADOS = 4;     // narrower panels tried, each a quarter less wide
 constexpr int MARGEN_FOCO = 4;         // kept clear around a point asked about (its mark is 5 wide)
-constexpr int LARGO_ESCRITO = 28;      // the longest answer a verdict repeats: "(x, y)" of two fields
 constexpr double LEJOS_PANTALLA = 1e6;  // screen coordinates are held within +-this
 
 // What the student asks for at the end.
@@ -137,8 +136,12 @@ int tapados(Recuadro r, const void* datos) {
     return n;
 }
 
-// The texts a question's panel may hold, the longest of each kind, for its height.
-std::string respuestaLarga() { return std::string(LARGO_ESCRITO, '0'); }
+// The texts a question's panel may hold, the longest of each kind, for its height:
+// the longest answer a verdict repeats is a point of two full fields.
+std::string respuestaLarga() {
+    const std::string cifras(CIFRAS_NUMERO, '0');
+    return "(" + cifras + ", " + cifras + ")";
+}
 
 int altoPregunta(const Pregunta& q, int w) {
     char reintento[LARGO_PRACTICA], mal[LARGO_PRACTICA];
