@@ -62,6 +62,7 @@ struct Leccion {
     int pasos;
     Caja ventana, contenido;
     void (*dibuja)(const void* datos, int paso, const Fuente* fuente, BITMAP* b);
+    void (*dibujaOculto)(const void* datos, int paso, const Fuente* fuente, BITMAP* b);  // under a question
     TextoPaso (*texto)(const void* datos, int paso);
     const void* datos;
     const Listado* listado;
@@ -114,14 +115,24 @@ Orden esperaOrden(EstadoVista& vista, const Leccion& l, const TextoPaso& t, int 
     }
 }
 
+// The step a question is asked over, on the view's canvas.
+struct Bajo {
+    EstadoVista& vista;
+    const Leccion& l;
+    int paso;
+};
+void dibujaBajo(const void* datos, bool oculta) {
+    const Bajo& b = *static_cast<const Bajo*>(datos);
+    redibujaLienzo(b.vista);
+    (oculta ? b.l.dibujaOculto : b.l.dibuja)(b.l.datos, b.paso, &b.vista.fuente, b.vista.lienzo);
+}
+
 // Before a step is first shown, its questions, over the step before.
 void examina(EstadoVista& vista, const Leccion& l, const Examen& e, int paso, BITMAP* pantalla) {
-    if (paso == 0) {
-        redibujaLienzo(vista);
-        l.dibuja(l.datos, 0, &vista.fuente, vista.lienzo);
-    }
+    const Bajo bajo{vista, l, paso > 0 ? paso - 1 : 0};
+    dibujaBajo(&bajo, true);
     muestraVista(vista, pantalla);
-    e.pregunta(e.datos, paso, enPantalla(vista, l.ventana), enPantalla(vista, l.contenido));
+    e.pregunta(e.datos, paso, {enPantalla(vista, l.ventana), enPantalla(vista, l.contenido), dibujaBajo, &bajo});
 }
 
 void recorre(EstadoVista& vista, const Leccion& l, const Examen* examen, BITMAP* pantalla) {
@@ -159,13 +170,17 @@ struct DatosVision {
 // How much a place covers: the window first, then all the step shows (the window
 // counted again); the lesser is better.
 struct Cubre {
+    int tapados;  // of what the caller keeps in sight
     bool ventana;
     long long area;
-    bool operator<(const Cubre& o) const { return ventana != o.ventana ? !ventana : area < o.area; }
+    bool operator<(const Cubre& o) const {
+        if (tapados != o.tapados) return tapados < o.tapados;
+        return ventana != o.ventana ? !ventana : area < o.area;
+    }
 };
 Cubre cubre(Recuadro r, Recuadro marco, Recuadro contenido) {
     const long long sv = solape(r, marco);
-    return {sv > 0, sv + solape(r, contenido)};
+    return {0, sv > 0, sv + solape(r, contenido)};
 }
 
 // The widest panel that covers least; narrower ones are taller.
@@ -216,7 +231,7 @@ Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro marco, Recuadro contenido,
     const int minimo = std::max(GUI_anchoMinimoPanel(), anchoListado(*listado->listado));
     Pliegue pliegue = Pliegue::solas;
     Recuadro r{};
-    Cubre menos{true, -1};
+    Cubre menos{0, true, -1};
     for (Pliegue p : {Pliegue::entero, Pliegue::vecinas, Pliegue::solas}) {
         const Recuadro otro = lugarPanelPaso(parrafos, t.n, altoListado(*listado, p), minimo, marco, contenido);
         const Cubre c = cubre(otro, marco, contenido);
@@ -232,6 +247,11 @@ Recuadro dibujaPanelPaso(const TextoPaso& t, Recuadro marco, Recuadro contenido,
 }
 
 Recuadro lugarPanel(Recuadro v, int w, int h, Recuadro marco, Recuadro contenido) {
+    return lugarPanelLibre(v, w, h, marco, contenido, nullptr, nullptr);
+}
+
+Recuadro lugarPanelLibre(Recuadro v, int w, int h, Recuadro marco, Recuadro contenido, TapaPanel tapa,
+                         const void* datos) {
     const int m = MARGEN_PANEL;
     const int izquierda = v.x1 + m, derecha = v.x2 - m - w, centroX = v.x1 + (ancho(v) - w) / 2;
     const int arriba = v.y1 + m, abajo = v.y2 - m - h, centroY = v.y1 + (alto(v) - h) / 2;
@@ -241,11 +261,12 @@ Recuadro lugarPanel(Recuadro v, int w, int h, Recuadro marco, Recuadro contenido
                         std::max(marco.x2, contenido.x2), std::max(marco.y2, contenido.y2)};
     const double cx = (todo.x1 + todo.x2) / 2.0, cy = (todo.y1 + todo.y2) / 2.0;
     Recuadro mejor{};
-    Cubre menos{true, -1};
+    Cubre menos{0, true, -1};
     double lejos = 0;
     for (std::size_t i = 0; i < sizeof xs / sizeof xs[0]; ++i) {
         const Recuadro r{xs[i], ys[i], xs[i] + w, ys[i] + h};
-        const Cubre c = cubre(r, marco, contenido);
+        Cubre c = cubre(r, marco, contenido);
+        if (tapa) c.tapados = tapa(r, datos);
         const double dx = (r.x1 + r.x2) / 2.0 - cx, dy = (r.y1 + r.y2) / 2.0 - cy;
         const double d = dx * dx + dy * dy;
         if (menos.area >= 0 && (menos < c || (!(c < menos) && d <= lejos))) continue;
@@ -254,9 +275,10 @@ Recuadro lugarPanel(Recuadro v, int w, int h, Recuadro marco, Recuadro contenido
     return mejor;
 }
 
-void muestraPasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
+bool muestraPasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
                          BITMAP* pantalla) {
     recorrePasosRecorte(vista, entrada, t, nullptr, pantalla);
+    return false;
 }
 
 void recorrePasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
@@ -269,6 +291,10 @@ void recorrePasosRecorte(EstadoVista& vista, const Segmento& entrada, const Traz
             const auto& r = *static_cast<const DatosRecorte*>(d);
             dibujaPasoRecorte(r.entrada, r.traza, paso, fuente, b);
         },
+        [](const void* d, int paso, const Fuente* fuente, BITMAP* b) {
+            const auto& r = *static_cast<const DatosRecorte*>(d);
+            dibujaPreguntaRecorte(r.entrada, r.traza, paso, fuente, b);
+        },
         [](const void* d, int paso) {
             const auto& r = *static_cast<const DatosRecorte*>(d);
             return textoPasoRecorte(r.entrada, r.traza, paso);
@@ -280,8 +306,9 @@ void recorrePasosRecorte(EstadoVista& vista, const Segmento& entrada, const Traz
     dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_RECORTE), pantalla);
 }
 
-void muestraPasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla) {
+bool muestraPasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla) {
     recorrePasosVision(vista, d, t, nullptr, pantalla);
+    return false;
 }
 
 void recorrePasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, const Examen* examen,
@@ -294,6 +321,10 @@ void recorrePasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& 
         [](const void* p, int paso, const Fuente* fuente, BITMAP* bm) {
             const auto& v = *static_cast<const DatosVision*>(p);
             dibujaPasoVision(v.dibujo, v.traza, paso, fuente, bm);
+        },
+        [](const void* p, int paso, const Fuente* fuente, BITMAP* bm) {
+            const auto& v = *static_cast<const DatosVision*>(p);
+            dibujaPreguntaVision(v.dibujo, v.traza, paso, fuente, bm);
         },
         [](const void* p, int paso) {
             const auto& v = *static_cast<const DatosVision*>(p);

@@ -62,6 +62,13 @@ void dibujaPasoRecorte(const Segmento& entrada, const TrazaRecorte& t, int paso,
                        BITMAP* destino);
 void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, const Fuente* fuente,
                       BITMAP* destino);
+// The same step while the next step's questions are asked over it: without what
+// would answer them (the regions' codes; the drawing's box where the factors put
+// it).
+void dibujaPreguntaRecorte(const Segmento& entrada, const TrazaRecorte& t, int paso, const Fuente* fuente,
+                           BITMAP* destino);
+void dibujaPreguntaVision(const Dibujo& d, const TrazaVision& t, int paso, const Fuente* fuente,
+                          BITMAP* destino);
 
 // ------------------------------------------------------------------ the panel's place
 // Where a panel w x h goes in the view (screen coordinates): of the view's corners
@@ -69,6 +76,10 @@ void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, const Fue
 // covering the least of the window and of what the step shows (both in screen
 // coordinates), and of those the farthest from them.
 Recuadro lugarPanel(Recuadro vista, int w, int h, Recuadro ventana, Recuadro contenido);
+// The same, first of all covering the fewest of what tapa counts under a place.
+using TapaPanel = int (*)(Recuadro lugar, const void* datos);
+Recuadro lugarPanelLibre(Recuadro vista, int w, int h, Recuadro ventana, Recuadro contenido, TapaPanel tapa,
+                         const void* datos);
 // The panel of a step drawn on destino at its place in the view, as wide as the
 // view allows up to a readable width; returns its rectangle. With a listing, the
 // listing goes under the explanation: whole where the panel then still fits the
@@ -88,10 +99,17 @@ Recuadro lugarPanelPaso(const char* const* parrafos, int n, int extra, int minim
 // steps on the view's canvas and on `pantalla`.
 // What a walk asks before it first shows each step (the practice mode): pregunta
 // runs over the view showing the step before (the first step's canvas for the
-// first), fin after the last step, over it; both get the window and what the
-// exercise shows in screen coordinates.
+// first), drawn without what would answer the questions; fin after the last step,
+// over it. Both get the window and what the exercise shows in screen coordinates;
+// pregunta may draw the step before whole (oculta false), to go with a verdict,
+// and hidden again.
+struct EscenaExamen {
+    Recuadro ventana, contenido;
+    void (*dibuja)(const void* escena, bool oculta);
+    const void* escena;
+};
 struct Examen {
-    void (*pregunta)(void* datos, int paso, Recuadro ventana, Recuadro contenido);
+    void (*pregunta)(void* datos, int paso, const EscenaExamen& escena);
     void (*fin)(void* datos, Recuadro ventana, Recuadro contenido);
     void* datos;
 };
@@ -100,8 +118,9 @@ void recorrePasosRecorte(EstadoVista& vista, const Segmento& entrada, const Traz
 void recorrePasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, const Examen* examen,
                         BITMAP* pantalla);
 // Every step of the clipping of `entrada`, from the segment as entered to its last
-// pass, one per click (a right click goes back one).
-void muestraPasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
+// pass, one per click (a right click goes back one). Like the practice's walks,
+// they return whether another case is asked for: never.
+bool muestraPasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
                          BITMAP* pantalla);
 // Every stage of the mapping of d, one per click.
-void muestraPasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla);
+bool muestraPasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla);

@@ -102,15 +102,14 @@ Dibujo escalado(const Dibujo& d, const TrazaVision& t) {
     return r;
 }
 
-}  // namespace
-
-void dibujaRegiones(const Ventana& v, const Fuente* fuente, BITMAP* b) {
+void regiones(const Ventana& v, const Fuente* fuente, bool codigos, BITMAP* b) {
     const int x1 = pixel(v.xMin), x2 = pixel(v.xMax), y1 = pixel(v.yMin), y2 = pixel(v.yMax);
     const int tinta = GUI_color(TINTA_PASO);
     punteadaV(b, x1, 0, TAMANO_LIENZO - 1, tinta);
     punteadaV(b, x2, 0, TAMANO_LIENZO - 1, tinta);
     punteadaH(b, 0, TAMANO_LIENZO - 1, y1, tinta);
     punteadaH(b, 0, TAMANO_LIENZO - 1, y2, tinta);
+    if (!codigos) return;
     const int ancho = ANCHO_CARACTER * LARGO_CODIGO, s = SEPARACION_CODIGO;
     const int columnas[3] = {x1 - s - ancho, x1 + (x2 - x1) / 2 - ancho / 2, x2 + s};
     const int filas[3] = {y1 - s - ALTO_CARACTER, y1 + (y2 - y1) / 2 - ALTO_CARACTER / 2, y2 + s};
@@ -121,8 +120,9 @@ void dibujaRegiones(const Ventana& v, const Fuente* fuente, BITMAP* b) {
         }
 }
 
-void dibujaPasoRecorte(const Segmento& e, const TrazaRecorte& t, int paso, const Fuente* fuente, BITMAP* b) {
-    dibujaRegiones(t.ventana, fuente, b);
+void pasoRecorte(const Segmento& e, const TrazaRecorte& t, int paso, const Fuente* fuente, bool codigos,
+                 BITMAP* b) {
+    regiones(t.ventana, fuente, codigos, b);
     if (paso <= 0 || t.n == 0) {
         dibujaEscenaRecorte(e, t.ventana, b);
         marca(b, e.x1, e.y1, false);
@@ -132,7 +132,8 @@ void dibujaPasoRecorte(const Segmento& e, const TrazaRecorte& t, int paso, const
     pasada(t, (paso <= t.n ? paso : t.n) - 1, b);
 }
 
-void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, const Fuente* fuente, BITMAP* b) {
+void pasoVision(const Dibujo& d, const TrazaVision& t, int paso, const Fuente* fuente, bool escalada,
+                BITMAP* b) {
     switch (paso) {
         case 0:
             dibujaEscenaVision(d, t.ventana, b);
@@ -142,7 +143,7 @@ void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, const Fue
             dibujaEscenaVision(d, t.ventana, b);
             caja(t.limites, b);
             rotulaLimites(t.limites, fuente, b);
-            if (paso == 2) cajaEscalada(t, b);
+            if (paso == 2 && escalada) cajaEscalada(t, b);
             break;
         case 3: {
             dibujaPoligonal(d, GUI_color(ROJO_APAGADO), b);
@@ -161,4 +162,22 @@ void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, const Fue
             dibujaEscenaVision(escalado(d, t), t.ventana, b);
             break;
     }
+}
+
+}  // namespace
+
+void dibujaRegiones(const Ventana& v, const Fuente* fuente, BITMAP* b) { regiones(v, fuente, true, b); }
+
+void dibujaPasoRecorte(const Segmento& e, const TrazaRecorte& t, int paso, const Fuente* fuente, BITMAP* b) {
+    pasoRecorte(e, t, paso, fuente, true, b);
+}
+void dibujaPreguntaRecorte(const Segmento& e, const TrazaRecorte& t, int paso, const Fuente* fuente, BITMAP* b) {
+    pasoRecorte(e, t, paso, fuente, false, b);
+}
+
+void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, const Fuente* fuente, BITMAP* b) {
+    pasoVision(d, t, paso, fuente, true, b);
+}
+void dibujaPreguntaVision(const Dibujo& d, const TrazaVision& t, int paso, const Fuente* fuente, BITMAP* b) {
+    pasoVision(d, t, paso, fuente, false, b);
 }

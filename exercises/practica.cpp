@@ -4,6 +4,8 @@
 // them.
 #include "exercises/practica.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -12,14 +14,18 @@
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
 #include "exercises/resultados.h"
+#include "geometry/racional.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
 
 namespace {
 
-constexpr double TOLERANCIA_PUNTO = 0.5;
-constexpr double TOLERANCIA_FACTOR = 0.005;
+// A point's coordinate is right within 1 / 2; a factor within 1 / 200 of it (of 1,
+// for factors below 1). Beyond 2^24 single precision cannot tell halves apart.
+constexpr int TOLERANCIA_PUNTO_DIVISOR = 2;
+constexpr int TOLERANCIA_FACTOR_DIVISOR = 200;
+constexpr double SIN_MEDIOS = 16777216.0;
 
 enum Decision { ACEPTAR, RECHAZAR, RECORTAR };
 const Opcion DECISIONES[] = {{"Aceptar"_437, ACEPTAR}, {"Rechazar"_437, RECHAZAR}, {"Recortar"_437, RECORTAR}};
@@ -52,6 +58,7 @@ const struct {
     int bit;
     const char* codigo;
 } CODIGOS_BORDE[] = {{IZQUIERDA, "izquierda"}, {DERECHA, "derecha"}, {ARRIBA, "arriba"}, {ABAJO, "abajo"}};
+ClaveExacta valorSimple(float v) { return {v, 0, 0, 1, 0, 1, 0}; }
 
 Pregunta& nueva(Practica& p, TipoPregunta tipo, int paso) {
     Pregunta& q = p.preguntas[p.n++];
@@ -96,12 +103,56 @@ void preguntaCodigo(Practica& p, const char* nombre, double x, double y, int cod
             c(x).t, c(y).t);
     escribe(q.clave, "código de %s"_tr, nombre);
     q.correcta.opcion = codigo;
+    q.foco = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x), static_cast<float>(y)};
     razonCodigo(q.razon, sizeof q.razon, nombre, x, y, codigo, v);
+}
+
+// Which end moves, by which edge, and where it goes: either end outside may move,
+// by any edge of its code; the program takes E1 first, and the first bit.
+void preguntasCorte(Practica& p, const Segmento& e, const TrazaRecorte& t, int i) {
+    const PasoRecorte& s = t.pasos[i];
+    const int paso = i + 1;
+    const int movido = s.extremo == 1 ? s.c1 : s.c2;
+    Pregunta& x = nueva(p, TipoPregunta::extremo, paso);
+    escribe(x.enunciado, "Pasada %d: ¿qué extremo se mueve?"_tr, paso);
+    escribe(x.clave, "pasada %d: extremo"_tr, paso);
+    ponOpciones(x, EXTREMOS);
+    x.correcta.opcion = s.extremo;
+    if (s.c1 && s.c2) x.otraCorrecta = 3 - s.extremo;
+    if (s.extremo == 1)
+        escribe(x.razon, "Se mueve E1: su código, %s, no es 0000."_tr, codigoBinario(s.c1).t);
+    else
+        escribe(x.razon, "Se mueve E2: E1 ya está dentro (0000) y E2 no (%s)."_tr, codigoBinario(s.c2).t);
+
+    Pregunta& b = nueva(p, TipoPregunta::borde, paso);
+    escribe(b.enunciado, "Pasada %d: E%d, código %s. ¿Con qué borde se corta?"_tr, paso, s.extremo,
+            codigoBinario(movido).t);
+    escribe(b.clave, "pasada %d: borde"_tr, paso);
+    ponOpciones(b, BORDES);
+    b.correcta.opcion = s.borde;
+    if (movido != s.borde) b.otraCorrecta = movido & ~s.borde;
+    const bool vertical = s.borde & (IZQUIERDA | DERECHA);
+    escribe(b.razon, "El primer bit de %s, en el orden 8 4 2 1, es %d: %s, el borde %s = %s."_tr,
+            codigoBinario(movido).t, s.borde, nombreBit(s.borde), vertical ? "x" : "y",
+            c(vertical ? s.x : s.y).t);
+
+    if (std::isnan(s.x) || std::isnan(s.y)) return;  // no point to place
+    Pregunta& n = nueva(p, TipoPregunta::punto, paso);
+    escribe(n.enunciado, "Pasada %d: ¿dónde queda el nuevo E%d? Escribe x e Intro, y e Intro."_tr, paso,
+            s.extremo);
+    escribe(n.clave, "pasada %d: nuevo E%d"_tr, paso, s.extremo);
+    n.correcta.x = s.x;
+    n.correcta.y = s.y;
+    n.exacta[0] = valorSimple(s.x);
+    n.exacta[1] = valorSimple(s.y);
+    const std::string f = parrafoQueEmpieza(textoPasoRecorte(e, t, paso), vertical ? "y = " : "x = ");
+    escribe(n.razon, "%s; nuevo E%d = (%s, %s)."_tr, f.c_str(), s.extremo, c(s.x).t, c(s.y).t);
 }
 
 void preguntasPasada(Practica& p, const Segmento& e, const TrazaRecorte& t, int i) {
     const PasoRecorte& s = t.pasos[i];
     const int paso = i + 1, o = s.c1 | s.c2, y = s.c1 & s.c2;
+    const int primera = p.n;
     Pregunta& d = nueva(p, TipoPregunta::decision, paso);
     escribe(d.enunciado, "Pasada %d: E1 = %s, E2 = %s. ¿Qué se hace?"_tr, paso, codigoBinario(s.c1).t,
             codigoBinario(s.c2).t);
@@ -120,39 +171,8 @@ void preguntasPasada(Practica& p, const Segmento& e, const TrazaRecorte& t, int 
         escribe(d.razon, "E1 OR E2 = %s, no 0000, y E1 AND E2 = 0000: ni se acepta ni se rechaza; hay que recortar."_tr,
                 codigoBinario(o).t);
     }
-    if (!s.borde) return;
-
-    const int movido = s.extremo == 1 ? s.c1 : s.c2;
-    Pregunta& x = nueva(p, TipoPregunta::extremo, paso);
-    escribe(x.enunciado, "Pasada %d: ¿qué extremo se mueve?"_tr, paso);
-    escribe(x.clave, "pasada %d: extremo"_tr, paso);
-    ponOpciones(x, EXTREMOS);
-    x.correcta.opcion = s.extremo;
-    if (s.extremo == 1)
-        escribe(x.razon, "Se mueve E1: su código, %s, no es 0000."_tr, codigoBinario(s.c1).t);
-    else
-        escribe(x.razon, "Se mueve E2: E1 ya está dentro (0000) y E2 no (%s)."_tr, codigoBinario(s.c2).t);
-
-    Pregunta& b = nueva(p, TipoPregunta::borde, paso);
-    escribe(b.enunciado, "Pasada %d: E%d, código %s. ¿Con qué borde se corta?"_tr, paso, s.extremo,
-            codigoBinario(movido).t);
-    escribe(b.clave, "pasada %d: borde"_tr, paso);
-    ponOpciones(b, BORDES);
-    b.correcta.opcion = s.borde;
-    const bool vertical = s.borde & (IZQUIERDA | DERECHA);
-    escribe(b.razon, "El primer bit de %s, en el orden 8 4 2 1, es %d: %s, el borde %s = %s."_tr,
-            codigoBinario(movido).t, s.borde, nombreBit(s.borde), vertical ? "x" : "y",
-            c(vertical ? s.x : s.y).t);
-
-    if (std::isnan(s.x) || std::isnan(s.y)) return;  // no point to place
-    Pregunta& n = nueva(p, TipoPregunta::punto, paso);
-    escribe(n.enunciado, "Pasada %d: ¿dónde queda el nuevo E%d? Escribe x e Intro, y e Intro."_tr, paso,
-            s.extremo);
-    escribe(n.clave, "pasada %d: nuevo E%d"_tr, paso, s.extremo);
-    n.correcta.x = s.x;
-    n.correcta.y = s.y;
-    const std::string f = parrafoQueEmpieza(textoPasoRecorte(e, t, paso), vertical ? "y = " : "x = ");
-    escribe(n.razon, "%s; nuevo E%d = (%s, %s)."_tr, f.c_str(), s.extremo, c(s.x).t, c(s.y).t);
+    if (s.borde) preguntasCorte(p, e, t, i);
+    for (int k = primera; k < p.n; ++k) p.preguntas[k].foco = s.actual, p.preguntas[k].focoLinea = true;
 }
 
 // Four numbers as the results file writes them, after their word.
@@ -169,12 +189,32 @@ void datosRecorte(Practica& p, const Segmento& e, const Ventana& v) {
 
 // ------------------------------------------------------------------ mapping
 
-void preguntaFactor(Practica& p, const char* nombre, double valor, const std::string& razon) {
+// The ratio of one axis, as the mapping takes it: the window's extent over the
+// drawing's, along that axis or the other (a flat drawing), or 1.
+ClaveExacta ejeExacto(const TrazaVision& t, RazonVision r, bool enX, float punto) {
+    const Ventana& v = t.ventana;
+    const Limites& l = t.limites;
+    ClaveExacta k{enX ? v.xMin : v.yMin, punto, enX ? l.minX : l.minY, 1, 0, 1, 0};
+    if (r == RazonVision::ancho) k.a = v.xMax, k.b = v.xMin, k.c = l.maxX, k.d = l.minX;
+    if (r == RazonVision::alto) k.a = v.yMax, k.b = v.yMin, k.c = l.maxY, k.d = l.minY;
+    return k;
+}
+
+// The bounds' box, for the panel to leave in sight.
+void focoLimites(Pregunta& q, const Limites& l) { q.foco = {l.minX, l.minY, l.maxX, l.maxY}; }
+
+void preguntaFactor(Practica& p, const TrazaVision& t, bool enX, const std::string& razon) {
     Pregunta& q = nueva(p, TipoPregunta::factor, 2);
+    const char* nombre = enX ? "sx" : "sy";
     escribe(q.enunciado, "¿Cuánto vale %s, como se calcula (antes de elegir)? Escríbelo e Intro."_tr, nombre);
     escribe(q.clave, "%s", nombre);
-    q.correcta.x = valor;
+    // The ratio alone: no window corner to add, the point one unit past the bound.
+    ClaveExacta k = ejeExacto(t, enX ? RazonVision::ancho : RazonVision::alto, enX, 0);
+    k.w = 0, k.x = 1, k.m = 0;
+    q.exacta[0] = k;
+    q.correcta.x = valorClave(k);
     escribe(q.razon, "%s", razon.c_str());
+    focoLimites(q, t.limites);
 }
 
 void preguntaEleccion(Practica& p, const TrazaVision& t) {
@@ -194,21 +234,176 @@ void preguntaEleccion(Practica& p, const TrazaVision& t) {
             c(t.sy).t, c(t.usadoX).t);
 }
 
-void preguntaEsquina(Practica& p, const TrazaVision& t, const Matriz& M, bool minima) {
+// The corner's image is the exact value of the mapping the picture is drawn with
+// (its ratios, window and bounds), which the picture truncates to its pixel.
+void preguntaEsquina(Practica& p, const TrazaVision& t, bool minima) {
     const Limites& l = t.limites;
-    const double x = minima ? l.minX : l.maxX, y = minima ? l.minY : l.maxY;
-    Punto q;
-    GEO_transformaPunto({static_cast<float>(x), static_cast<float>(y), 1.0f}, M, q);
+    const float x = minima ? l.minX : l.maxX, y = minima ? l.minY : l.maxY;
     Pregunta& r = nueva(p, TipoPregunta::punto, 3);
-    escribe(r.enunciado, "¿A dónde va la esquina %s del dibujo, (%s, %s)? Escribe x e Intro, y e Intro."_tr,
+    escribe(r.enunciado,
+            "¿A dónde va la esquina %s del dibujo, (%s, %s), tras toda la transformación? Escribe x e Intro, y e Intro."_tr,
             minima ? "mínima"_tr : "máxima"_tr, c(x).t, c(y).t);
     escribe(r.clave, "imagen de (%s, %s)"_tr, c(x).t, c(y).t);
-    r.correcta.x = q.x;
-    r.correcta.y = q.y;
+    r.exacta[0] = ejeExacto(t, t.razonX, true, x);
+    r.exacta[1] = ejeExacto(t, t.razonY, false, y);
+    const Respuesta q{0, valorClave(r.exacta[0]), valorClave(r.exacta[1]), {}, {}, Lectura::valida};
+    r.correcta = q;
+    r.foco = {x, y, x, y};
     escribe(r.razon, "(%s, %s) pasa a (%s + (%s - %s) · %s, %s + (%s - %s) · %s) = (%s, %s)."_tr, c(x).t, c(y).t,
             c(t.px).t, c(x).t, c(l.minX).t, c(t.usadoX).t, c(t.py).t, c(y).t, c(l.minY).t, c(t.usadoY).t,
             c(q.x).t, c(q.y).t);
 }
+
+// ------------------------------------------------------------------ conventions
+
+// Said once, with the first question of each kind that follows one.
+const char* convencionDe(TipoPregunta t) {
+    switch (t) {
+        case TipoPregunta::codigo:
+            return "Los cuatro bits van en el orden 8 4 2 1: izquierda (x < xMin), derecha (x > xMax), arriba (y < yMin) y abajo (y > yMax)."_tr;
+        case TipoPregunta::extremo:
+            return "Se mueve un extremo que esté fuera; si lo están los dos, vale cualquiera, y el programa mueve E1."_tr;
+        case TipoPregunta::borde:
+            return "Vale cualquier borde cuyo bit esté en el código; el programa corta por el primero en el orden 8 4 2 1."_tr;
+        case TipoPregunta::punto:
+            return "Cada coordenada vale a 0.5 o menos de la exacta; se puede escribir una fracción, como 2/5."_tr;
+        case TipoPregunta::factor:
+            return "Un factor vale a 0.005 o menos del exacto (por cada unidad, si pasa de 1); se puede escribir una fracción, como 2/5."_tr;
+        default:
+            return "";
+    }
+}
+
+void ponConvenciones(Practica& p) {
+    bool dicha[static_cast<int>(TipoPregunta::eleccion) + 1] = {};
+    for (int i = 0; i < p.n; ++i) {
+        Pregunta& q = p.preguntas[i];
+        bool& ya = dicha[static_cast<int>(q.tipo)];
+        if (!ya) escribe(q.convencion, "%s", convencionDe(q.tipo));
+        ya = true;
+    }
+}
+
+// ------------------------------------------------------------------ exact answers
+
+using racional::Racional;
+
+bool esBlanco(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+
+std::string sinBlancos(const std::string& t) {
+    std::size_t a = 0, b = t.size();
+    while (a < b && esBlanco(t[a])) ++a;
+    while (b > a && esBlanco(t[b - 1])) --b;
+    return t.substr(a, b - a);
+}
+
+// Within what a float holds: 0, or a magnitude from the least float to the
+// greatest.
+bool enRango(const Racional& v) {
+    const Racional a = racional::absoluto(v);
+    return racional::esCero(v) || (racional::compara(a, racional::deDouble(FLT_MAX)) <= 0 &&
+                                   racional::compara(a, racional::deDouble(FLT_TRUE_MIN)) >= 0);
+}
+
+// A number of the form's grammar in parts: its sign, its digits without leading
+// zeros (none for 0) and the power of ten they are multiplied by (held far beyond
+// any float's).
+struct Decimal {
+    bool negativo;
+    std::string cifras;
+    long exponente;
+};
+constexpr long EXPONENTE_LEJOS = 100000;
+Decimal partes(const std::string& t) {
+    Decimal d{!t.empty() && t[0] == '-', "", 0};
+    std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-');
+    for (bool decimales = false; i < t.size() && t[i] != 'e' && t[i] != 'E'; ++i) {
+        if (t[i] == '.' || t[i] == ',') decimales = true;
+        else d.cifras += t[i], d.exponente -= decimales;
+    }
+    long e = 0;
+    const bool menos = i + 1 < t.size() && t[i + 1] == '-';
+    for (std::size_t k = i + 1; k < t.size(); ++k)
+        if (t[k] >= '0' && t[k] <= '9') e = std::min(10 * e + (t[k] - '0'), EXPONENTE_LEJOS);
+    d.exponente += menos ? -e : e;
+    d.cifras.erase(0, std::min(d.cifras.find_first_not_of('0'), d.cifras.size()));
+    return d;
+}
+
+// The orders of magnitude beyond which no float lies, whatever the digits: 3.4e38
+// and 1.4e-45 are the floats' ends.
+constexpr long ORDEN_MAXIMO = 38, ORDEN_MINIMO = -45;
+
+// The exact value of a number of the form's grammar, whole in t.
+Lectura decimalExacto(const std::string& t, Racional& v) {
+    float comprobado;
+    if (!numeroCompleto(t.c_str(), &comprobado)) return Lectura::noNumero;
+    const Decimal d = partes(t);
+    if (d.cifras.empty()) return v = racional::deEntero(0), Lectura::valida;
+    const long orden = static_cast<long>(d.cifras.size()) + d.exponente - 1;
+    if (orden > ORDEN_MAXIMO || orden < ORDEN_MINIMO) return Lectura::fueraDeRango;
+    v = racional::deDecimal(d.cifras, static_cast<int>(d.exponente), d.negativo);
+    return enRango(v) ? Lectura::valida : Lectura::fueraDeRango;
+}
+
+// A number or a fraction a/b of two, exactly.
+Lectura numeroExacto(const char* texto, Racional& v) {
+    const std::string t = sinBlancos(texto);
+    const std::size_t barra = t.find('/');
+    if (barra == std::string::npos) return decimalExacto(t, v);
+    if (t.find('/', barra + 1) != std::string::npos) return Lectura::noNumero;
+    Racional a, b;
+    const Lectura la = decimalExacto(sinBlancos(t.substr(0, barra)), a);
+    const Lectura lb = decimalExacto(sinBlancos(t.substr(barra + 1)), b);
+    if (la != Lectura::valida || lb != Lectura::valida) return la != Lectura::valida ? la : lb;
+    if (racional::esCero(b)) return Lectura::denominadorCero;
+    v = racional::cociente(a, b);
+    return enRango(v) ? Lectura::valida : Lectura::fueraDeRango;
+}
+
+// Reads the number typed into slot k of the answer, keeping its text.
+Lectura leeNumeroEn(const char* texto, Respuesta& r, int k) {
+    if (std::strlen(texto) >= LARGO_NUMERO) return Lectura::noNumero;
+    escribe(r.numeros[k], "%s", texto);
+    Racional v;
+    return numeroExacto(texto, v);
+}
+
+// The exact value of slot k: its text read again, or the double given.
+Racional exactoDe(const Respuesta& r, int k, double valor) {
+    Racional v;
+    if (r.numeros[k][0] && numeroExacto(r.numeros[k], v) == Lectura::valida) return v;
+    return racional::deDouble(valor);
+}
+double valorExacto(const Respuesta& r, int k, double valor) { return racional::aproximado(exactoDe(r, k, valor)); }
+
+Racional exactoDeClave(const ClaveExacta& k) {
+    using namespace racional;
+    const Racional den = resta(deDouble(k.c), deDouble(k.d));
+    const Racional razon = esCero(den) ? deEntero(0) : cociente(resta(deDouble(k.a), deDouble(k.b)), den);
+    return suma(deDouble(k.w), producto(resta(deDouble(k.x), deDouble(k.m)), razon));
+}
+
+// |a - k| <= tolerancia, exactly.
+bool dentro(const Racional& a, const Racional& k, const Racional& tolerancia) {
+    return racional::compara(racional::absoluto(racional::resta(a, k)), tolerancia) <= 0;
+}
+
+bool coordenadaCerca(const Respuesta& r, int i, const ClaveExacta& clave) {
+    const Racional a = exactoDe(r, i, i == 0 ? r.x : r.y), k = exactoDeClave(clave);
+    if (dentro(a, k, racional::cociente(racional::deEntero(1), racional::deEntero(TOLERANCIA_PUNTO_DIVISOR))))
+        return true;
+    const double vk = racional::aproximado(k);
+    return std::fabs(vk) > SIN_MEDIOS && static_cast<float>(racional::aproximado(a)) == static_cast<float>(vk);
+}
+
+bool factorCerca(const Respuesta& r, const ClaveExacta& clave) {
+    const Racional a = exactoDe(r, 0, r.x), k = exactoDeClave(clave);
+    const Racional uno = racional::deEntero(1), ka = racional::absoluto(k);
+    const Racional escala = racional::compara(ka, uno) > 0 ? ka : uno;
+    return dentro(a, k, racional::cociente(escala, racional::deEntero(TOLERANCIA_FACTOR_DIVISOR)));
+}
+
 
 }  // namespace
 
@@ -250,10 +445,11 @@ Practica practicaRecorte(const Segmento& e, const TrazaRecorte& t) {
     preguntaCodigo(p, "E1", e.x1, e.y1, primera.c1, t.ventana);
     preguntaCodigo(p, "E2", e.x2, e.y2, primera.c2, t.ventana);
     for (int i = 0; i < t.n && p.n + 4 <= MAX_PREGUNTAS; ++i) preguntasPasada(p, e, t, i);
+    ponConvenciones(p);
     return p;
 }
 
-Practica practicaVision(const TrazaVision& t, const Matriz& M) {
+Practica practicaVision(const TrazaVision& t) {
     Practica p{};
     const Limites& l = t.limites;
     const Ventana& v = t.ventana;
@@ -265,28 +461,30 @@ Practica practicaVision(const TrazaVision& t, const Matriz& M) {
     const bool planoX = l.maxX - l.minX == 0.0f, planoY = l.maxY - l.minY == 0.0f;
     // A drawing without width or height has its factor lent by the other axis; the
     // panel says so, and it is no sum to ask for.
-    if (!planoX) preguntaFactor(p, "sx", t.sx, rx);
-    if (!planoY) preguntaFactor(p, "sy", t.sy, ry);
+    if (!planoX) preguntaFactor(p, t, true, rx);
+    if (!planoY) preguntaFactor(p, t, false, ry);
     preguntaEleccion(p, t);
-    preguntaEsquina(p, t, M, true);
-    preguntaEsquina(p, t, M, false);
+    focoLimites(p.preguntas[p.n - 1], l);
+    preguntaEsquina(p, t, true);
+    preguntaEsquina(p, t, false);
+    ponConvenciones(p);
     return p;
 }
 
 bool acierta(const Pregunta& p, const Respuesta& r) {
+    if (r.lectura != Lectura::valida) return false;
     switch (p.tipo) {
         case TipoPregunta::punto:
-            return std::fabs(r.x - p.correcta.x) <= TOLERANCIA_PUNTO && std::fabs(r.y - p.correcta.y) <= TOLERANCIA_PUNTO;
+            return coordenadaCerca(r, 0, p.exacta[0]) && coordenadaCerca(r, 1, p.exacta[1]);
         case TipoPregunta::factor:
-            return std::fabs(r.x - p.correcta.x) <= TOLERANCIA_FACTOR * std::fmax(1.0, std::fabs(p.correcta.x));
+            return factorCerca(r, p.exacta[0]);
         default:
             return r.opcion == p.correcta.opcion || (p.otraCorrecta >= 0 && r.opcion == p.otraCorrecta);
     }
 }
 
 bool responde(Practica& p, int i, const Respuesta& r) {
-    int numero = 1;
-    for (int k = 0; k < p.numIntentos; ++k) numero += p.intentos[k].pregunta == i;
+    const int numero = intentosDe(p, i) + 1;
     p.dadas[i] = r;
     p.respondida[i] = true;
     p.aciertos[i] = acierta(p.preguntas[i], r);
@@ -295,15 +493,36 @@ bool responde(Practica& p, int i, const Respuesta& r) {
     return p.aciertos[i];
 }
 
-int aciertos(const Practica& p) {
+int intentosDe(const Practica& p, int i) {
     int n = 0;
-    for (int i = 0; i < p.n; ++i) n += p.respondida[i] && p.aciertos[i];
+    for (int k = 0; k < p.numIntentos; ++k) n += p.intentos[k].pregunta == i;
     return n;
 }
+
+namespace {
+
+// How many questions have a try of this number that is right.
+int aciertosAl(const Practica& p, int numero) {
+    int n = 0;
+    for (int k = 0; k < p.numIntentos; ++k) n += p.intentos[k].numero == numero && p.intentos[k].acierto;
+    return n;
+}
+
+}  // namespace
+
+int aciertos(const Practica& p) { return aciertosAl(p, 1); }
+int aciertosSegundo(const Practica& p) { return aciertosAl(p, 2); }
+
 int respondidas(const Practica& p) {
     int n = 0;
     for (int i = 0; i < p.n; ++i) n += p.respondida[i];
     return n;
+}
+
+bool fallada(const Practica& p, int i) {
+    for (int k = 0; k < p.numIntentos; ++k)
+        if (p.intentos[k].pregunta == i && !p.intentos[k].acierto) return true;
+    return false;
 }
 
 Respuesta leeCodigo(const char* texto) {
@@ -314,26 +533,30 @@ Respuesta leeCodigo(const char* texto) {
         if (*s == ' ') continue;
         if ((*s != '0' && *s != '1') || ++cifras > 4) {
             r.opcion = -1;
+            r.lectura = Lectura::noCodigo;
             return r;
         }
         v = 2 * v + (*s - '0');
     }
     r.opcion = cifras == 4 ? v : -1;
+    if (cifras != 4) r.lectura = Lectura::noCodigo;
     return r;
 }
 
 Respuesta leeNumero(const char* texto) {
     Respuesta r{};
     escribe(r.escrito, "%s", texto);
-    r.x = valorDeTexto(texto);
+    r.lectura = leeNumeroEn(texto, r, 0);
+    r.x = r.lectura == Lectura::valida ? valorExacto(r, 0, r.x) : 0.0;
     return r;
 }
 
 Respuesta leePunto(const char* x, const char* y) {
     Respuesta r{};
     escribe(r.escrito, "(%s, %s)", x, y);
-    r.x = valorDeTexto(x);
-    r.y = valorDeTexto(y);
+    const Lectura lx = leeNumeroEn(x, r, 0), ly = leeNumeroEn(y, r, 1);
+    r.lectura = lx != Lectura::valida ? lx : ly;
+    if (r.lectura == Lectura::valida) r.x = valorExacto(r, 0, 0), r.y = valorExacto(r, 1, 0);
     return r;
 }
 
@@ -343,6 +566,32 @@ Respuesta eligeOpcion(const Pregunta& p, int i) {
     escribe(r.escrito, "%s", p.opciones[i].nombre);
     return r;
 }
+
+const char* pistaRespuesta(const Respuesta& r) {
+    switch (r.lectura) {
+        case Lectura::noCodigo: return "Escribe cuatro bits, como 1001"_tr;
+        case Lectura::noNumero: return "Escribe un número o una fracción"_tr;
+        case Lectura::fueraDeRango: return "Ese número se sale del rango, de -3.4e38 a 3.4e38"_tr;
+        case Lectura::denominadorCero: return "Una fracción no puede tener 0 por denominador"_tr;
+        default: return nullptr;
+    }
+}
+
+std::string textoCorrecto(const Pregunta& p, const Respuesta& r) {
+    char t[LARGO_PRACTICA];
+    const std::string buena = textoRespuesta(p, p.correcta);
+    if (p.tipo == TipoPregunta::extremo && r.opcion != p.correcta.opcion)
+        escribe(t, "Correcto: los dos están fuera y vale mover %s; el programa mueve %s, el primero por su orden."_tr,
+                textoRespuesta(p, r).c_str(), buena.c_str());
+    else if (p.tipo == TipoPregunta::borde && r.opcion != p.correcta.opcion)
+        escribe(t, "Correcto: su bit está en el código y vale %s; el programa corta por %s, el primero en el orden 8 4 2 1."_tr,
+                textoRespuesta(p, r).c_str(), buena.c_str());
+    else
+        escribe(t, "Correcto: %s."_tr, (p.tipo == TipoPregunta::eleccion ? textoRespuesta(p, r) : buena).c_str());
+    return t;
+}
+
+double valorClave(const ClaveExacta& k) { return racional::aproximado(exactoDeClave(k)); }
 
 std::string textoRespuesta(const Pregunta& p, const Respuesta& r) {
     char t[96];
@@ -364,7 +613,9 @@ std::string textoRespuesta(const Pregunta& p, const Respuesta& r) {
 }
 
 std::string textoAciertos(const Practica& p) {
-    char t[64];
-    escribe(t, "Aciertos: %d de %d."_tr, aciertos(p), respondidas(p));
+    char t[LARGO_PRACTICA];
+    const int segundo = aciertosSegundo(p);
+    if (segundo == 0) escribe(t, "Aciertos: %d de %d."_tr, aciertos(p), respondidas(p));
+    else escribe(t, "Aciertos: %d de %d, y %d más al segundo intento."_tr, aciertos(p), respondidas(p), segundo);
     return t;
 }

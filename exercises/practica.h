@@ -26,10 +26,28 @@ const char* codigoOpcion(TipoPregunta t, int valor);
 inline constexpr int MAX_OPCIONES = 4;
 inline constexpr int LARGO_PRACTICA = 200;
 
+// How a typed answer reads: an answer, or what it lacks to be one (it is then
+// asked again, and nothing is scored).
+enum class Lectura { valida, noCodigo, noNumero, fueraDeRango, denominadorCero };
+
+inline constexpr int LARGO_NUMERO = 24;
 struct Respuesta {
     int opcion;        // codigo: the code (-1 if not four bits); the choice's value otherwise
-    double x, y;       // punto: both; factor: x
+    double x, y;       // punto: both; factor: x (the nearest doubles to what was typed)
     char escrito[48];  // what was typed, as typed (CP437)
+    // The numbers as typed, read again exactly when graded (x and y; a factor's in
+    // the first); empty for a number given as a double, such as a right answer.
+    char numeros[2][LARGO_NUMERO];
+    Lectura lectura;
+};
+
+// An exact key, w + (x - m) (a - b) / (c - d), written with the single-precision
+// numbers the program computes with: a plain value is w (x = m = 0, a = c = 1,
+// b = d = 0); an axis of the mapping, its window's minimum, the point, the bound
+// and the ratio of the extents. A ratio with no denominator counts as 0, as the
+// mapping takes it.
+struct ClaveExacta {
+    float w, x, m, a, b, c, d;
 };
 
 struct Opcion {
@@ -47,6 +65,14 @@ struct Pregunta {
     Opcion opciones[MAX_OPCIONES];
     int numOpciones;
     char razon[LARGO_PRACTICA];      // why, with the numbers
+    ClaveExacta exacta[2];           // punto: x and y; factor: the first
+    // What the answers of this kind go by, said before the first question of its
+    // kind ("" on the others).
+    char convencion[LARGO_PRACTICA];
+    // What the question is about, in canvas coordinates, for the panel to leave in
+    // sight: a segment (its line), or two points (a point twice).
+    Segmento foco;
+    bool focoLinea;
 };
 
 inline constexpr int MAX_PREGUNTAS = 4 + 4 * MAX_PASOS_TRAZA;
@@ -86,28 +112,46 @@ struct ContextoPractica {
 
 // The questions of a clipping (the codes at the first pass, then each pass's) and
 // of a mapping (the factors, the factor the mode uses, the bound corners' images,
-// by M, the matrix that maps the drawing).
+// from the exact mapping the picture is drawn with).
 Practica practicaRecorte(const Segmento& entrada, const TrazaRecorte& t);
-Practica practicaVision(const TrazaVision& t, const Matriz& M);
+Practica practicaVision(const TrazaVision& t);
 
-// Whether r answers p right.
+// Whether r answers p right: a choice the algorithm allows, a code exactly, a
+// number by its exact value against the exact key (a point's coordinate within 0.5;
+// beyond 2^24, where single precision cannot tell halves apart, also when it is
+// the same single-precision value; a factor within 0.005 of max(1, |factor|)).
+// An answer that does not read (lectura) is never right.
 bool acierta(const Pregunta& p, const Respuesta& r);
 // Records the answer to question i (its latest try; every try is kept in intentos);
 // returns whether it is right.
 bool responde(Practica& p, int i, const Respuesta& r);
+// The questions answered right at the first try, and those right at the second.
 int aciertos(const Practica& p);
+int aciertosSegundo(const Practica& p);
 int respondidas(const Practica& p);
+// Whether a try of question i was wrong (the review lists those), and its tries.
+bool fallada(const Practica& p, int i);
+int intentosDe(const Practica& p, int i);
 
-// A typed answer read for its question: four bits, one number, or "x y" (x and y
-// typed apart come as the two texts).
+// A typed answer read for its question: four bits, one number or fraction a/b (of
+// two numbers of the form's grammar, taken as its exact value), or a point's two
+// such numbers typed apart. Its lectura says whether it is an answer at all.
 Respuesta leeCodigo(const char* texto);
 Respuesta leeNumero(const char* texto);
 Respuesta leePunto(const char* x, const char* y);
 Respuesta eligeOpcion(const Pregunta& p, int i);
+// The short hint for an answer that does not read ("Escribe cuatro bits, como
+// 1001"); null for one that does.
+const char* pistaRespuesta(const Respuesta& r);
+// The verdict of a right answer: "Correcto: 1000."; for a choice the algorithm
+// allows beside the program's own, which of them the program takes and why.
+std::string textoCorrecto(const Pregunta& p, const Respuesta& r);
+// The value of a key, exactly, and as the nearest double.
+double valorClave(const ClaveExacta& k);
 
 // An answer as the results file and the verdict write it (CP437): a typed one as
 // it was typed, a chosen one by its button, a right one in the panel's numbers.
 std::string textoRespuesta(const Pregunta& p, const Respuesta& r);
-// The score line: "Aciertos: 5 de 7."
+// The score line: "Aciertos: 5 de 7." (with the second tries' when there are).
 std::string textoAciertos(const Practica& p);
 

@@ -31,8 +31,11 @@ DisenoFormulario disenoRecorte() {
     return d;
 }
 
-void ejercicioRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, BITMAP* pantalla,
-                      GeneradorCasos* azar, const ContextoPractica* practica) {
+namespace {
+
+// One case, from the form to its result; whether another is asked for.
+bool unRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, BITMAP* pantalla,
+               GeneradorCasos* azar, const ContextoPractica* practica) {
     // The canvas is wiped now; the screen keeps the previous picture behind the
     // form until the result is shown.
     redibujaLienzo(vista);
@@ -55,8 +58,16 @@ void ejercicioRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio
     ContextoPractica contexto = practica ? *practica : ContextoPractica{};
     contexto.conSemilla = alAzarSinTocar;
     contexto.semilla = azar ? azar->semilla : 0;
-    muestraRecorte(vista, s, v, pantalla, modo == ModoEjercicio::pasos ? muestraPasosRecorte : nullptr,
-                   modo == ModoEjercicio::practica ? &contexto : nullptr);
+    return muestraRecorte(vista, s, v, pantalla, modo == ModoEjercicio::pasos ? muestraPasosRecorte : nullptr,
+                          modo == ModoEjercicio::practica ? &contexto : nullptr);
+}
+
+}  // namespace
+
+void ejercicioRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, BITMAP* pantalla,
+                      GeneradorCasos* azar, const ContextoPractica* practica) {
+    while (unRecorte(vista, v, s, modo, pantalla, azar, practica)) {
+    }
 }
 
 namespace {
@@ -86,16 +97,17 @@ void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b) {
 // the steps of the clip); after a click the canvas holds the clipped segment (or
 // the window alone) for the menu loop to show. The clip is computed before the
 // click: it reads nothing the click could change.
-void muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantalla, MuestraPasosRecorte pasos,
+bool muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantalla, MuestraPasosRecorte pasos,
                     const ContextoPractica* practica) {
     v = GEO_ordenaVentana(v);
     Segmento r = s;
     TrazaRecorte traza;
     const int visible = GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, v, pasos || practica ? &traza : nullptr);
+    bool otro = false;
     if (practica) {
-        muestraPracticaRecorte(vista, s, traza, *practica, pantalla);
+        otro = muestraPracticaRecorte(vista, s, traza, *practica, pantalla);
     } else if (pasos) {
-        pasos(vista, s, traza, pantalla);
+        otro = pasos(vista, s, traza, pantalla);
     } else {
         redibujaLienzo(vista);
         dibujaEscenaRecorte(s, v, vista.lienzo);
@@ -106,4 +118,5 @@ void muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantall
     redibujaLienzo(vista);
     if (visible) dibujaSegmento(s, vista.lienzo);
     dibujaVentana(v, vista.lienzo);
+    return otro;
 }

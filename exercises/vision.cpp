@@ -106,10 +106,11 @@ CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, std::strin
     return carga;
 }
 
-}  // namespace
 
-int ejercicioVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMAP* pantalla,
-                    GeneradorCasos* azar, const EjercicioHoja* hoja, const ContextoPractica* contexto) {
+// One case, from the prompt (or the sheet's drawing) to its result: 0 when the
+// drawing could not be loaded, 2 when another case is asked for, 1 otherwise.
+int unaVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMAP* pantalla,
+              GeneradorCasos* azar, const EjercicioHoja* hoja, const ContextoPractica* contexto) {
     const bool practica = modoEjercicio == ModoEjercicio::practica && azar;
     // The case names the file the drawing was read from: on the page, a link to it
     // finds the same file. The results name the drawing as it was written.
@@ -149,10 +150,19 @@ int ejercicioVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio,
     c.conSemilla = dibujoSorteado || ventanaAlAzarSinTocar;
     c.semilla = azar ? azar->semilla : 0;
     std::snprintf(c.dibujo, sizeof c.dibujo, "%s", nombre.c_str());
-    muestraVision(vista, carga.dibujo, carga.limites, v, modo, pantalla,
-                  modoEjercicio == ModoEjercicio::pasos ? muestraPasosVision : nullptr,
-                  modoEjercicio == ModoEjercicio::practica ? &c : nullptr);
-    return 1;
+    const bool otro = muestraVision(vista, carga.dibujo, carga.limites, v, modo, pantalla,
+                                    modoEjercicio == ModoEjercicio::pasos ? muestraPasosVision : nullptr,
+                                    modoEjercicio == ModoEjercicio::practica ? &c : nullptr);
+    return otro ? 2 : 1;
+}
+
+}  // namespace
+
+int ejercicioVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMAP* pantalla,
+                    GeneradorCasos* azar, const EjercicioHoja* hoja, const ContextoPractica* contexto) {
+    int r = 2;
+    while (r == 2) r = unaVision(vista, v, modoEjercicio, pantalla, azar, hoja, contexto);
+    return r;
 }
 
 void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b) {
@@ -164,14 +174,15 @@ void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b) {
 // the stages of the mapping); after a click the canvas holds the mapped drawing
 // and the window for the menu loop to show. The mapping's numbers are worked out
 // before the click: they read nothing the click could change.
-void muestraVision(EstadoVista& vista, Dibujo& d, Limites l, Ventana& v, Deformacion modo, BITMAP* pantalla,
+bool muestraVision(EstadoVista& vista, Dibujo& d, Limites l, Ventana& v, Deformacion modo, BITMAP* pantalla,
                    MuestraPasosVision pasos, const ContextoPractica* practica) {
     v = GEO_ordenaVentana(v);
     const TrazaVision numeros = GEO_numerosVision(l.minX, l.minY, l.maxX, l.maxY, v, modo);
+    bool otro = false;
     if (practica) {
-        muestraPracticaVision(vista, d, numeros, *practica, pantalla);
+        otro = muestraPracticaVision(vista, d, numeros, *practica, pantalla);
     } else if (pasos) {
-        pasos(vista, d, numeros, pantalla);
+        otro = pasos(vista, d, numeros, pantalla);
     } else {
         redibujaLienzo(vista);
         dibujaEscenaVision(d, v, vista.lienzo);
@@ -182,4 +193,5 @@ void muestraVision(EstadoVista& vista, Dibujo& d, Limites l, Ventana& v, Deforma
     // Exact images, not the matrix's: its single-precision product can put a point a pixel outside the window.
     GEO_transformaVision(d, numeros);
     dibujaEscenaVision(d, v, vista.lienzo);
+    return otro;
 }

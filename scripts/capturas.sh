@@ -154,16 +154,26 @@ clic 500 60; clic 500 60
 captura pasos-factores
 termina
 
-# The practice mode: the same segment, E2's code answered wrong, then the rest right.
+# The practice mode: the same segment, E2's code answered wrong twice: the right
+# one and its reason. Then, again, both codes right and the next question.
 arranca --practica --alumno Ana
 principal
 clic 40 458
 formulario 100 50 300 200 0 100 400 150
 clic 320 340            # "Aceptar"
 escribe 1000            # E1's code, right
+clic 91 344             # "Seguir"
 escribe 0101            # E2's, wrong
+escribe 0101            # and wrong at the second try
 captura practica-error
-clic 500 60             # past the reason
+termina
+arranca --practica
+principal
+clic 40 458
+formulario 100 50 300 200 0 100 400 150
+clic 320 340
+escribe 1000; clic 91 344
+escribe 0100; clic 91 344
 clic 500 60             # past the first step
 captura practica-pregunta
 termina
@@ -174,9 +184,11 @@ principal
 clic 40 458
 formulario 100 50 300 200 150 100 250 150
 clic 320 340
-escribe 0000; escribe 0000
+escribe 0000; clic 91 344
+escribe 0000; clic 91 344
 clic 500 60             # past the first step
-clic 104 392            # "Aceptar"
+clic 95 344             # "Aceptar"
+clic 91 360             # "Seguir"
 clic 500 60             # past the last step
 captura practica-fin
 termina

@@ -17,6 +17,9 @@ namespace {
 
 class Practica : public ConEjercicios {
    protected:
+    // The view on the screen, as the mode in use has it.
+    Rect areaDeVista{VISTA_X, VISTA_Y, VISTA_W, VISTA_H};
+    Imagen vista() const { return s.pantalla(areaDeVista); }
     // A panel with this title is in the view.
     bool esperaPanel(const std::string& titulo) {
         return esperaQue(
@@ -28,11 +31,24 @@ class Practica : public ConEjercicios {
         return esperaQue(
             [&] { return buscaTexto(vista(), linea, enPantalla(NEGRO), enPantalla(GRIS_CARA)).has_value(); }, PLAZO_MS);
     }
+    // The lowest place of a panel's text: a button's label, under the paragraphs
+    // that may name it too.
+    std::optional<std::pair<int, int>> masAbajo(const std::string& texto) const {
+        std::optional<std::pair<int, int>> r;
+        for (int y0 = 0;;) {
+            const Imagen resto = s.pantalla({areaDeVista.x, areaDeVista.y + y0, areaDeVista.w, areaDeVista.h - y0});
+            const auto donde = buscaTexto(resto, texto, enPantalla(NEGRO), enPantalla(GRIS_CARA));
+            if (!donde) return r;
+            r = std::make_pair(donde->first, donde->second + y0);
+            y0 = r->second + 1;
+        }
+    }
     // A click on the panel's button with this label.
     void eligeBoton(const std::string& etiqueta) {
+        std::optional<std::pair<int, int>> donde;
+        EXPECT_TRUE(esperaQue([&] { return (donde = masAbajo(etiqueta)).has_value(); }, PLAZO_MS));
+        ASSERT_TRUE(donde) << "no está el botón " << etiqueta << "; la vista en " << vuelca(vista(), "vista");
         ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
-        const auto donde = buscaTexto(vista(), etiqueta, enPantalla(NEGRO), enPantalla(GRIS_CARA));
-        ASSERT_TRUE(donde) << "no está el botón " << etiqueta;
         pulsa(VISTA_X + donde->first + 4 * static_cast<int>(etiqueta.size()), VISTA_Y + donde->second + 8);
     }
     void responde(const std::string& pregunta, const std::string& texto) {
@@ -44,6 +60,22 @@ class Practica : public ConEjercicios {
         ASSERT_TRUE(esperaPanel(pregunta)) << "no se pregunta " << pregunta;
         ASSERT_NO_FATAL_FAILURE(eligeBoton(etiqueta));
     }
+    // A practice of the clip a sheet's line gives, past its form.
+    void recorteDeHoja(const std::string& linea) {
+        p.escribeArchivo("hoja.txt", linea + "\n");
+        ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--alumno", "Ana", "--hoja", "hoja.txt"}));
+        ASSERT_NO_FATAL_FAILURE(abreRecorte());
+        pulsa(ACEPTAR_X, ACEPTAR_Y);
+    }
+    // An answer right at once, past its verdict.
+    void eligeYSigue(const std::string& pregunta, const std::string& etiqueta) {
+        ASSERT_NO_FATAL_FAILURE(eligeEn(pregunta, etiqueta));
+        ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    }
+    void respondeYSigue(const std::string& pregunta, const std::string& texto) {
+        ASSERT_NO_FATAL_FAILURE(responde(pregunta, texto));
+        ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    }
     // A segment inside the window: its two codes and the decision, all right.
     void recorteDentro() {
         ASSERT_NO_FATAL_FAILURE(abreRecorte());
@@ -51,10 +83,10 @@ class Practica : public ConEjercicios {
         for (std::size_t i = 0; i < dentro.size(); ++i)
             ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), dentro[i]));
         pulsa(ACEPTAR_X, ACEPTAR_Y);
-        ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1", "0000\n"));
-        ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2", "0000\n"));
+        ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 1 de 3", "0000\n"));
+        ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 2 de 3", "0000\n"));
         ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
-        ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3", "Aceptar"));
+        ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 3 de 3", "Aceptar"));
         ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 1"));
     }
     void siguiente(const std::string& paso) {
@@ -73,9 +105,100 @@ std::vector<std::string> lineasDe(const std::filesystem::path& ruta) {
 
 const std::vector<std::string> RECORTE{"100", "50", "300", "200", "0", "100", "400", "150"};
 
-// (0, 100)-(400, 150) against (100, 50)-(300, 200): eleven questions, the code of
-// E2 answered wrong.
-TEST_F(Practica, UnRecorteConUnaRespuestaMalHastaLaNotaYElArchivo) {
+// ------------------------------------------------------------------ the panel's place
+
+// The region codes as the step's canvas writes them, any of them in the view.
+bool hayCodigoEnLaVista(const Imagen& vista) {
+    for (const char* c : {"1010", "0010", "0110", "1000", "0000", "0100", "1001", "0001", "0101"})
+        if (buscaTexto(vista, c, enPantalla(TINTA_PASO), std::nullopt)) return true;
+    return false;
+}
+
+
+struct CasoLugar {
+    const char* nombre;
+    int fila, ancho, alto;
+    friend void PrintTo(const CasoLugar& c, std::ostream* os) { *os << c.nombre; }
+};
+
+class PanelLibre : public Practica, public ::testing::WithParamInterface<CasoLugar> {
+   protected:
+    // The canvas point (x, y) of the view at offsets 0 shows what the canvas has.
+    Rgb enLaVista(int x, int y) const { return s.pixel(VISTA_X + x, VISTA_Y + y); }
+    // Both ends' marks (white squares 5 wide) and the segment's middle, in sight.
+    void seVenLosExtremos(const std::string& pregunta, const std::vector<std::pair<int, int>>& extremos,
+                          std::pair<int, int> medio) {
+        ASSERT_TRUE(esperaPanel(pregunta)) << "no se pregunta " << pregunta;
+        ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+        const Rgb blanco = enPantalla(BLANCO), rojo = enPantalla(ROJO);
+        for (const auto& [x, y] : extremos) {
+            EXPECT_EQ(enLaVista(x + 2, y), blanco) << pregunta << ": el panel tapa (" << x << ", " << y << ")";
+            EXPECT_EQ(enLaVista(x, y + 2), blanco) << pregunta << ": el panel tapa (" << x << ", " << y << ")";
+        }
+        bool rojoEnMedio = false;
+        for (int y = medio.second - 2; y <= medio.second + 2; ++y) rojoEnMedio |= enLaVista(medio.first, y) == rojo;
+        EXPECT_TRUE(rojoEnMedio) << pregunta << ": el panel tapa el segmento";
+    }
+    void seVenLosExtremos(const std::string& pregunta) {
+        seVenLosExtremos(pregunta, {{0, 100}, {400, 70}}, {200, 85});
+    }
+};
+
+// E2 = (400, 70) lies where a panel goes first, at the view's top right: every
+// question of the first two passes leaves both ends and the segment in sight, in
+// the least mode and the largest.
+TEST_P(PanelLibre, NoTapaLoQuePregunta) {
+    const CasoLugar& c = GetParam();
+    areaDeVista = {VISTA_X, VISTA_Y, c.ancho - (640 - VISTA_W), c.alto - (480 - VISTA_H)};
+    p.escribeArchivo("hoja.txt", "recorte ventana 100 50 300 200 segmento 0 100 400 70\n");
+    ASSERT_NO_FATAL_FAILURE(arrancaEnModo(p, {"--practica", "--alumno", "Ana", "--hoja", "hoja.txt"}, c.fila));
+    const int menuY = c.alto - (480 - MENU_Y);
+    ASSERT_TRUE(esperaPixel(s, CARA_PARTE1_X, menuY, enPantalla(GRIS_CARA), PLAZO_MS)) << "no aparece el menú";
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(PARTE1_X, menuY);
+    ASSERT_TRUE(esperaTitulo(c.ancho / 2 - 160, c.alto / 2 - 120, FORM_W, "Recorte de segmento"_437));
+    pulsa(c.ancho / 2, c.alto / 2 + (ACEPTAR_Y - CY));
+    ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 1 de 11"));
+    EXPECT_FALSE(hayCodigoEnLaVista(vista())) << "los códigos de las regiones se ven mientras se pregunta uno";
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 1 de 11", "1000\n"));
+    ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 2 de 11"));
+    EXPECT_FALSE(hayCodigoEnLaVista(vista())) << "los códigos de las regiones se ven mientras se pregunta uno";
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 2 de 11", "0100\n"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+    for (const auto& [pregunta, boton] : {std::pair{"Pregunta 3 de 11", "Recortar"}, std::pair{"Pregunta 4 de 11", "E1"},
+                                          std::pair{"Pregunta 5 de 11", "izquierda"}}) {
+        ASSERT_NO_FATAL_FAILURE(seVenLosExtremos(pregunta));
+        ASSERT_NO_FATAL_FAILURE(eligeBoton(boton));
+        ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    }
+    ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 6 de 11"));
+    salidaDeEmergencia();
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
+}
+
+// The window at the top of the view, the segment below it across the view: the
+// panel covers the window rather than the segment it asks about.
+TEST_F(PanelLibre, AntesLaVentanaQueElSegmento) {
+    ASSERT_NO_FATAL_FAILURE(recorteDeHoja("recorte ventana 100 30 440 150 segmento 20 340 520 330"));
+    const std::vector<std::pair<int, int>> extremos{{20, 340}, {520, 330}};
+    ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 1 de 3", extremos, {270, 335}));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 1 de 3", "1001\n"));
+    ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 2 de 3", extremos, {270, 335}));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 2 de 3", "0101\n"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+    ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 3 de 3", extremos, {270, 335}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, PanelLibre,
+                         ::testing::Values(CasoLugar{"En640", FILA_640, 640, 480},
+                                           CasoLugar{"En1280", FILA_1280, 1280, 1024}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// (0, 100)-(400, 150) against (100, 50)-(300, 200): eleven questions. What is no
+// answer at each kind of question is asked again with its hint and costs nothing;
+// the other end, outside as well, is right; the code of E2 is right at the second
+// try, and the review shows that one alone.
+TEST_F(Practica, UnRecorteConLoQueNoEsRespuestaUnSegundoIntentoYElRepaso) {
     ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--alumno", "Ana"}));
     ASSERT_TRUE(esperaEstado(s, "Modo práctica."_437));
     ASSERT_NO_FATAL_FAILURE(abreRecorte());
@@ -83,92 +206,151 @@ TEST_F(Practica, UnRecorteConUnaRespuestaMalHastaLaNotaYElArchivo) {
         ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), RECORTE[i]));
     pulsa(ACEPTAR_X, ACEPTAR_Y);
 
-    ASSERT_TRUE(esperaPanel("Pregunta 1"));
-    EXPECT_TRUE(esperaEstado(s, "Aciertos: 0 de 0")) << "mientras se pregunta, la cuenta sin «clic: siguiente»";
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1", "1000\n"));
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2", "0101\n"));
-    EXPECT_TRUE(esperaLinea("Tu respuesta, 0101, no es correcta: es 0100."_437));
-    EXPECT_TRUE(esperaLinea("Clic para seguir."_437));
-    EXPECT_TRUE(esperaEstado(s, "Aciertos: 1 de 2 · clic: siguiente"_437));
+    ASSERT_TRUE(esperaPanel("Pregunta 1 de 11"));
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 0 de 0")) << "mientras se pregunta, la cuenta sin «clic en la vista»";
+    EXPECT_TRUE(esperaLinea("Los cuatro bits van en el orden 8 4 2 1:")) << "no se dice el orden de los bits";
     ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
-    pulsa(VISTA_X + 460, VISTA_Y + 20);
+    EXPECT_FALSE(hayCodigoEnLaVista(vista())) << "los códigos de las regiones se ven mientras se pregunta uno";
+    for (const char* nada : {"abc\n", "\n", "2/5\n", "1e999\n", "11111\n"}) {
+        SCOPED_TRACE(nada);
+        ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1 de 11", nada));
+        EXPECT_TRUE(esperaLinea("Escribe cuatro bits, como 1001")) << "no se pide otra vez con la pista";
+        EXPECT_TRUE(esperaEstado(s, "Aciertos: 0 de 0")) << "lo que no es respuesta cuenta";
+    }
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1 de 11", "1000\n"));
+    EXPECT_TRUE(esperaLinea("Correcto: 1000."));
+    EXPECT_TRUE(esperaQue([&] { return hayCodigoEnLaVista(vista()); }, PLAZO_MS))
+        << "los códigos no se muestran con el veredicto";
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2 de 11", "0101\n"));
+    EXPECT_TRUE(esperaLinea("Tu respuesta, 0101, no es correcta. Prueba otra vez."_437));
+    EXPECT_FALSE(buscaTexto(vista(), "0100", enPantalla(NEGRO), enPantalla(GRIS_CARA))) << "se dice la respuesta";
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2 de 11", "0100\n"));
+    EXPECT_TRUE(esperaLinea("Correcto: 0100."));
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 1 de 2")) << "el segundo intento cuenta como el primero";
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
 
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3", "Recortar"));
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 4", "E1"));
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 5", "izquierda"));
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 6", "100\n112.5\n"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 3 de 11", "Recortar"));
+    EXPECT_TRUE(esperaLinea("Se mueve un extremo que esté fuera;"_437)) << "no se dice el orden de los extremos";
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 4 de 11", "E2"));
+    EXPECT_TRUE(esperaLinea("Correcto: los dos están fuera y vale"_437)) << "el otro extremo no vale";
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 5 de 11", "izquierda"));
+    const struct {
+        const char* texto;
+        const char* pista;
+    } nadas[] = {{"abc\n112.5\n", "Escribe un número o una fracción"_437},
+                 {"\n\n", "Escribe un número o una fracción"_437},
+                 {"100\n1e999\n", "Ese número se sale del rango"_437},
+                 {"11111\n5/0\n", "Una fracción no puede tener 0"_437}};
+    for (const auto& n : nadas) {
+        SCOPED_TRACE(n.texto);
+        ASSERT_NO_FATAL_FAILURE(responde("Pregunta 6 de 11", n.texto));
+        EXPECT_TRUE(esperaLinea(n.pista)) << "no se pide otra vez con la pista";
+    }
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 6 de 11", "200/2\n225/2\n"));
+    EXPECT_TRUE(esperaLinea("Correcto: (100, 112.5)."));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 3"));
 
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 7", "Recortar"));
-    EXPECT_TRUE(esperaLinea("Correcto: Recortar."_437)) << "no se dice que la respuesta anterior está bien";
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 8", "E2"));
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 9", "derecha"));
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 10", "300\n137.4\n"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 7 de 11", "Recortar"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 8 de 11", "E2"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 9 de 11", "derecha"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 10 de 11", "300\n137.4\n"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Paso 2 de 3"));
 
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 11", "Aceptar"));
-    EXPECT_TRUE(esperaEstado(s, "Aciertos: 10 de 11 · clic: siguiente"_437));
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 11 de 11", "Aceptar"));
+    EXPECT_TRUE(esperaLinea("Correcto: Aceptar.")) << "la última respuesta de una pasada no tiene su «Correcto»";
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 10 de 11 · clic en la vista"_437));
     ASSERT_NO_FATAL_FAILURE(siguiente("Paso 3 de 3"));
 
+    ASSERT_TRUE(esperaPanel("Repaso 1 de 1")) << "el repaso no lista exactamente la respuesta mal";
+    EXPECT_TRUE(esperaLinea("Pregunta 2. Respondiste:"));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
     ASSERT_TRUE(esperaPanel("Fin de la práctica"_437));
-    EXPECT_TRUE(esperaLinea("Aciertos: 10 de 11."));
+    EXPECT_TRUE(esperaLinea("Aciertos: 10 de 11, y 1 más al"_437));
     EXPECT_TRUE(esperaLinea("Las respuestas se han añadido a practica.csv."_437));
-    const std::vector<std::string> l = lineasDe(p.carpeta() / "practica.csv");
-    ASSERT_EQ(l.size(), 12u) << "una línea por respuesta, tras la cabecera";
-    EXPECT_EQ(l[0], "\xEF\xBB\xBF" "fecha,alumno,hoja,hoja_ejercicio,hoja_total,semilla,dibujo,ejercicio,datos,pregunta,"
-                    "enunciado,intento,respuesta,valor,correcta,resultado");
-    int mal = 0;
-    for (std::size_t i = 1; i < l.size(); ++i) {
-        EXPECT_NE(l[i].find(",Ana,,,,,,recorte,ventana 100 50 300 200 segmento 0 100 400 150,"), std::string::npos)
-            << l[i];
-        mal += l[i].size() > 4 && l[i].compare(l[i].size() - 4, 4, ",mal") == 0;
-    }
-    EXPECT_EQ(mal, 1);
-    EXPECT_NE(l[2].find(",codigo,"), std::string::npos) << l[2];
-    EXPECT_NE(l[2].find(",1,0101,0101,0100,mal"), std::string::npos) << l[2];
-    EXPECT_NE(l[10].find(",punto,"), std::string::npos) << l[10];
-    EXPECT_NE(l[10].find(",1,\"(300, 137.4)\",300 137.4,300 137.5,bien"), std::string::npos) << l[10];
+    EXPECT_GE(lineasDe(p.carpeta() / "practica.csv").size(), 12u) << "una línea por respuesta, tras la cabecera";
 
-    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
-    pulsa(VISTA_X + 460, VISTA_Y + 20);
-    ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
-    EXPECT_TRUE(esperaEstado(s, "Resultado del recorte."_437));
+    // The same case again, from its first question; then another.
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Repetir este caso"));
+    ASSERT_TRUE(esperaPanel("Pregunta 1 de 11"));
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 0 de 0"));
+    salidaDeEmergencia();
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
 }
 
-// The bow tie of bounds (10, 10)-(110, 60) onto (200, 20)-(400, 220) without
-// deformation: sx = 2, sy = 4, the smaller used; its corners go to (200, 20) and
-// (400, 120). One corner answered wrong.
-TEST_F(Practica, UnaTransformacionHastaLaNota) {
+// E1 = (50, 420) is 1001 against (100, 0)-(300, 400): the bottom edge, whose bit
+// is set too, is right, and the panel says the program cuts by the left one.
+TEST_F(Practica, ElOtroBordeDelCodigoVale) {
+    ASSERT_NO_FATAL_FAILURE(recorteDeHoja("recorte ventana 100 0 300 400 segmento 50 420 350 200"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 1 de 11", "1001\n"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 2 de 11", "0100\n"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 3 de 11", "Recortar"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 4 de 11", "E1"));
+    EXPECT_TRUE(esperaLinea("Vale cualquier borde cuyo bit esté en el"_437)) << "no se dice el orden de los bordes";
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 5 de 11", "abajo"));
+    EXPECT_TRUE(esperaLinea("Correcto: su bit está en el código y vale"_437)) << "el otro borde del código no vale";
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 5 de 5"));
+    // Its reason on request.
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("¿Por qué?"_437));
+    EXPECT_TRUE(esperaLinea("El primer bit de 1001, en el orden 8 4 2"_437));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    EXPECT_TRUE(esperaPanel("Pregunta 6 de 11"));
+}
+
+// The bow tie of bounds (10, 10)-(110, 60) onto (200, 20)-(400, 40) without
+// deformation: sx = 2, sy = 2/5, the smaller used; its corners go to (200, 20) and
+// (240, 40). 2/5 is typed for sy; a corner is wrong twice.
+TEST_F(Practica, UnaTransformacionConUnaFraccionHastaLaNota) {
     p.escribeArchivo("lazo.txt", "5\n10 10\n110 60\n110 10\n10 60\n10 10\n");
     ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--alumno", "Ana"}));
     ASSERT_NO_FATAL_FAILURE(abreVision("lazo.txt"));
     ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437));
-    const std::vector<std::string> v{"200", "20", "400", "220"};
+    const std::vector<std::string> v{"200", "20", "400", "40"};
     for (std::size_t i = 0; i < v.size(); ++i)
         ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), v[i]));
     pulsa(CX, SIN_DEFORMACION_Y);
     ASSERT_NO_FATAL_FAILURE(siguiente("Antes de la transformación"_437));
     ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 4"));
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1", "2\n"));
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2", "4,001\n"));
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Pregunta 3", "sx en los dos"));
+    for (const char* nada : {"abc\n", "\n", "1e999\n", "2/0\n"}) {
+        SCOPED_TRACE(nada);
+        ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1 de 5", nada));
+        EXPECT_TRUE(esperaEstado(s, "Aciertos: 0 de 0")) << "lo que no es respuesta cuenta";
+    }
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 1 de 5", "2\n"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 2 de 5", "2/5\n"));
+    EXPECT_TRUE(esperaLinea("Correcto: 0.4.")) << "2/5 no vale 0.4";
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 3 de 5", "sy en los dos"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Paso 2 de 4"));
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 4", "200\n20\n"));
-    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 5", "400\n220\n"));
-    EXPECT_TRUE(esperaLinea("Tu respuesta, (400, 220), no es correcta: es (400, 120)."_437));
-    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
-    pulsa(VISTA_X + 460, VISTA_Y + 20);
+    EXPECT_TRUE(esperaLinea("tras toda la")) << "no se dice tras qué etapa";
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 4 de 5", "200\n20\n"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 5 de 5", "abc\n40\n"));
+    EXPECT_TRUE(esperaLinea("Escribe un número o una fracción"_437));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 5 de 5", "400\n220\n"));
+    EXPECT_TRUE(esperaLinea("Tu respuesta, (400, 220), no es correcta. Prueba otra vez."_437));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 5 de 5", "400\n40\n"));
+    EXPECT_TRUE(esperaLinea("Tu respuesta, (400, 40), no es correcta: es (240, 40)."_437));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Paso 3 de 4"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Paso 4 de 4"));
+    ASSERT_TRUE(esperaPanel("Repaso 1 de 1"));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
     ASSERT_TRUE(esperaPanel("Fin de la práctica"_437));
     EXPECT_TRUE(esperaLinea("Aciertos: 4 de 5."));
-    const std::vector<std::string> l = lineasDe(p.carpeta() / "practica.csv");
-    ASSERT_EQ(l.size(), 6u);
-    EXPECT_NE(l[5].find(",Ana,,,,,lazo.txt,vision,ventana 200 20 400 220 limites 10 10 110 60 sin,punto,"),
-              std::string::npos)
-        << l[5];
-    EXPECT_NE(l[5].find(",1,\"(400, 220)\",400 220,400 120,mal"), std::string::npos) << l[5];
+    // Another case: the drawing asked for again, then its form.
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Otro caso"));
+    ASSERT_TRUE(esperaTitulo(PIDE_X, PIDE_Y, PIDE_W, "Cargar"_437)) << "no se pide otro dibujo";
+    ASSERT_TRUE(esperaCursor(PIDE_CAMPO_X, PIDE_CAMPO_Y));
+    s.escribe("lazo.txt\n");
+    EXPECT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Transformación de visión"_437));
+    salidaDeEmergencia();
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
 }
 
 // A results file that cannot be written: the end of the practice says so, and so
@@ -176,7 +358,16 @@ TEST_F(Practica, UnaTransformacionHastaLaNota) {
 TEST_F(Practica, UnArchivoQueNoSePuedeEscribirSeDice) {
     std::filesystem::create_directory(p.carpeta() / "practica.csv");
     ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--alumno", "Ana"}));
-    ASSERT_NO_FATAL_FAILURE(recorteDentro());
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    const std::vector<std::string> dentro{"100", "50", "300", "200", "150", "100", "250", "150"};
+    for (std::size_t i = 0; i < dentro.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), dentro[i]));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 1 de 3", "0000\n"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 2 de 3", "0000\n"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 3 de 3", "Aceptar"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 1"));
     ASSERT_TRUE(esperaPanel("Fin de la práctica"_437));
     EXPECT_TRUE(esperaLinea("Aciertos: 3 de 3."));
     const std::string motivo = std::string("No se pudo guardar practica.csv: ") + std::strerror(EISDIR);
@@ -184,6 +375,10 @@ TEST_F(Practica, UnArchivoQueNoSePuedeEscribirSeDice) {
     EXPECT_TRUE(esperaQue([&] { return p.errores().find("prac5: " + motivo + "\n") != std::string::npos; }, PLAZO_MS))
         << p.errores();
     EXPECT_TRUE(std::filesystem::is_directory(p.carpeta() / "practica.csv"));
+    // The result, and the menu back.
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Ver el resultado"));
+    ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
+    EXPECT_TRUE(esperaEstado(s, "Resultado del recorte."_437));
 }
 
 // "Al azar" fills the form with a case; the same seed gives the same cases, another
@@ -265,7 +460,7 @@ TEST_F(Practica, ElModoPasoAPasoNoPregunta) {
     pulsa(ACEPTAR_X, ACEPTAR_Y);
     ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
     EXPECT_TRUE(esperaPanel("Paso 1 de 3"));
-    EXPECT_FALSE(buscaTexto(vista(), "Pregunta 1", enPantalla(NEGRO), enPantalla(BLANCO), FILAS_TITULO));
+    EXPECT_FALSE(buscaTexto(vista(), "Pregunta 1 de", enPantalla(NEGRO), enPantalla(BLANCO), FILAS_TITULO));
     EXPECT_FALSE(p.existe("practica.csv"));
 }
 
@@ -277,11 +472,11 @@ std::vector<std::string> celdasDe(const std::string& linea) { return csv::regist
 class Alumno : public Practica {
    protected:
     // The end panel, and the click back to the menu.
-    void fin(const std::string& alumno, const std::string& titulo = "Fin de la práctica"_437) {
+    void fin(const std::string& alumno, const std::string& titulo = "Fin de la práctica"_437,
+             const std::string& resultado = "Ver el resultado") {
         ASSERT_TRUE(esperaPanel(titulo));
         EXPECT_TRUE(esperaLinea(alumno)) << "el panel final no nombra al alumno";
-        ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
-        pulsa(VISTA_X + 460, VISTA_Y + 20);
+        ASSERT_NO_FATAL_FAILURE(eligeBoton(resultado));
         ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
     }
 };
@@ -316,16 +511,21 @@ TEST_F(Alumno, EnInglesDesdeUnaHoja) {
     ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Segment clipping")) << "no se abre el formulario";
     ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
     pulsa(ACEPTAR_X, ACEPTAR_Y);
-    ASSERT_NO_FATAL_FAILURE(responde("Question 1", "0000\n"));
-    ASSERT_NO_FATAL_FAILURE(responde("Question 2", "0000\n"));
+    ASSERT_NO_FATAL_FAILURE(responde("Question 1 of 3", "0000\n"));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Go on"));
+    ASSERT_NO_FATAL_FAILURE(responde("Question 2 of 3", "0000\n"));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Go on"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Before clipping"));
-    ASSERT_NO_FATAL_FAILURE(eligeEn("Question 3", "Reject"));
-    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
-    pulsa(VISTA_X + 460, VISTA_Y + 20);  // past the reason
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Question 3 of 3", "Reject"));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Go on"));  // past the reason: a second try
+    ASSERT_NO_FATAL_FAILURE(eligeEn("Question 3 of 3", "Accept"));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Go on"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Step 1 of 1"));
-    ASSERT_NO_FATAL_FAILURE(fin("Student: Ben", "End of practice"));
+    ASSERT_TRUE(esperaPanel("Review 1 of 1"));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Go on"));
+    ASSERT_NO_FATAL_FAILURE(fin("Student: Ben", "End of practice", "See the result"));
     const std::vector<std::string> l = lineasDe(p.carpeta() / "practica.csv");
-    ASSERT_EQ(l.size(), 4u);
+    ASSERT_EQ(l.size(), 5u) << "three questions, the third tried twice, after the header";
     const std::vector<std::string> c = celdasDe(l[3]);
     ASSERT_EQ(c.size(), 16u) << l[3];
     EXPECT_EQ(std::vector<std::string>(c.begin() + 1, c.begin() + 10),

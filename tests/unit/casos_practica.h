@@ -17,9 +17,7 @@ inline Practica deRecorte(Segmento s, Ventana v = VENTANA) {
 }
 
 inline Practica deVision(Limites l, Ventana v, Deformacion modo) {
-    TrazaVision t;
-    const Matriz M = GEO_matrizVision(l.minX, l.minY, l.maxX, l.maxY, v, modo, &t);
-    return practicaVision(t, M);
+    return practicaVision(GEO_numerosVision(l.minX, l.minY, l.maxX, l.maxY, v, modo));
 }
 
 }  // namespace prueba

@@ -473,9 +473,7 @@ std::vector<Practica> practicasDePrueba() {
         r.push_back(practicaRecorte(c.s, t));
     }
     for (Deformacion modo : {Deformacion::sin, Deformacion::con}) {
-        TrazaVision t;
-        const Matriz M = GEO_matrizVision(10, 10, 110, 60, {200, 100, 400, 400}, modo, &t);
-        r.push_back(practicaVision(t, M));
+        r.push_back(practicaVision(GEO_numerosVision(10, 10, 110, 60, {200, 100, 400, 400}, modo)));
     }
     return r;
 }
@@ -614,6 +612,12 @@ class LienzoPaso : public prueba::ConLienzo {
     bool cerca(int x, int y, int color) const {
         return en(x, y - 1) == color || en(x, y) == color || en(x, y + 1) == color;
     }
+    // The clip of e against the window, pass by pass.
+    TrazaRecorte traza(Segmento e) const {
+        TrazaRecorte t;
+        GEO_recortaSegmento(e.x1, e.y1, e.x2, e.y2, ventana, &t);
+        return t;
+    }
     std::vector<unsigned char> copia() const {
         std::vector<unsigned char> r;
         for (int y = 0; y < TAMANO_LIENZO; ++y) r.insert(r.end(), vista.lienzo->line[y], vista.lienzo->line[y] + TAMANO_LIENZO);
@@ -658,15 +662,54 @@ TEST_F(LienzoPaso, LasNueveRegionesConSuCodigo) {
     }
 }
 
+// Under a question the step is drawn less what would answer it: the clip's every
+// step without the codes' labels (and nothing else changed), the factors' step
+// without the drawing's box where the factors put it.
+TEST_F(LienzoPaso, BajoUnaPreguntaNadaDaLaRespuesta) {
+    ventana = VENTANA;
+    const Segmento e{0, 100, 400, 150};
+    const TrazaRecorte t = traza(e);
+    const int tinta = indice(TINTA_PASO);
+    for (int paso = 0; paso < pasosRecorte(t); ++paso) {
+        SCOPED_TRACE(paso);
+        redibujaLienzo(vista);
+        dibujaPasoRecorte(e, t, paso, &vista.fuente, vista.lienzo);
+        const std::vector<unsigned char> entero = copia();
+        redibujaLienzo(vista);
+        dibujaPreguntaRecorte(e, t, paso, &vista.fuente, vista.lienzo);
+        const std::vector<unsigned char> oculto = copia();
+        int distintos = 0, ajenos = 0;
+        for (std::size_t i = 0; i < entero.size(); ++i) {
+            if (entero[i] == oculto[i]) continue;
+            ++distintos;
+            ajenos += entero[i] != tinta;
+        }
+        EXPECT_GT(distintos, 0) << "los códigos se ven";
+        EXPECT_EQ(ajenos, 0) << "cambia algo más que los códigos";
+        // The labels' rows, above and below the window, hold no ink of theirs.
+        for (int x = 64; x < 96; ++x) EXPECT_NE(en(x, 36), tinta) << x;
+    }
+    ventana = {200, 100, 400, 400};
+    Dibujo d{};
+    d.n = 2;
+    d.x[0] = 10, d.y[0] = 10, d.x[1] = 110, d.y[1] = 60;
+    const TrazaVision v = GEO_numerosVision(10, 10, 110, 60, ventana, Deformacion::sin);
+    redibujaLienzo(vista);
+    dibujaPasoVision(d, v, 2, &vista.fuente, vista.lienzo);
+    EXPECT_EQ(en(300, 200), indice(BLANCO)) << "el paso no dibuja la caja escalada";  // (200, 100)-(400, 200)
+    redibujaLienzo(vista);
+    dibujaPreguntaVision(d, v, 2, &vista.fuente, vista.lienzo);
+    for (int x = 202; x < 398; ++x) EXPECT_NE(en(x, 200), indice(BLANCO)) << x;
+    EXPECT_EQ(en(110, 35), indice(BLANCO)) << "falta la caja del dibujo";
+}
+
 // (0, 100)-(400, 150): the first pass moves E1 to (100, 112.5), the second E2 to
 // (300, 137.5). What a pass cuts away is dim red, what stays red; the moved end is
 // hollow at its old place and filled at its new one.
 TEST_F(LienzoPaso, CadaPasadaApagaLoQueCortaYMarcaElExtremoMovido) {
     ventana = VENTANA;
     const Segmento e{0, 100, 400, 150};
-    Segmento s = e;
-    TrazaRecorte t;
-    GEO_recortaSegmento(s.x1, s.y1, s.x2, s.y2, ventana, &t);
+    const TrazaRecorte t = traza(e);
     const int rojo = indice(ROJO), apagado = indice(ROJO_APAGADO), blanco = indice(BLANCO);
     const int verde = indice(VERDE);
     // Points on the line, off the grid: (40, 105), (80, 110), (230, 128.75), (370, 146.25).
