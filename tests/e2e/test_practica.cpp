@@ -517,7 +517,7 @@ TEST_F(Alumno, EnInglesDesdeUnaHoja) {
     ASSERT_NO_FATAL_FAILURE(eligeBoton("Go on"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Before clipping"));
     ASSERT_NO_FATAL_FAILURE(eligeEn("Question 3 of 3", "Reject"));
-    ASSERT_NO_FATAL_FAILURE(eligeBoton("Go on"));  // past the reason: a second try
+    ASSERT_TRUE(esperaLinea("Your answer, Reject,")) << "no second try";
     ASSERT_NO_FATAL_FAILURE(eligeEn("Question 3 of 3", "Accept"));
     ASSERT_NO_FATAL_FAILURE(eligeBoton("Go on"));
     ASSERT_NO_FATAL_FAILURE(siguiente("Step 1 of 1"));

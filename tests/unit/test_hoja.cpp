@@ -271,7 +271,8 @@ std::vector<std::string> casosDe(const std::string& texto) {
         const std::string l = texto.substr(i, j - i);
         if (l.rfind("recorte ventana ", 0) == 0 || l.rfind("vision ventana ", 0) == 0) casos.push_back(l);
     }
-    const std::regex enlace(R"(\?(recorte|vision)=([^`\s&)]+))");
+    // A link's case starts with a number (a message quoting "?recorte=," is no case).
+    const std::regex enlace(R"(\?(recorte|vision)=([-+.0-9][^`\s&)]*))");
     for (std::sregex_iterator m(texto.begin(), texto.end(), enlace), fin; m != fin; ++m) {
         std::string v = (*m)[2];
         for (char& c : v)
