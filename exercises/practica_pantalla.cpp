@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "canvas/lienzo.h"
@@ -32,6 +34,9 @@ constexpr int CIFRAS_NUMERO = 12;      // a typed number's field
 constexpr int CIFRAS_CODIGO = 8;       // room for a fifth bit, to be refused rather than dropped
 constexpr int ANCHO_MINIMO = 360;      // a question's panel
 constexpr int ANCHOS_PROBADOS = 4;     // narrower panels tried, each a quarter less wide
+// The widest a question's panel grows: a 360-px phone shows it whole at a size that
+// reads (3/4 of a CSS pixel per pixel, with the page's margins).
+constexpr int ANCHO_MAXIMO = 456;
 constexpr int MARGEN_FOCO = 4;         // kept clear around a point asked about (its mark is 5 wide)
 constexpr double LEJOS_PANTALLA = 1e6;  // screen coordinates are held within +-this
 
@@ -128,6 +133,7 @@ int tapados(Recuadro r, const void* datos) {
     const Focos& f = *static_cast<const Focos*>(datos);
     const Recuadro v = areaVista();
     int n = 0;
+    std::optional<std::pair<double, double>> codigo;  // the end whose code came before
     for (int i = 0; i < f.s.practica.n; ++i) {
         const Pregunta& q = f.s.practica.preguntas[i];
         if (q.paso != f.paso) continue;
@@ -136,6 +142,11 @@ int tapados(Recuadro r, const void* datos) {
         const double x2 = coordenadaEnPantalla(q.foco.x2, v.x1, vx), y2 = coordenadaEnPantalla(q.foco.y2, v.y1, vy);
         if (q.focoLinea) n += tapaLinea(r, x1, y1, x2, y2);
         else n += tapaPunto(r, x1, y1) + tapaPunto(r, x2, y2);
+        // The codes of the two ends are asked with the segment between them in sight.
+        if (q.tipo == TipoPregunta::codigo && codigo) {
+            n += tapaLinea(r, codigo->first, codigo->second, x1, y1);
+        }
+        if (q.tipo == TipoPregunta::codigo) codigo = std::make_pair(x1, y1);
     }
     return n;
 }
@@ -167,27 +178,38 @@ int altoPregunta(const Pregunta& q, int w) {
     return h;
 }
 
+// The place of a panel w wide and as high as the tallest question of the pass; n
+// gets how many of the pass's asked points and segments it covers.
+Recuadro lugarDeAncho(const Sesion& s, int paso, const EscenaExamen& e, const Focos& f, int w, int& n) {
+    int h = 0;
+    for (int i = 0; i < s.practica.n; ++i)
+        if (s.practica.preguntas[i].paso == paso) h = std::max(h, altoPregunta(s.practica.preguntas[i], w));
+    const Recuadro r = lugarPanelLibre(areaVista(), w, h, e.ventana, e.contenido, tapados, &f);
+    n = tapados(r, &f);
+    return r;
+}
+
 // One place for all the questions of a pass, as high as the tallest of their
 // panels: the widest that covers none of what the pass asks about (or the fewest),
-// then as the steps' panels go.
+// then as the steps' panels go. Widths a phone shows whole come first; a wider
+// panel only where none of those leaves the asked points in sight.
 Recuadro lugarPasada(const Sesion& s, int paso, const EscenaExamen& e) {
     const Recuadro v = areaVista();
     int minimo = ANCHO_MINIMO;
     for (int i = 0; i < s.practica.n; ++i)
         if (s.practica.preguntas[i].paso == paso) minimo = std::max(minimo, anchoControles(s.practica.preguntas[i]));
-    const int ancho0 = std::max(minimo, std::min(ancho(v) - 2 * HUECO, 2 * minimo));
+    const int ancho = std::max(minimo, std::min(::ancho(v) - 2 * HUECO, 2 * minimo));
+    const int anchos[] = {std::min(ancho, std::max(minimo, ANCHO_MAXIMO)), ancho};
     const Focos f{s, paso};
     Recuadro mejor{};
     int menos = -1;
-    for (int k = 0; k < ANCHOS_PROBADOS; ++k) {
-        const int w = std::max(minimo, ancho0 - k * ancho0 / ANCHOS_PROBADOS);
-        int h = 0;
-        for (int i = 0; i < s.practica.n; ++i)
-            if (s.practica.preguntas[i].paso == paso) h = std::max(h, altoPregunta(s.practica.preguntas[i], w));
-        const Recuadro r = lugarPanelLibre(v, w, h, e.ventana, e.contenido, tapados, &f);
-        const int n = tapados(r, &f);
-        if (menos < 0 || n < menos) mejor = r, menos = n;
-        if (n == 0) break;
+    for (const int ancho0 : anchos) {
+        for (int k = 0; k < ANCHOS_PROBADOS; ++k) {
+            int n = 0;
+            const Recuadro r = lugarDeAncho(s, paso, e, f, std::max(minimo, ancho0 - k * ancho0 / ANCHOS_PROBADOS), n);
+            if (menos < 0 || n < menos) mejor = r, menos = n;
+            if (n == 0) return mejor;
+        }
     }
     return mejor;
 }

@@ -333,7 +333,7 @@ TEST_F(Practica, UnaTransformacionConUnaFraccionHastaLaNota) {
     ASSERT_NO_FATAL_FAILURE(responde("Pregunta 5 de 5", "abc\n40\n"));
     EXPECT_TRUE(esperaLinea("Escribe un número o una fracción"_437));
     ASSERT_NO_FATAL_FAILURE(responde("Pregunta 5 de 5", "400\n220\n"));
-    EXPECT_TRUE(esperaLinea("Tu respuesta, (400, 220), no es correcta. Prueba otra vez."_437));
+    EXPECT_TRUE(esperaLinea("Tu respuesta, (400, 220), no es correcta."_437));  // "Prueba otra vez." may wrap
     ASSERT_NO_FATAL_FAILURE(responde("Pregunta 5 de 5", "400\n40\n"));
     EXPECT_TRUE(esperaLinea("Tu respuesta, (400, 40), no es correcta: es (240, 40)."_437));
     ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));

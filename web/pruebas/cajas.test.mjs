@@ -72,7 +72,8 @@ for (const [nombre, m] of TELEFONOS) {
   });
 
   test(`en un teléfono ${nombre} una pregunta de la práctica se ve grande`, async () => {
-    const web = await pruebas.abre({ ...m, consulta: '?practica' });
+    // The student named by the link: the practice's questions come at once.
+    const web = await pruebas.abre({ ...m, consulta: '?practica&alumno=Ana' });
     try {
       await ejecutaConDedos(web.pagina, web.cdp, F.recorte.slice(0, -1));
       await web.pagina.waitForFunction(() => document.body.dataset.caja, { timeout: PLAZO_MS });

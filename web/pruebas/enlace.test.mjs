@@ -115,9 +115,11 @@ for (const [modo, consulta, hoja, parte] of [
   ['pasos', '?vision=200,100,400,400,dibujos%2Fcasa.txt,con', VISION, PARTE2],
 ]) {
   test(`«Copiar enlace» en el modo ${modo} da un enlace al mismo caso en el mismo modo`, async () => {
-    const enlace = await copiaDe(`${consulta}&${modo}&lang=es`, [...principal, parte]);
+    // A practice's student is named by the page (?alumno=), never by the copied link.
+    const alumno = modo === 'practica' ? ['&alumno=Ana', ['--alumno', 'Ana']] : ['', []];
+    const enlace = await copiaDe(`${consulta}&${modo}&lang=es${alumno[0]}`, [...principal, parte]);
     assert.equal(enlace, `${pruebas.url}${consulta}&${modo}&lang=es`);
-    await reabre(enlace, hoja, [...principal, parte], {}, [`--${modo}`]);
+    await reabre(enlace + alumno[0], hoja, [...principal, parte], {}, [`--${modo}`, ...alumno[1]]);
   });
 }
 
