@@ -108,12 +108,12 @@ void PLAT_vaciaTeclado() {
 }
 bool PLAT_comboCaptura() { return false; }
 bool PLAT_comboSalida() { return false; }
+bool PLAT_teclasCapturaPulsadas() { return false; }
 bool PLAT_cierrePedido() { return false; }
 
 // ------------------------------------------------------------------ sound
 
-void PLAT_tono(int) {}
-void PLAT_silencio() {}
+void PLAT_pitido(int, int) {}
 
 // ------------------------------------------------------------------ script
 

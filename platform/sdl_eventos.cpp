@@ -301,9 +301,11 @@ void vaciaTeclado(Estado& es) {
     es.entrada.teclado.clear();
 }
 
+bool teclasCapturaPulsadas(const Entrada& en) { return en.controlIzq && en.mayusIzq && en.teclaT; }
+
 bool comboCaptura(Entrada& en) {
     const bool retenida = en.retenidaCaptura.exchange(false);
-    return retenida || (en.controlIzq && en.mayusIzq && en.teclaT);
+    return retenida || teclasCapturaPulsadas(en);
 }
 
 bool comboSalida(Entrada& en) {

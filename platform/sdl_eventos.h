@@ -68,6 +68,7 @@ int leeTecla(Entrada& en, eco::Eco& eco);
 void vaciaTeclado(Estado& e);
 bool comboCaptura(Entrada& en);
 bool comboSalida(Entrada& en);
+bool teclasCapturaPulsadas(const Entrada& en);
 bool cierrePedido(Entrada& en);
 
 }  // namespace sdl
