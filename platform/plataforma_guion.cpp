@@ -26,6 +26,7 @@ struct Guion {
     Estado actual{0, 0, 0};
 };
 Guion guion;
+PitidosGuion pitidos{0, 0, 0};
 int modoMaximoW = 0, modoMaximoH = 0;  // 0: every mode opens
 
 // One wait's worth of script: the next mouse state.
@@ -113,7 +114,7 @@ bool PLAT_cierrePedido() { return false; }
 
 // ------------------------------------------------------------------ sound
 
-void PLAT_pitido(int, int) {}
+void PLAT_pitido(int hz, int ms) { pitidos = {pitidos.cuantos + 1, hz, ms}; }
 
 // ------------------------------------------------------------------ script
 
@@ -122,6 +123,7 @@ void PLAT_guionActiva(bool activo) {
     guion.pasos.clear();
     guion.teclas.clear();
     guion.actual = Estado{0, 0, 0};
+    pitidos = {0, 0, 0};
 }
 void PLAT_guionRaton(int x, int y, int b) { guion.pasos.push_back(Estado{x, y, b}); }
 void PLAT_guionTecla(int c) { guion.teclas.push_back({c, false}); }
@@ -131,3 +133,4 @@ void PLAT_guionClic(int x, int y, int b) {
     PLAT_guionRaton(x, y, 0);
 }
 bool PLAT_guionAgotado() { return guion.pasos.empty() && guion.teclas.empty(); }
+PitidosGuion PLAT_guionPitidos() { return pitidos; }
