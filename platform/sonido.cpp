@@ -44,8 +44,8 @@ auto conStderrMudo(F paso) {
 }
 
 void onda(void*, Uint8* flujo, int bytes) {
-    if (const unsigned n = pedido.load(); n != pedidoSonando) {
-        pedidoSonando = n;
+    if (const unsigned numero = pedido.load(); numero != pedidoSonando) {
+        pedidoSonando = numero;
         frecuencia = frecuenciaPedida.load();
         restantes = muestrasPedidas.load();
     }
