@@ -14,12 +14,11 @@ namespace {
 
 constexpr int TASA = 48000;
 constexpr Sint16 AMPLITUD = 6000;
+// How long the audio stays up after a tone ends, for the next one (keys held
+// take a capture per tone, each asking for its tone as the last one ends).
+constexpr long long QUIETUD_NS = 300'000'000LL;
 
 bool iniciado = false;
-// Where SDL's audio stands: not tried yet, open on a device, or found missing.
-enum class Audio { SIN_PROBAR, ABIERTO, SIN_DISPOSITIVO };
-Audio audio = Audio::SIN_PROBAR;
-SDL_AudioDeviceID dispositivo = 0;
 
 // The tone asked for: its frequency and length, published by its number; the
 // wave's thread takes a new number as a new tone.
@@ -32,9 +31,30 @@ long long frecuencia = 0;
 long long restantes = 0;
 long long fase = 0;
 
+// SDL's audio, brought up by the main flow for a tone and taken down by a thread
+// of its own, the closer, a moment after the last tone: taking it down joins
+// the thread SDL keeps to watch for new sound cards, a thread of low priority
+// that sleeps in 100 ms steps, which on a busy machine would hold the program for
+// as long as the machine is busy; and left up, that thread would wake the
+// program ten times a second for the rest of the run. Under the lock: whether
+// it is up (with a device or without), whether the closer is taking it down, the
+// device, and when the last tone ends. Never destroyed: the closer may still wait
+// on it while the process ends.
+struct Audio {
+    SDL_mutex* cerrojo = SDL_CreateMutex();
+    SDL_cond* aviso = SDL_CreateCond();
+    bool arriba = false, cerrando = false, cerrador = false;
+    SDL_AudioDeviceID dispositivo = 0;
+    long long fin = 0;
+};
+Audio& audio() {
+    static Audio* const a = new Audio;
+    return *a;
+}
+
 // ALSA reports every missing card on stderr while SDL looks for a device; a
 // machine without sound is normal for this program, so those steps run with
-// stderr muted.
+// stderr muted (on the main flow, so no message of the program's is lost).
 template <typename F>
 auto conStderrMudo(F paso) {
     const int guardado = PLAT_callaErrores();
@@ -63,49 +83,89 @@ void onda(void*, Uint8* flujo, int bytes) {
     }
 }
 
-// SDL's audio is brought up once, at the first tone, and never taken down while
-// the program runs: taking it down joins the thread it keeps to watch for new
-// sound cards, a thread of low priority that sleeps in 100 ms steps, so on a busy
-// machine the program would stop for as long as the machine is busy. Without a
-// device that thread stays too, and the device is not looked for again.
-void abre() {
-    audio = Audio::SIN_DISPOSITIVO;
+// Brings the audio up, a device open if there is one (lock held).
+void abre(Audio& a) {
     if (!conStderrMudo([] { return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; })) return;
+    a.arriba = true;
     SDL_AudioSpec pedida{};
     pedida.freq = TASA;
     pedida.format = AUDIO_S16SYS;
     pedida.channels = 1;
     pedida.samples = 1024;
     pedida.callback = onda;
-    dispositivo = conStderrMudo([&] { return SDL_OpenAudioDevice(nullptr, 0, &pedida, nullptr, 0); });
-    if (!dispositivo) return;
-    audio = Audio::ABIERTO;
-    SDL_PauseAudioDevice(dispositivo, 0);
+    a.dispositivo = conStderrMudo([&] { return SDL_OpenAudioDevice(nullptr, 0, &pedida, nullptr, 0); });
+    if (a.dispositivo) SDL_PauseAudioDevice(a.dispositivo, 0);
+}
+
+// The closer: waits while the audio is down, and takes it down a moment after
+// the last tone, with the lock let go meanwhile.
+int SDLCALL cierra(void*) {
+    Audio& a = audio();
+    SDL_LockMutex(a.cerrojo);
+    for (;;) {
+        if (!a.arriba) {
+            SDL_CondWait(a.aviso, a.cerrojo);
+            continue;
+        }
+        const long long falta = a.fin + QUIETUD_NS - PLAT_relojNs();
+        if (falta > 0) {
+            SDL_CondWaitTimeout(a.aviso, a.cerrojo, static_cast<Uint32>(falta / 1'000'000 + 1));
+            continue;
+        }
+        a.cerrando = true;
+        a.arriba = false;
+        const SDL_AudioDeviceID d = a.dispositivo;
+        a.dispositivo = 0;
+        SDL_UnlockMutex(a.cerrojo);
+        if (d) SDL_CloseAudioDevice(d);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_LockMutex(a.cerrojo);
+        a.cerrando = false;
+    }
+}
+
+// The closer runs from the first tone on. A host without threads (the page) has
+// none, and there the audio, with no watch of its own, stays up.
+void lanzaCerrador(Audio& a) {
+    if (a.cerrador) return;
+    a.cerrador = true;
+    if (SDL_Thread* t = SDL_CreateThread(cierra, "prac5-sonido", nullptr)) SDL_DetachThread(t);
 }
 
 }  // namespace
 
 void inicia() { iniciado = true; }
 
-// The device's own thread, which plays the wave, is stopped before the process
-// ends; the watch for new cards ends with the process.
+// At the end the device's own thread, which plays the wave, is stopped; the rest
+// ends with the process.
 void termina() {
     iniciado = false;
-    if (audio != Audio::ABIERTO) return;
-    SDL_CloseAudioDevice(dispositivo);
-    dispositivo = 0;
-    audio = Audio::SIN_DISPOSITIVO;
+    Audio& a = audio();
+    SDL_LockMutex(a.cerrojo);
+    if (a.dispositivo && !a.cerrando) SDL_CloseAudioDevice(a.dispositivo);
+    a.dispositivo = 0;
+    SDL_UnlockMutex(a.cerrojo);
 }
 
-// Once the device is open a tone is only published for the wave's thread: no
-// call into SDL, no wait.
+// The main flow never waits on the audio: the closer holds the lock for moments
+// only, never across a call into SDL. A tone asked for while the audio is being
+// taken down is not sounded.
 void pitido(int hz, int ms) {
     if (!iniciado || hz <= 0 || ms <= 0) return;
-    if (audio == Audio::SIN_PROBAR) abre();
-    if (audio != Audio::ABIERTO) return;
-    frecuenciaPedida = hz;
-    muestrasPedidas = static_cast<int>(static_cast<long long>(TASA) * ms / 1000);
-    ++pedido;
+    Audio& a = audio();
+    SDL_LockMutex(a.cerrojo);
+    if (!a.cerrando) {
+        if (!a.arriba) abre(a);
+        if (a.arriba) {
+            frecuenciaPedida = hz;
+            muestrasPedidas = static_cast<int>(static_cast<long long>(TASA) * ms / 1000);
+            ++pedido;
+            a.fin = PLAT_relojNs() + static_cast<long long>(ms) * 1'000'000LL;
+            lanzaCerrador(a);
+            SDL_CondSignal(a.aviso);
+        }
+    }
+    SDL_UnlockMutex(a.cerrojo);
 }
 
 }  // namespace sonido

@@ -1,8 +1,9 @@
 // The tone the program signals with (once the PC speaker's): a square wave through
 // SDL's audio, of a given length, that sounds on by itself while the program goes
-// on. The device is opened at the first tone and kept open, sounding silence
-// between tones, so that no tone waits on SDL's audio threads. No device at all:
-// silence, and nothing printed.
+// on. The audio is brought up for a tone and taken down by a thread of its own a
+// moment after the last one, so that no tone or its end waits on SDL's audio
+// threads and an idle program keeps none. No device at all: silence, and nothing
+// printed.
 #pragma once
 
 namespace sonido {
