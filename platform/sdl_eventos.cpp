@@ -24,6 +24,7 @@
 #include "platform/plataforma.h"
 #include "platform/sdl_anfitrion.h"
 #include "platform/sistema.h"
+#include "platform/sonido.h"
 
 namespace sdl {
 
@@ -167,7 +168,7 @@ bool trata(Estado& es, const SDL_Event& e) {
         case SDL_QUIT: es.entrada.cierre = true; return true;
         case SDL_WINDOWEVENT: return alVentana(es, e.window);
         case SDL_SYSWMEVENT: alEventoSistema(es.ventana, es.presentacion, e); return eco::alEvento(es.eco, e);
-        default: return e.type == es.ventana.eventoDespertar;
+        default: return !sonido::alEvento(e) && e.type == es.ventana.eventoDespertar;
     }
 }
 

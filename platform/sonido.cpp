@@ -46,6 +46,10 @@ struct Audio {
     bool arriba = false, cerrando = false, cerrador = false;
     SDL_AudioDeviceID dispositivo = 0;
     long long fin = 0;
+    // A tone asked for while the audio was being taken down: the closer sends the
+    // main flow an event of this kind when it is done, and the tone sounds then.
+    int pendienteHz = 0, pendienteMs = 0;
+    Uint32 eventoPendiente = static_cast<Uint32>(-1);
 };
 Audio& audio() {
     static Audio* const a = new Audio;
@@ -121,6 +125,11 @@ int SDLCALL cierra(void*) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_LockMutex(a.cerrojo);
         a.cerrando = false;
+        if (a.pendienteHz > 0 && a.eventoPendiente != static_cast<Uint32>(-1)) {
+            SDL_Event e{};
+            e.type = a.eventoPendiente;
+            SDL_PushEvent(&e);
+        }
     }
 }
 
@@ -134,7 +143,11 @@ void lanzaCerrador(Audio& a) {
 
 }  // namespace
 
-void inicia() { iniciado = true; }
+void inicia() {
+    iniciado = true;
+    Audio& a = audio();
+    if (a.eventoPendiente == static_cast<Uint32>(-1)) a.eventoPendiente = SDL_RegisterEvents(1);
+}
 
 // At the end the device's own thread, which plays the wave, is stopped; the rest
 // ends with the process.
@@ -149,23 +162,38 @@ void termina() {
 
 // The main flow never waits on the audio: the closer holds the lock for moments
 // only, never across a call into SDL. A tone asked for while the audio is being
-// taken down is not sounded.
+// taken down waits for the closer's event.
 void pitido(int hz, int ms) {
     if (!iniciado || hz <= 0 || ms <= 0) return;
     Audio& a = audio();
     SDL_LockMutex(a.cerrojo);
-    if (!a.cerrando) {
+    if (a.cerrando) {
+        a.pendienteHz = hz;
+        a.pendienteMs = ms;
+    } else {
         if (!a.arriba) abre(a);
         if (a.arriba) {
             frecuenciaPedida = hz;
             muestrasPedidas = static_cast<int>(static_cast<long long>(TASA) * ms / 1000);
             ++pedido;
+            a.pendienteHz = a.pendienteMs = 0;
             a.fin = PLAT_relojNs() + static_cast<long long>(ms) * 1'000'000LL;
             lanzaCerrador(a);
             SDL_CondSignal(a.aviso);
         }
     }
     SDL_UnlockMutex(a.cerrojo);
+}
+
+bool alEvento(const SDL_Event& e) {
+    Audio& a = audio();
+    if (e.type != a.eventoPendiente || a.eventoPendiente == static_cast<Uint32>(-1)) return false;
+    SDL_LockMutex(a.cerrojo);
+    const int hz = a.pendienteHz, ms = a.pendienteMs;
+    a.pendienteHz = a.pendienteMs = 0;
+    SDL_UnlockMutex(a.cerrojo);
+    pitido(hz, ms);
+    return true;
 }
 
 }  // namespace sonido

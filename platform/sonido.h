@@ -6,10 +6,15 @@
 // printed.
 #pragma once
 
+union SDL_Event;
+
 namespace sonido {
 
 void inicia();
 void termina();
 void pitido(int hz, int ms);
+// The event by which a tone asked for while the audio was being taken down comes
+// back to the main flow: sounded then. False for any other event.
+bool alEvento(const SDL_Event& e);
 
 }  // namespace sonido

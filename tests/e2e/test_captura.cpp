@@ -131,8 +131,8 @@ std::vector<std::string> tonosGrabados(const std::string& bytes) {
 }
 
 // Each capture's tone: 1500 Hz for twelve retraces (200 ms), a square wave at
-// 48000 samples a second, 16 up and 16 down, the same at every capture (the
-// device is kept open between them).
+// 48000 samples a second, 16 up and 16 down; after it the audio is taken down
+// (the recording stops growing), and the next capture's tone is the same.
 TEST_F(Captura, CadaCapturaSuenaDoscientosMilisegundosA1500Hz) {
     const auto grabacion = p.carpeta() / "sonido.raw";
     p.fijaEntorno("SDL_AUDIODRIVER=disk");
@@ -141,19 +141,22 @@ TEST_F(Captura, CadaCapturaSuenaDoscientosMilisegundosA1500Hz) {
     std::string periodo = std::string(16, '+') + std::string(16, '-'), tono;
     for (int i = 0; i < 300; ++i) tono += periodo;
     for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE("captura " + std::to_string(n));
+        std::error_code e;
+        const auto antes = std::filesystem::last_write_time(grabacion, e);
         captura();
-        ASSERT_TRUE(esperaQue([&] { return tonosGrabados(archivos::lee(grabacion)).size() >= std::size_t(n); },
-                              PLAZO_MS))
+        // Written again since the request (a new device writes it anew), with a tone whole in it.
+        ASSERT_TRUE(esperaQue(
+            [&] {
+                std::error_code f;
+                return std::filesystem::last_write_time(grabacion, f) != antes && !f &&
+                       !tonosGrabados(archivos::lee(grabacion)).empty();
+            },
+            PLAZO_MS))
             << "no suena";
-        ASSERT_TRUE(esperaQuieta());
+        ASSERT_TRUE(esperaArchivoCompleto(grabacion, PLAZO_MS)) << "el sonido no se cierra";
+        for (const std::string& t : tonosGrabados(archivos::lee(grabacion))) EXPECT_EQ(t, tono);
     }
-    // Silence after the second tone: the file goes on growing with it.
-    const std::size_t hasta = archivos::lee(grabacion).size();
-    ASSERT_TRUE(esperaQue([&] { return archivos::lee(grabacion).size() > hasta + 4800; }, PLAZO_MS));
-    const std::vector<std::string> tonos = tonosGrabados(archivos::lee(grabacion));
-    ASSERT_EQ(tonos.size(), 2u);
-    EXPECT_EQ(tonos[0], tono);
-    EXPECT_EQ(tonos[1], tono);
     EXPECT_TRUE(p.errores().empty()) << p.errores();
 }
 
