@@ -149,14 +149,15 @@ void inicia() {
     if (a.eventoPendiente == static_cast<Uint32>(-1)) a.eventoPendiente = SDL_RegisterEvents(1);
 }
 
-// At the end the device's own thread, which plays the wave, is stopped; the rest
-// ends with the process.
+// At the end the device's own thread, which plays the wave, is stopped, and the
+// closer left waiting; the rest ends with the process.
 void termina() {
     iniciado = false;
     Audio& a = audio();
     SDL_LockMutex(a.cerrojo);
     if (a.dispositivo && !a.cerrando) SDL_CloseAudioDevice(a.dispositivo);
     a.dispositivo = 0;
+    a.arriba = false;
     SDL_UnlockMutex(a.cerrojo);
 }
 
