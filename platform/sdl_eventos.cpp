@@ -189,10 +189,12 @@ bool recogeEventos(Estado& es) {
 }
 
 // ---------------------------------------------------------------- waits
-// Runs what time has brought: the held combination's tick, the notice's end.
+// Runs what time has brought: the held combination's tick, the notice's end, the
+// audio's end where no thread of its own takes it down.
 void atiendeTiempo(Estado& es) {
     correSiToca(es.tic);
     vencenAvisos(es.ventana);
+    sonido::cierraSiToca();
 }
 
 // Milliseconds until the next thing due by time, or -1 for nothing.
@@ -202,6 +204,7 @@ int msHastaLoDebido(const Estado& es) {
     if (es.presentacion.pendiente) junta(static_cast<long long>(msHastaCuadro(es.presentacion)) * 1'000'000LL);
     if (const long long tic = nsHastaTic(es.tic); tic >= 0) junta(tic);
     if (const long long aviso = finDelAviso(es.ventana); aviso > 0) junta(std::max(0LL, aviso - ahoraNs()));
+    if (const long long cierre = sonido::nsHastaCierre(); cierre >= 0) junta(cierre);
     return hasta < 0 ? -1 : static_cast<int>((hasta + 999'999) / 1'000'000);
 }
 

@@ -43,7 +43,7 @@ long long fase = 0;
 struct Audio {
     SDL_mutex* cerrojo = SDL_CreateMutex();
     SDL_cond* aviso = SDL_CreateCond();
-    bool arriba = false, cerrando = false, cerrador = false;
+    bool arriba = false, cerrando = false, cerrador = false, sinCerrador = false;
     SDL_AudioDeviceID dispositivo = 0;
     long long fin = 0;
     // A tone asked for while the audio was being taken down: the closer sends the
@@ -134,11 +134,16 @@ int SDLCALL cierra(void*) {
 }
 
 // The closer runs from the first tone on. A host without threads (the page) has
-// none, and there the audio, with no watch of its own, stays up.
+// none: there the main flow's waits take the audio down when it is due (its
+// audio has no watch to join).
 void lanzaCerrador(Audio& a) {
-    if (a.cerrador) return;
-    a.cerrador = true;
-    if (SDL_Thread* t = SDL_CreateThread(cierra, "prac5-sonido", nullptr)) SDL_DetachThread(t);
+    if (a.cerrador || a.sinCerrador) return;
+    if (SDL_Thread* t = SDL_CreateThread(cierra, "prac5-sonido", nullptr)) {
+        SDL_DetachThread(t);
+        a.cerrador = true;
+    } else {
+        a.sinCerrador = true;
+    }
 }
 
 }  // namespace
@@ -184,6 +189,22 @@ void pitido(int hz, int ms) {
         }
     }
     SDL_UnlockMutex(a.cerrojo);
+}
+
+long long nsHastaCierre() {
+    Audio& a = audio();
+    if (!a.sinCerrador || !a.arriba) return -1;
+    const long long falta = a.fin + QUIETUD_NS - PLAT_relojNs();
+    return falta > 0 ? falta : 0;
+}
+
+void cierraSiToca() {
+    Audio& a = audio();
+    if (nsHastaCierre() != 0) return;
+    a.arriba = false;
+    if (a.dispositivo) SDL_CloseAudioDevice(a.dispositivo);
+    a.dispositivo = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool alEvento(const SDL_Event& e) {

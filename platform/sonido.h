@@ -13,6 +13,11 @@ namespace sonido {
 void inicia();
 void termina();
 void pitido(int hz, int ms);
+// Where the host has no thread for the closer (the page), the main flow's waits
+// take the audio down: the nanoseconds until that is due (0 when it is), or -1
+// for nothing to do; and the taking down, when due.
+long long nsHastaCierre();
+void cierraSiToca();
 // The event by which a tone asked for while the audio was being taken down comes
 // back to the main flow: sounded then. False for any other event.
 bool alEvento(const SDL_Event& e);
