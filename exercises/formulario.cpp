@@ -7,8 +7,10 @@
 
 #include <allegro.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "canvas/pantalla.h"
@@ -224,8 +226,94 @@ bool numeroCompleto(const char* texto, float* valor) {
     return true;
 }
 
+namespace {
+
+// ------------------------------------------------------------------ the value shown
+// A box holds nine characters, and what it shows must read back as the number it
+// holds: "%3.5f" of the value read back is the value's own, and where "%3.5f"
+// cut to nine cells cannot say that, a text that reads back as the same float.
+
+constexpr int MAX_DECIMALES = CARACTERES_VALOR - 1;
+constexpr int TAMANO_CANDIDATO = 64;  // "%.8f" of the largest float: 48 characters
+
+bool seLeeComo(const char* t, float v) { return valorDeTexto(t) == v; }
+
+// Whether "%3.5f" cut to nine cells reads back as a value whose "%3.5f" is v's:
+// the cut took decimals only, and a value that is not zero does not read back
+// as zero.
+bool muestraLoMismo(const char* cortado, float v) {
+    const float leido = valorDeTexto(cortado);
+    if (leido == 0 && v != 0) return false;
+    char a[TAMANO_TEXTO_VALOR], b[TAMANO_TEXTO_VALOR];
+    std::snprintf(a, sizeof a, "%3.5f", static_cast<double>(leido));
+    std::snprintf(b, sizeof b, "%3.5f", static_cast<double>(v));
+    return std::strcmp(a, b) == 0;
+}
+
+// The exponent form, shortened as a hand writes it: "1e-38", "-3.4e38".
+void exponenteCorto(char* t, int decimales, double x) {
+    char largo[TAMANO_CANDIDATO];
+    std::snprintf(largo, sizeof largo, "%.*e", decimales, x);
+    char* e = std::strchr(largo, 'e');
+    const char* cifras = e + 1;
+    const bool negativo = *cifras == '-';
+    if (*cifras == '+' || *cifras == '-') ++cifras;
+    while (*cifras == '0' && cifras[1] != 0) ++cifras;
+    *e = 0;
+    const std::string corto = std::string(largo) + (negativo ? "e-" : "e") + cifras;
+    std::snprintf(t, TAMANO_CANDIDATO, "%s", corto.c_str());
+}
+
+// How far the text reads back from the value (infinite when it reads back as an
+// infinity).
+double distancia(const char* t, float v) {
+    const float leido = valorDeTexto(t);
+    if (std::isinf(leido)) return INFINITY;
+    return std::fabs(static_cast<double>(leido) - static_cast<double>(v));
+}
+
+// The shortest text of at most nine characters, fixed or in exponent form, that
+// reads back as v; where none does (a float may need nine significant digits, and
+// a sign, a point or an exponent besides), the one that reads back nearest.
+void textoMasCorto(float v, char* destino, std::size_t tamano) {
+    const double x = static_cast<double>(v);
+    char mejor[TAMANO_CANDIDATO] = "";
+    bool exacto = false;
+    double lejos = INFINITY;
+    for (int forma = 0; forma < 2; ++forma)
+        for (int d = 0; d <= MAX_DECIMALES; ++d) {
+            char t[TAMANO_CANDIDATO];
+            if (forma == 0) std::snprintf(t, sizeof t, "%.*f", d, x);
+            else exponenteCorto(t, d, x);
+            const std::size_t n = std::strlen(t);
+            if (n > static_cast<std::size_t>(CARACTERES_VALOR)) continue;
+            const bool es = seLeeComo(t, v);
+            const double dist = distancia(t, v);
+            const bool mas = exacto ? es && n < std::strlen(mejor)
+                                    : es || dist < lejos || (dist == lejos && n < std::strlen(mejor));
+            if (!mas) continue;
+            std::snprintf(mejor, sizeof mejor, "%s", t);
+            exacto = es;
+            lejos = dist;
+        }
+    std::snprintf(destino, tamano, "%s", mejor);
+}
+
+}  // namespace
+
 void textoValor(float v, char* destino, int tamano) {
-    std::snprintf(destino, static_cast<std::size_t>(tamano), "%3.5f", static_cast<double>(v));
+    const auto n = static_cast<std::size_t>(tamano);
+    if (v == 0 && std::signbit(v)) {
+        std::snprintf(destino, n, "0");  // zero has no sign
+        return;
+    }
+    char formato[TAMANO_TEXTO_VALOR];
+    std::snprintf(formato, sizeof formato, "%3.5f", static_cast<double>(v));
+    formato[CARACTERES_VALOR] = 0;
+    // Infinities keep their "inf": no number typed reads back as one but a too
+    // large one.
+    if (!std::isfinite(v) || muestraLoMismo(formato, v)) std::snprintf(destino, n, "%s", formato);
+    else textoMasCorto(v, destino, n);
 }
 
 Rotulo rotuloCentrado(const char* texto, int y) {

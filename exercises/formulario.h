@@ -98,5 +98,9 @@ float valorDeTexto(const char* texto);
 // *valor is what the form would store for it.
 bool numeroCompleto(const char* texto, float* valor);
 
-// The value text of a field: "%3.5f" of the float, as drawn (at most 9 characters).
+// The value text of a field, at most 9 characters: "%3.5f" cut to 9 where it reads
+// back as a value whose "%3.5f" is the same (never zero for a value that is not),
+// else the shortest text that reads back as the same float, fixed or in exponent
+// form ("1e-38"), or the nearest where no 9 characters can; -0 as "0", infinities
+// as "%3.5f" writes them.
 void textoValor(float v, char* destino, int tamano);

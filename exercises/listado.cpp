@@ -38,7 +38,7 @@ const Listado VISION{LINEAS_VISION, static_cast<int>(std::size(LINEAS_VISION))};
 // The clipper's lines by what they do.
 enum { CODIGOS = 0, ACEPTA = 2, RECHAZA = 3, ELIGE = 4, CORTE = 6, SUSTITUYE = 7 };
 // The mapping's.
-enum { LIMITES = 0, FACTOR_X = 1, ELECCION = 3, TRASLADA = 4, AL_ORIGEN = 5, ESCALA = 6, DE_VUELTA = 7 };
+enum { LIMITES = 0, FACTOR_X = 1, FACTOR_Y = 2, ELECCION = 3, TRASLADA = 4, AL_ORIGEN = 5, ESCALA = 6, DE_VUELTA = 7 };
 
 constexpr int SEPARACION = 4;     // between the paragraphs and the listing
 constexpr int ANCHO_NUMERO = 2;   // "1 ": the line's number and a blank
@@ -62,11 +62,15 @@ LineasPaso lineasPasoRecorte(const TrazaRecorte& t, int paso) {
     return {ELIGE, SUSTITUYE, CORTE};
 }
 
-LineasPaso lineasPasoVision(int paso) {
+LineasPaso lineasPasoVision(Deformacion modo, int paso) {
     switch (paso) {
         case 0: return {-1, -1, -1};
         case 1: return {LIMITES, LIMITES, LIMITES};
-        case 2: return {FACTOR_X, ELECCION, ELECCION};
+        case 2:
+            // With deformation each axis keeps its own factor: the line of the
+            // smaller one is not carried out.
+            return modo == Deformacion::sin ? LineasPaso{FACTOR_X, ELECCION, ELECCION}
+                                            : LineasPaso{FACTOR_X, FACTOR_Y, FACTOR_X};
         case 3: return {TRASLADA, TRASLADA, TRASLADA};
         default: return {AL_ORIGEN, DE_VUELTA, ESCALA};
     }

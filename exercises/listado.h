@@ -20,7 +20,9 @@ struct LineasPaso {
     int desde, hasta, clave;
 };
 LineasPaso lineasPasoRecorte(const TrazaRecorte& t, int paso);
-LineasPaso lineasPasoVision(int paso);
+// The mapping's factors light the line of the smaller one only in the mode that
+// takes it (without deformation).
+LineasPaso lineasPasoVision(Deformacion modo, int paso);
 
 // A listing at one step, as the panel draws it.
 struct ListadoPaso {

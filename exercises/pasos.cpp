@@ -330,7 +330,8 @@ void recorrePasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& 
             const auto& v = *static_cast<const DatosVision*>(p);
             return textoPasoVision(v.traza, paso);
         },
-        &datos, &listadoVision(), [](const void*, int paso) { return lineasPasoVision(paso); }};
+        &datos, &listadoVision(),
+        [](const void* p, int paso) { return lineasPasoVision(static_cast<const DatosVision*>(p)->traza.modo, paso); }};
     recorre(vista, l, examen, pantalla);
     PLAT_cierraCaja(CapaCaja::panel);
     dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_VISION), pantalla);

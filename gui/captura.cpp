@@ -25,6 +25,7 @@ namespace {
 
 constexpr int ULTIMA_CAPTURA = 9999;
 constexpr int RETRAZOS_SENAL = 12;
+constexpr int MS_SENAL = RETRAZOS_SENAL * 1000 / 60;  // twelve retraces of a 60 Hz display
 constexpr int TONO_SENAL_HZ = 1500;
 
 
@@ -187,12 +188,13 @@ bool guardaArchivos(Captura& c) {
     return false;
 }
 
-// The tone for twelve retraces. (The keyboard's Scroll Lock light that once lit
-// with it belongs to the whole desktop, not to a window, so it is left alone.)
+// The tone for twelve retraces, which sounds on by itself: the program goes on at
+// once. Keys still held wait for its end, so that they take a capture per tone
+// as they always did. (The keyboard's Scroll Lock light that once lit with it
+// belongs to the whole desktop, not to a window, so it is left alone.)
 void senal() {
-    PLAT_tono(TONO_SENAL_HZ);
-    for (int i = 0; i < RETRAZOS_SENAL; ++i) PLAT_retrazo();
-    PLAT_silencio();
+    PLAT_pitido(TONO_SENAL_HZ, MS_SENAL);
+    for (int i = 0; i < RETRAZOS_SENAL && PLAT_teclasCapturaPulsadas(); ++i) PLAT_retrazo();
 }
 
 void informa(const char* texto) {
@@ -215,9 +217,10 @@ void informaGuardada(const Captura& c) {
 }
 
 // A capture that failed is not tried again while the keys stay held, as a saved
-// one would be: the next try would fail the same way, once per tick.
+// one would be: the next try would fail the same way, once per tick. A new strike
+// of the keys meanwhile stays latched: it is a request of its own.
 void esperaTeclasSueltas() {
-    while (PLAT_comboCaptura()) PLAT_retrazo();
+    while (PLAT_teclasCapturaPulsadas()) PLAT_retrazo();
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ void PLAT_guionTecla(int cp437);
 void PLAT_guionTeclaPrevia(int cp437);
 void PLAT_guionClic(int x, int y, int botones = 1);  // press, then release
 bool PLAT_guionAgotado();
+// The tones asked for (PLAT_pitido) since the script was last turned on or off,
+// and the last one's frequency and length.
+struct PitidosGuion {
+    int cuantos, hz, ms;
+};
+PitidosGuion PLAT_guionPitidos();
 // The largest mode PLAT_modoDisponible admits, as a screen of w x h would (0 x 0,
 // as at the start: every mode).
 void PLAT_guionModoMaximo(int w, int h);

@@ -138,15 +138,19 @@ void PLAT_vaciaTeclado();
 // each call also reports one while the three keys are held. Safe from the tick.
 bool PLAT_comboCaptura();
 bool PLAT_comboSalida();
+// Whether the capture's three keys are held now; a strike latched is left for
+// PLAT_comboCaptura.
+bool PLAT_teclasCapturaPulsadas();
 
 // The window's close button: reported once per press.
 bool PLAT_cierrePedido();
 
 // ------------------------------------------------------------------ sound
 
-// A steady tone of the given frequency, or silence. No sound device: silence.
-void PLAT_tono(int hz);
-void PLAT_silencio();
+// A tone of the given frequency for ms milliseconds. It sounds on by itself: the
+// call returns at once, and a new tone takes the place of one still sounding. No
+// sound device: silence.
+void PLAT_pitido(int hz, int ms);
 
 // ------------------------------------------------------------------ texts
 

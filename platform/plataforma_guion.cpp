@@ -26,6 +26,7 @@ struct Guion {
     Estado actual{0, 0, 0};
 };
 Guion guion;
+PitidosGuion pitidos{0, 0, 0};
 int modoMaximoW = 0, modoMaximoH = 0;  // 0: every mode opens
 
 // One wait's worth of script: the next mouse state.
@@ -110,12 +111,12 @@ void PLAT_vaciaTeclado() {
 }
 bool PLAT_comboCaptura() { return false; }
 bool PLAT_comboSalida() { return false; }
+bool PLAT_teclasCapturaPulsadas() { return false; }
 bool PLAT_cierrePedido() { return false; }
 
 // ------------------------------------------------------------------ sound
 
-void PLAT_tono(int) {}
-void PLAT_silencio() {}
+void PLAT_pitido(int hz, int ms) { pitidos = {pitidos.cuantos + 1, hz, ms}; }
 
 // ------------------------------------------------------------------ script
 
@@ -124,6 +125,7 @@ void PLAT_guionActiva(bool activo) {
     guion.pasos.clear();
     guion.teclas.clear();
     guion.actual = Estado{0, 0, 0};
+    pitidos = {0, 0, 0};
 }
 void PLAT_guionRaton(int x, int y, int b) { guion.pasos.push_back(Estado{x, y, b}); }
 void PLAT_guionTecla(int c) { guion.teclas.push_back({c, false}); }
@@ -133,3 +135,4 @@ void PLAT_guionClic(int x, int y, int b) {
     PLAT_guionRaton(x, y, 0);
 }
 bool PLAT_guionAgotado() { return guion.pasos.empty() && guion.teclas.empty(); }
+PitidosGuion PLAT_guionPitidos() { return pitidos; }

@@ -24,6 +24,7 @@
 #include "platform/plataforma.h"
 #include "platform/sdl_anfitrion.h"
 #include "platform/sistema.h"
+#include "platform/sonido.h"
 
 namespace sdl {
 
@@ -167,7 +168,7 @@ bool trata(Estado& es, const SDL_Event& e) {
         case SDL_QUIT: es.entrada.cierre = true; return true;
         case SDL_WINDOWEVENT: return alVentana(es, e.window);
         case SDL_SYSWMEVENT: alEventoSistema(es.ventana, es.presentacion, e); return eco::alEvento(es.eco, e);
-        default: return e.type == es.ventana.eventoDespertar;
+        default: return !sonido::alEvento(e) && e.type == es.ventana.eventoDespertar;
     }
 }
 
@@ -188,10 +189,12 @@ bool recogeEventos(Estado& es) {
 }
 
 // ---------------------------------------------------------------- waits
-// Runs what time has brought: the held combination's tick, the notice's end.
+// Runs what time has brought: the held combination's tick, the notice's end, the
+// audio's end where no thread of its own takes it down.
 void atiendeTiempo(Estado& es) {
     correSiToca(es.tic);
     vencenAvisos(es.ventana);
+    sonido::cierraSiToca();
 }
 
 // Milliseconds until the next thing due by time, or -1 for nothing.
@@ -201,6 +204,7 @@ int msHastaLoDebido(const Estado& es) {
     if (es.presentacion.pendiente) junta(static_cast<long long>(msHastaCuadro(es.presentacion)) * 1'000'000LL);
     if (const long long tic = nsHastaTic(es.tic); tic >= 0) junta(tic);
     if (const long long aviso = finDelAviso(es.ventana); aviso > 0) junta(std::max(0LL, aviso - ahoraNs()));
+    if (const long long cierre = sonido::nsHastaCierre(); cierre >= 0) junta(cierre);
     return hasta < 0 ? -1 : static_cast<int>((hasta + 999'999) / 1'000'000);
 }
 
@@ -301,9 +305,11 @@ void vaciaTeclado(Estado& es) {
     es.entrada.teclado.clear();
 }
 
+bool teclasCapturaPulsadas(const Entrada& en) { return en.controlIzq && en.mayusIzq && en.teclaT; }
+
 bool comboCaptura(Entrada& en) {
     const bool retenida = en.retenidaCaptura.exchange(false);
-    return retenida || (en.controlIzq && en.mayusIzq && en.teclaT);
+    return retenida || teclasCapturaPulsadas(en);
 }
 
 bool comboSalida(Entrada& en) {

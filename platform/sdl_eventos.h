@@ -10,7 +10,8 @@
 // Who calls it: the public entry points (sdl_plataforma.cpp) alone.
 // What it may call, one way down: the window (what happened to it, where the
 // pointer went), the presentation (show what was drawn before sleeping), the
-// clock and tick, the echo and the host's wait (sdl_anfitrion.h).
+// clock and tick, the echo, the host's wait (sdl_anfitrion.h) and the tone, which
+// may have a tone of its own waiting for an event.
 #pragma once
 #include <SDL.h>
 
@@ -68,6 +69,7 @@ int leeTecla(Entrada& en, eco::Eco& eco);
 void vaciaTeclado(Estado& e);
 bool comboCaptura(Entrada& en);
 bool comboSalida(Entrada& en);
+bool teclasCapturaPulsadas(const Entrada& en);
 bool cierrePedido(Entrada& en);
 
 }  // namespace sdl

@@ -83,4 +83,5 @@ int PLAT_leeTecla() { return leeTecla(estado.entrada, estado.eco); }
 void PLAT_vaciaTeclado() { vaciaTeclado(estado); }
 bool PLAT_comboCaptura() { return comboCaptura(estado.entrada); }
 bool PLAT_comboSalida() { return comboSalida(estado.entrada); }
+bool PLAT_teclasCapturaPulsadas() { return teclasCapturaPulsadas(estado.entrada); }
 bool PLAT_cierrePedido() { return cierrePedido(estado.entrada); }

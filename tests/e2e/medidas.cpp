@@ -3,7 +3,8 @@
 // PRAC5_ANTES), idle CPU against the library's own floor (title, main menu, coordinate
 // form), press latency in the test driver and press-to-seen in the program, start-up
 // time to the title picture, the retrace period, instant clicks seen, scrolling speed
-// with an arrow held, and CPU and view repaints with a button held on the view. Run
+// with an arrow held, CPU and view repaints with a button held on the view, and a
+// capture's time from its request to the echo after it. Run
 // by tools/medir/medidas.sh.
 // The harness first: X's macros (None, Bool...) would break what it includes.
 #include "arnes.h"
@@ -40,6 +41,7 @@ constexpr int CLICS = 100;
 constexpr int ARRANQUES = 10;
 constexpr int PULSACIONES_PROGRAMA = 20;
 constexpr int SEGUNDOS_PULSADO = 5;
+constexpr int CAPTURAS = 10;
 // The main screen in 640 x 480.
 constexpr int W = 640, H = 480;
 constexpr int FILA_640 = 237;  // row "640 x 480" of the resolution dialog
@@ -405,6 +407,42 @@ void midoArranque() {
                 incompletos ? "  (alguna imagen incompleta)" : "");
 }
 
+// ------------------------------------------------------------------ captures
+
+// A capture's time from its request (T going down with left Control and left
+// Shift held) to the program's echo once the capture is over, its tone included,
+// and the program waits again.
+void midoCapturas() {
+    Servidor s(ANCHO_X, ALTO_X);
+    Programa p(&s, programa());
+    if (!s.listo() || !p.arranca() || !esperaTitulo(s)) {
+        std::printf("Capturas: no arranca\n");
+        return;
+    }
+    std::vector<double> ms;
+    for (int i = 0; i < CAPTURAS; ++i) {
+        char png[16];
+        std::snprintf(png, sizeof png, "capt%04d.png", i);
+        s.teclaAbajo(XK_Control_L);
+        duerme(10);  // input: a hand's keys one after another
+        s.teclaAbajo(XK_Shift_L);
+        duerme(10);
+        const long long t0 = ahoraNs();
+        s.teclaAbajo(XK_t);
+        for (KeySym k : {XK_t, XK_Shift_L, XK_Control_L}) s.teclaArriba(k);
+        if (!esperaFina([&] { return std::filesystem::exists(p.carpeta() / png); }, PLAZO_MS) ||
+            !esperaAtendido(s, p, PLAZO_MS)) {
+            std::printf("Capturas: la %s no llega\n", png);
+            break;
+        }
+        ms.push_back(static_cast<double>(ahoraNs() - t0) / 1e6);
+    }
+    if (!ms.empty())
+        std::printf("Captura, de la petición al eco del programa, %zu capturas: mediana %.1f ms, mín %.1f ms, "
+                    "máx %.1f ms\n",
+                    ms.size(), percentil(ms, 0.5), percentil(ms, 0.0), percentil(ms, 1.0));
+}
+
 // ------------------------------------------------------------------ press to seen
 
 // "Salir" pressed in the main menu until its pressed look (black top-left pixel) is
@@ -628,9 +666,14 @@ void midoPresentacion(int k) {
 
 }  // namespace
 
-// With the argument "despertares", the wake-ups alone.
+// With the argument "despertares", the wake-ups alone; with "capturas", the
+// captures alone.
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc > 1 && std::string(argv[1]) == "capturas") {
+        midoCapturas();
+        return 0;
+    }
     midoDespertares();
     if (argc > 1 && std::string(argv[1]) == "despertares") return 0;
     // Idle CPU runs beside the driver's figures, which keep a core or two busy at
@@ -647,4 +690,5 @@ int main(int argc, char** argv) {
         midoPulsadoEnVista(k);
     }
     for (int k : {1, 2, 3}) midoPresentacion(k);
+    midoCapturas();
 }

@@ -7,8 +7,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "sesion.h"
 #include "escritorio.h"
@@ -37,6 +40,14 @@ class Captura : public ConPrograma {
    protected:
     explicit Captura(std::filesystem::path programa = {}) : ConPrograma(1600, 1200, std::move(programa)) {}
     void captura() { s.combinacion({XK_Control_L, XK_Shift_L, XK_t}); }
+    // All ten thousand numbers taken, under one of their two names.
+    void ocupaTodosLosNombres(const char* extension) {
+        for (int n = 0; n <= 9999; ++n) {
+            char nombre[16];
+            std::snprintf(nombre, sizeof nombre, "capt%04d.%s", n, extension);
+            std::ofstream(p.carpeta() / nombre).put('x');
+        }
+    }
     // The capture as the server would show it equals the screen, pointer aside.
     void compruebaArchivo(const std::string& nombre) {
         SCOPED_TRACE(nombre);
@@ -73,11 +84,7 @@ TEST_F(Captura, ElTituloDiceDondeQuedaLaCapturaYLuegoVuelve) {
 // With all ten thousand names taken the key says so, on standard error and in the
 // title, instead of doing nothing.
 TEST_F(Captura, ConTodosLosNombresOcupadosLoDice) {
-    for (int n = 0; n <= 9999; ++n) {
-        char nombre[16];
-        std::snprintf(nombre, sizeof nombre, "capt%04d.pcx", n);
-        std::ofstream(p.carpeta() / nombre).put('x');
-    }
+    ocupaTodosLosNombres("pcx");
     arrancaHastaTitulo();
     const Window w = ventanaCliente(s.x());
     captura();
@@ -87,6 +94,86 @@ TEST_F(Captura, ConTodosLosNombresOcupadosLoDice) {
     EXPECT_TRUE(esperaQue([&] { return tituloDe(s.x(), w) == aviso; }, PLAZO_MS)) << tituloDe(s.x(), w);
     EXPECT_FALSE(p.existe("capt0000.png"));
     EXPECT_TRUE(p.vivo());
+}
+
+// With left Control and left Shift held, T struck again while a failed capture
+// waits for the keys to be let go is a new request: it is tried again, once.
+TEST_F(Captura, OtraTMientrasLaCapturaFallidaEsperaEsOtroIntento) {
+    ocupaTodosLosNombres("png");
+    arrancaHastaTitulo();
+    const std::string aviso = "No se pudo guardar la captura: no queda ningún nombre libre (capt0000 a capt9999)\n";
+    for (KeySym k : {XK_Control_L, XK_Shift_L, XK_t}) s.teclaAbajo(k);
+    ASSERT_TRUE(esperaQue([&] { return !p.errores().empty(); }, PLAZO_MS)) << "no dice nada";
+    // T let go and struck again a moment later (sooner, it would look like the
+    // key's own repeat), the other two held.
+    s.teclaArriba(XK_t);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));  // input: the finger's way up and down
+    s.teclaAbajo(XK_t);
+    for (KeySym k : {XK_t, XK_Shift_L, XK_Control_L}) s.teclaArriba(k);
+    ASSERT_TRUE(esperaQue([&] { return p.errores().size() >= 2 * aviso.size(); }, PLAZO_MS))
+        << "el segundo intento no dice nada: " << p.errores();
+    ASSERT_TRUE(esperaQuieta());
+    EXPECT_EQ(p.errores(), aviso + aviso);
+}
+
+// The tones of the captures, as SDL's file driver writes what the program plays:
+// the runs of sound between silences, each a list of its samples' signs.
+std::vector<std::string> tonosGrabados(const std::string& bytes) {
+    std::vector<std::string> tonos;
+    std::string actual;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        std::int16_t m;
+        std::memcpy(&m, bytes.data() + i, sizeof m);
+        if (m != 0) actual += m > 0 ? '+' : '-';
+        else if (!actual.empty()) tonos.push_back(std::exchange(actual, {}));
+    }
+    return tonos;
+}
+
+// Each capture's tone: 1500 Hz for twelve retraces (200 ms), a square wave at
+// 48000 samples a second, 16 up and 16 down; after it the audio is taken down
+// (the recording stops growing), and the next capture's tone is the same.
+TEST_F(Captura, CadaCapturaSuenaDoscientosMilisegundosA1500Hz) {
+    const auto grabacion = p.carpeta() / "sonido.raw";
+    p.fijaEntorno("SDL_AUDIODRIVER=disk");
+    p.fijaEntorno("SDL_DISKAUDIOFILE=" + grabacion.string());
+    arrancaHastaTitulo();
+    std::string periodo = std::string(16, '+') + std::string(16, '-'), tono;
+    for (int i = 0; i < 300; ++i) tono += periodo;
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE("captura " + std::to_string(n));
+        std::error_code e;
+        const auto antes = std::filesystem::last_write_time(grabacion, e);
+        captura();
+        // Written again since the request (a new device writes it anew), with a tone whole in it.
+        ASSERT_TRUE(esperaQue(
+            [&] {
+                std::error_code f;
+                return std::filesystem::last_write_time(grabacion, f) != antes && !f &&
+                       !tonosGrabados(archivos::lee(grabacion)).empty();
+            },
+            PLAZO_MS))
+            << "no suena";
+        ASSERT_TRUE(esperaArchivoCompleto(grabacion, PLAZO_MS)) << "el sonido no se cierra";
+        for (const std::string& t : tonosGrabados(archivos::lee(grabacion))) EXPECT_EQ(t, tono);
+    }
+    EXPECT_TRUE(p.errores().empty()) << p.errores();
+}
+
+// Two requests 0.15 s apart, the second while the first one's tone sounds: two
+// captures, under the next two numbers.
+TEST_F(Captura, DosPeticionesSeguidasDanDosCapturas) {
+    arrancaHastaTitulo();
+    const auto inicio = std::chrono::steady_clock::now();
+    captura();
+    std::this_thread::sleep_until(inicio + std::chrono::milliseconds(150));  // input: the second request's time
+    captura();
+    compruebaArchivo("capt0000.pcx");
+    compruebaArchivo("capt0001.pcx");
+    EXPECT_TRUE(esperaArchivoCompleto(p.carpeta() / "capt0001.png", PLAZO_MS));
+    ASSERT_TRUE(esperaQuieta());
+    EXPECT_FALSE(p.existe("capt0002.pcx"));
+    EXPECT_TRUE(p.errores().empty()) << p.errores();
 }
 
 TEST_F(Captura, SaltaLosNombresQueYaExistenYGuardaLaPantallaConSuPaleta) {

@@ -1,6 +1,7 @@
 // Exercise sheets on the real program: a sheet of two exercises fills both forms
 // in turn, the status line counts them, and the pictures are those of typing the
 // same values by hand; a bad sheet is refused before any window opens.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,26 @@ TEST_F(HojaPrograma, ElEjercicioConDeformacionSoloDejaEsaYElAlumnoVaYVuelve) {
     // The end of the sheet goes back to its last exercise, to do it again.
     pulsa(ESTADO_X, ESTADO_Y, 3);
     ASSERT_TRUE(esperaEstado(s, "Ejercicio 3 de 3: 2ª Parte, sin deformar"_437));
+}
+
+// Values at the ends of the floats' range, from a sheet: each box shows a text
+// that reads back (as the form reads a number) as the float the sheet gave, the
+// ordinary ones as before. 2147483648 needs ten characters: no nine read back as
+// it, and the box shows the nearest that fit.
+TEST_F(HojaPrograma, CadaValorSeMuestraComoElNumeroQueGuarda) {
+    p.escribeArchivo("hoja.txt", "recorte ventana 1e-38 -0 2147483648 -3.4e38 segmento 0.1 1234.5 -2.5 123456789\n");
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--hoja", "hoja.txt"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    const std::vector<std::string> usados{"1e-38", "-0", "2147483648", "-3.4e38", "0.1", "1234.5", "-2.5", "123456789"};
+    const std::vector<std::string> mostrados{"1e-38",   "0",         "2.14748e9", "-3.4e38",
+                                             "0.10000", "1234.5000", "-2.50000",  "123456792"};
+    ASSERT_TRUE(esperaValores(mostrados));
+    auto leido = [](const std::string& t) { return static_cast<float>(std::strtod(t.c_str(), nullptr)); };
+    for (std::size_t i = 0; i < usados.size(); ++i) {
+        SCOPED_TRACE(usados[i]);
+        if (usados[i] == "2147483648") EXPECT_EQ(leido(mostrados[i]), 2147480064.0f);
+        else EXPECT_EQ(leido(mostrados[i]), leido(usados[i]));
+    }
 }
 
 class HojaMala : public ConPrograma {};

@@ -1,7 +1,7 @@
 // Screen captures taken headless: the screen is a memory bitmap, the folder a
-// fresh one of the test's own. The tone's wait is twelve retraces, each of which
-// takes one scripted step, so a script of exactly that length is used up by a
-// capture that signals success and left whole by one that does not.
+// fresh one of the test's own. The scripted platform counts the tones asked for:
+// a capture that signals success asks for one, of 1500 Hz for twelve retraces
+// (200 ms), and one that does not asks for none.
 #include <png.h>
 
 #include <algorithm>
@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int RETRAZOS_SENAL = 12;
+constexpr int TONO_HZ = 1500, TONO_MS = 200;
 
 std::string nombre(int n, const char* extension) {
     char texto[16];
@@ -69,7 +69,7 @@ class CapturaEnMemoria : public prueba::SinPantalla {
             paleta[i] = {static_cast<unsigned char>(i % 64), static_cast<unsigned char>((i / 4) % 64),
                          static_cast<unsigned char>(63 - i % 64), 0};
         set_palette(paleta);
-        for (int i = 0; i < RETRAZOS_SENAL; ++i) PLAT_guionRaton(0, 0, 0);
+        marcaPitidos();
     }
     void TearDown() override {
         fs::current_path(anterior);
@@ -84,10 +84,17 @@ class CapturaEnMemoria : public prueba::SinPantalla {
         EXPECT_EQ(v.size(), 2u);
         const int n = v.empty() ? 0 : std::stoi(v[0].substr(4, 4));
         for (const auto& a : v) fs::remove(carpeta / a);
-        for (int i = 0; i < RETRAZOS_SENAL; ++i) PLAT_guionRaton(0, 0, 0);
+        marcaPitidos();
         return n + 1;
     }
-    bool senalada() { return PLAT_guionAgotado(); }
+    // The tones are counted from here.
+    void marcaPitidos() { pitidosAntes = PLAT_guionPitidos().cuantos; }
+    // One tone since the mark, the capture's.
+    bool senalada() {
+        const PitidosGuion p = PLAT_guionPitidos();
+        return p.cuantos == pitidosAntes + 1 && p.hz == TONO_HZ && p.ms == TONO_MS;
+    }
+    int pitidosAntes = 0;
 
     fs::path carpeta, anterior;
     PALETTE paleta;
@@ -179,7 +186,7 @@ TEST_F(CapturaEnMemoria, UnaCapturaFallidaDevuelveSuNumero) {
     // Saved at last under that number; the next one skips only the name found taken.
     std::ofstream(carpeta / nombre(n + 1, "png")) << "ocupado";
     GUI_capturaPantalla();
-    for (int i = 0; i < RETRAZOS_SENAL; ++i) PLAT_guionRaton(0, 0, 0);
+    marcaPitidos();
     GUI_capturaPantalla();
     EXPECT_TRUE(senalada());
     EXPECT_EQ(archivos(carpeta), (std::vector<std::string>{nombre(n, "pcx"), nombre(n, "png"), nombre(n + 1, "png"),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -27,19 +28,75 @@ TEST(ValorDelFormulario, ConversionYTextoMostrado) {
     } casos[] = {
         {"", "0.00000"},
         {"abc", "0.00000"},
-        {"-0", "-0.00000"},
+        {"-0", "0"},  // zero has no sign
         {"1e3", "1000.0000"},
         {"  7abc", "7.00000"},
         {"123456789", "123456792"},  // the nearest 32-bit float
         {"1234.5", "1234.5000"},
         {"-2.5", "-2.50000"},
-        {"1e30", "100000001"},  // 1e30 as a float is 1000000015047466219876688855040
+        {"1e30", "1e30"},  // its "%3.5f" cut, 100000001, would read back as 1e8
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string("\"") + c.tecleado + "\"");
         EXPECT_EQ(mostrado(valorDeTexto(c.tecleado)), c.mostrado) << '"' << c.tecleado << '"';
     }
     EXPECT_EQ(valorDeTexto("0.1"), valorDeTexto("0.100000001"));  // same float
+}
+
+// Texts that read back as the very float the box holds: "%3.5f" cut to nine
+// cells where it does, else the shortest text that does.
+TEST(ValorDelFormulario, ElTextoMostradoSeLeeComoElValor) {
+    struct Caso {
+        float valor;
+        const char* mostrado;
+    } casos[] = {
+        {0.0f, "0.00000"},
+        {-0.0f, "0"},
+        {1e-38f, "1e-38"},
+        {-1e-38f, "-1e-38"},
+        {1e-45f, "1e-45"},  // the smallest float, subnormal
+        {-3.4e38f, "-3.4e38"},
+        {1e30f, "1e30"},
+        {0.1f, "0.10000"},
+        {-2.5f, "-2.50000"},
+        {1234.5f, "1234.5000"},
+        {123456792.0f, "123456792"},
+        {-12345678.0f, "-12345678"},
+        {99999.99f, "99999.992"},  // 99999.9921875
+        {1234567.9f, "1234567.9"},  // "%3.5f" cut would read back as 1234567.75
+        {100000000.0f, "100000000"},
+        {1e9f, "1e9"},
+        {-1e8f, "-1e8"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mostrado);
+        char texto[80];
+        textoValor(c.valor, texto, sizeof texto);
+        EXPECT_STREQ(texto, c.mostrado);
+        EXPECT_EQ(std::strtof(texto, nullptr), c.valor);  // the C library's reading, not the form's
+        EXPECT_EQ(valorDeTexto(texto), c.valor);
+    }
+}
+
+// Texts that read back as another float: "%3.5f" cut to nine cells while the
+// value it reads back as writes the same "%3.5f" (five decimals say enough of
+// it), and where no text of nine characters reads back as the float, the one
+// that reads back nearest.
+TEST(ValorDelFormulario, SinTextoExactoCincoDecimalesOElMasCercano) {
+    struct Caso {
+        float valor;
+        const char* mostrado;
+    } casos[] = {
+        {78.947365f, "78.94736"},  // an end the clipper computed
+        {0.12345679f, "0.12346"},
+        {0.000123f, "0.00012"},
+        {-0.00001f, "-0.00001"},
+        {2147483648.0f, "2.14748e9"},
+        {3.4028235e38f, "3.4028e38"},  // the largest float: "3.403e38" would read back as an infinity
+        {-123456792.0f, "-1.2346e8"},
+        {-0.12345679e-5f, "-1.235e-6"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(mostrado(c.valor), c.mostrado);
 }
 
 // Only blanks, a sign, digits, a point (or a comma in its place) with decimals and an

@@ -134,17 +134,23 @@ TEST_F(ListadoEnPantalla, CadaEtapaDeLaTransformacionResaltaSusLineas) {
     d.n = 3;
     d.x[0] = 10, d.y[0] = 10, d.x[1] = 110, d.y[1] = 60, d.x[2] = 110, d.y[2] = 10;
     const Limites lim{10, 10, 110, 60};
-    const std::vector<LineasPaso> esperadas = {{-1, -1, -1}, {0, 0, 0}, {1, 3, 3}, {4, 4, 4}, {5, 7, 6}};
+    // The factors' stage: without deformation the two factors and the choice of the
+    // smaller; with it the two factors alone, each axis keeping its own.
+    const std::vector<LineasPaso> sin = {{-1, -1, -1}, {0, 0, 0}, {1, 3, 3}, {4, 4, 4}, {5, 7, 6}};
+    std::vector<LineasPaso> con = sin;
+    con[2] = {1, 2, 1};
     const Listado& l = listadoVision();
     for (Deformacion modo : {Deformacion::sin, Deformacion::con})
         for (int k = 0; k < 2 * PASOS_VISION - 1; ++k) {
+            const std::vector<LineasPaso>& esperadas = modo == Deformacion::sin ? sin : con;
             // Forward to k, then back from the last stage.
             const int paso = k < PASOS_VISION ? k : 2 * PASOS_VISION - 2 - k;
-            SCOPED_TRACE("etapa " + std::to_string(paso) + (k < PASOS_VISION ? " adelante" : " atrás"));
+            SCOPED_TRACE(std::string(modo == Deformacion::sin ? "sin" : "con") + " deformación, etapa " +
+                         std::to_string(paso) + (k < PASOS_VISION ? " adelante" : " atrás"));
             std::vector<int> b(static_cast<std::size_t>(k < PASOS_VISION ? k : PASOS_VISION - 1), 1);
             if (k >= PASOS_VISION) b.insert(b.end(), static_cast<std::size_t>(k - PASOS_VISION + 1), 2);
             const LineasPaso e = esperadas[static_cast<std::size_t>(paso)];
-            const LineasPaso dado = lineasPasoVision(paso);
+            const LineasPaso dado = lineasPasoVision(modo, paso);
             EXPECT_EQ(dado.desde, e.desde);
             EXPECT_EQ(dado.hasta, e.hasta);
             EXPECT_EQ(dado.clave, e.clave);
@@ -191,7 +197,8 @@ std::vector<TextoConListado> textosDePrueba() {
     for (Deformacion modo : {Deformacion::sin, Deformacion::con}) {
         TrazaVision t;
         GEO_matrizVision(10, 10, 110, 60, {200, 100, 400, 400}, modo, &t);
-        for (int k = 0; k < PASOS_VISION; ++k) r.push_back({textoPasoVision(t, k), {&listadoVision(), lineasPasoVision(k)}});
+        for (int k = 0; k < PASOS_VISION; ++k)
+            r.push_back({textoPasoVision(t, k), {&listadoVision(), lineasPasoVision(modo, k)}});
     }
     return r;
 }
