@@ -162,18 +162,18 @@ clic 40 458
 formulario 100 50 300 200 0 100 400 150
 clic 320 340            # "Aceptar"
 escribe 1000            # E1's code, right
-clic 91 344             # "Seguir"
+clic 160 328            # "Seguir"
 escribe 0101            # E2's, wrong
 escribe 0101            # and wrong at the second try
 captura practica-error
 termina
-arranca --practica
+arranca --practica --alumno Ana
 principal
 clic 40 458
 formulario 100 50 300 200 0 100 400 150
 clic 320 340
-escribe 1000; clic 91 344
-escribe 0100; clic 91 344
+escribe 1000; clic 160 328
+escribe 0100; clic 160 328
 clic 500 60             # past the first step
 captura practica-pregunta
 termina
@@ -184,11 +184,11 @@ principal
 clic 40 458
 formulario 100 50 300 200 150 100 250 150
 clic 320 340
-escribe 0000; clic 91 344
-escribe 0000; clic 91 344
+escribe 0000; clic 160 328
+escribe 0000; clic 160 328
 clic 500 60             # past the first step
-clic 95 344             # "Aceptar"
-clic 91 360             # "Seguir"
+clic 167 328            # "Aceptar"
+clic 160 344            # "Seguir"
 clic 500 60             # past the last step
 captura practica-fin
 termina
