@@ -203,6 +203,14 @@ grep -qxF "Ana,2027-01-02 10:00:00,recorte,,,1,1,0,100.0" <<<"$resumen" || falla
 [ -s "$raiz/clase/resumen.png" ] || falla "prac5 --resumen no deja resumen.png en la carpeta del profesor"
 [ ! -e "$raiz/casa/prac5" ] || falla "--resumen prepara la carpeta de trabajo"
 
+# A sheet or a case named from the teacher's folder is read from there, though the
+# program runs in its working folder: its own fault is said, not that it is missing.
+printf 'recorte ventana 1 2 x 4 segmento 1 2 3 4\n' >"$raiz/clase/caso.txt"
+for o in --hoja --caso; do
+  (cd "$raiz/clase" && HOME="$raiz/casa" DISPLAY= "$lanzador" "$o" caso.txt >/dev/null 2>"$raiz/errores") || true
+  grep -qF "no es un número" "$raiz/errores" || falla "prac5 $o caso.txt no lee el de la carpeta del profesor: $(cat "$raiz/errores")"
+done
+
 # A working folder that cannot be made or written is reported, never a silent
 # failure: on standard error with code 1, in a terminal and without one. Each
 # case: a name, a HOME (set up below) and the reason.
