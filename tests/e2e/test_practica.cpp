@@ -189,6 +189,23 @@ TEST_F(PanelLibre, AntesLaVentanaQueElSegmento) {
     ASSERT_NO_FATAL_FAILURE(seVenLosExtremos("Pregunta 3 de 3", extremos, {270, 335}));
 }
 
+// A segment across the whole view, E1 below it: whatever place the panel takes
+// crosses the segment, and it leaves E2, at the view's top, in sight.
+TEST_F(PanelLibre, CruzaElSegmentoPeroNoTapaSuExtremo) {
+    ASSERT_NO_FATAL_FAILURE(recorteDeHoja("recorte ventana 100 100 400 300 segmento 50 420 450 20"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 1 de", "1001\n"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 2 de", "0110\n"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+    for (const auto& [pregunta, boton] : {std::pair{"Pregunta 3 de", "Recortar"}, std::pair{"Pregunta 4 de", "E1"},
+                                          std::pair{"Pregunta 5 de", "izquierda"}}) {
+        ASSERT_TRUE(esperaPanel(pregunta)) << "no se pregunta " << pregunta;
+        ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+        EXPECT_EQ(enLaVista(452, 20), enPantalla(BLANCO)) << pregunta << ": el panel tapa E2 = (450, 20)";
+        ASSERT_NO_FATAL_FAILURE(eligeBoton(boton));
+        ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modos, PanelLibre,
                          ::testing::Values(CasoLugar{"En640", FILA_640, 640, 480},
                                            CasoLugar{"En1280", FILA_1280, 1280, 1024}),
