@@ -179,9 +179,12 @@ void reencaja(Presentacion& p, int anchoVentana, int altoVentana) {
     p.encaje = presentacion::encaja(SCREEN_W, SCREEN_H, anchoVentana, altoVentana);
 }
 
+// Pending too: a resize or exposure handled after a wait's own frame, just before
+// it sleeps, must not wait for the next input to be shown.
 void repintaYa(Presentacion& p) {
     p.completa = true;
     p.ultimoCuadro = -1;
+    p.pendiente = true;
 }
 
 // Shows what changed, at most once per display frame; a change drawn within a

@@ -14,6 +14,10 @@ namespace e2e {
 // Generous deadlines: they only matter when something is wrong, and parallel runs
 // on a loaded machine must not turn into failures.
 inline constexpr int PLAZO_MS = 10'000;
+// Start-up up to the first picture has its own: a cold start under wine (its
+// server and services brought up anew) on a busy machine takes more than PLAZO_MS,
+// and the wait still ends as soon as the title is there.
+inline constexpr int PLAZO_ARRANQUE_MS = 40'000;
 // How long "nothing happens" is watched for.
 inline constexpr int CALMA_MS = 600;
 
@@ -35,7 +39,7 @@ inline void aparcaPuntero(Servidor& s) {
 
 // Waits until the title picture is on the screen, pointer parked (the rectangles
 // given are not compared: what a language other than Spanish adds to it).
-inline bool esperaTitulo(Servidor& s, int ms = PLAZO_MS, std::vector<Rect> ignorar = {}) {
+inline bool esperaTitulo(Servidor& s, int ms = PLAZO_ARRANQUE_MS, std::vector<Rect> ignorar = {}) {
     ignorar.push_back(zonaPuntero(ESQUINA_X, ESQUINA_Y));
     if (!esperaQue([&] { return s.tamanoVentana().has_value(); }, ms)) return false;
     // The program may not take pointer motion yet while its window is new: park the
@@ -110,7 +114,7 @@ class ConPrograma : public ::testing::Test {
     void arrancaHastaTitulo(Programa& prog, const std::vector<std::string>& argumentos) {
         ASSERT_FALSE(imagenTitulo().px.empty()) << "falta prac5.pcx en " << carpetaRecursos();
         ASSERT_TRUE(prog.arranca(argumentos));
-        ASSERT_TRUE(esperaTitulo(s, PLAZO_MS, tituloSinComparar))
+        ASSERT_TRUE(esperaTitulo(s, PLAZO_ARRANQUE_MS, tituloSinComparar))
             << "el título no aparece; salida: " << prog.salida() << prog.errores();
     }
     // The click on the title once the program waits there (a press that comes
