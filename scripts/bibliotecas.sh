@@ -59,7 +59,9 @@ case "$objetivo" in
     prefijo=$construccion/deps/web
     # Debian's emcc finds its own node modules only here.
     export NODE_PATH=/usr/share/nodejs EM_PKG_CONFIG_PATH=$prefijo/lib/pkgconfig
-    export CFLAGS="-O2" CXXFLAGS="-O2"
+    # Built for size: the page's weight is what a first visit waits for, and its
+    # drawing keeps up with the screen all the same (web/medidas.mjs).
+    export CFLAGS="-Oz" CXXFLAGS="-Oz"
     compilador() { emcc --version | head -n 1; }
     # Every check of a configure step is a small CMake project that reads
     # Emscripten's toolchain file again: handed the compiler's versions, it does not
@@ -72,7 +74,8 @@ case "$objetivo" in
       sufijo=$(em-config LLVM_ADD_VERSION)
       case "$sufijo" in None | "") sufijo="" ;; *) sufijo=-$sufijo ;; esac
       emcmake cmake -DCMAKE_TRY_COMPILE_PLATFORM_VARIABLES="CMAKE_C_COMPILER_VERSION;CMAKE_CXX_COMPILER_VERSION;EMSCRIPTEN_VERSION" \
-        -DCMAKE_AR="$llvm/llvm-ar$sufijo" -DCMAKE_RANLIB="$llvm/llvm-ranlib$sufijo" "$@"
+        -DCMAKE_AR="$llvm/llvm-ar$sufijo" -DCMAKE_RANLIB="$llvm/llvm-ranlib$sufijo" \
+        -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" "$@"
     }
     ;;
   *) uso ;;
@@ -146,7 +149,7 @@ sdl2_windows() {
 # not apply.
 sdl2_web() {
   con_cmake "${sdl2_opciones[@]}" -DSDL_THREADS=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOADSO=OFF -DSDL_RENDER=OFF \
-    -DCMAKE_C_FLAGS="-O2 -DSDL_LEAN_AND_MEAN=1" \
+    -DCMAKE_C_FLAGS="-O2 -DSDL_LEAN_AND_MEAN=1" -DCMAKE_C_FLAGS_RELEASE="-O3 -DNDEBUG" \
     -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DHAVE_LIBICONV= -DHAVE_NO_UNDEFINED=
 }
 
@@ -161,7 +164,7 @@ compila_zlib_web() {
   mkdir -p "$obra" && cp "$arbol/zconf.h.in" "$obra/zconf.h" &&
     for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
              inftrees trees uncompr zutil; do
-      echo "emcc -O2 -DHAVE_UNISTD_H -I$obra -c $arbol/$c.c -o $obra/$c.o"
+      echo "emcc -Oz -DHAVE_UNISTD_H -I$obra -c $arbol/$c.c -o $obra/$c.o"
     done | xargs -P "$trabajos" -I{} sh -c '{}'
 }
 instala_zlib_web() {
@@ -187,9 +190,15 @@ png_web() {
 allegro_opciones=(-DSHARED=OFF -DWANT_EXAMPLES=OFF -DWANT_TOOLS=OFF -DWANT_TESTS=OFF -DWANT_ALLEGROGL=OFF
   -DWANT_LOADPNG=OFF -DWANT_LOGG=OFF -DWANT_JPGALLEG=OFF -DWANT_DOCS=OFF)
 allegro_windows() { con_cmake "${allegro_opciones[@]}"; }
+# For the page, from a copy of the tree with scripts/allegro-web.patch: only what
+# the page calls (8-bit drawing), a third of the library's weight there.
 allegro_web() {
-  con_cmake "${allegro_opciones[@]}" -DRT_LIBRARY=c -DWANT_X11=OFF -DWANT_MODULES=OFF -DWANT_OSS=OFF \
+  local copia=$obra.fuente
+  rm -rf "$copia"
+  paso parchear sh -c 'cp -r "$1" "$2" && patch -d "$2" -p1 <"$3"' - "$arbol" "$copia" "$raiz/scripts/allegro-web.patch"
+  arbol=$copia con_cmake "${allegro_opciones[@]}" -DRT_LIBRARY=c -DWANT_X11=OFF -DWANT_MODULES=OFF -DWANT_OSS=OFF \
     -DWANT_ALSA=OFF -DWANT_JACK=OFF -DWANT_SGIAUDIO=OFF -DWANT_LINUX_CONSOLE=OFF
+  rm -rf "$copia"
 }
 
 gtest_windows() { con_cmake -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON -Dgtest_disable_pthreads=OFF; }
@@ -207,7 +216,9 @@ for b in "${bibliotecas[@]}"; do
       falla "traer la fuente" "$fuentes/$paquete.log"
   fi
   sello=$prefijo/.$nombre
-  huella=$( { version "$paquete"; compilador; cat "$esta"; } | sha256sum | cut -c1-16)
+  # A library's patch for a target (scripts/<name>-<target>.patch) is a part of it.
+  parche=$raiz/scripts/$nombre-$objetivo.patch
+  huella=$( { version "$paquete"; compilador; cat "$esta"; [ ! -f "$parche" ] || cat "$parche"; } | sha256sum | cut -c1-16)
   if [ "$(cat "$sello" 2>/dev/null)" = "$huella" ]; then continue; fi
   echo "Compilando $nombre para $objetivo"
   registro=$construccion/deps/$(basename "$prefijo")-$nombre.log
