@@ -102,6 +102,14 @@ paso() {
   echo "  $nombre para $objetivo, $que: $((SECONDS - desde)) s" >&2
 }
 
+# The library's tree, copied into its build folder (and removed with it) with
+# its patch for the target (scripts/<name>-<target>.patch). The build itself
+# goes beside the copy: the caller says `local obra=$obra/obra`.
+parcheado() {
+  paso parchear sh -c 'mkdir -p "$2" && cp -r "$1/." "$2" && patch -d "$2" -p1 <"$3"' - "$arbol" "$obra/fuente" "$parche"
+  arbol=$obra/fuente
+}
+
 # A library with CMake from its tree, with the given options, into the prefix.
 con_cmake() {
   paso configurar configura -S "$arbol" -B "$obra" -DCMAKE_BUILD_TYPE=Release \
@@ -146,8 +154,11 @@ sdl2_windows() {
 # SDL_config.h (Emscripten's C library declares only what it has; a symbol it
 # lacked would fail the page's link). iconv, which compiling alone would take for a
 # library of its own, is in that C library; the shared library's link check does
-# not apply.
+# not apply. Its resampler's filter is computed when first used, not shipped
+# (scripts/sdl2-web.patch).
 sdl2_web() {
+  parcheado
+  local obra=$obra/obra
   con_cmake "${sdl2_opciones[@]}" -DSDL_THREADS=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOADSO=OFF -DSDL_RENDER=OFF \
     -DCMAKE_C_FLAGS="-O2 -DSDL_LEAN_AND_MEAN=1" -DCMAKE_C_FLAGS_RELEASE="-O3 -DNDEBUG" \
     -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DHAVE_LIBICONV= -DHAVE_NO_UNDEFINED=
@@ -155,7 +166,8 @@ sdl2_web() {
 
 # zlib: on Windows Debian's mingw zlib (libz-mingw-w64-dev) is used as it is. For
 # the page: Debian's tree lacks what its CMake expects; its C files compile as
-# they are.
+# they are, with the CRC's tables made when first used rather than shipped (some
+# 20 KB of numbers that do not compress; the page has one thread).
 zlib_web() {
   paso compilar compila_zlib_web
   paso instalar instala_zlib_web
@@ -164,7 +176,7 @@ compila_zlib_web() {
   mkdir -p "$obra" && cp "$arbol/zconf.h.in" "$obra/zconf.h" &&
     for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
              inftrees trees uncompr zutil; do
-      echo "emcc -Oz -DHAVE_UNISTD_H -I$obra -c $arbol/$c.c -o $obra/$c.o"
+      echo "emcc -Oz -DHAVE_UNISTD_H -DDYNAMIC_CRC_TABLE -I$obra -c $arbol/$c.c -o $obra/$c.o"
     done | xargs -P "$trabajos" -I{} sh -c '{}'
 }
 instala_zlib_web() {
@@ -193,12 +205,10 @@ allegro_windows() { con_cmake "${allegro_opciones[@]}"; }
 # For the page, from a copy of the tree with scripts/allegro-web.patch: only what
 # the page calls (8-bit drawing), a third of the library's weight there.
 allegro_web() {
-  local copia=$obra.fuente
-  rm -rf "$copia"
-  paso parchear sh -c 'cp -r "$1" "$2" && patch -d "$2" -p1 <"$3"' - "$arbol" "$copia" "$raiz/scripts/allegro-web.patch"
-  arbol=$copia con_cmake "${allegro_opciones[@]}" -DRT_LIBRARY=c -DWANT_X11=OFF -DWANT_MODULES=OFF -DWANT_OSS=OFF \
+  parcheado
+  local obra=$obra/obra
+  con_cmake "${allegro_opciones[@]}" -DRT_LIBRARY=c -DWANT_X11=OFF -DWANT_MODULES=OFF -DWANT_OSS=OFF \
     -DWANT_ALSA=OFF -DWANT_JACK=OFF -DWANT_SGIAUDIO=OFF -DWANT_LINUX_CONSOLE=OFF
-  rm -rf "$copia"
 }
 
 gtest_windows() { con_cmake -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON -Dgtest_disable_pthreads=OFF; }

@@ -2,8 +2,7 @@
 // every byte the server sends until the offline worker holds the page (the page's
 // own requests, en.mo too in English, and the worker's), each file's weight
 // gzipped as a host would send it. Each file's bytes come once, and the whole is
-// at most 300 KB in Spanish; in English, which fetches its catalogue too, still
-// some KB above that, its ceiling keeps it from growing.
+// at most 300 KB in either language (English fetches its catalogue too).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -11,8 +10,10 @@ import { test } from 'node:test';
 import zlib from 'node:zlib';
 import { abreNavegador, PAGINA, PLAZO_MS, sirvePagina } from './arnes.mjs';
 
-for (const [idioma, consulta, limiteKB] of [['español', '', 300], ['inglés', '?lang=en', 311]]) {
-  test(`la primera visita en ${idioma} trae cada archivo una vez y pesa a lo sumo ${limiteKB} KB`, async (t) => {
+const LIMITE = 300 * 1024;
+
+for (const [idioma, consulta] of [['español', ''], ['inglés', '?lang=en']]) {
+  test(`la primera visita en ${idioma} trae cada archivo una vez y pesa a lo sumo 300 KB`, async (t) => {
     const enviados = [];
     const servidor = await sirvePagina(PAGINA, { comoAlojamiento: true, enviados });
     const chromium = await abreNavegador();
@@ -38,7 +39,7 @@ for (const [idioma, consulta, limiteKB] of [['español', '', 300], ['inglés', '
       const cifras = `${idioma}: ${(total / 1024).toFixed(1)} KB gzip -9 (${partes.join(', ')})`;
       t.diagnostic(cifras);
       assert.equal(veces['/en.mo'], idioma === 'inglés' ? 1 : undefined, lista);
-      assert.ok(total <= limiteKB * 1024, cifras);
+      assert.ok(total <= LIMITE, cifras);
       await contexto.close();
     } finally {
       await chromium.cierra();
