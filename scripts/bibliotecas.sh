@@ -59,7 +59,9 @@ case "$objetivo" in
     prefijo=$construccion/deps/web
     # Debian's emcc finds its own node modules only here.
     export NODE_PATH=/usr/share/nodejs EM_PKG_CONFIG_PATH=$prefijo/lib/pkgconfig
-    export CFLAGS="-O2" CXXFLAGS="-O2"
+    # Built for size: the page's weight is what a first visit waits for, and its
+    # drawing keeps up with the screen all the same (web/medidas.mjs).
+    export CFLAGS="-Oz" CXXFLAGS="-Oz"
     compilador() { emcc --version | head -n 1; }
     # Every check of a configure step is a small CMake project that reads
     # Emscripten's toolchain file again: handed the compiler's versions, it does not
@@ -72,7 +74,8 @@ case "$objetivo" in
       sufijo=$(em-config LLVM_ADD_VERSION)
       case "$sufijo" in None | "") sufijo="" ;; *) sufijo=-$sufijo ;; esac
       emcmake cmake -DCMAKE_TRY_COMPILE_PLATFORM_VARIABLES="CMAKE_C_COMPILER_VERSION;CMAKE_CXX_COMPILER_VERSION;EMSCRIPTEN_VERSION" \
-        -DCMAKE_AR="$llvm/llvm-ar$sufijo" -DCMAKE_RANLIB="$llvm/llvm-ranlib$sufijo" "$@"
+        -DCMAKE_AR="$llvm/llvm-ar$sufijo" -DCMAKE_RANLIB="$llvm/llvm-ranlib$sufijo" \
+        -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" "$@"
     }
     ;;
   *) uso ;;
@@ -97,6 +100,14 @@ paso() {
   shift
   "$@" >>"$registro" 2>&1 || falla "$que" "$registro"
   echo "  $nombre para $objetivo, $que: $((SECONDS - desde)) s" >&2
+}
+
+# The library's tree, copied into its build folder (and removed with it) with
+# its patch for the target (scripts/<name>-<target>.patch). The build itself
+# goes beside the copy: the caller says `local obra=$obra/obra`.
+parcheado() {
+  paso parchear sh -c 'mkdir -p "$2" && cp -r "$1/." "$2" && patch -d "$2" -p1 <"$3"' - "$arbol" "$obra/fuente" "$parche"
+  arbol=$obra/fuente
 }
 
 # A library with CMake from its tree, with the given options, into the prefix.
@@ -143,16 +154,20 @@ sdl2_windows() {
 # SDL_config.h (Emscripten's C library declares only what it has; a symbol it
 # lacked would fail the page's link). iconv, which compiling alone would take for a
 # library of its own, is in that C library; the shared library's link check does
-# not apply.
+# not apply. Its resampler's filter is computed when first used, not shipped
+# (scripts/sdl2-web.patch).
 sdl2_web() {
+  parcheado
+  local obra=$obra/obra
   con_cmake "${sdl2_opciones[@]}" -DSDL_THREADS=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOADSO=OFF -DSDL_RENDER=OFF \
-    -DCMAKE_C_FLAGS="-O2 -DSDL_LEAN_AND_MEAN=1" \
+    -DCMAKE_C_FLAGS="-O2 -DSDL_LEAN_AND_MEAN=1" -DCMAKE_C_FLAGS_RELEASE="-O3 -DNDEBUG" \
     -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DHAVE_LIBICONV= -DHAVE_NO_UNDEFINED=
 }
 
 # zlib: on Windows Debian's mingw zlib (libz-mingw-w64-dev) is used as it is. For
 # the page: Debian's tree lacks what its CMake expects; its C files compile as
-# they are.
+# they are, with the CRC's tables made when first used rather than shipped (some
+# 20 KB of numbers that do not compress; the page has one thread).
 zlib_web() {
   paso compilar compila_zlib_web
   paso instalar instala_zlib_web
@@ -161,7 +176,7 @@ compila_zlib_web() {
   mkdir -p "$obra" && cp "$arbol/zconf.h.in" "$obra/zconf.h" &&
     for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
              inftrees trees uncompr zutil; do
-      echo "emcc -O2 -DHAVE_UNISTD_H -I$obra -c $arbol/$c.c -o $obra/$c.o"
+      echo "emcc -Oz -DHAVE_UNISTD_H -DDYNAMIC_CRC_TABLE -I$obra -c $arbol/$c.c -o $obra/$c.o"
     done | xargs -P "$trabajos" -I{} sh -c '{}'
 }
 instala_zlib_web() {
@@ -187,7 +202,11 @@ png_web() {
 allegro_opciones=(-DSHARED=OFF -DWANT_EXAMPLES=OFF -DWANT_TOOLS=OFF -DWANT_TESTS=OFF -DWANT_ALLEGROGL=OFF
   -DWANT_LOADPNG=OFF -DWANT_LOGG=OFF -DWANT_JPGALLEG=OFF -DWANT_DOCS=OFF)
 allegro_windows() { con_cmake "${allegro_opciones[@]}"; }
+# For the page, from a copy of the tree with scripts/allegro-web.patch: only what
+# the page calls (8-bit drawing), a third of the library's weight there.
 allegro_web() {
+  parcheado
+  local obra=$obra/obra
   con_cmake "${allegro_opciones[@]}" -DRT_LIBRARY=c -DWANT_X11=OFF -DWANT_MODULES=OFF -DWANT_OSS=OFF \
     -DWANT_ALSA=OFF -DWANT_JACK=OFF -DWANT_SGIAUDIO=OFF -DWANT_LINUX_CONSOLE=OFF
 }
@@ -207,7 +226,9 @@ for b in "${bibliotecas[@]}"; do
       falla "traer la fuente" "$fuentes/$paquete.log"
   fi
   sello=$prefijo/.$nombre
-  huella=$( { version "$paquete"; compilador; cat "$esta"; } | sha256sum | cut -c1-16)
+  # A library's patch for a target (scripts/<name>-<target>.patch) is a part of it.
+  parche=$raiz/scripts/$nombre-$objetivo.patch
+  huella=$( { version "$paquete"; compilador; cat "$esta"; [ ! -f "$parche" ] || cat "$parche"; } | sha256sum | cut -c1-16)
   if [ "$(cat "$sello" 2>/dev/null)" = "$huella" ]; then continue; fi
   echo "Compilando $nombre para $objetivo"
   registro=$construccion/deps/$(basename "$prefijo")-$nombre.log

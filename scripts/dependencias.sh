@@ -15,7 +15,7 @@ programa=(
   dpkg-dev help2man locales gettext
 )
 windows=(g++-mingw-w64-x86-64 libz-mingw-w64-dev nsis)
-web=(emscripten)
+web=(emscripten binaryen terser)
 pruebas=(
   clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev

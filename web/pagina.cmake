@@ -34,6 +34,25 @@ target_link_options(prac5 PRIVATE
   "--exclude-file=${PRAC5_CARPETA}/en.mo")
 set_property(TARGET prac5 APPEND PROPERTY LINK_DEPENDS ${_datos} "${CMAKE_SOURCE_DIR}/web/sin_espera.txt"
   "${CMAKE_SOURCE_DIR}/web/funciones_sdl.txt")
+# Emscripten's glue with its own names shortened (Debian's terser): a quarter
+# less to fetch. Only `Module` is the page's; the rest is the glue's own, and the
+# program reaches it through the import object's keys, which stay.
+find_program(PRAC5_TERSER terser)
+if(NOT PRAC5_TERSER)
+  message(FATAL_ERROR "Falta terser: instala el paquete terser (scripts/dependencias.sh --web).")
+endif()
+# The program's code optimized for size again until it no longer shrinks (emcc's
+# link makes one pass): a few KB less, with the features the page already uses.
+find_program(PRAC5_WASM_OPT wasm-opt)
+if(NOT PRAC5_WASM_OPT)
+  message(FATAL_ERROR "Falta wasm-opt: instala el paquete binaryen (scripts/dependencias.sh --web).")
+endif()
+add_custom_command(TARGET prac5 POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${PRAC5_TERSER} "$<TARGET_FILE:prac5>" --compress passes=2
+    --mangle --enclose Module:Module -o "$<TARGET_FILE:prac5>"
+  COMMAND ${PRAC5_WASM_OPT} -Oz --converge --enable-sign-ext --enable-mutable-globals "${PRAC5_PAGINA}/prac5.wasm"
+    -o "${PRAC5_PAGINA}/prac5.wasm"
+  VERBATIM)
 
 # The page and its scripts without their comments and indentation: what a reader
 # needs is in web/. Written only when changed, so that what depends on them is
@@ -72,13 +91,16 @@ add_custom_target(catalogo_pagina ALL DEPENDS "${PRAC5_PAGINA}/en.mo")
 # build must make it first.
 add_dependencies(catalogo_pagina recursos)
 add_dependencies(prac5 catalogo_pagina)
-# The offline worker's key follows the page's files.
+# The offline worker's key follows the page's files; the worker, too, without its
+# comments.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/sw.js")
+prac5_sin_comentarios("${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_BINARY_DIR}/sw.js")
 add_custom_command(OUTPUT "${PRAC5_PAGINA}/sw.js"
-  COMMAND ${CMAKE_COMMAND} -DPAGINA=${PRAC5_PAGINA} -DPLANTILLA=${CMAKE_SOURCE_DIR}/web/sw.js
+  COMMAND ${CMAKE_COMMAND} -DPAGINA=${PRAC5_PAGINA} -DPLANTILLA=${CMAKE_BINARY_DIR}/sw.js
     -P ${CMAKE_SOURCE_DIR}/web/clave.cmake
   DEPENDS prac5 "$<TARGET_FILE:prac5>" "${PRAC5_PAGINA}/index.html" "${PRAC5_PAGINA}/manifest.webmanifest"
     "${PRAC5_PAGINA}/idioma.js" "${PRAC5_PAGINA}/enlace.js" "${PRAC5_PAGINA}/encuadre.js" "${PRAC5_PAGINA}/barra.js" "${PRAC5_PAGINA}/tactil.js"
     "${PRAC5_PAGINA}/en.mo"
-    "${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_SOURCE_DIR}/web/clave.cmake"
+    "${CMAKE_BINARY_DIR}/sw.js" "${CMAKE_SOURCE_DIR}/web/clave.cmake"
   VERBATIM)
 add_custom_target(pagina DEPENDS "${PRAC5_PAGINA}/sw.js")

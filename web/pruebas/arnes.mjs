@@ -137,16 +137,29 @@ const TIPOS = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
   '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 
 // Serves the page's folder on the loopback; the address, and a function that stops it.
-export async function sirvePagina(carpeta = PAGINA) {
+// By default nothing is kept by the browser's cache. With `comoAlojamiento`, each
+// file is served as a static host does: with a validator, revalidated on every
+// use, and a copy the browser still holds costs a 304 without the file's bytes.
+// `enviados` (an array) gets each answer: its path, status and the file's bytes.
+export async function sirvePagina(carpeta = PAGINA, { comoAlojamiento = false, enviados = null } = {}) {
   const servidor = http.createServer((pide, responde) => {
     const ruta = decodeURIComponent(new URL(pide.url, 'http://x').pathname);
     const archivo = path.join(carpeta, ruta === '/' ? 'index.html' : path.normalize(ruta));
     if (!archivo.startsWith(carpeta) || !fs.existsSync(archivo) || !fs.statSync(archivo).isFile()) {
+      enviados?.push({ ruta, estado: 404, bytes: 0 });
       responde.writeHead(404).end();
       return;
     }
+    const { size, mtimeMs } = fs.statSync(archivo);
+    const validador = `"${size}-${Math.trunc(mtimeMs)}"`;
+    if (comoAlojamiento && pide.headers['if-none-match'] === validador) {
+      enviados?.push({ ruta, estado: 304, bytes: 0 });
+      responde.writeHead(304, { ETag: validador, 'Cache-Control': 'no-cache' }).end();
+      return;
+    }
+    enviados?.push({ ruta, estado: 200, bytes: size });
     responde.writeHead(200, { 'Content-Type': TIPOS[path.extname(archivo)] || 'application/octet-stream',
-      'Cache-Control': 'no-store' });
+      ...(comoAlojamiento ? { ETag: validador, 'Cache-Control': 'no-cache' } : { 'Cache-Control': 'no-store' }) });
     fs.createReadStream(archivo).pipe(responde);
   });
   servidor.listen(0, '127.0.0.1');
