@@ -26,6 +26,11 @@
 namespace e2e {
 namespace {
 
+// Wine's server told to end, and waited for until it has: a wine process started
+// while the old server is still going away can join it and lose it half way
+// ("wine client error"), which a loaded machine makes likely.
+void terminaWine() { std::system("wineserver -k >/dev/null 2>&1; wineserver -w >/dev/null 2>&1"); }
+
 namespace fs = std::filesystem;
 
 fs::path lanzadorWine() { return PRAC5_LANZADOR_WINE; }
@@ -157,7 +162,7 @@ class EnWine : public ::testing::Test {
     }
     // Each test's own wine session on its own server: the desktop process of the
     // one before is gone.
-    void TearDown() override { std::system("wineserver -k >/dev/null 2>&1"); }
+    void TearDown() override { terminaWine(); }
 };
 
 // What the program's executable asks Windows for: only DLLs every Windows has, so
@@ -373,7 +378,7 @@ TEST_F(EnWine, ElInstaladorInstalaArrancaYSeDesinstala) {
                                                   "Práctica 5 de ZOLT.lnk", "Práctica de examen.lnk"}));
 
     // The program's own wine session, on its server.
-    std::system("wineserver -k >/dev/null 2>&1");
+    terminaWine();
     setenv("PRAC5_EXE", (instalado / "prac5.exe").c_str(), 1);
     {
         Sesion instalada(lanzadorWine());
@@ -384,7 +389,7 @@ TEST_F(EnWine, ElInstaladorInstalaArrancaYSeDesinstala) {
         instalada.s.combinacion({XK_Control_L, XK_Shift_L, XK_Escape});
         EXPECT_TRUE(instalada.p.esperaFin(PLAZO_MS).has_value());
     }
-    std::system("wineserver -k >/dev/null 2>&1");
+    terminaWine();
 
     // Each of the program's entries opened as the Start menu opens it (its target,
     // with its arguments), on a screen where only the picture's own size fits: past
@@ -408,7 +413,7 @@ TEST_F(EnWine, ElInstaladorInstalaArrancaYSeDesinstala) {
             desdeElMenu.s.combinacion({XK_Control_L, XK_Shift_L, XK_Escape});
             EXPECT_EQ(desdeElMenu.p.esperaFin(PLAZO_MS), 0);
         }
-        std::system("wineserver -k >/dev/null 2>&1");
+        terminaWine();
     }
 
     ASSERT_EQ(std::system(("wine '" + (instalado / "desinstalar.exe").string() + "' /S").c_str()), 0);
