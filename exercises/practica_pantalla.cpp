@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
+#include <cstdarg>
 #include <optional>
 #include <utility>
 #include <string>
@@ -325,18 +325,14 @@ void preguntaPaso(void* datos, int paso, const EscenaExamen& e) {
     if (respondidas(s.practica) > 0) estado(s, true);
 }
 
-// A text of the catalogue with its "%s" replaced by the value, in order: the
-// translation is only text, never a format.
-std::string rellena(const char* plantilla, std::initializer_list<std::string> valores) {
-    std::string r = plantilla;
-    std::size_t desde = 0;
-    for (const std::string& v : valores) {
-        const std::size_t en = r.find("%s", desde);
-        if (en == std::string::npos) break;
-        r.replace(en, 2, v);
-        desde = en + v.size();
-    }
-    return r;
+// A text of the catalogue, formatted (the catalogue keeps only translations with
+// their original's conversions), of any length.
+std::string rellena(const char* formato, ...) {
+    std::va_list a;
+    va_start(a, formato);
+    std::string t = PLAT_formatea(formato, a);
+    va_end(a);
+    return t;
 }
 
 // The student's name in the font's characters ('?' for one it lacks).
@@ -354,10 +350,10 @@ std::string nombreEnPantalla(const char* utf8) {
 std::string guardaResultados(const Sesion& s) {
     const GuardadoPractica g = guardaPractica(s.practica, s.contexto, ARCHIVO_PRACTICA, s.inicio.c_str());
     const std::string archivo = nombreEnPantalla(g.archivo.c_str());
-    std::string texto = g.error ? rellena("No se pudo guardar %s: %s"_tr, {archivo, std::strerror(g.error)})
-                                : rellena("Las respuestas se han añadido a %s."_tr, {archivo});
+    std::string texto = g.error ? rellena("No se pudo guardar %s: %s"_tr, archivo.c_str(), std::strerror(g.error))
+                                : rellena("Las respuestas se han añadido a %s."_tr, archivo.c_str());
     if (g.otroArchivo)
-        texto = rellena("%s es de otro formato."_tr, {ARCHIVO_PRACTICA}) + " " + texto;
+        texto = rellena("%s es de otro formato."_tr, ARCHIVO_PRACTICA) + " " + texto;
     if (g.error || g.otroArchivo) {
         std::fprintf(stderr, "prac5: %s\n", PLAT_utf8(texto.c_str()).c_str());
         std::fflush(stderr);
@@ -411,7 +407,7 @@ void finPractica(void* datos, Recuadro marco, Recuadro contenido) {
     const std::string puntos = textoAciertos(s.practica);
     const bool hay = respondidas(s.practica) > 0;
     const std::string archivo = hay ? guardaResultados(s) : "No había nada que preguntar ni que guardar."_tr;
-    const std::string alumno = rellena("Alumno: %s"_tr, {nombreEnPantalla(s.contexto.alumno)});
+    const std::string alumno = rellena("Alumno: %s"_tr, nombreEnPantalla(s.contexto.alumno).c_str());
     estado(s, false);  // the clicks now go to the panels' buttons
     repaso(s, marco, contenido);
     const Opcion fin[] = {{"Repetir este caso"_tr, static_cast<int>(Despues::repetir)},

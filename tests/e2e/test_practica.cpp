@@ -375,16 +375,7 @@ TEST_F(Practica, UnaTransformacionConUnaFraccionHastaLaNota) {
 TEST_F(Practica, UnArchivoQueNoSePuedeEscribirSeDice) {
     std::filesystem::create_directory(p.carpeta() / "practica.csv");
     ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--alumno", "Ana"}));
-    ASSERT_NO_FATAL_FAILURE(abreRecorte());
-    const std::vector<std::string> dentro{"100", "50", "300", "200", "150", "100", "250", "150"};
-    for (std::size_t i = 0; i < dentro.size(); ++i)
-        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), dentro[i]));
-    pulsa(ACEPTAR_X, ACEPTAR_Y);
-    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 1 de 3", "0000\n"));
-    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 2 de 3", "0000\n"));
-    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
-    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 3 de 3", "Aceptar"));
-    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 1"));
+    ASSERT_NO_FATAL_FAILURE(recorteDentro());
     ASSERT_TRUE(esperaPanel("Fin de la práctica"_437));
     EXPECT_TRUE(esperaLinea("Aciertos: 3 de 3."));
     const std::string motivo = std::string("No se pudo guardar practica.csv: ") + std::strerror(EISDIR);
