@@ -2,7 +2,8 @@
 // canvas keeps its CSS size equal to the picture's and is scaled by a transform,
 // which the compositor applies exactly: a CSS width of 640 / 3 px would be kept
 // by the layout as 213.328125 px (it counts in 64ths), and one column of the
-// picture would be lost on the screen at ratio 3.
+// picture would be lost on the screen at ratio 3. Node's tests read it too
+// (module.exports).
 'use strict';
 const prac5Encuadre = (() => {
   // The least CSS px per picture pixel that a text of the program's font can be
@@ -116,3 +117,5 @@ const prac5Encuadre = (() => {
   return { LEGIBLE, pasoExacto, encaja, reglaInicial, clase, girarAgranda, TODA, zoomMaximo, limita, pellizca,
     sitioLupa, enmarca };
 })();
+
+if (typeof module === 'object' && module.exports) module.exports = prac5Encuadre;

@@ -76,9 +76,12 @@ configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-256.png" "${PRAC5_PAG
 configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-enmascarable-512.png" "${PRAC5_PAGINA}/icono-enmascarable-512.png"
   COPYONLY)
 configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-apple-180.png" "${PRAC5_PAGINA}/icono-apple-180.png" COPYONLY)
-# The page's language and its catalogue, which the page reads beside it too; the
-# cases given in its address.
-foreach(_guion idioma.js enlace.js encuadre.js barra.js tactil.js)
+# The page's scripts, one job to a file (index.html names them): they are
+# minified here, and the offline worker keeps them (clave.cmake writes their list
+# into sw.js).
+set(PRAC5_GUIONES_PAGINA estado.js guarda.js vista.js puntero.js teclado.js controles.js descargas.js sinred.js
+  programa.js idioma.js enlace.js encuadre.js barra.js tactil.js)
+foreach(_guion ${PRAC5_GUIONES_PAGINA})
   # Read at configure time: an edit to the script configures anew.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/${_guion}")
   prac5_sin_comentarios("${CMAKE_SOURCE_DIR}/web/${_guion}" "${PRAC5_PAGINA}/${_guion}")
@@ -95,11 +98,13 @@ add_dependencies(prac5 catalogo_pagina)
 # comments.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/sw.js")
 prac5_sin_comentarios("${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_BINARY_DIR}/sw.js")
+list(TRANSFORM PRAC5_GUIONES_PAGINA PREPEND "${PRAC5_PAGINA}/" OUTPUT_VARIABLE _guiones_hechos)
+string(REPLACE ";" "," _guiones "${PRAC5_GUIONES_PAGINA}")
 add_custom_command(OUTPUT "${PRAC5_PAGINA}/sw.js"
-  COMMAND ${CMAKE_COMMAND} -DPAGINA=${PRAC5_PAGINA} -DPLANTILLA=${CMAKE_BINARY_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DPAGINA=${PRAC5_PAGINA} -DPLANTILLA=${CMAKE_BINARY_DIR}/sw.js -DGUIONES=${_guiones}
     -P ${CMAKE_SOURCE_DIR}/web/clave.cmake
   DEPENDS prac5 "$<TARGET_FILE:prac5>" "${PRAC5_PAGINA}/index.html" "${PRAC5_PAGINA}/manifest.webmanifest"
-    "${PRAC5_PAGINA}/idioma.js" "${PRAC5_PAGINA}/enlace.js" "${PRAC5_PAGINA}/encuadre.js" "${PRAC5_PAGINA}/barra.js" "${PRAC5_PAGINA}/tactil.js"
+    ${_guiones_hechos}
     "${PRAC5_PAGINA}/en.mo"
     "${CMAKE_BINARY_DIR}/sw.js" "${CMAKE_SOURCE_DIR}/web/clave.cmake"
   VERBATIM)

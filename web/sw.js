@@ -11,8 +11,8 @@
 'use strict';
 const CLAVE = 'prac5-@PRAC5_CLAVE_PAGINA@';
 const PAGINA = './';
-const SIEMPRE = ['prac5.js', 'prac5.wasm', 'prac5.data', 'manifest.webmanifest',
-  'icono-256.png', 'idioma.js', 'enlace.js', 'encuadre.js', 'barra.js', 'tactil.js'];
+const SIEMPRE = ['prac5.js', 'prac5.wasm', 'prac5.data', 'manifest.webmanifest', 'icono-256.png',
+  ...'@PRAC5_GUIONES_PAGINA@'.split(',')];
 const CUANDO_SE_PIDAN = ['icono-enmascarable-512.png', 'icono-apple-180.png', 'en.mo'];
 const EN_INGLES = new URL(location).searchParams.get('idioma') === 'en';
 const ARCHIVOS = EN_INGLES ? [...SIEMPRE, 'en.mo'] : SIEMPRE;

@@ -6,10 +6,25 @@
 // lifts; a held arrow goes on repeating). Two fingers that stay still make a right
 // click where the first went down; two that move zoom and pan the page's view of
 // the picture (encuadre.js), which the control ⤢ returns to the whole picture.
+// Its pure part is node's too (module.exports).
 'use strict';
-(() => {
-  const LARGA_MS = 500, MOVIDO_PX = 10;
+const prac5Tactil = (() => {
   const LUPA_CSS = 132, AUMENTO = 3;  // the magnifier's side, and CSS px per picture pixel in it
+  // What the magnifier of `lado` device pixels shows for the picture pixel (px, py):
+  // the picture's square [sx, sx + n) x [sy, sy + n) drawn over the whole of it,
+  // k device pixels per picture pixel, and the mark at (c, c), k on a side, which
+  // frames exactly that pixel.
+  function marcoLupa(px, py, lado) {
+    const n = LUPA_CSS / AUMENTO, k = lado / n;
+    return { sx: px + 0.5 - n / 2, sy: py + 0.5 - n / 2, n, k, c: (lado - k) / 2 };
+  }
+  return { LUPA_CSS, marcoLupa };
+})();
+
+if (typeof module === 'object' && module.exports) module.exports = prac5Tactil;
+else (() => {
+  const LARGA_MS = 500, MOVIDO_PX = 10;
+  const { LUPA_CSS } = prac5Tactil;
   const lupa = document.getElementById('lupa');
   let toque = null;
 
@@ -27,14 +42,14 @@
     if (!toque || !toque.lupa) return;
     const r = window.devicePixelRatio || 1, lado = Math.round(LUPA_CSS * r);
     if (lupa.width !== lado) lupa.width = lupa.height = lado;
-    const [px, py] = enImagen(toque.cx, toque.cy), n = LUPA_CSS / AUMENTO, k = lado / n;
+    const { sx, sy, n, k, c } = prac5Tactil.marcoLupa(...enImagen(toque.cx, toque.cy), lado);
     const g = lupa.getContext('2d');
     g.imageSmoothingEnabled = false;
     g.fillStyle = '#000';
     g.fillRect(0, 0, lado, lado);
-    g.drawImage(lienzo, px + 0.5 - n / 2, py + 0.5 - n / 2, n, n, 0, 0, lado, lado);
+    g.drawImage(lienzo, sx, sy, n, n, 0, 0, lado, lado);
     // The mark: the pixel a lift would click, framed.
-    const c = (lado - k) / 2, grueso = Math.max(1, Math.round(r));
+    const grueso = Math.max(1, Math.round(r));
     g.lineWidth = grueso;
     g.strokeStyle = '#ff00ff';
     g.strokeRect(c - grueso / 2, c - grueso / 2, k + grueso, k + grueso);

@@ -465,8 +465,11 @@ TEST(PoIngles, CadaTextoDeLasFuentesEstaYNadaSobra) {
                     usa(ls[k].texto);
         }
     // The web page's texts: tr('...'), and the link's faults, diceFallo('...').
-    for (const char* archivo : {"web/index.html", "web/idioma.js", "web/enlace.js", "web/barra.js"})
-        for (const Literal& l : literales(archivos::lee(fs::path(PRAC5_FUENTES) / archivo), '\''))
+    std::vector<fs::path> pagina{fs::path(PRAC5_FUENTES) / "web/index.html"};
+    for (const auto& a : fs::directory_iterator(fs::path(PRAC5_FUENTES) / "web"))
+        if (a.path().extension() == ".js") pagina.push_back(a.path());
+    for (const fs::path& archivo : pagina)
+        for (const Literal& l : literales(archivos::lee(archivo), '\''))
             if (terminaEn(l.antes, "tr(") || terminaEn(l.antes, "paginaTr(") || terminaEn(l.antes, "diceFallo("))
                 usa(l.texto);
     // The page's controls are translated by their Spanish labels and hints, as written.
