@@ -8,7 +8,9 @@
 # ANTES and DESPUES are build folders (their run/ is used) or ready-to-run folders
 # (holding prac5, its resources and dibujos/), e.g.
 #   tools/medir/capturas_iguales.sh /work/wt/base/build build
-# With CAPTURAS_GUARDA=folder the captures stay there (antes/, despues/); without,
+# With CAPTURAS_GUARDA=folder the captures (PCX, and their PNG twins to look at)
+# stay there, one folder per build and group of flows (antes-640, despues-640...);
+# without,
 # they are kept only when some pair differs (the folder is named at the end).
 # The flows, at 640 x 480 and 1280 x 1024: the title and the main screen; the
 # clipping exercise (form, first picture, result) and the viewing one (prompt,
