@@ -9,15 +9,17 @@
 # (holding prac5, its resources and dibujos/), e.g.
 #   tools/medir/capturas_iguales.sh /work/wt/base/build build
 # With CAPTURAS_GUARDA=folder the captures (PCX, and their PNG twins to look at)
-# stay there, one folder per build and group of flows (antes-640, despues-640...);
-# without,
-# they are kept only when some pair differs (the folder is named at the end).
+# are copied there, one folder per build and group of flows (antes-640,
+# despues-640, ...); without, they are kept only when some pair differs (the
+# folder is named at the end).
 # The flows, at 640 x 480 and 1280 x 1024: the title and the main screen; the
 # clipping exercise (form, first picture, result) and the viewing one (prompt,
-# form, both deformations' results), the screen after the authors (whose box is
-# animated: not captured itself); the step mode (steps of each
-# exercise, the listing); the practice (a code question, a wrong answer's verdict,
-# a choice, the end panel); a sheet; and the clipping exercise in English.
+# form, both deformations' first pictures and results); the screen after the
+# authors (whose box is animated: not captured itself); the step mode (steps of
+# each exercise with the listing); the practice (a code question, a right and a
+# wrong answer's verdicts, a choice, the end panel); and at 640 x 480 a sheet and
+# the clipping exercise in English. The groups run side by side, each on its own
+# X server: about 15 s on an idle machine.
 # Every input waits for the program's echo (it has handled it and waits again) and
 # every capture for its file: no fixed pauses.
 # A tool for comparing builds by hand (a change that must not move a pixel), not
