@@ -3,6 +3,7 @@
 // too large) is refused with its own message, naming what was given.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct CasoValor {
     int salida;                           // leeOpciones's result
     const char* error;                    // its first line on standard error ("" when none)
 };
+
+// A case shows its arguments as a shell would take them.
+void PrintTo(const CasoValor& c, std::ostream* o) {
+    for (const char* a : c.argumentos) *o << " '" << a << "'";
+}
 
 const std::string PISTA = "Prueba «prac5 --help» para ver las opciones.\n";
 
