@@ -16,6 +16,34 @@ constexpr int ORIGEN_VISTA = 40;       // the view's top-left corner
 Recuadro enColumna(int y1, int y2) { return {SCREEN_W - 55, y1, SCREEN_W - 40, y2}; }
 Recuadro enFila(int x1, int x2) { return {x1, SCREEN_H - 55, x2, SCREEN_H - 40}; }
 
+// One scroll bar's axis: its length (the screen's height or width), its line
+// across, and the three places where the two bars are one line apart. That is
+// the layout the program has always had (see BarraDesplazamiento): the right
+// arrow is painted one column past its track, the vertical lane's first line
+// answers to nothing, and the horizontal drag holds the pointer one column toward
+// the left arrow.
+struct Eje {
+    int largo;
+    Recuadro (*tramo)(int desde, int hasta);  // the bar from one line to another along it
+    int flechaMasPasa;     // lines the far arrow is painted past the track's end
+    int carrilSinPrimera;  // lines at the lane's start a press does not drag
+    int arrastreAntes;     // lines before the lane the dragging pointer may reach
+};
+
+BarraDesplazamiento barra(const Eje& e) {
+    const int L = e.largo;
+    return {
+        .pista = e.tramo(40, L - 56),
+        .flechaMenos = e.tramo(40, 56),
+        .flechaMas = e.tramo(L - 72, L - 56 + e.flechaMasPasa),
+        .toqueMenos = e.tramo(40, 55),
+        .toqueMas = e.tramo(L - 72, L - 56),
+        .carril = e.tramo(56, L - 73),
+        .toqueCarril = e.tramo(56 + e.carrilSinPrimera, L - 73),
+        .arrastre = e.tramo(56 - e.arrastreAntes, L - 72),
+    };
+}
+
 }  // namespace
 
 Recuadro areaVista() {
@@ -27,32 +55,8 @@ Recuadro marcoVista() {
     return {v.x1 - 1, v.y1 - 1, v.x2 + 1, v.y2 + 1};
 }
 
-BarraDesplazamiento barraVertical() {
-    const int H = SCREEN_H;
-    return {
-        .pista = enColumna(40, H - 56),
-        .flechaMenos = enColumna(40, 56),
-        .flechaMas = enColumna(H - 72, H - 56),
-        .toqueMenos = enColumna(40, 55),
-        .toqueMas = enColumna(H - 72, H - 56),
-        .carril = enColumna(56, H - 73),
-        .toqueCarril = enColumna(57, H - 73),
-        .arrastre = enColumna(56, H - 72),
-    };
-}
-BarraDesplazamiento barraHorizontal() {
-    const int W = SCREEN_W;
-    return {
-        .pista = enFila(40, W - 56),
-        .flechaMenos = enFila(40, 56),
-        .flechaMas = enFila(W - 72, W - 55),
-        .toqueMenos = enFila(40, 55),
-        .toqueMas = enFila(W - 72, W - 56),
-        .carril = enFila(56, W - 73),
-        .toqueCarril = enFila(56, W - 73),
-        .arrastre = enFila(55, W - 72),
-    };
-}
+BarraDesplazamiento barraVertical() { return barra({SCREEN_H, enColumna, 0, 1, 0}); }
+BarraDesplazamiento barraHorizontal() { return barra({SCREEN_W, enFila, 1, 0, 1}); }
 Recuadro pulgarVertical(int inicio) { return enColumna(inicio, inicio + LADO_PULGAR - 1); }
 Recuadro pulgarHorizontal(int inicio) { return enFila(inicio, inicio + LADO_PULGAR - 1); }
 

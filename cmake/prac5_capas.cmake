@@ -3,13 +3,13 @@
 # layer are linked into an include tree of its own (<build>/capas/<layer>), so that
 # an include of a higher layer's header is "file not found" at compile time.
 #
-#   prac5_plataforma  platform/          window, input, tick, tone: the interface, and
-#                                        its backends prac5_plataforma_sdl and _guion
+#   prac5_platform    platform/          window, input, tick, tone: the interface, and
+#                                        its backends prac5_platform_sdl and _guion
 #   prac5_gui         gui/               the toolkit, its font and the program's icon
-#   prac5_geometria   geometry/          clipping, matrices, drawing file, mapping: computation only
-#   prac5_lienzo      canvas/            the world canvas, the view, the main screen's layout, safe pixels
-#   prac5_ejercicios  exercises/         the coordinate form, the two exercises and their result displays
-#   prac5_menu        shell/             start-up, options, the main screen and the menu loop
+#   prac5_geometry    geometry/          clipping, matrices, drawing file, mapping: computation only
+#   prac5_canvas      canvas/            the world canvas, the view, the main screen's layout, safe pixels
+#   prac5_exercises   exercises/         the coordinate form, the two exercises and their result displays
+#   prac5_shell       shell/             start-up, options, the main screen and the menu loop
 #                                        (shell/main.cpp is the program itself, linked to it)
 #
 # Each layer is one folder, all of it: a file belongs to the layer of its folder.
@@ -87,8 +87,8 @@ endfunction()
 
 set(_r "${PRAC5_RAIZ}")
 # The platform is one header with two backends behind it; whatever is linked into
-# an executable picks one: prac5_plataforma_sdl (the window, for the program, its
-# drivers and benchmarks) or prac5_plataforma_guion (no window, scripted input, for
+# an executable picks one: prac5_platform_sdl (the window, for the program, its
+# drivers and benchmarks) or prac5_platform_guion (no window, scripted input, for
 # the toolkit's tests and the resource generators). What both share is the layer itself.
 # What the program asks of the operating system has one file per system.
 if(WIN32)
@@ -98,26 +98,26 @@ elseif(EMSCRIPTEN)
 else()
   set(_sistema platform/sistema_posix.cpp platform/posix_escritorio.cpp)
 endif()
-prac5_capa(prac5_plataforma
+prac5_capa(prac5_platform
   SOURCES platform/comun.cpp platform/presentacion.cpp platform/idioma.cpp ${_sistema}
   HEADERS platform/plataforma.h platform/cp437.h platform/presentacion.h platform/sistema.h
   LINKS PkgConfig::ALLEGRO Threads::Threads m)
 if(WIN32)
   # The user's folders (shell32, ole32, uuid).
-  target_link_libraries(prac5_plataforma PUBLIC shell32 ole32 uuid)
+  target_link_libraries(prac5_platform PUBLIC shell32 ole32 uuid)
 endif()
 # The backends' own headers, seen by the platform's sources only.
-prac5_arbol(prac5_plataforma_interno platform/interno.h platform/guion.h platform/sonido.h
+prac5_arbol(prac5_platform_interno platform/interno.h platform/guion.h platform/sonido.h
   platform/sdl_eventos.h platform/sdl_tiempo.h platform/sdl_ventana.h
   platform/sdl_presenta.h platform/sdl_video.h platform/sdl_anfitrion.h platform/sdl_x11.h
   platform/eco.h)
-target_include_directories(prac5_plataforma PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
+target_include_directories(prac5_platform PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_platform_interno")
 function(prac5_motor nombre)
   cmake_parse_arguments(M "" "" "SOURCES;LINKS" ${ARGN})
   list(TRANSFORM M_SOURCES PREPEND "${PRAC5_RAIZ}/")
   add_library(${nombre} OBJECT ${M_SOURCES})
-  target_include_directories(${nombre} PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_interno")
-  target_link_libraries(${nombre} PUBLIC prac5_plataforma ${M_LINKS} prac5_saneado PRIVATE prac5_opciones)
+  target_include_directories(${nombre} PRIVATE "${CMAKE_BINARY_DIR}/capas/prac5_platform_interno")
+  target_link_libraries(${nombre} PUBLIC prac5_platform ${M_LINKS} prac5_saneado PRIVATE prac5_opciones)
 endfunction()
 # The SDL backend by job, each file with a header of its own: the entry points
 # (which hold the backend's one state), the event pump, the window, the
@@ -130,33 +130,33 @@ if(EMSCRIPTEN)
 else()
   set(_anfitrion platform/sdl_escritorio.cpp)
 endif()
-prac5_motor(prac5_plataforma_sdl
+prac5_motor(prac5_platform_sdl
   SOURCES platform/sdl_plataforma.cpp platform/sdl_eventos.cpp platform/sdl_ventana.cpp
     platform/sdl_presenta.cpp platform/sdl_tiempo.cpp platform/sdl_eco.cpp platform/sdl_video.cpp
     platform/sdl_x11.cpp platform/sonido.cpp ${_anfitrion} LINKS PkgConfig::SDL2)
-prac5_motor(prac5_plataforma_guion SOURCES platform/plataforma_guion.cpp)
+prac5_motor(prac5_platform_guion SOURCES platform/plataforma_guion.cpp)
 # What links the scripted backend may drive it.
-prac5_arbol(prac5_plataforma_guion platform/guion.h)
-target_include_directories(prac5_plataforma_guion PUBLIC "${CMAKE_BINARY_DIR}/capas/prac5_plataforma_guion")
+prac5_arbol(prac5_platform_guion platform/guion.h)
+target_include_directories(prac5_platform_guion PUBLIC "${CMAKE_BINARY_DIR}/capas/prac5_platform_guion")
 
 prac5_archivos(_c "${_r}/gui/*.cpp")
 prac5_archivos(_h "${_r}/gui/*.h")
-prac5_capa(prac5_gui SOURCES ${_c} HEADERS ${_h} LINKS prac5_plataforma PkgConfig::LIBPNG)
+prac5_capa(prac5_gui SOURCES ${_c} HEADERS ${_h} LINKS prac5_platform PkgConfig::LIBPNG)
 
 prac5_archivos(_c "${_r}/geometry/*.cpp")
 prac5_archivos(_h "${_r}/geometry/*.h")
-prac5_capa(prac5_geometria SOURCES ${_c} HEADERS ${_h} LINKS prac5_plataforma)
+prac5_capa(prac5_geometry SOURCES ${_c} HEADERS ${_h} LINKS prac5_platform)
 
 prac5_archivos(_c "${_r}/canvas/*.cpp")
 prac5_archivos(_h "${_r}/canvas/*.h")
-prac5_capa(prac5_lienzo SOURCES ${_c} HEADERS ${_h} LINKS prac5_geometria prac5_gui)
+prac5_capa(prac5_canvas SOURCES ${_c} HEADERS ${_h} LINKS prac5_geometry prac5_gui)
 
 prac5_archivos(_c "${_r}/exercises/*.cpp")
 prac5_archivos(_h "${_r}/exercises/*.h")
-prac5_capa(prac5_ejercicios SOURCES ${_c} HEADERS ${_h} LINKS prac5_lienzo)
+prac5_capa(prac5_exercises SOURCES ${_c} HEADERS ${_h} LINKS prac5_canvas)
 
 prac5_archivos(_c "${_r}/shell/*.cpp")
 list(REMOVE_ITEM _c shell/main.cpp)
 prac5_archivos(_h "${_r}/shell/*.h")
-prac5_capa(prac5_menu SOURCES ${_c} HEADERS ${_h} LINKS prac5_ejercicios)
-target_compile_definitions(prac5_menu PRIVATE PRAC5_VERSION="${PRAC5_VERSION_TEXTO}")
+prac5_capa(prac5_shell SOURCES ${_c} HEADERS ${_h} LINKS prac5_exercises)
+target_compile_definitions(prac5_shell PRIVATE PRAC5_VERSION="${PRAC5_VERSION_TEXTO}")

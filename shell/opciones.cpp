@@ -100,18 +100,23 @@ int escribe(const char* texto) {
     return SALIDA_ESCRITURA;
 }
 
-// The value of an option given as "--opcion VALOR" or "--opcion=VALOR" (null when
-// missing), advancing i past it.
-const char* valorDe(const char* opcion, int argc, const char* const* argv, int& i) {
-    const std::size_t n = std::strlen(opcion);
-    const char* a = argv[i];
-    if (a[n] == '=') return a + n + 1;
-    return i + 1 < argc ? argv[++i] : nullptr;
-}
-
+// The argument is the option, alone or with "=VALOR".
 bool esOpcion(const char* a, const char* opcion) {
     const std::size_t n = std::strlen(opcion);
     return std::strncmp(a, opcion, n) == 0 && (a[n] == 0 || a[n] == '=');
+}
+
+// Every option that takes a value reads it here, given as "--opcion VALOR" or
+// "--opcion=VALOR": true when argv[i] is the option, with its value in valor (null
+// when missing: the option last; it may be empty, or look like an option: the
+// caller judges it) and i left on the value's argument.
+bool valorDe(const char* opcion, int argc, const char* const* argv, int& i, const char*& valor) {
+    const char* a = argv[i];
+    if (!esOpcion(a, opcion)) return false;
+    const std::size_t n = std::strlen(opcion);
+    if (a[n] == '=') valor = a + n + 1;
+    else valor = i + 1 < argc ? argv[++i] : nullptr;
+    return true;
 }
 
 // The language comes first, so that the help and every message are in it: the
@@ -119,9 +124,8 @@ bool esOpcion(const char* a, const char* opcion) {
 int leeIdioma(int argc, const char* const* argv, Opciones* o) {
     const char* forzado = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (!esOpcion(argv[i], "--idioma")) continue;
         const char* a = argv[i];
-        forzado = valorDe("--idioma", argc, argv, i);
+        if (!valorDe("--idioma", argc, argv, i, forzado)) continue;
         if (!forzado) return rechaza("falta el valor de --idioma (es o en)", a);
         if (std::strcmp(forzado, "es") != 0 && std::strcmp(forzado, "en") != 0)
             return rechaza("el idioma debe ser «es» o «en»", forzado);
@@ -148,14 +152,15 @@ int resumen(int desde, int argc, const char* const* argv) {
     const char* png = ARCHIVO_RESUMEN_PNG;
     for (int i = desde; i < argc; ++i) {
         const char* a = argv[i];
+        const char* valor = nullptr;
         if (std::strcmp(a, "--resumen") == 0) continue;
-        if (std::strncmp(a, "--resumen=", 10) == 0) {
-            archivos.emplace_back(a + 10);
-        } else if (esOpcion(a, "--resumen-png")) {
-            png = valorDe("--resumen-png", argc, argv, i);
+        // "--resumen=F" is a file too ("--resumen F" reads F as any other file).
+        if (valorDe("--resumen", argc, argv, i, valor)) {
+            archivos.emplace_back(valor);
+        } else if (valorDe("--resumen-png", argc, argv, i, png)) {
             if (!png || !*png) return rechaza("falta el archivo de --resumen-png", a);
-        } else if (esOpcion(a, "--idioma")) {
-            valorDe("--idioma", argc, argv, i);
+        } else if (valorDe("--idioma", argc, argv, i, valor)) {
+            // read before the others
         } else {
             archivos.emplace_back(a);
         }
@@ -201,6 +206,7 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
     bool esCaso = false;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
+        const char* valor = nullptr;  // the value of an option that takes one
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0)
             return escribe(GUI_traduceUtf8(AYUDA));
         if (std::strcmp(a, "--version") == 0) return escribe("prac5 " PRAC5_VERSION "\n");
@@ -212,30 +218,27 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
             o->practica = true;
         } else if (esOpcion(a, "--resumen") || esOpcion(a, "--resumen-png")) {
             return resumen(i, argc, argv);
-        } else if (esOpcion(a, "--alumno")) {
-            o->alumno = valorDe("--alumno", argc, argv, i);
+        } else if (valorDe("--alumno", argc, argv, i, o->alumno)) {
             if (!o->alumno) return rechaza("falta el nombre de --alumno", a);
             if (!nombreValido(o->alumno))
                 return rechaza("el nombre debe ser texto UTF-8 sin caracteres de control, de 63 bytes como mucho",
                                escapaControl(o->alumno).c_str());
-        } else if (std::strcmp(a, "--semilla") == 0 || std::strncmp(a, "--semilla=", 10) == 0) {
-            const char* valor = a[9] == '=' ? a + 10 : (i + 1 < argc ? argv[++i] : nullptr);
+        } else if (valorDe("--semilla", argc, argv, i, valor)) {
             if (!valor) return rechaza("falta el valor de --semilla", a);
             if (!leeSemilla(valor, &o->semilla))
                 return rechaza("la semilla debe ser un número entero de 0 a 4294967295", valor);
             o->conSemilla = true;
-        } else if (std::strcmp(a, "--escala") == 0 || std::strncmp(a, "--escala=", 9) == 0) {
-            const char* valor = a[8] == '=' ? a + 9 : (i + 1 < argc ? argv[++i] : nullptr);
+        } else if (valorDe("--escala", argc, argv, i, valor)) {
             if (!valor) return rechaza("falta el valor de --escala (de 1 a 8)", a);
-            if (!leeEscala(valor, &o->escala))
-                return rechaza("la escala debe ser un número entero de 1 a 8", valor);
-        } else if (esOpcion(a, "--idioma")) {
-            valorDe("--idioma", argc, argv, i);  // read before the others
-        } else if (esOpcion(a, "--hoja") || esOpcion(a, "--caso")) {
-            esCaso = a[2] == 'c';
-            hoja = valorDe(esCaso ? "--caso" : "--hoja", argc, argv, i);
-            if ((!hoja || !*hoja) && esCaso) return rechaza("falta el archivo de --caso", a);
+            if (!leeEscala(valor, &o->escala)) return rechaza("la escala debe ser un número entero de 1 a 8", valor);
+        } else if (valorDe("--idioma", argc, argv, i, valor)) {
+            // read before the others
+        } else if (valorDe("--hoja", argc, argv, i, hoja)) {
+            esCaso = false;
             if (!hoja || !*hoja) return rechaza("falta el archivo de --hoja", a);
+        } else if (valorDe("--caso", argc, argv, i, hoja)) {
+            esCaso = true;
+            if (!hoja || !*hoja) return rechaza("falta el archivo de --caso", a);
         } else {
             return rechaza("opción desconocida", a);
         }
