@@ -1,4 +1,5 @@
-// The two exercises, run from the menu loop, and their result displays.
+// The two exercises' flows and their result displays, which their records
+// (exercises/ejercicio.h) run from the menu loop.
 #pragma once
 
 #include <string>
@@ -60,35 +61,18 @@ void esperaClicDelResultado();
 // when given, gets the name of the file read (or tried first).
 CargaDibujo cargaDibujoDelUsuario(const char* nombre, std::string* leido = nullptr);
 
-// Shows a clipping step by step, from the segment as entered, in place of the
-// result display's first picture and its click; returns whether another case is
-// asked for.
-using MuestraPasosRecorte = bool (*)(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte&,
-                                     BITMAP* pantalla);
-// The same, each step asked before it is shown, the answers scored and appended to
-// the results file, with who did them and where the case came from; returns
-// whether another case is asked for.
-bool muestraPracticaRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
-                            const ContextoPractica& practica, BITMAP* pantalla);
-
 // Exercise 1 result display: the segment as entered under the window, a click,
 // then the clipped segment (or the window alone). Sorts v; updates s on a
-// successful clip. With pasos, the steps of the very clip whose result is drawn
-// take the place of the first picture; given a practice, its questions do.
+// successful clip. In the step mode, the steps of the very clip whose result is
+// drawn take the place of the first picture; given a practice, its questions do.
 // Returns whether they asked for another case.
 bool muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantalla,
-                    MuestraPasosRecorte pasos = nullptr, const ContextoPractica* practica = nullptr);
-
-// Shows a mapping stage by stage, from the drawing as loaded, in place of the
-// result display's first picture and its click.
-using MuestraPasosVision = bool (*)(EstadoVista& vista, const Dibujo& d, const TrazaVision&, BITMAP* pantalla);
-bool muestraPracticaVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t,
-                           const ContextoPractica& practica, BITMAP* pantalla);
+                    ModoEjercicio modo = ModoEjercicio::normal, const ContextoPractica* practica = nullptr);
 
 // Exercise 2 result display: the drawing as loaded under the window, a click, then
 // the drawing mapped onto the window. Sorts v; d is overwritten with the mapped
-// points. With pasos, the stages of the very matrix that maps the drawing take
-// the place of the first picture; given a practice, its questions do. Returns
-// whether they asked for another case.
+// points. In the step mode, the stages of the very matrix that maps the drawing
+// take the place of the first picture; given a practice, its questions do.
+// Returns whether they asked for another case.
 bool muestraVision(EstadoVista& vista, Dibujo& d, Limites l, Ventana& v, Deformacion modo, BITMAP* pantalla,
-                   MuestraPasosVision pasos = nullptr, const ContextoPractica* practica = nullptr);
+                   ModoEjercicio modoEjercicio = ModoEjercicio::normal, const ContextoPractica* practica = nullptr);

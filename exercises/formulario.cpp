@@ -334,7 +334,7 @@ bool mismosValores(const ValoresFormulario& a, const ValoresFormulario& b) {
 void anunciaCaso(const CasoFormulario& c, const ValoresFormulario& v) {
     if (!c.anuncia) return;
     EjercicioHoja e{};
-    e.tipo = c.tipo;
+    e.ejercicio = c.ejercicio;
     e.ventana = ventanaDe(v);
     e.segmento = segmentoDe(v);
     e.dibujo = c.dibujo;

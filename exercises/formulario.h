@@ -48,7 +48,7 @@ Rotulo rotuloCentrado(const char* texto, int y);
 // case asks for (until a button chooses one); none when `anuncia` is false.
 struct CasoFormulario {
     bool anuncia = false;
-    TipoEjercicio tipo = TipoEjercicio::recorte;
+    const Ejercicio* ejercicio = nullptr;
     std::string dibujo;  // UTF-8
     Deformacion modo = Deformacion::sin;
 };

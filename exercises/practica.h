@@ -155,3 +155,15 @@ std::string textoRespuesta(const Pregunta& p, const Respuesta& r);
 // The score line: "Aciertos: 5 de 7." (with the second tries' when there are).
 std::string textoAciertos(const Practica& p);
 
+
+// The practice walk of any exercise (its record: Ejercicio in
+// exercises/ejercicio.h) over one of its cases: its steps walked as in the step
+// mode, each step's questions asked before it is shown, the answers scored and
+// appended to the results file with who did them and where the case came from;
+// at the end the same case again, another, or the result. Returns whether another
+// case is asked for.
+struct Ejercicio;
+struct EstadoVista;
+struct BITMAP;
+bool muestraPractica(EstadoVista& vista, const Ejercicio& ejercicio, const void* caso,
+                     const ContextoPractica& contexto, BITMAP* pantalla);

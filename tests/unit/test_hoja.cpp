@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "canvas/pantalla.h"
+#include "exercises/ejercicio.h"
 #include "exercises/hoja.h"
 #include "shell/opciones.h"
 #include "sistema_prueba.h"
@@ -33,7 +34,7 @@ TEST(Hoja, UnaLineaDeCadaEjercicioDaSusValores) {
     ASSERT_TRUE(r.valida) << r.mensaje;
     ASSERT_EQ(r.hoja.ejercicios.size(), 3u);
     const EjercicioHoja& a = r.hoja.ejercicios[0];
-    EXPECT_EQ(a.tipo, TipoEjercicio::recorte);
+    EXPECT_EQ(a.ejercicio, &EJERCICIO_RECORTE);
     EXPECT_EQ(a.linea, 3);
     EXPECT_EQ(a.ventana.xMin, 100.0f);
     EXPECT_EQ(a.ventana.yMin, 100.0f);
@@ -44,7 +45,7 @@ TEST(Hoja, UnaLineaDeCadaEjercicioDaSusValores) {
     EXPECT_EQ(a.segmento.x2, 450.0f);
     EXPECT_EQ(a.segmento.y2, 20.0f);
     const EjercicioHoja& b = r.hoja.ejercicios[1];
-    EXPECT_EQ(b.tipo, TipoEjercicio::vision);
+    EXPECT_EQ(b.ejercicio, &EJERCICIO_VISION);
     EXPECT_EQ(b.linea, 5);
     EXPECT_EQ(b.ventana.xMax, 1900.0f);
     EXPECT_EQ(b.dibujo, "casa.txt");
@@ -158,11 +159,11 @@ TEST(Hoja, UnaHojaSinEjerciciosOConDemasiadosSeRechaza) {
 // A case on the form written as a sheet's line reads back as the same floats.
 TEST(Hoja, LaLineaDeUnCasoSeLeeIgual) {
     EjercicioHoja r{};
-    r.tipo = TipoEjercicio::recorte;
+    r.ejercicio = &EJERCICIO_RECORTE;
     r.ventana = {100.5f, -0.1f, 1e-3f, 123456792.0f};
     r.segmento = {0.1f, -0.0f, 78.94736f, 1e30f};
     EjercicioHoja v{};
-    v.tipo = TipoEjercicio::vision;
+    v.ejercicio = &EJERCICIO_VISION;
     v.ventana = {200, 100, 400, 400};
     v.dibujo = "dibujos/casa.txt";
     v.modo = Deformacion::con;
@@ -172,9 +173,9 @@ TEST(Hoja, LaLineaDeUnCasoSeLeeIgual) {
         const LecturaHoja l = leeHoja("h", lineaDeHoja(e));
         ASSERT_TRUE(l.valida) << l.mensaje;
         const EjercicioHoja& a = l.hoja.ejercicios[0];
-        EXPECT_EQ(a.tipo, e.tipo);
+        EXPECT_EQ(a.ejercicio, e.ejercicio);
         EXPECT_EQ(std::memcmp(&a.ventana, &e.ventana, sizeof a.ventana), 0) << lineaDeHoja(e);
-        if (e.tipo == TipoEjercicio::recorte) {
+        if (e.ejercicio == &EJERCICIO_RECORTE) {
             EXPECT_EQ(std::memcmp(&a.segmento, &e.segmento, sizeof a.segmento), 0) << lineaDeHoja(e);
         } else {
             EXPECT_EQ(a.dibujo, e.dibujo);
