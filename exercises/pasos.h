@@ -56,6 +56,16 @@ inline constexpr int PASOS_VISION = 5;
 TextoPaso textoPasoVision(const TrazaVision& t, int paso);
 
 // ------------------------------------------------------------------ the canvas of a step
+// The marks of a step on the canvas b (world coordinates): a coordinate's pixel;
+// a dotted line across (along), a dotted box, over the canvas's part of them
+// only; an end's square, filled or not; a label in the steps' ink.
+int pixelPaso(double v);
+void punteadaH(BITMAP* b, int x1, int x2, int y, int color);
+void punteadaV(BITMAP* b, int x, int y1, int y2, int color);
+void cajaPunteada(BITMAP* b, int x1, int y1, int x2, int y2, int color);
+void marcaPaso(BITMAP* b, double x, double y, bool llena);
+void rotuloPaso(BITMAP* b, int x, int y, const Fuente* fuente, const char* texto);
+
 // The nine regions of the window: its edges as dotted lines across the canvas and
 // each region's code near the window, its four digits this far from the edges.
 inline constexpr int SEPARACION_CODIGO = 4;

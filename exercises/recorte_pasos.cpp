@@ -1,8 +1,11 @@
 // The words of the clipping's steps: what each step says in the panel, with every
-// number put in.
+// number put in, and the listing of the clipper with the lines each step lights.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
+#include "exercises/listado.h"
 #include "exercises/pasos.h"
 #include "gui/traduce.h"
 
@@ -97,4 +100,36 @@ TextoPaso textoPasoRecorte(const Segmento& e, const TrazaRecorte& tr, int paso) 
     if (p.borde) mueve(t, tr, i);
     else fin(t, tr, p);
     return t;
+}
+
+// ------------------------------------------------------------------ the listing
+namespace {
+
+const char* const LINEAS_RECORTE[] = {
+    "c1 = código(E1); c2 = código(E2)"_437,
+    "repetir:"_437,
+    "  si c1 OR c2 = 0000: aceptar, fin"_437,
+    "  si c1 AND c2 <> 0000: rechazar, fin"_437,
+    "  E = E1 si c1 <> 0000; si no, E2"_437,
+    "  b = primer bit de E (8 4 2 1)"_437,
+    "  P = corte con el borde de b"_437,
+    "  E = P; su código = código(P)"_437,
+};
+const Listado LISTADO{LINEAS_RECORTE, static_cast<int>(std::size(LINEAS_RECORTE))};
+
+// The clipper's lines by what they do.
+enum { CODIGOS = 0, ACEPTA = 2, RECHAZA = 3, ELIGE = 4, CORTE = 6, SUSTITUYE = 7 };
+}  // namespace
+
+const Listado& listadoRecorte() { return LISTADO; }
+
+LineasPaso lineasPasoRecorte(const TrazaRecorte& t, int paso) {
+    if (paso <= 0 || t.n == 0) return {CODIGOS, CODIGOS, CODIGOS};
+    const PasoRecorte& p = t.pasos[std::min(paso, t.n) - 1];
+    if (!p.borde)
+        return t.fin == FinRecorte::aceptado ? LineasPaso{ACEPTA, ACEPTA, ACEPTA}
+                                             : LineasPaso{RECHAZA, RECHAZA, RECHAZA};
+    // A cut that is no number ends the walk there.
+    if (std::isnan(p.x) || std::isnan(p.y)) return {ELIGE, CORTE, CORTE};
+    return {ELIGE, SUSTITUYE, CORTE};
 }

@@ -1,5 +1,8 @@
 // The words of the mapping's steps: what each step says in the panel, with every
-// number put in.
+// number put in, and the listing of the mapping with the lines each step lights.
+#include <iterator>
+
+#include "exercises/listado.h"
 #include "exercises/pasos.h"
 #include "gui/traduce.h"
 
@@ -80,5 +83,41 @@ TextoPaso textoPasoVision(const TrazaVision& tr, int paso) {
             anadeParrafo(t, "Así queda el dibujo en la ventana; con otro clic, el resultado."_tr);
             return t;
         }
+    }
+}
+
+// ------------------------------------------------------------------ the listing
+namespace {
+
+const char* const LINEAS_VISION[] = {
+    "límites: (minX, minY) - (maxX, maxY)"_437,
+    "sx = (xMax - xMin) / (maxX - minX)"_437,
+    "sy = (yMax - yMin) / (maxY - minY)"_437,
+    "sin deformación: sx = sy = el menor"_437,
+    "trasladar (xMin - minX, yMin - minY)"_437,
+    "trasladar (-xMin, -yMin)"_437,
+    "escalar (sx, sy)"_437,
+    "trasladar (xMin, yMin)"_437,
+};
+const Listado LISTADO{LINEAS_VISION, static_cast<int>(std::size(LINEAS_VISION))};
+
+// The mapping's lines by what they do.
+enum { LIMITES = 0, FACTOR_X = 1, FACTOR_Y = 2, ELECCION = 3, TRASLADA = 4, AL_ORIGEN = 5, ESCALA = 6, DE_VUELTA = 7 };
+
+}  // namespace
+
+const Listado& listadoVision() { return LISTADO; }
+
+LineasPaso lineasPasoVision(Deformacion modo, int paso) {
+    switch (paso) {
+        case 0: return {-1, -1, -1};
+        case 1: return {LIMITES, LIMITES, LIMITES};
+        case 2:
+            // With deformation each axis keeps its own factor: the line of the
+            // smaller one is not carried out.
+            return modo == Deformacion::sin ? LineasPaso{FACTOR_X, ELECCION, ELECCION}
+                                            : LineasPaso{FACTOR_X, FACTOR_Y, FACTOR_X};
+        case 3: return {TRASLADA, TRASLADA, TRASLADA};
+        default: return {AL_ORIGEN, DE_VUELTA, ESCALA};
     }
 }
