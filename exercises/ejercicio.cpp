@@ -1,7 +1,12 @@
-// The list of the exercises, and what their encuadres share.
+// The list of the exercises, how a case of any of them is shown, and what their
+// encuadres share.
 #include "exercises/ejercicio.h"
 
 #include <cmath>
+
+#include "exercises/ejercicios.h"
+#include "gui/traduce.h"
+#include "platform/plataforma.h"
 
 namespace {
 
@@ -20,6 +25,35 @@ const Ejercicio* ejercicioDe(const std::string& codigo) {
     for (const Ejercicio* const* e = EJERCICIOS; *e; ++e)
         if (codigo == (*e)->codigo || ((*e)->otroCodigo && codigo == (*e)->otroCodigo)) return *e;
     return nullptr;
+}
+
+void esperaClicDelResultado() {
+    PLAT_pista(GUI_traduceUtf8("Clic en la vista para ver el resultado"));
+    GUI_esperaClic();
+    PLAT_pista(nullptr);
+}
+
+namespace {
+
+struct Inicio {
+    const Ejercicio& ejercicio;
+    const void* caso;
+};
+void dibujaInicio(const void* datos, const Fuente* fuente, BITMAP* lienzo) {
+    const Inicio& i = *static_cast<const Inicio*>(datos);
+    i.ejercicio.dibujaInicio(i.caso, fuente, lienzo);
+}
+
+}  // namespace
+
+bool muestraCaso(EstadoVista& vista, const Ejercicio& ejercicio, const void* caso, ModoEjercicio modo,
+                 const ContextoPractica* practica, BITMAP* pantalla) {
+    if (practica) return muestraPractica(vista, ejercicio, caso, *practica, pantalla);
+    if (modo == ModoEjercicio::pasos) return muestraPasos(vista, ejercicio, caso, pantalla);
+    const Inicio inicio{ejercicio, caso};
+    muestraEscena(vista, {dibujaInicio, nullptr, &inicio}, pantalla);
+    esperaClicDelResultado();
+    return false;
 }
 
 CajaLienzo cajaDeVentana(const Ventana& v) { return {v.xMin, v.yMin, v.xMax, v.yMax}; }

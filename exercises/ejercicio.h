@@ -5,18 +5,18 @@
 //
 // To add an exercise: write its unit (its flow, its steps, its listing, its
 // practice questions, its sheet line) and add one line to the list in
-// ejercicio.cpp. Its menu button goes after the two Parts' (see `boton`).
+// ejercicio.cpp (and declare its record below). Its menu button: see `boton`.
 #pragma once
 
 #include <string>
 
-#include "exercises/formulario.h"
 #include "exercises/listado.h"
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
 #include "canvas/lienzo.h"
 
 struct GeneradorCasos;
+struct ValoresFormulario;
 struct EjercicioHoja;
 struct LectorHoja;
 struct DatosEjercicios;
@@ -48,8 +48,8 @@ struct Ejercicio {
     const char* otroCodigo;  // a sheet's other spelling of the keyword, or null
     const char* etiqueta;    // the menu button's label, CP437
     // The menu button's place on the main screen. The two Parts' are the bottom
-    // row's first two; another exercise's goes beside them, after the second,
-    // without moving them.
+    // row's first two; another exercise's goes in that row after "Salir", where
+    // the status line starts, so that neither they nor "Salir" and "Autores" move.
     Recuadro (*boton)();
     // Null: always on the menu; else the command-line option (as written) that
     // puts it there, which the shell answers.
@@ -70,6 +70,8 @@ struct Ejercicio {
     const Listado& (*listado)();
     LineasPaso (*lineas)(const void* caso, int paso);
     EncuadrePasos (*encuadre)(const void* caso);
+    // The first picture of a case, before the click that shows its result.
+    void (*dibujaInicio)(const void* caso, const Fuente* fuente, BITMAP* lienzo);
     const char* textoFin;  // the status line over the result after the steps, CP437
 
     // The practice's questions on a case, with the results line's data (the
@@ -93,6 +95,13 @@ struct Ejercicio {
 CajaLienzo cajaDeVentana(const Ventana& v);
 CajaLienzo uneCajas(CajaLienzo a, CajaLienzo b);
 bool cajaValida(CajaLienzo c);
+
+// A case of the exercise shown in the mode asked for, in place of its result:
+// given a practice, its questions (muestraPractica); in the step mode, its steps
+// (muestraPasos); else its first picture and the click after it. Returns whether
+// another case is asked for.
+bool muestraCaso(EstadoVista& vista, const Ejercicio& ejercicio, const void* caso, ModoEjercicio modo,
+                 const ContextoPractica* practica, BITMAP* pantalla);
 
 // The exercises, in the menu's order; null-terminated.
 const Ejercicio* const* ejercicios();

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "exercises/ejercicio.h"
-#include "exercises/formulario.h"
+#include "exercises/numero.h"
 #include "exercises/texto_hoja.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
@@ -72,7 +72,7 @@ float LectorHoja::numero(const char* que) {
     return v;
 }
 
-std::string LectorHoja::palabra(const char* que) {
+std::string LectorHoja::palabraLibre(const char* que) {
     if (!bien()) return "";
     if (i == p.size()) {
         error = dice("falta %s", GUI_traduceUtf8(que));

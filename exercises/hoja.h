@@ -62,7 +62,7 @@ struct LectorHoja {
     void espera(const char* palabra);
     // The next word is a number, the value `que` names.
     float numero(const char* que);
-    std::string palabra(const char* que);
+    std::string palabraLibre(const char* que);
     // The fault `es` (a catalogue key whose one %s is the word as written).
     void rechaza(const char* es, const std::string& palabra);
     // Nothing may follow.

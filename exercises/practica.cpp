@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "exercises/formulario.h"
+#include "exercises/numero.h"
 #include "exercises/pasos.h"
 #include "exercises/resultados.h"
 #include "geometry/racional.h"

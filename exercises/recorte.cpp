@@ -83,12 +83,6 @@ void dibujaSegmento(const Segmento& s, BITMAP* b) {
 
 }  // namespace
 
-void esperaClicDelResultado() {
-    PLAT_pista(GUI_traduceUtf8("Clic en la vista para ver el resultado"));
-    GUI_esperaClic();
-    PLAT_pista(nullptr);
-}
-
 void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b) {
     dibujaSegmento(s, b);
     dibujaVentana(v, b);
@@ -96,22 +90,13 @@ void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b) {
 
 namespace {
 
-// A clipping as the modes take it: the segment as entered and the clipper's trace.
+// A clipping as the modes take it: the segment as entered and the clipper's trace
+// (which holds the window).
 struct PasosDelRecorte {
     const Segmento& entrada;
     const TrazaRecorte& traza;
 };
 const PasosDelRecorte& pasosDe(const void* caso) { return *static_cast<const PasosDelRecorte*>(caso); }
-
-// The first picture, on the canvas.
-struct Escena {
-    const Segmento& s;
-    const Ventana& v;
-};
-void dibujaEscena(const void* datos, const Fuente*, BITMAP* lienzo) {
-    const Escena& e = *static_cast<const Escena*>(datos);
-    dibujaEscenaRecorte(e.s, e.v, lienzo);
-}
 
 }  // namespace
 
@@ -124,19 +109,9 @@ bool muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantall
     v = GEO_ordenaVentana(v);
     Segmento r = s;
     TrazaRecorte traza;
-    const bool pasos = modo == ModoEjercicio::pasos;
-    const int visible = GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, v, pasos || practica ? &traza : nullptr);
+    const int visible = GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, v, &traza);
     const PasosDelRecorte caso{s, traza};
-    bool otro = false;
-    if (practica) {
-        otro = muestraPractica(vista, EJERCICIO_RECORTE, &caso, *practica, pantalla);
-    } else if (pasos) {
-        otro = muestraPasos(vista, EJERCICIO_RECORTE, &caso, pantalla);
-    } else {
-        const Escena e{s, v};
-        muestraEscena(vista, {dibujaEscena, nullptr, &e}, pantalla);
-        esperaClicDelResultado();
-    }
+    const bool otro = muestraCaso(vista, EJERCICIO_RECORTE, &caso, modo, practica, pantalla);
     if (visible) s = r;
     redibujaLienzo(vista);
     if (visible) dibujaSegmento(s, vista.lienzo);
@@ -207,6 +182,9 @@ const Ejercicio EJERCICIO_RECORTE = {
     listadoRecorte,
     [](const void* caso, int paso) { return lineasPasoRecorte(pasosDe(caso).traza, paso); },
     encuadre,
+    [](const void* caso, const Fuente*, BITMAP* b) {
+        dibujaEscenaRecorte(pasosDe(caso).entrada, pasosDe(caso).traza.ventana, b);
+    },
     "Resultado del recorte."_437,
     [](const void* caso) { return practicaRecorte(pasosDe(caso).entrada, pasosDe(caso).traza); },
     [](GeneradorCasos& azar, const Limites&) {

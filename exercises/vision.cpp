@@ -172,22 +172,14 @@ void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b) {
 
 namespace {
 
-// A mapping as the modes take it: the drawing as loaded and the mapping's numbers.
+// A mapping as the modes take it: the drawing as loaded, the window and the
+// mapping's numbers.
 struct PasosDeLaVision {
     const Dibujo& dibujo;
+    const Ventana& ventana;
     const TrazaVision& traza;
 };
 const PasosDeLaVision& pasosDe(const void* caso) { return *static_cast<const PasosDeLaVision*>(caso); }
-
-// The first picture, on the canvas.
-struct Escena {
-    const Dibujo& d;
-    const Ventana& v;
-};
-void dibujaEscena(const void* datos, const Fuente*, BITMAP* lienzo) {
-    const Escena& e = *static_cast<const Escena*>(datos);
-    dibujaEscenaVision(e.d, e.v, lienzo);
-}
 
 }  // namespace
 
@@ -199,17 +191,8 @@ bool muestraVision(EstadoVista& vista, Dibujo& d, Limites l, Ventana& v, Deforma
                    ModoEjercicio modoEjercicio, const ContextoPractica* practica) {
     v = GEO_ordenaVentana(v);
     const TrazaVision numeros = GEO_numerosVision(l.minX, l.minY, l.maxX, l.maxY, v, modo);
-    const PasosDeLaVision caso{d, numeros};
-    bool otro = false;
-    if (practica) {
-        otro = muestraPractica(vista, EJERCICIO_VISION, &caso, *practica, pantalla);
-    } else if (modoEjercicio == ModoEjercicio::pasos) {
-        otro = muestraPasos(vista, EJERCICIO_VISION, &caso, pantalla);
-    } else {
-        const Escena e{d, v};
-        muestraEscena(vista, {dibujaEscena, nullptr, &e}, pantalla);
-        esperaClicDelResultado();
-    }
+    const PasosDeLaVision caso{d, v, numeros};
+    const bool otro = muestraCaso(vista, EJERCICIO_VISION, &caso, modoEjercicio, practica, pantalla);
     redibujaLienzo(vista);
     // Exact images, not the matrix's: its single-precision product can put a point a pixel outside the window.
     GEO_transformaVision(d, numeros);
@@ -248,9 +231,9 @@ bool esAbsoluta(const std::string& r) {
 void leeHoja(LectorHoja& l, const std::string& hoja, EjercicioHoja& e) {
     leeVentanaHoja(l, e.ventana);
     l.espera("dibujo");
-    e.dibujo = l.palabra("el nombre del dibujo"_es);
+    e.dibujo = l.palabraLibre("el nombre del dibujo"_es);
     e.ruta = esAbsoluta(e.dibujo) ? e.dibujo : carpetaDe(hoja) + e.dibujo;
-    const std::string modo = l.palabra("«sin» o «con» (la deformación)"_es);
+    const std::string modo = l.palabraLibre("«sin» o «con» (la deformación)"_es);
     if (l.bien() && modo != "sin" && modo != "con") l.rechaza("se esperaba «sin» o «con» y pone «%s»", modo);
     e.modo = modo == "con" ? Deformacion::con : Deformacion::sin;
 }
@@ -279,6 +262,9 @@ const Ejercicio EJERCICIO_VISION = {
     listadoVision,
     [](const void* caso, int paso) { return lineasPasoVision(pasosDe(caso).traza.modo, paso); },
     encuadre,
+    [](const void* caso, const Fuente*, BITMAP* b) {
+        dibujaEscenaVision(pasosDe(caso).dibujo, pasosDe(caso).ventana, b);
+    },
     "Resultado de la transformación."_437,
     [](const void* caso) { return practicaVision(pasosDe(caso).traza); },
     [](GeneradorCasos& azar, const Limites& dibujo) { return valoresDe(ventanaAlAzar(azar, dibujo)); },
