@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "exercises/ejercicios.h"
+#include "exercises/formulario.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
 
@@ -54,6 +55,22 @@ bool muestraCaso(EstadoVista& vista, const Ejercicio& ejercicio, const void* cas
     muestraEscena(vista, {dibujaInicio, nullptr, &inicio}, pantalla);
     esperaClicDelResultado();
     return false;
+}
+
+RespuestaFormulario abreFormularioDelCaso(const Ejercicio& ejercicio, const DisenoFormulario& d,
+                                          const ValoresFormulario& valores, int alAzar, GeneradorCasos* azar,
+                                          const Limites& dibujo, const Fuente* fuente, BITMAP* pantalla,
+                                          bool& sorteado) {
+    RespuestaFormulario r{0, valores};
+    sorteado = false;
+    for (;;) {
+        const ValoresFormulario antes = r.valores;
+        r = abreFormulario(d, r.valores, fuente, pantalla);
+        sorteado = sorteado && mismosValores(antes, r.valores);
+        if (r.accion != alAzar) return r;
+        r.valores = ejercicio.alAzar(*azar, dibujo);
+        sorteado = true;
+    }
 }
 
 CajaLienzo cajaDeVentana(const Ventana& v) { return {v.xMin, v.yMin, v.xMax, v.yMax}; }

@@ -103,6 +103,18 @@ bool cajaValida(CajaLienzo c);
 bool muestraCaso(EstadoVista& vista, const Ejercicio& ejercicio, const void* caso, ModoEjercicio modo,
                  const ContextoPractica* practica, BITMAP* pantalla);
 
+// The form of a case, over the values given, until an action is chosen that is not
+// `alAzar` (the "Al azar" button's action; none when it is beyond the layout's
+// actions); "Al azar" fills it with a random case of the exercise (for the
+// drawing of those bounds). `sorteado` then says whether the values are still
+// the ones drawn.
+struct DisenoFormulario;
+struct RespuestaFormulario;
+RespuestaFormulario abreFormularioDelCaso(const Ejercicio& ejercicio, const DisenoFormulario& d,
+                                          const ValoresFormulario& valores, int alAzar, GeneradorCasos* azar,
+                                          const Limites& dibujo, const Fuente* fuente, BITMAP* pantalla,
+                                          bool& sorteado);
+
 // The exercises, in the menu's order; null-terminated.
 const Ejercicio* const* ejercicios();
 // The exercise of a sheet keyword, or null.

@@ -45,16 +45,9 @@ bool unRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, 
     DisenoFormulario d = disenoRecorte();
     const int alAzar = d.numAcciones;
     if (modo == ModoEjercicio::practica && azar) d.acciones[d.numAcciones++] = {"Al azar"_tr, 64, 90, 136, 110};
-    RespuestaFormulario r{0, valoresDe(v, s)};
     bool alAzarSinTocar = false;  // the case is the one drawn: its seed gives it again
-    for (;;) {
-        const ValoresFormulario antes = r.valores;
-        r = abreFormulario(d, r.valores, &vista.fuente, pantalla);
-        alAzarSinTocar = alAzarSinTocar && mismosValores(antes, r.valores);
-        if (r.accion != alAzar) break;
-        r.valores = EJERCICIO_RECORTE.alAzar(*azar, Limites{});
-        alAzarSinTocar = true;
-    }
+    const RespuestaFormulario r = abreFormularioDelCaso(EJERCICIO_RECORTE, d, valoresDe(v, s), alAzar, azar, Limites{},
+                                                        &vista.fuente, pantalla, alAzarSinTocar);
     v = ventanaDe(r.valores);
     s = segmentoDe(r.valores);
     ContextoPractica contexto = practica ? *practica : ContextoPractica{};

@@ -133,16 +133,9 @@ int unaVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMA
     }
     const int alAzar = d.numAcciones;
     if (practica) d.acciones[d.numAcciones++] = {"Al azar"_tr, -32, 90, 32, 110};
-    RespuestaFormulario r{0, valoresDe(v)};
     bool ventanaAlAzarSinTocar = false;  // the window is the one drawn: the seed gives it again
-    for (;;) {
-        const ValoresFormulario antes = r.valores;
-        r = abreFormulario(d, r.valores, &vista.fuente, pantalla);
-        ventanaAlAzarSinTocar = ventanaAlAzarSinTocar && mismosValores(antes, r.valores);
-        if (r.accion != alAzar) break;
-        r.valores = EJERCICIO_VISION.alAzar(*azar, carga.limites);
-        ventanaAlAzarSinTocar = true;
-    }
+    const RespuestaFormulario r = abreFormularioDelCaso(EJERCICIO_VISION, d, valoresDe(v), alAzar, azar, carga.limites,
+                                                        &vista.fuente, pantalla, ventanaAlAzarSinTocar);
     v = ventanaDe(r.valores);
     const Deformacion modo = ACCIONES[r.accion].modo;
     d.caso.modo = modo;
