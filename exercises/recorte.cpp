@@ -150,7 +150,8 @@ void leeHoja(LectorHoja& l, const std::string&, EjercicioHoja& e) {
 
 std::string escribeHoja(const EjercicioHoja& e) {
     const Segmento& s = e.segmento;
-    return "recorte " + ventanaDeHoja(e.ventana) + " segmento " + cuatroDeHoja(s.x1, s.y1, s.x2, s.y2);
+    return std::string(EJERCICIO_RECORTE.codigo) + " " + ventanaDeHoja(e.ventana) + " segmento " +
+           cuatroDeHoja(s.x1, s.y1, s.x2, s.y2);
 }
 
 const char* const ETIQUETA = "1ª Parte"_437;

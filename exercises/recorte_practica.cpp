@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "exercises/ejercicio.h"
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
 #include "exercises/preguntas.h"
@@ -109,7 +110,7 @@ void preguntasPasada(Practica& p, const Segmento& e, const TrazaRecorte& t, int 
 }
 
 void datosRecorte(Practica& p, const Segmento& e, const Ventana& v) {
-    escribe(p.ejercicio, "%s", "recorte");
+    escribe(p.ejercicio, "%s", EJERCICIO_RECORTE.codigo);
     escribe(p.datos, "%s %s", cuatro("ventana", v.xMin, v.yMin, v.xMax, v.yMax).c_str(),
             cuatro("segmento", e.x1, e.y1, e.x2, e.y2).c_str());
 }

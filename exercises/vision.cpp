@@ -232,7 +232,8 @@ void leeHoja(LectorHoja& l, const std::string& hoja, EjercicioHoja& e) {
 }
 
 std::string escribeHoja(const EjercicioHoja& e) {
-    return "vision " + ventanaDeHoja(e.ventana) + " dibujo " + e.dibujo + (e.modo == Deformacion::con ? " con" : " sin");
+    return std::string(EJERCICIO_VISION.codigo) + " " + ventanaDeHoja(e.ventana) + " dibujo " + e.dibujo +
+           (e.modo == Deformacion::con ? " con" : " sin");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the bound corners' images, from the exact mapping the picture is drawn with.
 #include <cstdio>
 
+#include "exercises/ejercicio.h"
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
 #include "exercises/preguntas.h"
@@ -84,7 +85,7 @@ Practica practicaVision(const TrazaVision& t) {
     Practica p{};
     const Limites& l = t.limites;
     const Ventana& v = t.ventana;
-    escribe(p.ejercicio, "%s", "vision");
+    escribe(p.ejercicio, "%s", EJERCICIO_VISION.codigo);
     escribe(p.datos, "%s %s %s", cuatro("ventana", v.xMin, v.yMin, v.xMax, v.yMax).c_str(),
             cuatro("limites", l.minX, l.minY, l.maxX, l.maxY).c_str(), t.modo == Deformacion::sin ? "sin" : "con");
     const TextoPaso f = textoPasoVision(t, 2);

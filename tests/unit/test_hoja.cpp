@@ -156,6 +156,35 @@ TEST(Hoja, UnaHojaSinEjerciciosOConDemasiadosSeRechaza) {
               "hoja «m.txt», línea 100: la hoja tiene más de 99 ejercicios");
 }
 
+// Every exercise of the list writes its sheet line starting with its code, and
+// the sheet reads that line back as the same exercise and the same line; the
+// record has what the menu and the modes call.
+TEST(Hoja, CadaEjercicioDeLaListaLeeLaLineaQueEscribe) {
+    for (const Ejercicio* const* p = ejercicios(); *p; ++p) {
+        const Ejercicio& ej = **p;
+        SCOPED_TRACE(ej.codigo);
+        for (const auto* f : {(const void*)ej.boton, (const void*)ej.ejecuta, (const void*)ej.pasos,
+                              (const void*)ej.texto, (const void*)ej.dibujaPaso, (const void*)ej.dibujaPregunta,
+                              (const void*)ej.listado, (const void*)ej.lineas, (const void*)ej.encuadre,
+                              (const void*)ej.dibujaInicio, (const void*)ej.practica, (const void*)ej.alAzar,
+                              (const void*)ej.leeHoja, (const void*)ej.escribeHoja, (const void*)ej.turnoHoja})
+            EXPECT_NE(f, nullptr);
+        EXPECT_EQ(ejercicioDe(ej.codigo), &ej);
+        EjercicioHoja e{};
+        e.ejercicio = &ej;
+        e.ventana = {10, 20, 300.5f, 400};
+        e.segmento = {1, 2, 3, 4};
+        e.dibujo = "d.txt";
+        e.modo = Deformacion::con;
+        const std::string linea = lineaDeHoja(e);
+        EXPECT_EQ(linea.rfind(std::string(ej.codigo) + " ", 0), 0u) << linea;
+        const LecturaHoja l = leeHoja("h", linea);
+        ASSERT_TRUE(l.valida) << l.mensaje;
+        EXPECT_EQ(l.hoja.ejercicios[0].ejercicio, &ej);
+        EXPECT_EQ(lineaDeHoja(l.hoja.ejercicios[0]), linea);
+    }
+}
+
 // A case on the form written as a sheet's line reads back as the same floats.
 TEST(Hoja, LaLineaDeUnCasoSeLeeIgual) {
     EjercicioHoja r{};
