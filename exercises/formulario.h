@@ -72,10 +72,6 @@ struct DisenoFormulario {
     const char* porQueInactiva = nullptr;
 };
 
-// The two layouts: exercise 1 edits a window and a segment, with "Aceptar";
-// exercise 2 the window alone, with "Sin Deformación" (0) and "Con Deformación" (1).
-DisenoFormulario disenoRecorte();
-DisenoFormulario disenoVision();
 
 // What the form gives back: the action button chosen (0 or 1) and the values.
 struct RespuestaFormulario {

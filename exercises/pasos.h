@@ -45,15 +45,7 @@ CodigoPaso codigoBinario(int codigo);
 // The word each region bit goes by: izquierda 8, derecha 4, arriba 2, abajo 1.
 const char* nombreBit(int bit);
 
-// The steps of a clipping: step 0 is the segment as entered, with the regions;
-// steps 1 to pasosRecorte - 1 are the clipper's passes.
-int pasosRecorte(const TrazaRecorte& t);
-TextoPaso textoPasoRecorte(const Segmento& entrada, const TrazaRecorte& t, int paso);
 
-// The steps of a mapping: the drawing as loaded, its bounds, the factors, the
-// translation, the scaling.
-inline constexpr int PASOS_VISION = 5;
-TextoPaso textoPasoVision(const TrazaVision& t, int paso);
 
 // ------------------------------------------------------------------ the canvas of a step
 // The marks of a step on the canvas b (world coordinates): a coordinate's pixel;
@@ -66,23 +58,6 @@ void cajaPunteada(BITMAP* b, int x1, int y1, int x2, int y2, int color);
 void marcaPaso(BITMAP* b, double x, double y, bool llena);
 void rotuloPaso(BITMAP* b, int x, int y, const Fuente* fuente, const char* texto);
 
-// The nine regions of the window: its edges as dotted lines across the canvas and
-// each region's code near the window, its four digits this far from the edges.
-inline constexpr int SEPARACION_CODIGO = 4;
-inline constexpr int LARGO_CODIGO = 4;
-// The codes and the bounds' corners are written in the font given.
-void dibujaRegiones(const Ventana& v, const Fuente* fuente, BITMAP* destino);
-void dibujaPasoRecorte(const Segmento& entrada, const TrazaRecorte& t, int paso, const Fuente* fuente,
-                       BITMAP* destino);
-void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, const Fuente* fuente,
-                      BITMAP* destino);
-// The same step while the next step's questions are asked over it: without what
-// would answer them (the regions' codes; the drawing's box where the factors put
-// it).
-void dibujaPreguntaRecorte(const Segmento& entrada, const TrazaRecorte& t, int paso, const Fuente* fuente,
-                           BITMAP* destino);
-void dibujaPreguntaVision(const Dibujo& d, const TrazaVision& t, int paso, const Fuente* fuente,
-                          BITMAP* destino);
 
 // ------------------------------------------------------------------ the panel's place
 // Where a panel w x h goes in the view (screen coordinates): of the view's corners

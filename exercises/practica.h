@@ -110,11 +110,6 @@ struct ContextoPractica {
     char dibujo[256];    // the drawing's file, UTF-8
 };
 
-// The questions of a clipping (the codes at the first pass, then each pass's) and
-// of a mapping (the factors, the factor the mode uses, the bound corners' images,
-// from the exact mapping the picture is drawn with).
-Practica practicaRecorte(const Segmento& entrada, const TrazaRecorte& t);
-Practica practicaVision(const TrazaVision& t);
 
 // Whether r answers p right: a choice the algorithm allows, a code exactly, a
 // number by its exact value against the exact key (a point's coordinate within 0.5;

@@ -13,6 +13,7 @@
 #include "canvas/pantalla.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
+#include "exercises/recorte.h"
 
 DisenoFormulario disenoRecorte() {
     DisenoFormulario d{};

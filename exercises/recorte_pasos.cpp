@@ -8,6 +8,7 @@
 #include "exercises/listado.h"
 #include "exercises/pasos.h"
 #include "gui/traduce.h"
+#include "exercises/recorte.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "exercises/practica.h"
 #include "exercises/preguntas.h"
 #include "gui/traduce.h"
+#include "exercises/recorte.h"
 
 using namespace preguntas;
 

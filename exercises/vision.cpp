@@ -15,6 +15,7 @@
 #include "canvas/pantalla.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
+#include "exercises/vision.h"
 
 namespace {
 

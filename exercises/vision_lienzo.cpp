@@ -8,6 +8,7 @@
 #include "exercises/ejercicios.h"
 #include "exercises/pasos.h"
 #include "canvas/lienzo.h"
+#include "exercises/vision.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "exercises/listado.h"
 #include "exercises/pasos.h"
 #include "gui/traduce.h"
+#include "exercises/vision.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "exercises/practica.h"
 #include "exercises/preguntas.h"
 #include "gui/traduce.h"
+#include "exercises/vision.h"
 
 using namespace preguntas;
 

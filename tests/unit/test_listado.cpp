@@ -21,6 +21,8 @@
 #include "gui/traduce.h"
 #include "platform/guion.h"
 #include "sin_pantalla.h"
+#include "exercises/recorte.h"
+#include "exercises/vision.h"
 
 using prueba::indice;
 

@@ -18,6 +18,7 @@
 #include "exercises/ejercicios.h"
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
+#include "exercises/recorte.h"
 #include "exercises/resultados.h"
 #include "gui/traduce.h"
 #include "gui/panel.h"
@@ -25,6 +26,7 @@
 #include "platform/guion.h"
 #include "shell/principal.h"
 #include "sin_pantalla.h"
+#include "exercises/vision.h"
 
 using prueba::indice;
 using prueba::mismosPixeles;
