@@ -4,6 +4,7 @@
 // EJERCICIO_RECORTE (exercises/ejercicio.h).
 #pragma once
 
+#include "exercises/azar.h"
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/listado.h"
@@ -11,7 +12,6 @@
 #include "exercises/practica.h"
 #include "geometry/geo.h"
 
-struct GeneradorCasos;
 struct EstadoVista;
 struct BITMAP;
 
@@ -64,3 +64,14 @@ Practica practicaRecorte(const Segmento& entrada, const TrazaRecorte& t);
 
 // The form's layout: a window and a segment, with "Aceptar".
 DisenoFormulario disenoRecorte();
+
+// The kinds of clip, in the turn the generator gives them.
+enum class TipoCaso { recortar, aceptar, rechazar };
+struct CasoRecorte {
+    TipoCaso tipo;
+    Ventana ventana;  // sorted, whole numbers, inside what a 640 x 480 view shows
+    Segmento segmento;
+};
+// A segment that needs at least one cut, then one accepted at once, then one
+// rejected at once, and so on; the clipper itself says which a case is.
+CasoRecorte casoRecorte(GeneradorCasos& g);

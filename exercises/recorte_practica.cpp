@@ -1,9 +1,10 @@
 // The practice's questions on a clipping: the codes at the first pass, then each
 // pass's decision, end, edge and new end, with their right answers and reasons
-// read from the clipper's trace.
+// read from the clipper's trace; and its random cases.
 #include <cmath>
 #include <cstdio>
 
+#include "exercises/azar.h"
 #include "exercises/ejercicio.h"
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
@@ -128,4 +129,40 @@ Practica practicaRecorte(const Segmento& e, const TrazaRecorte& t) {
     for (int i = 0; i < t.n && p.n + 4 <= MAX_PREGUNTAS; ++i) preguntasPasada(p, e, t, i);
     ponConvenciones(p);
     return p;
+}
+
+// ------------------------------------------------------------------ its random case
+namespace {
+
+// Where the cases lie: what the view of 640 x 480 shows at its first place.
+constexpr int ANCHO_ZONA = 520, ALTO_ZONA = 360;
+
+TipoCaso tipoDe(const Segmento& s, const Ventana& v) {
+    Segmento r = s;
+    TrazaRecorte t;
+    GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, v, &t);
+    if (t.n > 1) return TipoCaso::recortar;
+    return t.fin == FinRecorte::aceptado ? TipoCaso::aceptar : TipoCaso::rechazar;
+}
+
+}  // namespace
+
+CasoRecorte casoRecorte(GeneradorCasos& g) {
+    const TipoCaso quiero = static_cast<TipoCaso>(g.turno);
+    g.turno = (g.turno + 1) % 3;
+    CasoRecorte c{quiero, {}, {}};
+    for (int i = 0; i < INTENTOS_CASO; ++i) {
+        c.ventana = ventanaCualquiera(g);
+        c.segmento = {static_cast<float>(numeroEntre(g, 0, ANCHO_ZONA)),
+                      static_cast<float>(numeroEntre(g, 0, ALTO_ZONA)),
+                      static_cast<float>(numeroEntre(g, 0, ANCHO_ZONA)),
+                      static_cast<float>(numeroEntre(g, 0, ALTO_ZONA))};
+        if (tipoDe(c.segmento, c.ventana) == quiero) return c;
+    }
+    // Never reached with these ranges; a case worked by hand of the kind asked.
+    c.ventana = {100, 50, 300, 200};
+    c.segmento = quiero == TipoCaso::recortar ? Segmento{0, 100, 400, 150}
+                 : quiero == TipoCaso::aceptar ? Segmento{150, 100, 250, 150}
+                                               : Segmento{0, 20, 400, 30};
+    return c;
 }

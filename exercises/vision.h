@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "exercises/azar.h"
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/hoja.h"
@@ -14,7 +15,6 @@
 #include "exercises/practica.h"
 #include "geometry/geo.h"
 
-struct GeneradorCasos;
 struct EstadoVista;
 struct BITMAP;
 
@@ -71,3 +71,12 @@ Practica practicaVision(const TrazaVision& t);
 // The form's layout: the window alone, with "Sin Deformación" (0) and "Con
 // Deformación" (1).
 DisenoFormulario disenoVision();
+
+// The sample drawings a mapping is practised on.
+inline constexpr int NUM_DIBUJOS_AZAR = 7;
+extern const char* const DIBUJOS_AZAR[NUM_DIBUJOS_AZAR];
+const char* dibujoAlAzar(GeneradorCasos& g);
+// A window (whole numbers, sorted) for a drawing with these bounds whose width to
+// height differs from the drawing's by a quarter at least, so that the two modes
+// give different pictures.
+Ventana ventanaAlAzar(GeneradorCasos& g, const Limites& l);

@@ -1,7 +1,10 @@
 // The practice's questions on a mapping: the factors, the factors the mode uses,
-// the bound corners' images, from the exact mapping the picture is drawn with.
+// the bound corners' images, from the exact mapping the picture is drawn with;
+// and its random cases.
+#include <cmath>
 #include <cstdio>
 
+#include "exercises/azar.h"
 #include "exercises/ejercicio.h"
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
@@ -102,4 +105,30 @@ Practica practicaVision(const TrazaVision& t) {
     preguntaEsquina(p, t, false);
     ponConvenciones(p);
     return p;
+}
+
+// ------------------------------------------------------------------ its random case
+namespace {
+
+constexpr double DIFERENCIA_FORMA = 0.25;
+
+}  // namespace
+
+const char* const DIBUJOS_AZAR[NUM_DIBUJOS_AZAR] = {
+    "dibujos/casa.txt",    "dibujos/estrella.txt", "dibujos/cuadrado.txt", "dibujos/espiral.txt",
+    "dibujos/circulo.txt", "dibujos/hexagono.txt", "dibujos/zolt.txt",
+};
+
+const char* dibujoAlAzar(GeneradorCasos& g) { return DIBUJOS_AZAR[numeroEntre(g, 0, NUM_DIBUJOS_AZAR - 1)]; }
+
+Ventana ventanaAlAzar(GeneradorCasos& g, const Limites& l) {
+    const double bw = l.maxX - l.minX, bh = l.maxY - l.minY;
+    Ventana v{};
+    for (int i = 0; i < INTENTOS_CASO; ++i) {
+        v = ventanaCualquiera(g);
+        if (bw <= 0 || bh <= 0) return v;  // no shape to differ from
+        const double forma = bw / bh, otra = (v.xMax - v.xMin) / static_cast<double>(v.yMax - v.yMin);
+        if (std::fabs(otra - forma) >= DIFERENCIA_FORMA * forma) return v;
+    }
+    return v;
 }
