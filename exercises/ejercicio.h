@@ -1,11 +1,13 @@
 // An exercise as one unit: the record of what it is and does, and the one list of
 // the exercises that the menu, the sheets, the links, the step mode and the
 // practice go through. Each exercise fills its record in its own files
-// (recorte_*.cpp, vision_*.cpp); the modes are written once, over any record.
+// (recorte.h and recorte*.cpp, vision.h and vision*.cpp); the modes are written
+// once, over any record.
 //
-// To add an exercise: write its unit (its flow, its steps, its listing, its
-// practice questions, its sheet line) and add one line to the list in
-// ejercicio.cpp (and declare its record below). Its menu button: see `boton`.
+// To add an exercise: write its unit (its flow and form, its steps, its listing,
+// its practice questions and random case, its sheet line, and its record, as
+// recorte*.cpp do), declare its record below and add one line to the list in
+// ejercicio.cpp. Its menu button: see `boton`.
 #pragma once
 
 #include <string>

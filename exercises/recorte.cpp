@@ -160,33 +160,38 @@ const char* const ETIQUETA = "1ª Parte"_437;
 }  // namespace
 
 const Ejercicio EJERCICIO_RECORTE = {
-    "recorte",
-    nullptr,
-    ETIQUETA,
-    botonParte1,
-    nullptr,
-    ejecuta,
-    [](const void* caso) { return pasosRecorte(pasosDe(caso).traza); },
+    /* codigo */ "recorte",
+    /* otroCodigo */ nullptr,
+    /* etiqueta */ ETIQUETA,
+    /* boton */ botonParte1,
+    /* opcion */ nullptr,
+    /* ejecuta */ ejecuta,
+    /* pasos */ [](const void* caso) { return pasosRecorte(pasosDe(caso).traza); },
+    // texto
     [](const void* caso, int paso) { return textoPasoRecorte(pasosDe(caso).entrada, pasosDe(caso).traza, paso); },
+    // dibujaPaso
     [](const void* caso, int paso, const Fuente* fuente, BITMAP* b) {
         dibujaPasoRecorte(pasosDe(caso).entrada, pasosDe(caso).traza, paso, fuente, b);
     },
+    // dibujaPregunta
     [](const void* caso, int paso, const Fuente* fuente, BITMAP* b) {
         dibujaPreguntaRecorte(pasosDe(caso).entrada, pasosDe(caso).traza, paso, fuente, b);
     },
-    listadoRecorte,
-    [](const void* caso, int paso) { return lineasPasoRecorte(pasosDe(caso).traza, paso); },
-    encuadre,
+    /* listado */ listadoRecorte,
+    /* lineas */ [](const void* caso, int paso) { return lineasPasoRecorte(pasosDe(caso).traza, paso); },
+    /* encuadre */ encuadre,
+    // dibujaInicio
     [](const void* caso, const Fuente*, BITMAP* b) {
         dibujaEscenaRecorte(pasosDe(caso).entrada, pasosDe(caso).traza.ventana, b);
     },
-    "Resultado del recorte."_437,
-    [](const void* caso) { return practicaRecorte(pasosDe(caso).entrada, pasosDe(caso).traza); },
+    /* textoFin */ "Resultado del recorte."_437,
+    /* practica */ [](const void* caso) { return practicaRecorte(pasosDe(caso).entrada, pasosDe(caso).traza); },
+    // alAzar
     [](GeneradorCasos& azar, const Limites&) {
         const CasoRecorte c = casoRecorte(azar);
         return valoresDe(c.ventana, c.segmento);
     },
-    leeHoja,
-    escribeHoja,
-    [](const EjercicioHoja&) { return GUI_traduce(ETIQUETA); },
+    /* leeHoja */ leeHoja,
+    /* escribeHoja */ escribeHoja,
+    /* turnoHoja */ [](const EjercicioHoja&) { return GUI_traduce(ETIQUETA); },
 };

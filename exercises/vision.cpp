@@ -240,31 +240,35 @@ std::string escribeHoja(const EjercicioHoja& e) {
 }  // namespace
 
 const Ejercicio EJERCICIO_VISION = {
-    "vision",
-    "visión",
-    "2ª Parte"_437,
-    botonParte2,
-    nullptr,
-    ejecuta,
-    [](const void*) { return PASOS_VISION; },
-    [](const void* caso, int paso) { return textoPasoVision(pasosDe(caso).traza, paso); },
+    /* codigo */ "vision",
+    /* otroCodigo */ "visión",
+    /* etiqueta */ "2ª Parte"_437,
+    /* boton */ botonParte2,
+    /* opcion */ nullptr,
+    /* ejecuta */ ejecuta,
+    /* pasos */ [](const void*) { return PASOS_VISION; },
+    /* texto */ [](const void* caso, int paso) { return textoPasoVision(pasosDe(caso).traza, paso); },
+    // dibujaPaso
     [](const void* caso, int paso, const Fuente* fuente, BITMAP* b) {
         dibujaPasoVision(pasosDe(caso).dibujo, pasosDe(caso).traza, paso, fuente, b);
     },
+    // dibujaPregunta
     [](const void* caso, int paso, const Fuente* fuente, BITMAP* b) {
         dibujaPreguntaVision(pasosDe(caso).dibujo, pasosDe(caso).traza, paso, fuente, b);
     },
-    listadoVision,
-    [](const void* caso, int paso) { return lineasPasoVision(pasosDe(caso).traza.modo, paso); },
-    encuadre,
+    /* listado */ listadoVision,
+    /* lineas */ [](const void* caso, int paso) { return lineasPasoVision(pasosDe(caso).traza.modo, paso); },
+    /* encuadre */ encuadre,
+    // dibujaInicio
     [](const void* caso, const Fuente*, BITMAP* b) {
         dibujaEscenaVision(pasosDe(caso).dibujo, pasosDe(caso).ventana, b);
     },
-    "Resultado de la transformación."_437,
-    [](const void* caso) { return practicaVision(pasosDe(caso).traza); },
-    [](GeneradorCasos& azar, const Limites& dibujo) { return valoresDe(ventanaAlAzar(azar, dibujo)); },
-    leeHoja,
-    escribeHoja,
+    /* textoFin */ "Resultado de la transformación."_437,
+    /* practica */ [](const void* caso) { return practicaVision(pasosDe(caso).traza); },
+    /* alAzar */ [](GeneradorCasos& azar, const Limites& dibujo) { return valoresDe(ventanaAlAzar(azar, dibujo)); },
+    /* leeHoja */ leeHoja,
+    /* escribeHoja */ escribeHoja,
+    // turnoHoja
     [](const EjercicioHoja& e) {
         return e.modo == Deformacion::sin ? "2ª Parte, sin deformar"_tr : "2ª Parte, deformando"_tr;
     },
