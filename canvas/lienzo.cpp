@@ -167,11 +167,12 @@ int encuadra(double a, double b, int desplazamiento, int tamano, int antes, int 
 
 }  // namespace
 
-bool encuadraVista(EstadoVista& vista, double x1, double y1, double x2, double y2, BITMAP* pantalla) {
+bool encuadraVista(EstadoVista& vista, CajaLienzo caja, BITMAP* pantalla) {
     const Recuadro v = areaVista();
     const auto alLienzo = [](double c) {
         return c < 0 ? 0.0 : (c > TAMANO_LIENZO - 1 ? TAMANO_LIENZO - 1.0 : c);
     };
+    double x1 = caja.x1, y1 = caja.y1, x2 = caja.x2, y2 = caja.y2;
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return false;
     if (x2 < 0 || y2 < 0 || x1 > TAMANO_LIENZO - 1 || y1 > TAMANO_LIENZO - 1) return false;
     x1 = alLienzo(x1), y1 = alLienzo(y1), x2 = alLienzo(x2), y2 = alLienzo(y2);
@@ -184,4 +185,52 @@ bool encuadraVista(EstadoVista& vista, double x1, double y1, double x2, double y
     redibujaCarril(Barra::horizontal, pantalla);
     dibujaDeslizadores(vista, pantalla);
     return x2 - x1 + 1 <= ancho(v) && y2 - y1 + 1 <= alto(v);
+}
+
+void pintaLienzo(EstadoVista& vista, const EscenaVista& escena) {
+    redibujaLienzo(vista);
+    if (escena.lienzo) escena.lienzo(escena.datos, &vista.fuente, vista.lienzo);
+}
+
+namespace {
+
+void muestraConEncima(const EstadoVista& vista, const EscenaVista& escena, BITMAP* pantalla) {
+    muestraVista(vista, pantalla);
+    if (escena.encima) escena.encima(escena.datos, vista, pantalla);
+}
+
+constexpr int BOTONES_VISTA = BOTON_IZQUIERDO | BOTON_DERECHO;
+
+}  // namespace
+
+void muestraEscena(EstadoVista& vista, const EscenaVista& escena, BITMAP* pantalla) {
+    pintaLienzo(vista, escena);
+    muestraConEncima(vista, escena, pantalla);
+}
+
+Clic sirveVista(EstadoVista& vista, const EscenaVista& escena, BITMAP* pantalla) {
+    muestraEscena(vista, escena, pantalla);
+    GUI_esperaSoltar(BOTONES_VISTA);
+    bool desplazando = false;
+    for (;;) {
+        const int b = PLAT_botones();
+        if (!(b & BOTONES_VISTA)) {
+            desplazando = false;
+            liberaConfinamiento(vista);
+            PLAT_espera();
+            continue;
+        }
+        const int x = PLAT_ratonX(), y = PLAT_ratonY();
+        if (atiendeBarras(vista, x, y, pantalla)) {
+            desplazando = true;
+            ajustaVista(vista);
+            muestraConEncima(vista, escena, pantalla);
+            dibujaDeslizadores(vista, pantalla);
+            PLAT_ritmo();
+        } else if (!desplazando && dentro(areaVista(), x, y)) {
+            return (b & BOTON_IZQUIERDO) ? Clic::izquierdo : Clic::derecho;
+        } else {
+            PLAT_espera();  // held elsewhere: nothing to draw until it changes
+        }
+    }
 }

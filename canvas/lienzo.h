@@ -48,9 +48,35 @@ void ajustaVista(EstadoVista& vista);
 bool atiendeBarras(EstadoVista& vista, int x, int y, BITMAP* pantalla);
 // At a pass with no button down: the pointer free again after a thumb drag.
 void liberaConfinamiento(EstadoVista& vista);
-// Scrolls the view so that the canvas box (x1, y1)-(x2, y2) is wholly in it when
-// it fits, centred across and near the top when it was not; along an axis where
-// it does not fit, so that its start is in view. The tracks and thumbs are drawn
-// anew. False when the box does not fit in the view, or has no place on the canvas
-// (the view is then left as it was).
-bool encuadraVista(EstadoVista& vista, double x1, double y1, double x2, double y2, BITMAP* pantalla);
+// A box on the canvas, in world coordinates.
+struct CajaLienzo {
+    double x1, y1, x2, y2;
+};
+// Scrolls the view so that the canvas box is wholly in it when it fits, centred
+// across and near the top when it was not; along an axis where it does not fit,
+// so that its start is in view. The tracks and thumbs are drawn anew. False when
+// the box does not fit in the view, or has no place on the canvas (the view is
+// then left as it was).
+bool encuadraVista(EstadoVista& vista, CajaLienzo caja, BITMAP* pantalla);
+
+// ------------------------------------------------------------------ the view served
+// What a mode shows in the view: what it draws on the canvas wiped to its grid,
+// and what goes over the view on the screen each time the view is shown (a
+// panel); either may be null.
+struct EscenaVista {
+    void (*lienzo)(const void* datos, const Fuente* fuente, BITMAP* lienzo);
+    void (*encima)(const void* datos, const EstadoVista& vista, BITMAP* pantalla);
+    const void* datos;
+};
+// The canvas wiped to its grid with the scene's drawing on it.
+void pintaLienzo(EstadoVista& vista, const EscenaVista& escena);
+// The same, then the view shown with what goes over it.
+void muestraEscena(EstadoVista& vista, const EscenaVista& escena, BITMAP* pantalla);
+
+enum class Clic { izquierdo, derecho };
+// The scene shown (muestraEscena), then the view served until a click in it: a
+// press on a scroll bar scrolls, one pass of scrolling per retrace while held, the
+// view and what goes over it shown anew, as the menu loop does, and is never a
+// click; a press anywhere else does nothing. The pointer is let go after a thumb
+// drag. Returns the button of the click.
+Clic sirveVista(EstadoVista& vista, const EscenaVista& escena, BITMAP* pantalla);

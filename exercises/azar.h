@@ -14,22 +14,10 @@ struct GeneradorCasos {
 };
 GeneradorCasos generadorCasos(std::uint32_t semilla);
 
-// The kinds of clip, in the turn the generator gives them.
-enum class TipoCaso { recortar, aceptar, rechazar };
-struct CasoRecorte {
-    TipoCaso tipo;
-    Ventana ventana;  // sorted, whole numbers, inside what a 640 x 480 view shows
-    Segmento segmento;
-};
-// A segment that needs at least one cut, then one accepted at once, then one
-// rejected at once, and so on; the clipper itself says which a case is.
-CasoRecorte casoRecorte(GeneradorCasos& g);
-
-// The sample drawings a mapping is practised on.
-inline constexpr int NUM_DIBUJOS_AZAR = 7;
-extern const char* const DIBUJOS_AZAR[NUM_DIBUJOS_AZAR];
-const char* dibujoAlAzar(GeneradorCasos& g);
-// A window (whole numbers, sorted) for a drawing with these bounds whose width to
-// height differs from the drawing's by a quarter at least, so that the two modes
-// give different pictures.
-Ventana ventanaAlAzar(GeneradorCasos& g, const Limites& l);
+// A whole number from desde to hasta, both included.
+int numeroEntre(GeneradorCasos& g, int desde, int hasta);
+// A window of whole numbers, sorted, inside what a 640 x 480 view shows at its
+// first place.
+Ventana ventanaCualquiera(GeneradorCasos& g);
+// How many draws a case may take to be of the kind asked for.
+inline constexpr int INTENTOS_CASO = 10000;

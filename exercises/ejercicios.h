@@ -1,16 +1,8 @@
-// The two exercises, run from the menu loop, and their result displays.
+// What the exercises share with the menu loop: what they keep between visits and
+// the mode they show their result in.
 #pragma once
 
-#include <string>
-
-#include "exercises/hoja.h"
 #include "geometry/geo.h"
-
-struct ContextoPractica;
-struct GeneradorCasos;
-struct EstadoVista;
-
-struct BITMAP;
 
 // What the exercises keep from one visit to the next; the menu loop holds it and
 // hands each exercise its part.
@@ -27,68 +19,6 @@ enum class ModoEjercicio { normal, pasos, practica };
 // scrolls the view in the step modes, writes in the view's font, and draws its
 // form, its pictures and its panels on `pantalla` (the screen).
 
-// "1ª Parte": the coordinate form, then the segment clipped against the window.
-// The form's values stay in v and s, the window sorted and the segment clipped.
-// With pasos, the clip is shown step by step; in practice, the form offers a case
-// drawn from azar, the results name who and where from as `practica` says
-// (completed with the seed of a case drawn at random), and the form opens again
-// when the practice asks for another case.
-void ejercicioRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, BITMAP* pantalla,
-                      GeneradorCasos* azar = nullptr, const ContextoPractica* practica = nullptr);
-// "2ª Parte": file prompt, load, form, then the drawing mapped onto the window v,
-// which keeps the form's values, sorted. Returns 0 when the drawing file could not
-// be loaded, 1 otherwise. In practice, an empty name takes a sample drawing and
-// the form offers a window, both drawn from azar; another case asked for starts
-// again from the prompt (from the form, with a sheet's drawing). Given an exercise
-// of a sheet, its drawing (loaded with the sheet) is taken and no name is asked
-// for. The practice's results name the drawing's file beside what `practica` says.
-int ejercicioVision(EstadoVista& vista, Ventana& v, ModoEjercicio modo, BITMAP* pantalla,
-                    GeneradorCasos* azar = nullptr, const EjercicioHoja* hoja = nullptr,
-                    const ContextoPractica* practica = nullptr);
-
-// The first picture of either exercise, on b: the segment (red) under the window
-// (green); the drawing (red) under the window.
-void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b);
-void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b);
-
 // The click on the view after an exercise's first picture, with its hint outside
 // the picture ("Clic en la vista para ver el resultado") while it is awaited.
 void esperaClicDelResultado();
-
-// Loads a drawing file; a bare name (no folder) that is not in the working
-// folder is looked for among the shipped drawings, in dibujos/, as well. `leido`,
-// when given, gets the name of the file read (or tried first).
-CargaDibujo cargaDibujoDelUsuario(const char* nombre, std::string* leido = nullptr);
-
-// Shows a clipping step by step, from the segment as entered, in place of the
-// result display's first picture and its click; returns whether another case is
-// asked for.
-using MuestraPasosRecorte = bool (*)(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte&,
-                                     BITMAP* pantalla);
-// The same, each step asked before it is shown, the answers scored and appended to
-// the results file, with who did them and where the case came from; returns
-// whether another case is asked for.
-bool muestraPracticaRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
-                            const ContextoPractica& practica, BITMAP* pantalla);
-
-// Exercise 1 result display: the segment as entered under the window, a click,
-// then the clipped segment (or the window alone). Sorts v; updates s on a
-// successful clip. With pasos, the steps of the very clip whose result is drawn
-// take the place of the first picture; given a practice, its questions do.
-// Returns whether they asked for another case.
-bool muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantalla,
-                    MuestraPasosRecorte pasos = nullptr, const ContextoPractica* practica = nullptr);
-
-// Shows a mapping stage by stage, from the drawing as loaded, in place of the
-// result display's first picture and its click.
-using MuestraPasosVision = bool (*)(EstadoVista& vista, const Dibujo& d, const TrazaVision&, BITMAP* pantalla);
-bool muestraPracticaVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t,
-                           const ContextoPractica& practica, BITMAP* pantalla);
-
-// Exercise 2 result display: the drawing as loaded under the window, a click, then
-// the drawing mapped onto the window. Sorts v; d is overwritten with the mapped
-// points. With pasos, the stages of the very matrix that maps the drawing take
-// the place of the first picture; given a practice, its questions do. Returns
-// whether they asked for another case.
-bool muestraVision(EstadoVista& vista, Dibujo& d, Limites l, Ventana& v, Deformacion modo, BITMAP* pantalla,
-                   MuestraPasosVision pasos = nullptr, const ContextoPractica* practica = nullptr);

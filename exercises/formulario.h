@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exercises/hoja.h"
+#include "exercises/numero.h"
 #include "geometry/geo.h"
 
 struct BITMAP;
@@ -48,7 +49,7 @@ Rotulo rotuloCentrado(const char* texto, int y);
 // case asks for (until a button chooses one); none when `anuncia` is false.
 struct CasoFormulario {
     bool anuncia = false;
-    TipoEjercicio tipo = TipoEjercicio::recorte;
+    const Ejercicio* ejercicio = nullptr;
     std::string dibujo;  // UTF-8
     Deformacion modo = Deformacion::sin;
 };
@@ -71,10 +72,6 @@ struct DisenoFormulario {
     const char* porQueInactiva = nullptr;
 };
 
-// The two layouts: exercise 1 edits a window and a segment, with "Aceptar";
-// exercise 2 the window alone, with "Sin Deformación" (0) and "Con Deformación" (1).
-DisenoFormulario disenoRecorte();
-DisenoFormulario disenoVision();
 
 // What the form gives back: the action button chosen (0 or 1) and the values.
 struct RespuestaFormulario {
@@ -90,13 +87,6 @@ void anunciaCaso(const CasoFormulario& c, const ValoresFormulario& v);
 RespuestaFormulario abreFormulario(const DisenoFormulario& d, ValoresFormulario valores, const Fuente* fuente,
                                    BITMAP* pantalla);
 
-// A typed text as a value: leading blanks, sign, digits, point (or comma) and
-// decimals, exponent, the rest ignored; no number gives 0. Converted exactly to the
-// nearest double, then rounded to a 32-bit float. No infinity, NaN or hexadecimal.
-float valorDeTexto(const char* texto);
-// Whether the whole text (no blanks around it) is one number of that form; if so,
-// *valor is what the form would store for it.
-bool numeroCompleto(const char* texto, float* valor);
 
 // The value text of a field, at most 9 characters: "%3.5f" cut to 9 where it reads
 // back as a value whose "%3.5f" is the same (never zero for a value that is not),

@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "exercises/formulario.h"
+#include "exercises/ejercicio.h"
+#include "exercises/numero.h"
 #include "exercises/texto_hoja.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
@@ -43,65 +44,65 @@ std::string dice(const char* es, ...) {
     return t;
 }
 
-// One line being read, word by word; the first fault is kept.
-struct Lector {
-    const Palabras& p;
-    std::size_t i;
-    std::string error;
+}  // namespace
 
-    bool bien() const { return error.empty(); }
-    // The next word must be `palabra`.
-    void espera(const char* palabra) {
-        if (!bien()) return;
-        if (i == p.size())
-            error = dice("falta «%s»", palabra);
-        else if (p[i] != palabra)
-            error = dice("se esperaba «%s» y pone «%s»", palabra, visible(p[i]).c_str());
-        ++i;
-    }
-    // The next word is a number, the value `que` names.
-    float numero(const char* que) {
-        if (!bien()) return 0.0f;
-        if (i == p.size()) {
-            error = dice("falta %s", GUI_traduceUtf8(que));
-            return 0.0f;
-        }
-        float v = 0.0f;
-        const std::string& w = p[i++];
-        if (!numeroCompleto(w.c_str(), &v))
-            error = dice("«%s» no es un número (%s)", visible(w).c_str(), GUI_traduceUtf8(que));
-        else if (!(v - v == 0.0f))
-            error = dice("«%s» es demasiado grande (%s)", visible(w).c_str(), GUI_traduceUtf8(que));
-        return v;
-    }
-    std::string palabra(const char* que) {
-        if (!bien()) return "";
-        if (i == p.size()) {
-            error = dice("falta %s", GUI_traduceUtf8(que));
-            return "";
-        }
-        return p[i++];
-    }
-    void fin() {
-        if (bien() && i < p.size()) error = dice("sobra «%s» al final de la línea", visible(p[i]).c_str());
-    }
-};
+bool LectorHoja::bien() const { return error.empty(); }
 
-// Four numbers after their word: two corners, two ends.
-void cuatro(Lector& l, const char* palabra, const char* const nombres[4], float* v[4]) {
+void LectorHoja::espera(const char* palabra) {
+    if (!bien()) return;
+    if (i == p.size())
+        error = dice("falta «%s»", palabra);
+    else if (p[i] != palabra)
+        error = dice("se esperaba «%s» y pone «%s»", palabra, visible(p[i]).c_str());
+    ++i;
+}
+
+float LectorHoja::numero(const char* que) {
+    if (!bien()) return 0.0f;
+    if (i == p.size()) {
+        error = dice("falta %s", GUI_traduceUtf8(que));
+        return 0.0f;
+    }
+    float v = 0.0f;
+    const std::string& w = p[i++];
+    if (!numeroCompleto(w.c_str(), &v))
+        error = dice("«%s» no es un número (%s)", visible(w).c_str(), GUI_traduceUtf8(que));
+    else if (!(v - v == 0.0f))
+        error = dice("«%s» es demasiado grande (%s)", visible(w).c_str(), GUI_traduceUtf8(que));
+    return v;
+}
+
+std::string LectorHoja::palabraLibre(const char* que) {
+    if (!bien()) return "";
+    if (i == p.size()) {
+        error = dice("falta %s", GUI_traduceUtf8(que));
+        return "";
+    }
+    return p[i++];
+}
+
+void LectorHoja::rechaza(const char* es, const std::string& palabra) { error = dice(es, visible(palabra).c_str()); }
+
+void LectorHoja::fin() {
+    if (bien() && i < p.size()) error = dice("sobra «%s» al final de la línea", visible(p[i]).c_str());
+}
+
+void leeCuatroHoja(LectorHoja& l, const char* palabra, const char* const nombres[4], float* v[4]) {
     l.espera(palabra);
     for (int k = 0; k < 4; ++k) *v[k] = l.numero(nombres[k]);
 }
 
+namespace {
+
 const char* const NOMBRES_VENTANA[4] = {"la x de la esquina 1"_es, "la y de la esquina 1"_es,
                                         "la x de la esquina 2"_es, "la y de la esquina 2"_es};
-const char* const NOMBRES_SEGMENTO[4] = {"la x del extremo 1"_es, "la y del extremo 1"_es,
-                                         "la x del extremo 2"_es, "la y del extremo 2"_es};
+
+}  // namespace
 
 // The form refuses a corner equal to its partner; the sheet does too.
-void ventanaDe(Lector& l, Ventana& v) {
+void leeVentanaHoja(LectorHoja& l, Ventana& v) {
     float* c[4] = {&v.xMin, &v.yMin, &v.xMax, &v.yMax};
-    cuatro(l, "ventana", NOMBRES_VENTANA, c);
+    leeCuatroHoja(l, "ventana", NOMBRES_VENTANA, c);
     if (!l.bien()) return;
     if (v.xMin == v.xMax)
         l.error = GUI_traduceUtf8("las esquinas de la ventana deben ser opuestas: tienen la misma x");
@@ -109,41 +110,15 @@ void ventanaDe(Lector& l, Ventana& v) {
         l.error = GUI_traduceUtf8("las esquinas de la ventana deben ser opuestas: tienen la misma y");
 }
 
-// The folder a drawing's relative name starts from: the sheet's own.
-std::string carpetaDe(const std::string& nombre) {
-    const std::size_t barra = nombre.find_last_of("/\\");
-    return barra == std::string::npos ? "" : nombre.substr(0, barra + 1);
-}
-
-bool esAbsoluta(const std::string& r) {
-    return (!r.empty() && (r[0] == '/' || r[0] == '\\')) || (r.size() > 1 && r[1] == ':');
-}
-
-void leeVision(Lector& l, const std::string& hoja, EjercicioHoja& e) {
-    ventanaDe(l, e.ventana);
-    l.espera("dibujo");
-    e.dibujo = l.palabra("el nombre del dibujo"_es);
-    e.ruta = esAbsoluta(e.dibujo) ? e.dibujo : carpetaDe(hoja) + e.dibujo;
-    const std::string modo = l.palabra("«sin» o «con» (la deformación)"_es);
-    if (l.bien() && modo != "sin" && modo != "con")
-        l.error = dice("se esperaba «sin» o «con» y pone «%s»", visible(modo).c_str());
-    e.modo = modo == "con" ? Deformacion::con : Deformacion::sin;
-}
+namespace {
 
 // One line with its words: an exercise, or the fault.
+// The keyword names the exercise, whose reader takes the rest of the line.
 std::string leeEjercicio(const Palabras& p, const std::string& hoja, EjercicioHoja& e) {
-    Lector l{p, 1, ""};
-    if (p[0] == "recorte") {
-        e.tipo = TipoEjercicio::recorte;
-        ventanaDe(l, e.ventana);
-        float* s[4] = {&e.segmento.x1, &e.segmento.y1, &e.segmento.x2, &e.segmento.y2};
-        cuatro(l, "segmento", NOMBRES_SEGMENTO, s);
-    } else if (p[0] == "vision" || p[0] == "visión") {
-        e.tipo = TipoEjercicio::vision;
-        leeVision(l, hoja, e);
-    } else {
-        return dice("se esperaba «recorte» o «vision» y pone «%s»", visible(p[0]).c_str());
-    }
+    LectorHoja l{p, 1, ""};
+    e.ejercicio = ejercicioDe(p[0]);
+    if (!e.ejercicio) return dice("se esperaba «recorte» o «vision» y pone «%s»", visible(p[0]).c_str());
+    e.ejercicio->leeHoja(l, hoja, e);
     l.fin();
     return l.error;
 }
@@ -227,21 +202,15 @@ std::string numeroDe(float v) {
     return t;
 }
 
-std::string cuatroDe(float a, float b, float c, float d) {
+}  // namespace
+
+std::string cuatroDeHoja(float a, float b, float c, float d) {
     return numeroDe(a) + " " + numeroDe(b) + " " + numeroDe(c) + " " + numeroDe(d);
 }
 
-}  // namespace
+std::string ventanaDeHoja(const Ventana& v) { return "ventana " + cuatroDeHoja(v.xMin, v.yMin, v.xMax, v.yMax); }
 
-std::string lineaDeHoja(const EjercicioHoja& e) {
-    const Ventana& v = e.ventana;
-    const std::string ventana = "ventana " + cuatroDe(v.xMin, v.yMin, v.xMax, v.yMax);
-    if (e.tipo == TipoEjercicio::recorte) {
-        const Segmento& s = e.segmento;
-        return "recorte " + ventana + " segmento " + cuatroDe(s.x1, s.y1, s.x2, s.y2);
-    }
-    return "vision " + ventana + " dibujo " + e.dibujo + (e.modo == Deformacion::con ? " con" : " sin");
-}
+std::string lineaDeHoja(const EjercicioHoja& e) { return e.ejercicio->escribeHoja(e); }
 
 std::string motivoFallo(const CargaDibujo& c) {
     static constexpr Traductor CATALOGO{GUI_traduceUtf8, GUI_traduceUtf8N};
@@ -266,7 +235,7 @@ LecturaHoja cargaHoja(const std::string& nombre) {
     LecturaHoja r = leeHoja(nombre, texto);
     if (!r.valida) return r;
     for (EjercicioHoja& e : r.hoja.ejercicios) {
-        if (e.tipo != TipoEjercicio::vision) continue;
+        if (e.ruta.empty()) continue;  // no drawing
         e.carga = GEO_cargaDibujoUtf8(e.ruta);
         if (e.carga.fallo != FalloCarga::ninguno)
             return rechazo(enLinea(nombre, e.linea,

@@ -21,10 +21,10 @@ inline constexpr int MAX_LINEA_HOJA = 200;       // characters of a line, its en
 inline constexpr int MAX_EJERCICIOS_HOJA = 99;  // exercises of a sheet (the status line counts them)
 inline constexpr long MAX_BYTES_HOJA = 1L << 20;  // a sheet file's size
 
-enum class TipoEjercicio { recorte, vision };
+struct Ejercicio;
 
 struct EjercicioHoja {
-    TipoEjercicio tipo;
+    const Ejercicio* ejercicio;  // the exercise its keyword names
     int linea;          // the sheet's line, from 1
     Ventana ventana;    // as written: the form shows it so
     Segmento segmento;  // "recorte"
@@ -50,6 +50,32 @@ struct LecturaHoja {
 // and for the folder the drawings' names are relative to). Reads no file: the
 // drawings are only named.
 LecturaHoja leeHoja(const std::string& nombre, const std::string& texto);
+// One line of a sheet being read word by word, by its exercise's reader
+// (Ejercicio::leeHoja); the first fault is kept, in the run's language (UTF-8).
+struct LectorHoja {
+    const std::vector<std::string>& p;  // the line's words
+    std::size_t i;                      // the next one
+    std::string error;
+
+    bool bien() const;
+    // The next word must be `palabra`.
+    void espera(const char* palabra);
+    // The next word is a number, the value `que` names.
+    float numero(const char* que);
+    std::string palabraLibre(const char* que);
+    // The fault `es` (a catalogue key whose one %s is the word as written).
+    void rechaza(const char* es, const std::string& palabra);
+    // Nothing may follow.
+    void fin();
+};
+// Four numbers after their word; "ventana" and its two corners, opposite.
+void leeCuatroHoja(LectorHoja& l, const char* palabra, const char* const nombres[4], float* v[4]);
+void leeVentanaHoja(LectorHoja& l, Ventana& v);
+// Four numbers as a line writes them (so that they read back as the same floats),
+// and "ventana" with the window's.
+std::string cuatroDeHoja(float a, float b, float c, float d);
+std::string ventanaDeHoja(const Ventana& v);
+
 // The line of a sheet that gives the exercise back (its window, its segment or its
 // drawing's name and deformation), numbers written so that they read back as the
 // same floats.

@@ -10,8 +10,6 @@ struct Listado {
     const char* const* lineas;  // CP437
     int n;
 };
-const Listado& listadoRecorte();
-const Listado& listadoVision();
 
 // The lines a step carries out, from desde to hasta (0-based), and of them the one
 // that says most of it, shown alone where the panel has room for one line only;
@@ -19,10 +17,6 @@ const Listado& listadoVision();
 struct LineasPaso {
     int desde, hasta, clave;
 };
-LineasPaso lineasPasoRecorte(const TrazaRecorte& t, int paso);
-// The mapping's factors light the line of the smaller one only in the mode that
-// takes it (without deformation).
-LineasPaso lineasPasoVision(Deformacion modo, int paso);
 
 // A listing at one step, as the panel draws it.
 struct ListadoPaso {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exercises/ejercicio.h"
 #include "exercises/listado.h"
 #include "gui/panel.h"
 #include "gui/traduce.h"
@@ -19,33 +20,13 @@ namespace {
 
 constexpr int MARGEN_PANEL = 4;    // between the panel and the view's edges
 constexpr int ANCHO_PANEL = 520;  // the panel's width where the view has room for it
-constexpr int BOTONES_PASO = BOTON_IZQUIERDO | BOTON_DERECHO;
 constexpr double LEJOS_PANTALLA = 1e6;  // screen coordinates are held within +-this
-
-// A box on the canvas, in world coordinates.
-struct Caja {
-    double x1, y1, x2, y2;
-};
-Caja une(Caja a, Caja b) {
-    return {std::fmin(a.x1, b.x1), std::fmin(a.y1, b.y1), std::fmax(a.x2, b.x2), std::fmax(a.y2, b.y2)};
-}
-Caja deVentana(const Ventana& v) { return {v.xMin, v.yMin, v.xMax, v.yMax}; }
-// The window with the codes of its regions around it.
-Caja conCodigos(Caja c) {
-    const double x = SEPARACION_CODIGO + LARGO_CODIGO * ANCHO_CARACTER, y = SEPARACION_CODIGO + ALTO_CARACTER;
-    return {c.x1 - x, c.y1 - y, c.x2 + x, c.y2 + y};
-}
-Caja deSegmento(const Segmento& s) {
-    return {std::fmin(s.x1, s.x2), std::fmin(s.y1, s.y2), std::fmax(s.x1, s.x2), std::fmax(s.y1, s.y2)};
-}
-// fmin and fmax pass over a NaN: a box with one in it is no box.
-bool valida(Caja c) { return !std::isnan(c.x1 + c.y1 + c.x2 + c.y2); }
 
 int aPantalla(double v) {
     if (std::isnan(v)) return 0;
     return static_cast<int>(std::fmax(-LEJOS_PANTALLA, std::fmin(LEJOS_PANTALLA, v)));
 }
-Recuadro enPantalla(const EstadoVista& vista, Caja c) {
+Recuadro enPantalla(const EstadoVista& vista, CajaLienzo c) {
     const Recuadro v = areaVista();
     return {aPantalla(v.x1 + c.x1 - vista.x), aPantalla(v.y1 + c.y1 - vista.y),
             aPantalla(v.x1 + c.x2 - vista.x), aPantalla(v.y1 + c.y2 - vista.y)};
@@ -57,18 +38,6 @@ long long solape(Recuadro a, Recuadro b) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-// What a step is: its canvas and its texts.
-struct Leccion {
-    int pasos;
-    Caja ventana, contenido;
-    void (*dibuja)(const void* datos, int paso, const Fuente* fuente, BITMAP* b);
-    void (*dibujaOculto)(const void* datos, int paso, const Fuente* fuente, BITMAP* b);  // under a question
-    TextoPaso (*texto)(const void* datos, int paso);
-    const void* datos;
-    const Listado* listado;
-    LineasPaso (*lineas)(const void* datos, int paso);
-};
-
 // As wide as it may be, for the fewest lines: a wide, low panel leaves the most of
 // the view whole above or below it.
 int anchoPanel(Recuadro v) {
@@ -76,43 +45,29 @@ int anchoPanel(Recuadro v) {
     return std::max(w, GUI_anchoMinimoPanel());
 }
 
-// The view at the offsets, the panel over it.
-void muestraPaso(const EstadoVista& vista, const Leccion& l, const TextoPaso& t, int paso, BITMAP* pantalla) {
-    muestraVista(vista, pantalla);
-    const ListadoPaso listado{l.listado, l.lineas(l.datos, paso)};
-    dibujaPanelPaso(t, enPantalla(vista, l.ventana), enPantalla(vista, l.contenido), &vista.fuente, pantalla,
-                    &listado);
+// A case of an exercise in the walk, and the encuadre its steps take place in.
+struct Leccion {
+    const Ejercicio& ejercicio;
+    const void* caso;
+    EncuadrePasos encuadre;
+};
+
+// One step in the view: its canvas, its panel over the view.
+struct Paso {
+    const Leccion& l;
+    const TextoPaso& texto;
+    int paso;
+};
+void dibujaPaso(const void* datos, const Fuente* fuente, BITMAP* lienzo) {
+    const Paso& p = *static_cast<const Paso*>(datos);
+    p.l.ejercicio.dibujaPaso(p.l.caso, p.paso, fuente, lienzo);
 }
-
-enum class Orden { adelante, atras };
-
-// Waits for the click in the view that moves the walk; a press on a scroll bar
-// scrolls, one pass of scrolling per retrace while held, as the menu loop does,
-// and is never a click; a press anywhere else does nothing.
-Orden esperaOrden(EstadoVista& vista, const Leccion& l, const TextoPaso& t, int paso, BITMAP* pantalla) {
-    GUI_esperaSoltar(BOTONES_PASO);
-    bool desplazando = false;
-    for (;;) {
-        const int b = PLAT_botones();
-        if (!(b & BOTONES_PASO)) {
-            desplazando = false;
-            liberaConfinamiento(vista);
-            PLAT_espera();
-            continue;
-        }
-        const int x = PLAT_ratonX(), y = PLAT_ratonY();
-        if (atiendeBarras(vista, x, y, pantalla)) {
-            desplazando = true;
-            ajustaVista(vista);
-            muestraPaso(vista, l, t, paso, pantalla);
-            dibujaDeslizadores(vista, pantalla);
-            PLAT_ritmo();
-        } else if (!desplazando && dentro(areaVista(), x, y)) {
-            return (b & BOTON_IZQUIERDO) ? Orden::adelante : Orden::atras;
-        } else {
-            PLAT_espera();  // held elsewhere: nothing to draw until it changes
-        }
-    }
+void panelPaso(const void* datos, const EstadoVista& vista, BITMAP* pantalla) {
+    const Paso& p = *static_cast<const Paso*>(datos);
+    const Ejercicio& e = p.l.ejercicio;
+    const ListadoPaso listado{&e.listado(), e.lineas(p.l.caso, p.paso)};
+    dibujaPanelPaso(p.texto, enPantalla(vista, p.l.encuadre.ventana), enPantalla(vista, p.l.encuadre.contenido),
+                    &vista.fuente, pantalla, &listado);
 }
 
 // The step a question is asked over, on the view's canvas.
@@ -120,50 +75,26 @@ struct Bajo {
     EstadoVista& vista;
     const Leccion& l;
     int paso;
+    bool oculta;
 };
-void dibujaBajo(const void* datos, bool oculta) {
+void dibujaBajoEn(const void* datos, const Fuente* fuente, BITMAP* lienzo) {
     const Bajo& b = *static_cast<const Bajo*>(datos);
-    redibujaLienzo(b.vista);
-    (oculta ? b.l.dibujaOculto : b.l.dibuja)(b.l.datos, b.paso, &b.vista.fuente, b.vista.lienzo);
+    const Ejercicio& e = b.l.ejercicio;
+    (b.oculta ? e.dibujaPregunta : e.dibujaPaso)(b.l.caso, b.paso, fuente, lienzo);
+}
+void dibujaBajo(const void* datos, bool oculta) {
+    Bajo b = *static_cast<const Bajo*>(datos);
+    b.oculta = oculta;
+    pintaLienzo(b.vista, {dibujaBajoEn, nullptr, &b});
 }
 
 // Before a step is first shown, its questions, over the step before.
 void examina(EstadoVista& vista, const Leccion& l, const Examen& e, int paso, BITMAP* pantalla) {
-    const Bajo bajo{vista, l, paso > 0 ? paso - 1 : 0};
-    dibujaBajo(&bajo, true);
-    muestraVista(vista, pantalla);
-    e.pregunta(e.datos, paso, {enPantalla(vista, l.ventana), enPantalla(vista, l.contenido), dibujaBajo, &bajo});
+    const Bajo bajo{vista, l, paso > 0 ? paso - 1 : 0, true};
+    muestraEscena(vista, {dibujaBajoEn, nullptr, &bajo}, pantalla);
+    const Recuadro ventana = enPantalla(vista, l.encuadre.ventana), contenido = enPantalla(vista, l.encuadre.contenido);
+    e.pregunta(e.datos, paso, {ventana, contenido, dibujaBajo, &bajo});
 }
-
-void recorre(EstadoVista& vista, const Leccion& l, const Examen* examen, BITMAP* pantalla) {
-    encuadraVista(vista, l.contenido.x1, l.contenido.y1, l.contenido.x2, l.contenido.y2, pantalla);
-    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_CLIC_PASO), pantalla);
-    int paso = 0, examinado = -1;
-    for (;;) {
-        if (examen && paso > examinado) examina(vista, l, *examen, examinado = paso, pantalla);
-        redibujaLienzo(vista);
-        l.dibuja(l.datos, paso, &vista.fuente, vista.lienzo);
-        const TextoPaso t = l.texto(l.datos, paso);
-        muestraPaso(vista, l, t, paso, pantalla);
-        if (esperaOrden(vista, l, t, paso, pantalla) == Orden::adelante) {
-            if (++paso < l.pasos) continue;
-            if (examen)
-                examen->fin(examen->datos, enPantalla(vista, l.ventana), enPantalla(vista, l.contenido));
-            return;
-        } else if (paso > 0) {
-            --paso;
-        }
-    }
-}
-
-struct DatosRecorte {
-    const Segmento& entrada;
-    const TrazaRecorte& traza;
-};
-struct DatosVision {
-    const Dibujo& dibujo;
-    const TrazaVision& traza;
-};
 
 }  // namespace
 
@@ -275,64 +206,32 @@ Recuadro lugarPanelLibre(Recuadro v, int w, int h, Recuadro marco, Recuadro cont
     return mejor;
 }
 
-bool muestraPasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
-                         BITMAP* pantalla) {
-    recorrePasosRecorte(vista, entrada, t, nullptr, pantalla);
-    return false;
-}
-
-void recorrePasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
-                         const Examen* examen, BITMAP* pantalla) {
-    const DatosRecorte datos{entrada, t};
-    const Caja marco = deVentana(t.ventana), segmento = deSegmento(entrada);
-    const Leccion l{
-        pasosRecorte(t), marco, valida(segmento) ? une(conCodigos(marco), segmento) : conCodigos(marco),
-        [](const void* d, int paso, const Fuente* fuente, BITMAP* b) {
-            const auto& r = *static_cast<const DatosRecorte*>(d);
-            dibujaPasoRecorte(r.entrada, r.traza, paso, fuente, b);
-        },
-        [](const void* d, int paso, const Fuente* fuente, BITMAP* b) {
-            const auto& r = *static_cast<const DatosRecorte*>(d);
-            dibujaPreguntaRecorte(r.entrada, r.traza, paso, fuente, b);
-        },
-        [](const void* d, int paso) {
-            const auto& r = *static_cast<const DatosRecorte*>(d);
-            return textoPasoRecorte(r.entrada, r.traza, paso);
-        },
-        &datos, &listadoRecorte(),
-        [](const void* d, int paso) { return lineasPasoRecorte(static_cast<const DatosRecorte*>(d)->traza, paso); }};
-    recorre(vista, l, examen, pantalla);
+void recorrePasos(EstadoVista& vista, const Ejercicio& ejercicio, const void* caso, const Examen* examen,
+                  BITMAP* pantalla) {
+    const Leccion l{ejercicio, caso, ejercicio.encuadre(caso)};
+    encuadraVista(vista, l.encuadre.contenido, pantalla);
+    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_CLIC_PASO), pantalla);
+    const int pasos = ejercicio.pasos(caso);
+    int paso = 0, examinado = -1;
+    for (;;) {
+        if (examen && paso > examinado) examina(vista, l, *examen, examinado = paso, pantalla);
+        const TextoPaso t = ejercicio.texto(caso, paso);
+        const Paso p{l, t, paso};
+        if (sirveVista(vista, {dibujaPaso, panelPaso, &p}, pantalla) == Clic::izquierdo) {
+            if (++paso < pasos) continue;
+            if (examen)
+                examen->fin(examen->datos, enPantalla(vista, l.encuadre.ventana),
+                            enPantalla(vista, l.encuadre.contenido));
+            break;
+        } else if (paso > 0) {
+            --paso;
+        }
+    }
     PLAT_cierraCaja(CapaCaja::panel);
-    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_RECORTE), pantalla);
+    dibujaLineaEstado(&vista.fuente, GUI_traduce(ejercicio.textoFin), pantalla);
 }
 
-bool muestraPasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla) {
-    recorrePasosVision(vista, d, t, nullptr, pantalla);
+bool muestraPasos(EstadoVista& vista, const Ejercicio& ejercicio, const void* caso, BITMAP* pantalla) {
+    recorrePasos(vista, ejercicio, caso, nullptr, pantalla);
     return false;
-}
-
-void recorrePasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, const Examen* examen,
-                        BITMAP* pantalla) {
-    const DatosVision datos{d, t};
-    const Limites& b = t.limites;
-    const Caja marco = deVentana(t.ventana), dibujo{b.minX, b.minY, b.maxX, b.maxY};
-    const Leccion l{
-        PASOS_VISION, marco, valida(dibujo) ? une(marco, dibujo) : marco,
-        [](const void* p, int paso, const Fuente* fuente, BITMAP* bm) {
-            const auto& v = *static_cast<const DatosVision*>(p);
-            dibujaPasoVision(v.dibujo, v.traza, paso, fuente, bm);
-        },
-        [](const void* p, int paso, const Fuente* fuente, BITMAP* bm) {
-            const auto& v = *static_cast<const DatosVision*>(p);
-            dibujaPreguntaVision(v.dibujo, v.traza, paso, fuente, bm);
-        },
-        [](const void* p, int paso) {
-            const auto& v = *static_cast<const DatosVision*>(p);
-            return textoPasoVision(v.traza, paso);
-        },
-        &datos, &listadoVision(),
-        [](const void* p, int paso) { return lineasPasoVision(static_cast<const DatosVision*>(p)->traza.modo, paso); }};
-    recorre(vista, l, examen, pantalla);
-    PLAT_cierraCaja(CapaCaja::panel);
-    dibujaLineaEstado(&vista.fuente, GUI_traduce(TEXTO_FIN_VISION), pantalla);
 }

@@ -1,4 +1,4 @@
-// The step mode (--pasos) of the two exercises, as a lesson: each step's canvas,
+// The step mode (--pasos) of any exercise, as a lesson: each step's canvas,
 // its explanation in a panel inside the view, one step per click, back and forth.
 #pragma once
 
@@ -9,8 +9,6 @@ struct EstadoVista;
 
 // Texts of the bottom bar's status line, CP437.
 extern const char* const TEXTO_CLIC_PASO;       // during the steps: what a click does
-extern const char* const TEXTO_FIN_RECORTE;     // over the clipped picture
-extern const char* const TEXTO_FIN_VISION;      // over the mapped picture
 
 // ------------------------------------------------------------------ texts of a step
 inline constexpr int MAX_PARRAFOS = 8;
@@ -20,6 +18,12 @@ struct TextoPaso {
     char parrafos[MAX_PARRAFOS][LARGO_PARRAFO];
     int n;
 };
+
+// A step's texts being written: a paragraph appended, formatted (nothing past
+// MAX_PARRAFOS); a title; the title "Paso k de n".
+void anadeParrafo(TextoPaso& t, const char* formato, ...);
+TextoPaso textoTitulado(const char* titulo);
+TextoPaso textoDeN(int k, int n);
 
 // A value in the panel: the form's "%3.5f" while it keeps every digit of the
 // integer part in a short word and at least three significant digits, a short
@@ -41,34 +45,19 @@ CodigoPaso codigoBinario(int codigo);
 // The word each region bit goes by: izquierda 8, derecha 4, arriba 2, abajo 1.
 const char* nombreBit(int bit);
 
-// The steps of a clipping: step 0 is the segment as entered, with the regions;
-// steps 1 to pasosRecorte - 1 are the clipper's passes.
-int pasosRecorte(const TrazaRecorte& t);
-TextoPaso textoPasoRecorte(const Segmento& entrada, const TrazaRecorte& t, int paso);
 
-// The steps of a mapping: the drawing as loaded, its bounds, the factors, the
-// translation, the scaling.
-inline constexpr int PASOS_VISION = 5;
-TextoPaso textoPasoVision(const TrazaVision& t, int paso);
 
 // ------------------------------------------------------------------ the canvas of a step
-// The nine regions of the window: its edges as dotted lines across the canvas and
-// each region's code near the window, its four digits this far from the edges.
-inline constexpr int SEPARACION_CODIGO = 4;
-inline constexpr int LARGO_CODIGO = 4;
-// The codes and the bounds' corners are written in the font given.
-void dibujaRegiones(const Ventana& v, const Fuente* fuente, BITMAP* destino);
-void dibujaPasoRecorte(const Segmento& entrada, const TrazaRecorte& t, int paso, const Fuente* fuente,
-                       BITMAP* destino);
-void dibujaPasoVision(const Dibujo& d, const TrazaVision& t, int paso, const Fuente* fuente,
-                      BITMAP* destino);
-// The same step while the next step's questions are asked over it: without what
-// would answer them (the regions' codes; the drawing's box where the factors put
-// it).
-void dibujaPreguntaRecorte(const Segmento& entrada, const TrazaRecorte& t, int paso, const Fuente* fuente,
-                           BITMAP* destino);
-void dibujaPreguntaVision(const Dibujo& d, const TrazaVision& t, int paso, const Fuente* fuente,
-                          BITMAP* destino);
+// The marks of a step on the canvas b (world coordinates): a coordinate's pixel;
+// a dotted line across (along), a dotted box, over the canvas's part of them
+// only; an end's square, filled or not; a label in the steps' ink.
+int pixelPaso(double v);
+void punteadaH(BITMAP* b, int x1, int x2, int y, int color);
+void punteadaV(BITMAP* b, int x, int y1, int y2, int color);
+void cajaPunteada(BITMAP* b, int x1, int y1, int x2, int y2, int color);
+void marcaPaso(BITMAP* b, double x, double y, bool llena);
+void rotuloPaso(BITMAP* b, int x, int y, const Fuente* fuente, const char* texto);
+
 
 // ------------------------------------------------------------------ the panel's place
 // Where a panel w x h goes in the view (screen coordinates): of the view's corners
@@ -113,14 +102,14 @@ struct Examen {
     void (*fin)(void* datos, Recuadro ventana, Recuadro contenido);
     void* datos;
 };
-void recorrePasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
-                         const Examen* examen, BITMAP* pantalla);
-void recorrePasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, const Examen* examen,
-                        BITMAP* pantalla);
-// Every step of the clipping of `entrada`, from the segment as entered to its last
-// pass, one per click (a right click goes back one). Like the practice's walks,
-// they return whether another case is asked for: never.
-bool muestraPasosRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
-                         BITMAP* pantalla);
-// Every stage of the mapping of d, one per click.
-bool muestraPasosVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t, BITMAP* pantalla);
+// Every step of an exercise's case (as its record says: Ejercicio in
+// exercises/ejercicio.h), from the first to the last, one per click (a right
+// click goes back one), the view first brought to what the steps show; with an
+// examen, each step asked before it is first shown. The status line then says
+// what the result shows.
+struct Ejercicio;
+void recorrePasos(EstadoVista& vista, const Ejercicio& ejercicio, const void* caso, const Examen* examen,
+                  BITMAP* pantalla);
+// The step mode: the same without questions. Like the practice's walk, it
+// returns whether another case is asked for: never.
+bool muestraPasos(EstadoVista& vista, const Ejercicio& ejercicio, const void* caso, BITMAP* pantalla);

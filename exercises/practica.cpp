@@ -1,8 +1,8 @@
-// The practice mode's questions, their right answers and reasons, the score and
-// the results file. The right answers are read from the traces the clipper and the
-// mapping leave, and the numbers of the reasons written as the step panel writes
-// them.
+// The practice mode's answers, read and graded exactly, and the score; what every
+// exercise's questions share. The questions themselves are each exercise's
+// (recorte_practica.cpp, vision_practica.cpp).
 #include "exercises/practica.h"
+#include "exercises/preguntas.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "exercises/formulario.h"
+#include "exercises/numero.h"
 #include "exercises/pasos.h"
 #include "exercises/resultados.h"
 #include "geometry/racional.h"
@@ -27,30 +27,6 @@ constexpr int TOLERANCIA_PUNTO_DIVISOR = 2;
 constexpr int TOLERANCIA_FACTOR_DIVISOR = 200;
 constexpr double SIN_MEDIOS = 16777216.0;
 
-enum Decision { ACEPTAR, RECHAZAR, RECORTAR };
-const Opcion DECISIONES[] = {{"Aceptar"_437, ACEPTAR}, {"Rechazar"_437, RECHAZAR}, {"Recortar"_437, RECORTAR}};
-const Opcion EXTREMOS[] = {{"E1", 1}, {"E2", 2}};
-const Opcion BORDES[] = {{"izquierda"_437, IZQUIERDA}, {"derecha"_437, DERECHA}, {"arriba"_437, ARRIBA},
-                         {"abajo"_437, ABAJO}};
-enum Eleccion { SX, SY, CADA_EJE };
-const Opcion ELECCIONES[] = {{"sx en los dos"_437, SX}, {"sy en los dos"_437, SY}, {"cada eje el suyo"_437, CADA_EJE}};
-
-void escribe(char* destino, std::size_t n, const char* formato, ...) {
-    std::va_list a;
-    va_start(a, formato);
-    std::vsnprintf(destino, n, formato, a);
-    va_end(a);
-}
-template <std::size_t N>
-void escribe(char (&destino)[N], const char* formato, ...) {
-    std::va_list a;
-    va_start(a, formato);
-    std::vsnprintf(destino, N, formato, a);
-    va_end(a);
-}
-
-ValorPaso c(double v) { return valorPaso(v, true); }
-
 // The choices' codes in the results file, by their values above.
 const char* const CODIGOS_DECISION[] = {"aceptar", "rechazar", "recortar"};
 const char* const CODIGOS_ELECCION[] = {"sx", "sy", "cada_eje"};
@@ -58,202 +34,6 @@ const struct {
     int bit;
     const char* codigo;
 } CODIGOS_BORDE[] = {{IZQUIERDA, "izquierda"}, {DERECHA, "derecha"}, {ARRIBA, "arriba"}, {ABAJO, "abajo"}};
-ClaveExacta valorSimple(float v) { return {v, 0, 0, 1, 0, 1, 0}; }
-
-Pregunta& nueva(Practica& p, TipoPregunta tipo, int paso) {
-    Pregunta& q = p.preguntas[p.n++];
-    q = Pregunta{};
-    q.tipo = tipo;
-    q.paso = paso;
-    q.otraCorrecta = -1;
-    return q;
-}
-
-template <std::size_t N>
-void ponOpciones(Pregunta& q, const Opcion (&o)[N]) {
-    // The buttons' labels in the program's language, as the rest of the question.
-    for (std::size_t i = 0; i < N; ++i) q.opciones[i] = {GUI_traduce(o[i].nombre), o[i].valor};
-    q.numOpciones = static_cast<int>(N);
-}
-
-// The panel's paragraph of a step that starts with the given text ("" if none).
-std::string parrafoQueEmpieza(const TextoPaso& t, const char* inicio) {
-    for (int i = 0; i < t.n; ++i)
-        if (std::strncmp(t.parrafos[i], inicio, std::strlen(inicio)) == 0) return t.parrafos[i];
-    return "";
-}
-
-// ------------------------------------------------------------------ clipping
-
-// How the end's coordinates stand against the window, read from its code's bits.
-void razonCodigo(char* r, std::size_t n, const char* nombre, double x, double y, int codigo, const Ventana& v) {
-    char px[80], py[80];
-    if (codigo & IZQUIERDA) escribe(px, "x = %s < xMin = %s (izquierda)"_tr, c(x).t, c(v.xMin).t);
-    else if (codigo & DERECHA) escribe(px, "x = %s > xMax = %s (derecha)"_tr, c(x).t, c(v.xMax).t);
-    else escribe(px, "xMin = %s ≤ x = %s ≤ xMax = %s"_tr, c(v.xMin).t, c(x).t, c(v.xMax).t);
-    if (codigo & ARRIBA) escribe(py, "y = %s < yMin = %s (arriba)"_tr, c(y).t, c(v.yMin).t);
-    else if (codigo & ABAJO) escribe(py, "y = %s > yMax = %s (abajo)"_tr, c(y).t, c(v.yMax).t);
-    else escribe(py, "yMin = %s ≤ y = %s ≤ yMax = %s"_tr, c(v.yMin).t, c(y).t, c(v.yMax).t);
-    escribe(r, n, "%s = %s: %s e %s"_tr, nombre, codigoBinario(codigo).t, px, py);
-}
-
-void preguntaCodigo(Practica& p, const char* nombre, double x, double y, int codigo, const Ventana& v) {
-    Pregunta& q = nueva(p, TipoPregunta::codigo, 0);
-    escribe(q.enunciado, "¿Código de %s = (%s, %s)? Escribe sus cuatro bits (8 4 2 1) e Intro."_tr, nombre,
-            c(x).t, c(y).t);
-    escribe(q.clave, "código de %s"_tr, nombre);
-    q.correcta.opcion = codigo;
-    q.foco = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x), static_cast<float>(y)};
-    razonCodigo(q.razon, sizeof q.razon, nombre, x, y, codigo, v);
-}
-
-// Which end moves, by which edge, and where it goes: either end outside may move,
-// by any edge of its code; the program takes E1 first, and the first bit.
-void preguntasCorte(Practica& p, const Segmento& e, const TrazaRecorte& t, int i) {
-    const PasoRecorte& s = t.pasos[i];
-    const int paso = i + 1;
-    const int movido = s.extremo == 1 ? s.c1 : s.c2;
-    Pregunta& x = nueva(p, TipoPregunta::extremo, paso);
-    escribe(x.enunciado, "Pasada %d: ¿qué extremo se mueve?"_tr, paso);
-    escribe(x.clave, "pasada %d: extremo"_tr, paso);
-    ponOpciones(x, EXTREMOS);
-    x.correcta.opcion = s.extremo;
-    if (s.c1 && s.c2) x.otraCorrecta = 3 - s.extremo;
-    if (s.extremo == 1)
-        escribe(x.razon, "Se mueve E1: su código, %s, no es 0000."_tr, codigoBinario(s.c1).t);
-    else
-        escribe(x.razon, "Se mueve E2: E1 ya está dentro (0000) y E2 no (%s)."_tr, codigoBinario(s.c2).t);
-
-    Pregunta& b = nueva(p, TipoPregunta::borde, paso);
-    escribe(b.enunciado, "Pasada %d: E%d, código %s. ¿Con qué borde se corta?"_tr, paso, s.extremo,
-            codigoBinario(movido).t);
-    escribe(b.clave, "pasada %d: borde"_tr, paso);
-    ponOpciones(b, BORDES);
-    b.correcta.opcion = s.borde;
-    if (movido != s.borde) b.otraCorrecta = movido & ~s.borde;
-    const bool vertical = s.borde & (IZQUIERDA | DERECHA);
-    escribe(b.razon, "El primer bit de %s, en el orden 8 4 2 1, es %d: %s, el borde %s = %s."_tr,
-            codigoBinario(movido).t, s.borde, nombreBit(s.borde), vertical ? "x" : "y",
-            c(vertical ? s.x : s.y).t);
-
-    if (std::isnan(s.x) || std::isnan(s.y)) return;  // no point to place
-    Pregunta& n = nueva(p, TipoPregunta::punto, paso);
-    escribe(n.enunciado, "Pasada %d: ¿dónde queda el nuevo E%d? Escribe x e Intro, y e Intro."_tr, paso,
-            s.extremo);
-    escribe(n.clave, "pasada %d: nuevo E%d"_tr, paso, s.extremo);
-    n.correcta.x = s.x;
-    n.correcta.y = s.y;
-    n.exacta[0] = valorSimple(s.x);
-    n.exacta[1] = valorSimple(s.y);
-    const std::string f = parrafoQueEmpieza(textoPasoRecorte(e, t, paso), vertical ? "y = " : "x = ");
-    escribe(n.razon, "%s; nuevo E%d = (%s, %s)."_tr, f.c_str(), s.extremo, c(s.x).t, c(s.y).t);
-}
-
-void preguntasPasada(Practica& p, const Segmento& e, const TrazaRecorte& t, int i) {
-    const PasoRecorte& s = t.pasos[i];
-    const int paso = i + 1, o = s.c1 | s.c2, y = s.c1 & s.c2;
-    const int primera = p.n;
-    Pregunta& d = nueva(p, TipoPregunta::decision, paso);
-    escribe(d.enunciado, "Pasada %d: E1 = %s, E2 = %s. ¿Qué se hace?"_tr, paso, codigoBinario(s.c1).t,
-            codigoBinario(s.c2).t);
-    escribe(d.clave, "pasada %d: qué se hace"_tr, paso);
-    ponOpciones(d, DECISIONES);
-    if (!s.borde && t.fin == FinRecorte::aceptado) {
-        d.correcta.opcion = ACEPTAR;
-        escribe(d.razon, "E1 OR E2 = 0000: los dos extremos están dentro; se acepta."_tr);
-    } else if (!s.borde) {
-        d.correcta.opcion = RECHAZAR;
-        const int bit = GEO_primerBit(y);
-        escribe(d.razon, "E1 AND E2 = %s, no 0000: los dos quedan fuera por el mismo lado (%s); se rechaza."_tr,
-                codigoBinario(y).t, nombreBit(bit));
-    } else {
-        d.correcta.opcion = RECORTAR;
-        escribe(d.razon, "E1 OR E2 = %s, no 0000, y E1 AND E2 = 0000: ni se acepta ni se rechaza; hay que recortar."_tr,
-                codigoBinario(o).t);
-    }
-    if (s.borde) preguntasCorte(p, e, t, i);
-    for (int k = primera; k < p.n; ++k) p.preguntas[k].foco = s.actual, p.preguntas[k].focoLinea = true;
-}
-
-// Four numbers as the results file writes them, after their word.
-std::string cuatro(const char* palabra, float a, float b, float c, float d) {
-    return std::string(palabra) + " " + numeroPlano(a) + " " + numeroPlano(b) + " " + numeroPlano(c) + " " +
-           numeroPlano(d);
-}
-
-void datosRecorte(Practica& p, const Segmento& e, const Ventana& v) {
-    escribe(p.ejercicio, "%s", "recorte");
-    escribe(p.datos, "%s %s", cuatro("ventana", v.xMin, v.yMin, v.xMax, v.yMax).c_str(),
-            cuatro("segmento", e.x1, e.y1, e.x2, e.y2).c_str());
-}
-
-// ------------------------------------------------------------------ mapping
-
-// The ratio of one axis, as the mapping takes it: the window's extent over the
-// drawing's, along that axis or the other (a flat drawing), or 1.
-ClaveExacta ejeExacto(const TrazaVision& t, RazonVision r, bool enX, float punto) {
-    const Ventana& v = t.ventana;
-    const Limites& l = t.limites;
-    ClaveExacta k{enX ? v.xMin : v.yMin, punto, enX ? l.minX : l.minY, 1, 0, 1, 0};
-    if (r == RazonVision::ancho) k.a = v.xMax, k.b = v.xMin, k.c = l.maxX, k.d = l.minX;
-    if (r == RazonVision::alto) k.a = v.yMax, k.b = v.yMin, k.c = l.maxY, k.d = l.minY;
-    return k;
-}
-
-// The bounds' box, for the panel to leave in sight.
-void focoLimites(Pregunta& q, const Limites& l) { q.foco = {l.minX, l.minY, l.maxX, l.maxY}; }
-
-void preguntaFactor(Practica& p, const TrazaVision& t, bool enX, const std::string& razon) {
-    Pregunta& q = nueva(p, TipoPregunta::factor, 2);
-    const char* nombre = enX ? "sx" : "sy";
-    escribe(q.enunciado, "¿Cuánto vale %s, como se calcula (antes de elegir)? Escríbelo e Intro."_tr, nombre);
-    escribe(q.clave, "%s", nombre);
-    // The ratio alone: no window corner to add, the point one unit past the bound.
-    ClaveExacta k = ejeExacto(t, enX ? RazonVision::ancho : RazonVision::alto, enX, 0);
-    k.w = 0, k.x = 1, k.m = 0;
-    q.exacta[0] = k;
-    q.correcta.x = valorClave(k);
-    escribe(q.razon, "%s", razon.c_str());
-    focoLimites(q, t.limites);
-}
-
-void preguntaEleccion(Practica& p, const TrazaVision& t) {
-    Pregunta& q = nueva(p, TipoPregunta::eleccion, 2);
-    const bool sin = t.modo == Deformacion::sin;
-    escribe(q.enunciado, "%s: ¿qué factores se usan?"_tr, sin ? "Sin deformación"_tr : "Con deformación"_tr);
-    escribe(q.clave, "%s", "factores usados"_tr);
-    ponOpciones(q, ELECCIONES);
-    if (!sin) {
-        q.correcta.opcion = CADA_EJE;
-        escribe(q.razon, "Con deformación cada eje usa el suyo: %s en x y %s en y."_tr, c(t.usadoX).t, c(t.usadoY).t);
-        return;
-    }
-    q.correcta.opcion = t.usadoX == t.sx ? SX : SY;
-    if (t.sx == t.sy) q.otraCorrecta = SY;
-    escribe(q.razon, "Sin deformación se usa el menor de sx = %s y sy = %s: %s en los dos ejes."_tr, c(t.sx).t,
-            c(t.sy).t, c(t.usadoX).t);
-}
-
-// The corner's image is the exact value of the mapping the picture is drawn with
-// (its ratios, window and bounds), which the picture truncates to its pixel.
-void preguntaEsquina(Practica& p, const TrazaVision& t, bool minima) {
-    const Limites& l = t.limites;
-    const float x = minima ? l.minX : l.maxX, y = minima ? l.minY : l.maxY;
-    Pregunta& r = nueva(p, TipoPregunta::punto, 3);
-    escribe(r.enunciado,
-            "¿A dónde va la esquina %s del dibujo, (%s, %s), tras toda la transformación? Escribe x e Intro, y e Intro."_tr,
-            minima ? "mínima"_tr : "máxima"_tr, c(x).t, c(y).t);
-    escribe(r.clave, "imagen de (%s, %s)"_tr, c(x).t, c(y).t);
-    r.exacta[0] = ejeExacto(t, t.razonX, true, x);
-    r.exacta[1] = ejeExacto(t, t.razonY, false, y);
-    const Respuesta q{0, valorClave(r.exacta[0]), valorClave(r.exacta[1]), {}, {}, Lectura::valida};
-    r.correcta = q;
-    r.foco = {x, y, x, y};
-    escribe(r.razon, "(%s, %s) pasa a (%s + (%s - %s) · %s, %s + (%s - %s) · %s) = (%s, %s)."_tr, c(x).t, c(y).t,
-            c(t.px).t, c(x).t, c(l.minX).t, c(t.usadoX).t, c(t.py).t, c(y).t, c(l.minY).t, c(t.usadoY).t,
-            c(q.x).t, c(q.y).t);
-}
-
 // ------------------------------------------------------------------ conventions
 
 // Said once, with the first question of each kind that follows one.
@@ -274,7 +54,9 @@ const char* convencionDe(TipoPregunta t) {
     }
 }
 
-void ponConvenciones(Practica& p) {
+}  // namespace
+
+void preguntas::ponConvenciones(Practica& p) {
     bool dicha[static_cast<int>(TipoPregunta::eleccion) + 1] = {};
     for (int i = 0; i < p.n; ++i) {
         Pregunta& q = p.preguntas[i];
@@ -284,9 +66,12 @@ void ponConvenciones(Practica& p) {
     }
 }
 
+namespace {
+
 // ------------------------------------------------------------------ exact answers
 
 using racional::Racional;
+using namespace preguntas;
 
 bool esBlanco(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
 
@@ -407,6 +192,39 @@ bool factorCerca(const Respuesta& r, const ClaveExacta& clave) {
 
 }  // namespace
 
+// ------------------------------------------------------------------ what the questions share
+
+void preguntas::escribe(char* destino, std::size_t n, const char* formato, ...) {
+    std::va_list a;
+    va_start(a, formato);
+    std::vsnprintf(destino, n, formato, a);
+    va_end(a);
+}
+
+ValorPaso preguntas::c(double v) { return valorPaso(v, true); }
+
+ClaveExacta preguntas::valorSimple(float v) { return {v, 0, 0, 1, 0, 1, 0}; }
+
+Pregunta& preguntas::nueva(Practica& p, TipoPregunta tipo, int paso) {
+    Pregunta& q = p.preguntas[p.n++];
+    q = Pregunta{};
+    q.tipo = tipo;
+    q.paso = paso;
+    q.otraCorrecta = -1;
+    return q;
+}
+
+std::string preguntas::parrafoQueEmpieza(const TextoPaso& t, const char* inicio) {
+    for (int i = 0; i < t.n; ++i)
+        if (std::strncmp(t.parrafos[i], inicio, std::strlen(inicio)) == 0) return t.parrafos[i];
+    return "";
+}
+
+std::string preguntas::cuatro(const char* palabra, float a, float b, float c, float d) {
+    return std::string(palabra) + " " + numeroPlano(a) + " " + numeroPlano(b) + " " + numeroPlano(c) + " " +
+           numeroPlano(d);
+}
+
 const char* codigoPregunta(TipoPregunta t) {
     switch (t) {
         case TipoPregunta::codigo: return "codigo";
@@ -423,9 +241,9 @@ const char* codigoPregunta(TipoPregunta t) {
 const char* codigoOpcion(TipoPregunta t, int valor) {
     switch (t) {
         case TipoPregunta::decision:
-            return valor >= ACEPTAR && valor <= RECORTAR ? CODIGOS_DECISION[valor] : "";
+            return valor >= preguntas::ACEPTAR && valor <= preguntas::RECORTAR ? CODIGOS_DECISION[valor] : "";
         case TipoPregunta::eleccion:
-            return valor >= SX && valor <= CADA_EJE ? CODIGOS_ELECCION[valor] : "";
+            return valor >= preguntas::SX && valor <= preguntas::CADA_EJE ? CODIGOS_ELECCION[valor] : "";
         case TipoPregunta::extremo:
             return valor == 1 ? "e1" : valor == 2 ? "e2" : "";
         case TipoPregunta::borde:
@@ -435,40 +253,6 @@ const char* codigoOpcion(TipoPregunta t, int valor) {
         default:
             return "";
     }
-}
-
-Practica practicaRecorte(const Segmento& e, const TrazaRecorte& t) {
-    Practica p{};
-    datosRecorte(p, e, t.ventana);
-    if (t.n == 0) return p;  // no number to reason with
-    const PasoRecorte& primera = t.pasos[0];
-    preguntaCodigo(p, "E1", e.x1, e.y1, primera.c1, t.ventana);
-    preguntaCodigo(p, "E2", e.x2, e.y2, primera.c2, t.ventana);
-    for (int i = 0; i < t.n && p.n + 4 <= MAX_PREGUNTAS; ++i) preguntasPasada(p, e, t, i);
-    ponConvenciones(p);
-    return p;
-}
-
-Practica practicaVision(const TrazaVision& t) {
-    Practica p{};
-    const Limites& l = t.limites;
-    const Ventana& v = t.ventana;
-    escribe(p.ejercicio, "%s", "vision");
-    escribe(p.datos, "%s %s %s", cuatro("ventana", v.xMin, v.yMin, v.xMax, v.yMax).c_str(),
-            cuatro("limites", l.minX, l.minY, l.maxX, l.maxY).c_str(), t.modo == Deformacion::sin ? "sin" : "con");
-    const TextoPaso f = textoPasoVision(t, 2);
-    const std::string rx = parrafoQueEmpieza(f, "sx = "), ry = parrafoQueEmpieza(f, "sy = ");
-    const bool planoX = l.maxX - l.minX == 0.0f, planoY = l.maxY - l.minY == 0.0f;
-    // A drawing without width or height has its factor lent by the other axis; the
-    // panel says so, and it is no sum to ask for.
-    if (!planoX) preguntaFactor(p, t, true, rx);
-    if (!planoY) preguntaFactor(p, t, false, ry);
-    preguntaEleccion(p, t);
-    focoLimites(p.preguntas[p.n - 1], l);
-    preguntaEsquina(p, t, true);
-    preguntaEsquina(p, t, false);
-    ponConvenciones(p);
-    return p;
 }
 
 bool acierta(const Pregunta& p, const Respuesta& r) {

@@ -110,11 +110,6 @@ struct ContextoPractica {
     char dibujo[256];    // the drawing's file, UTF-8
 };
 
-// The questions of a clipping (the codes at the first pass, then each pass's) and
-// of a mapping (the factors, the factor the mode uses, the bound corners' images,
-// from the exact mapping the picture is drawn with).
-Practica practicaRecorte(const Segmento& entrada, const TrazaRecorte& t);
-Practica practicaVision(const TrazaVision& t);
 
 // Whether r answers p right: a choice the algorithm allows, a code exactly, a
 // number by its exact value against the exact key (a point's coordinate within 0.5;
@@ -155,3 +150,15 @@ std::string textoRespuesta(const Pregunta& p, const Respuesta& r);
 // The score line: "Aciertos: 5 de 7." (with the second tries' when there are).
 std::string textoAciertos(const Practica& p);
 
+
+// The practice walk of any exercise (its record: Ejercicio in
+// exercises/ejercicio.h) over one of its cases: its steps walked as in the step
+// mode, each step's questions asked before it is shown, the answers scored and
+// appended to the results file with who did them and where the case came from;
+// at the end the same case again, another, or the result. Returns whether another
+// case is asked for.
+struct Ejercicio;
+struct EstadoVista;
+struct BITMAP;
+bool muestraPractica(EstadoVista& vista, const Ejercicio& ejercicio, const void* caso,
+                     const ContextoPractica& contexto, BITMAP* pantalla);

@@ -17,6 +17,7 @@
 
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
+#include "exercises/ejercicio.h"
 #include "exercises/ejercicios.h"
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
@@ -419,23 +420,13 @@ void finPractica(void* datos, Recuadro marco, Recuadro contenido) {
 
 }  // namespace
 
-bool muestraPracticaRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& t,
-                            const ContextoPractica& contexto, BITMAP* pantalla) {
+bool muestraPractica(EstadoVista& vista, const Ejercicio& ejercicio, const void* caso,
+                     const ContextoPractica& contexto, BITMAP* pantalla) {
     for (;;) {
-        Sesion s{vista, pantalla, practicaRecorte(entrada, t), {}, nullptr, Despues::resultado, contexto,
+        Sesion s{vista, pantalla, ejercicio.practica(caso), {}, nullptr, Despues::resultado, contexto,
                  fechaHoraActual()};
         const Examen e{preguntaPaso, finPractica, &s};
-        recorrePasosRecorte(vista, entrada, t, &e, pantalla);
-        if (s.despues != Despues::repetir) return s.despues == Despues::otroCaso;
-    }
-}
-
-bool muestraPracticaVision(EstadoVista& vista, const Dibujo& d, const TrazaVision& t,
-                           const ContextoPractica& contexto, BITMAP* pantalla) {
-    for (;;) {
-        Sesion s{vista, pantalla, practicaVision(t), {}, nullptr, Despues::resultado, contexto, fechaHoraActual()};
-        const Examen e{preguntaPaso, finPractica, &s};
-        recorrePasosVision(vista, d, t, &e, pantalla);
+        recorrePasos(vista, ejercicio, caso, &e, pantalla);
         if (s.despues != Despues::repetir) return s.despues == Despues::otroCaso;
     }
 }

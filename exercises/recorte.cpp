@@ -1,7 +1,10 @@
-// "1ª Parte": the segment clipping exercise.
+// "1ª Parte": the segment clipping exercise, its flow and its record.
 #include <allegro.h>
 
+#include <cmath>
+
 #include "exercises/azar.h"
+#include "exercises/ejercicio.h"
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
@@ -10,6 +13,7 @@
 #include "canvas/pantalla.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
+#include "exercises/recorte.h"
 
 DisenoFormulario disenoRecorte() {
     DisenoFormulario d{};
@@ -27,7 +31,7 @@ DisenoFormulario disenoRecorte() {
     d.acciones[0] = {"Aceptar"_tr, -32, 90, 32, 110};
     d.numAcciones = 1;
     d.caso.anuncia = true;
-    d.caso.tipo = TipoEjercicio::recorte;
+    d.caso.ejercicio = &EJERCICIO_RECORTE;
     return d;
 }
 
@@ -42,24 +46,15 @@ bool unRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, 
     DisenoFormulario d = disenoRecorte();
     const int alAzar = d.numAcciones;
     if (modo == ModoEjercicio::practica && azar) d.acciones[d.numAcciones++] = {"Al azar"_tr, 64, 90, 136, 110};
-    RespuestaFormulario r{0, valoresDe(v, s)};
     bool alAzarSinTocar = false;  // the case is the one drawn: its seed gives it again
-    for (;;) {
-        const ValoresFormulario antes = r.valores;
-        r = abreFormulario(d, r.valores, &vista.fuente, pantalla);
-        alAzarSinTocar = alAzarSinTocar && mismosValores(antes, r.valores);
-        if (r.accion != alAzar) break;
-        const CasoRecorte c = casoRecorte(*azar);
-        r.valores = valoresDe(c.ventana, c.segmento);
-        alAzarSinTocar = true;
-    }
+    const RespuestaFormulario r = abreFormularioDelCaso(EJERCICIO_RECORTE, d, valoresDe(v, s), alAzar, azar, Limites{},
+                                                        &vista.fuente, pantalla, alAzarSinTocar);
     v = ventanaDe(r.valores);
     s = segmentoDe(r.valores);
     ContextoPractica contexto = practica ? *practica : ContextoPractica{};
     contexto.conSemilla = alAzarSinTocar;
     contexto.semilla = azar ? azar->semilla : 0;
-    return muestraRecorte(vista, s, v, pantalla, modo == ModoEjercicio::pasos ? muestraPasosRecorte : nullptr,
-                          modo == ModoEjercicio::practica ? &contexto : nullptr);
+    return muestraRecorte(vista, s, v, pantalla, modo, modo == ModoEjercicio::practica ? &contexto : nullptr);
 }
 
 }  // namespace
@@ -82,41 +77,121 @@ void dibujaSegmento(const Segmento& s, BITMAP* b) {
 
 }  // namespace
 
-void esperaClicDelResultado() {
-    PLAT_pista(GUI_traduceUtf8("Clic en la vista para ver el resultado"));
-    GUI_esperaClic();
-    PLAT_pista(nullptr);
-}
-
 void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b) {
     dibujaSegmento(s, b);
     dibujaVentana(v, b);
 }
 
+namespace {
+
+// A clipping as the modes take it: the segment as entered and the clipper's trace
+// (which holds the window).
+struct PasosDelRecorte {
+    const Segmento& entrada;
+    const TrazaRecorte& traza;
+};
+const PasosDelRecorte& pasosDe(const void* caso) { return *static_cast<const PasosDelRecorte*>(caso); }
+
+}  // namespace
+
 // The segment as entered under the window goes on the screen (or, when asked for,
 // the steps of the clip); after a click the canvas holds the clipped segment (or
 // the window alone) for the menu loop to show. The clip is computed before the
 // click: it reads nothing the click could change.
-bool muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantalla, MuestraPasosRecorte pasos,
+bool muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantalla, ModoEjercicio modo,
                     const ContextoPractica* practica) {
     v = GEO_ordenaVentana(v);
     Segmento r = s;
     TrazaRecorte traza;
-    const int visible = GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, v, pasos || practica ? &traza : nullptr);
-    bool otro = false;
-    if (practica) {
-        otro = muestraPracticaRecorte(vista, s, traza, *practica, pantalla);
-    } else if (pasos) {
-        otro = pasos(vista, s, traza, pantalla);
-    } else {
-        redibujaLienzo(vista);
-        dibujaEscenaRecorte(s, v, vista.lienzo);
-        muestraVista(vista, pantalla);
-        esperaClicDelResultado();
-    }
+    const int visible = GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, v, &traza);
+    const PasosDelRecorte caso{s, traza};
+    const bool otro = muestraCaso(vista, EJERCICIO_RECORTE, &caso, modo, practica, pantalla);
     if (visible) s = r;
     redibujaLienzo(vista);
     if (visible) dibujaSegmento(s, vista.lienzo);
     dibujaVentana(v, vista.lienzo);
     return otro;
 }
+
+// ------------------------------------------------------------------ the record
+namespace {
+
+// The window with the codes of its regions around it.
+CajaLienzo conCodigos(CajaLienzo c) {
+    const double x = SEPARACION_CODIGO + LARGO_CODIGO * ANCHO_CARACTER, y = SEPARACION_CODIGO + ALTO_CARACTER;
+    return {c.x1 - x, c.y1 - y, c.x2 + x, c.y2 + y};
+}
+CajaLienzo cajaDeSegmento(const Segmento& s) {
+    return {std::fmin(s.x1, s.x2), std::fmin(s.y1, s.y2), std::fmax(s.x1, s.x2), std::fmax(s.y1, s.y2)};
+}
+
+EncuadrePasos encuadre(const void* caso) {
+    const PasosDelRecorte& c = pasosDe(caso);
+    const CajaLienzo marco = cajaDeVentana(c.traza.ventana), segmento = cajaDeSegmento(c.entrada);
+    return {marco, cajaValida(segmento) ? uneCajas(conCodigos(marco), segmento) : conCodigos(marco)};
+}
+
+// The menu's visit: a sheet's exercise fills the form first.
+void ejecuta(EstadoVista& vista, DatosEjercicios& datos, const VisitaEjercicio& visita, BITMAP* pantalla) {
+    if (visita.hoja) {
+        datos.ventana = visita.hoja->ventana;
+        datos.segmento = visita.hoja->segmento;
+    }
+    ejercicioRecorte(vista, datos.ventana, datos.segmento, visita.modo, pantalla, visita.azar, visita.practica);
+}
+
+const char* const NOMBRES_SEGMENTO[4] = {"la x del extremo 1"_es, "la y del extremo 1"_es,
+                                         "la x del extremo 2"_es, "la y del extremo 2"_es};
+
+void leeHoja(LectorHoja& l, const std::string&, EjercicioHoja& e) {
+    leeVentanaHoja(l, e.ventana);
+    float* s[4] = {&e.segmento.x1, &e.segmento.y1, &e.segmento.x2, &e.segmento.y2};
+    leeCuatroHoja(l, "segmento", NOMBRES_SEGMENTO, s);
+}
+
+std::string escribeHoja(const EjercicioHoja& e) {
+    const Segmento& s = e.segmento;
+    return std::string(EJERCICIO_RECORTE.codigo) + " " + ventanaDeHoja(e.ventana) + " segmento " +
+           cuatroDeHoja(s.x1, s.y1, s.x2, s.y2);
+}
+
+const char* const ETIQUETA = "1ª Parte"_437;
+
+}  // namespace
+
+const Ejercicio EJERCICIO_RECORTE = {
+    /* codigo */ "recorte",
+    /* otroCodigo */ nullptr,
+    /* etiqueta */ ETIQUETA,
+    /* boton */ botonParte1,
+    /* opcion */ nullptr,
+    /* ejecuta */ ejecuta,
+    /* pasos */ [](const void* caso) { return pasosRecorte(pasosDe(caso).traza); },
+    // texto
+    [](const void* caso, int paso) { return textoPasoRecorte(pasosDe(caso).entrada, pasosDe(caso).traza, paso); },
+    // dibujaPaso
+    [](const void* caso, int paso, const Fuente* fuente, BITMAP* b) {
+        dibujaPasoRecorte(pasosDe(caso).entrada, pasosDe(caso).traza, paso, fuente, b);
+    },
+    // dibujaPregunta
+    [](const void* caso, int paso, const Fuente* fuente, BITMAP* b) {
+        dibujaPreguntaRecorte(pasosDe(caso).entrada, pasosDe(caso).traza, paso, fuente, b);
+    },
+    /* listado */ listadoRecorte,
+    /* lineas */ [](const void* caso, int paso) { return lineasPasoRecorte(pasosDe(caso).traza, paso); },
+    /* encuadre */ encuadre,
+    // dibujaInicio
+    [](const void* caso, const Fuente*, BITMAP* b) {
+        dibujaEscenaRecorte(pasosDe(caso).entrada, pasosDe(caso).traza.ventana, b);
+    },
+    /* textoFin */ "Resultado del recorte."_437,
+    /* practica */ [](const void* caso) { return practicaRecorte(pasosDe(caso).entrada, pasosDe(caso).traza); },
+    // alAzar
+    [](GeneradorCasos& azar, const Limites&) {
+        const CasoRecorte c = casoRecorte(azar);
+        return valoresDe(c.ventana, c.segmento);
+    },
+    /* leeHoja */ leeHoja,
+    /* escribeHoja */ escribeHoja,
+    /* turnoHoja */ [](const EjercicioHoja&) { return GUI_traduce(ETIQUETA); },
+};

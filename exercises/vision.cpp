@@ -1,4 +1,4 @@
-// "2ª Parte": the viewing transformation exercise.
+// "2ª Parte": the viewing transformation exercise, its flow and its record.
 #include <allegro.h>
 
 #include <cstdio>
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exercises/azar.h"
+#include "exercises/ejercicio.h"
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
@@ -14,6 +15,7 @@
 #include "canvas/pantalla.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
+#include "exercises/vision.h"
 
 namespace {
 
@@ -124,7 +126,7 @@ int unaVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMA
     redibujaLienzo(vista);
     DisenoFormulario d = disenoVision();
     d.caso.anuncia = true;
-    d.caso.tipo = TipoEjercicio::vision;
+    d.caso.ejercicio = &EJERCICIO_VISION;
     d.caso.dibujo = ruta;
     if (hoja) {
         d.caso.modo = hoja->modo;
@@ -132,16 +134,9 @@ int unaVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMA
     }
     const int alAzar = d.numAcciones;
     if (practica) d.acciones[d.numAcciones++] = {"Al azar"_tr, -32, 90, 32, 110};
-    RespuestaFormulario r{0, valoresDe(v)};
     bool ventanaAlAzarSinTocar = false;  // the window is the one drawn: the seed gives it again
-    for (;;) {
-        const ValoresFormulario antes = r.valores;
-        r = abreFormulario(d, r.valores, &vista.fuente, pantalla);
-        ventanaAlAzarSinTocar = ventanaAlAzarSinTocar && mismosValores(antes, r.valores);
-        if (r.accion != alAzar) break;
-        r.valores = valoresDe(ventanaAlAzar(*azar, carga.limites));
-        ventanaAlAzarSinTocar = true;
-    }
+    const RespuestaFormulario r = abreFormularioDelCaso(EJERCICIO_VISION, d, valoresDe(v), alAzar, azar, carga.limites,
+                                                        &vista.fuente, pantalla, ventanaAlAzarSinTocar);
     v = ventanaDe(r.valores);
     const Deformacion modo = ACCIONES[r.accion].modo;
     d.caso.modo = modo;
@@ -150,8 +145,7 @@ int unaVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMA
     c.conSemilla = dibujoSorteado || ventanaAlAzarSinTocar;
     c.semilla = azar ? azar->semilla : 0;
     std::snprintf(c.dibujo, sizeof c.dibujo, "%s", nombre.c_str());
-    const bool otro = muestraVision(vista, carga.dibujo, carga.limites, v, modo, pantalla,
-                                    modoEjercicio == ModoEjercicio::pasos ? muestraPasosVision : nullptr,
+    const bool otro = muestraVision(vista, carga.dibujo, carga.limites, v, modo, pantalla, modoEjercicio,
                                     modoEjercicio == ModoEjercicio::practica ? &c : nullptr);
     return otro ? 2 : 1;
 }
@@ -170,28 +164,112 @@ void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b) {
     trazaRectangulo(b, v.xMin, v.yMin, v.xMax, v.yMax, GUI_color(VERDE));
 }
 
+namespace {
+
+// A mapping as the modes take it: the drawing as loaded, the window and the
+// mapping's numbers.
+struct PasosDeLaVision {
+    const Dibujo& dibujo;
+    const Ventana& ventana;
+    const TrazaVision& traza;
+};
+const PasosDeLaVision& pasosDe(const void* caso) { return *static_cast<const PasosDeLaVision*>(caso); }
+
+}  // namespace
+
 // The drawing as loaded under the window goes on the screen (or, when asked for,
 // the stages of the mapping); after a click the canvas holds the mapped drawing
 // and the window for the menu loop to show. The mapping's numbers are worked out
 // before the click: they read nothing the click could change.
 bool muestraVision(EstadoVista& vista, Dibujo& d, Limites l, Ventana& v, Deformacion modo, BITMAP* pantalla,
-                   MuestraPasosVision pasos, const ContextoPractica* practica) {
+                   ModoEjercicio modoEjercicio, const ContextoPractica* practica) {
     v = GEO_ordenaVentana(v);
     const TrazaVision numeros = GEO_numerosVision(l.minX, l.minY, l.maxX, l.maxY, v, modo);
-    bool otro = false;
-    if (practica) {
-        otro = muestraPracticaVision(vista, d, numeros, *practica, pantalla);
-    } else if (pasos) {
-        otro = pasos(vista, d, numeros, pantalla);
-    } else {
-        redibujaLienzo(vista);
-        dibujaEscenaVision(d, v, vista.lienzo);
-        muestraVista(vista, pantalla);
-        esperaClicDelResultado();
-    }
+    const PasosDeLaVision caso{d, v, numeros};
+    const bool otro = muestraCaso(vista, EJERCICIO_VISION, &caso, modoEjercicio, practica, pantalla);
     redibujaLienzo(vista);
     // Exact images, not the matrix's: its single-precision product can put a point a pixel outside the window.
     GEO_transformaVision(d, numeros);
     dibujaEscenaVision(d, v, vista.lienzo);
     return otro;
 }
+
+// ------------------------------------------------------------------ the record
+namespace {
+
+EncuadrePasos encuadre(const void* caso) {
+    const TrazaVision& t = pasosDe(caso).traza;
+    const Limites& b = t.limites;
+    const CajaLienzo marco = cajaDeVentana(t.ventana), dibujo{b.minX, b.minY, b.maxX, b.maxY};
+    return {marco, cajaValida(dibujo) ? uneCajas(marco, dibujo) : marco};
+}
+
+// The menu's visit: a sheet's exercise fills the form first. The loop says what
+// the exercise reports: a drawing file that could not be loaded.
+void ejecuta(EstadoVista& vista, DatosEjercicios& datos, const VisitaEjercicio& visita, BITMAP* pantalla) {
+    if (visita.hoja) datos.ventana = visita.hoja->ventana;
+    if (!ejercicioVision(vista, datos.ventana, visita.modo, pantalla, visita.azar, visita.hoja, visita.practica))
+        GUI_mensajeCentrado(200, &vista.fuente, "Error"_tr, "No se encuentra el archivo."_tr);
+}
+
+// The folder a drawing's relative name starts from: the sheet's own.
+std::string carpetaDe(const std::string& nombre) {
+    const std::size_t barra = nombre.find_last_of("/\\");
+    return barra == std::string::npos ? "" : nombre.substr(0, barra + 1);
+}
+
+bool esAbsoluta(const std::string& r) {
+    return (!r.empty() && (r[0] == '/' || r[0] == '\\')) || (r.size() > 1 && r[1] == ':');
+}
+
+void leeHoja(LectorHoja& l, const std::string& hoja, EjercicioHoja& e) {
+    leeVentanaHoja(l, e.ventana);
+    l.espera("dibujo");
+    e.dibujo = l.palabraLibre("el nombre del dibujo"_es);
+    e.ruta = esAbsoluta(e.dibujo) ? e.dibujo : carpetaDe(hoja) + e.dibujo;
+    const std::string modo = l.palabraLibre("«sin» o «con» (la deformación)"_es);
+    if (l.bien() && modo != "sin" && modo != "con") l.rechaza("se esperaba «sin» o «con» y pone «%s»", modo);
+    e.modo = modo == "con" ? Deformacion::con : Deformacion::sin;
+}
+
+std::string escribeHoja(const EjercicioHoja& e) {
+    return std::string(EJERCICIO_VISION.codigo) + " " + ventanaDeHoja(e.ventana) + " dibujo " + e.dibujo +
+           (e.modo == Deformacion::con ? " con" : " sin");
+}
+
+}  // namespace
+
+const Ejercicio EJERCICIO_VISION = {
+    /* codigo */ "vision",
+    /* otroCodigo */ "visión",
+    /* etiqueta */ "2ª Parte"_437,
+    /* boton */ botonParte2,
+    /* opcion */ nullptr,
+    /* ejecuta */ ejecuta,
+    /* pasos */ [](const void*) { return PASOS_VISION; },
+    /* texto */ [](const void* caso, int paso) { return textoPasoVision(pasosDe(caso).traza, paso); },
+    // dibujaPaso
+    [](const void* caso, int paso, const Fuente* fuente, BITMAP* b) {
+        dibujaPasoVision(pasosDe(caso).dibujo, pasosDe(caso).traza, paso, fuente, b);
+    },
+    // dibujaPregunta
+    [](const void* caso, int paso, const Fuente* fuente, BITMAP* b) {
+        dibujaPreguntaVision(pasosDe(caso).dibujo, pasosDe(caso).traza, paso, fuente, b);
+    },
+    /* listado */ listadoVision,
+    /* lineas */ [](const void* caso, int paso) { return lineasPasoVision(pasosDe(caso).traza.modo, paso); },
+    /* encuadre */ encuadre,
+    // dibujaInicio
+    [](const void* caso, const Fuente*, BITMAP* b) {
+        dibujaEscenaVision(pasosDe(caso).dibujo, pasosDe(caso).ventana, b);
+    },
+    /* textoFin */ "Resultado de la transformación."_437,
+    /* practica */ [](const void* caso) { return practicaVision(pasosDe(caso).traza); },
+    /* alAzar */ [](GeneradorCasos& azar, const Limites& dibujo) { return valoresDe(ventanaAlAzar(azar, dibujo)); },
+    /* leeHoja */ leeHoja,
+    /* escribeHoja */ escribeHoja,
+    // turnoHoja
+    [](const EjercicioHoja& e) {
+        return e.modo == Deformacion::sin ? "2ª Parte, sin deformar"_tr : "2ª Parte, deformando"_tr;
+    },
+};

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "exercises/azar.h"
+#include "exercises/ejercicio.h"
 #include "exercises/ejercicios.h"
 #include "exercises/hoja.h"
 #include "exercises/practica.h"
@@ -25,6 +26,16 @@
 namespace {
 
 enum Icono { FLECHA_IZQUIERDA, FLECHA_DERECHA, FLECHA_ARRIBA, FLECHA_ABAJO, NUM_ICONOS };
+struct Programa;
+// A menu button: its place, its label (CP437), and the exercise it visits or else
+// what it does.
+struct BotonMenu {
+    Recuadro (*rect)();
+    const char* etiqueta;
+    void (*accion)(Programa& p, BITMAP* pantalla);
+    const Ejercicio* ejercicio;
+};
+constexpr int MAX_BOTONES_EJERCICIO = 8;
 // What the menu loop keeps for the whole run.
 struct EstadoMenu {
     DatosEjercicios ejercicios;
@@ -34,6 +45,8 @@ struct EstadoMenu {
     const Hoja* hoja;        // the exercise sheet (--hoja), or none
     std::size_t siguiente;  // the sheet's exercise the next visit of its Part fills in
     ContextoPractica practica;  // the practice's student and sheet, for its results
+    BotonMenu botones[MAX_BOTONES_EJERCICIO];  // the exercises' buttons, those on the menu
+    int numBotones;
 };
 
 // The run: everything the program keeps from start-up to the end, made by
@@ -52,8 +65,6 @@ constexpr int LADO_ICONO = 16;
 constexpr int ANCHO_PIDE_ALUMNO = 400;
 
 // ------------------------------------------------------------------ menu buttons
-const char* const ETIQUETA_PARTE1 = "1ª Parte"_437;
-const char* const ETIQUETA_PARTE2 = "2ª Parte"_437;
 const char* const ETIQUETA_SALIR = "Salir"_437;
 const char* const ETIQUETA_AUTORES = "Autores"_437;
 
@@ -129,12 +140,12 @@ void preparaPaletaTrabajo(RGB* paleta) {
 }
 
 // ------------------------------------------------------------------ exercise sheet
-// The sheet's exercise that a visit of the Part `tipo` fills the form with, if it
-// is that Part's turn.
-const EjercicioHoja* turnoDeLaHoja(const EstadoMenu& menu, TipoEjercicio tipo) {
+// The sheet's exercise that a visit of the exercise fills the form with, if it
+// is that exercise's turn.
+const EjercicioHoja* turnoDeLaHoja(const EstadoMenu& menu, const Ejercicio& ejercicio) {
     if (!menu.hoja || menu.siguiente >= menu.hoja->ejercicios.size()) return nullptr;
     const EjercicioHoja& e = menu.hoja->ejercicios[menu.siguiente];
-    return e.tipo == tipo ? &e : nullptr;
+    return e.ejercicio == &ejercicio ? &e : nullptr;
 }
 
 // The status line says which exercise of the sheet comes, and the button for it.
@@ -147,11 +158,8 @@ void dibujaEstadoHoja(const EstadoMenu& menu, const Fuente* fuente, BITMAP* pant
                       GUI_traduceN("Hoja terminada: %zu ejercicio."_437, "Hoja terminada: %zu ejercicios."_437, n), n);
     } else {
         const EjercicioHoja& e = menu.hoja->ejercicios[menu.siguiente];
-        const char* que = e.tipo == TipoEjercicio::recorte ? GUI_traduce(ETIQUETA_PARTE1)
-                          : e.modo == Deformacion::sin     ? "2ª Parte, sin deformar"_tr
-                                                           : "2ª Parte, deformando"_tr;
         std::snprintf(texto, sizeof texto, "Ejercicio %zu de %zu: %s"_tr, menu.siguiente + 1, n,
-                      que);
+                      e.ejercicio->turnoHoja(e));
     }
     dibujaLineaEstado(fuente, texto, pantalla);
 }
@@ -190,27 +198,12 @@ bool atiendeHoja(Programa& p, int x, int y, BITMAP* pantalla) {
 }
 
 // ------------------------------------------------------------------ menu actions
-void parte1(Programa& p, BITMAP* pantalla) {
+// A visit of an exercise from the menu, with the sheet's exercise if it is its turn.
+void visita(Programa& p, const Ejercicio& ejercicio, BITMAP* pantalla) {
     EstadoMenu& menu = p.menu;
-    const EjercicioHoja* e = turnoDeLaHoja(menu, TipoEjercicio::recorte);
-    if (e) {
-        menu.ejercicios.ventana = e->ventana;
-        menu.ejercicios.segmento = e->segmento;
-    }
+    const EjercicioHoja* e = turnoDeLaHoja(menu, ejercicio);
     const ContextoPractica c = contextoDe(menu, e);
-    ejercicioRecorte(p.vista, menu.ejercicios.ventana, menu.ejercicios.segmento, menu.modo, pantalla, &menu.azar,
-                     &c);
-    if (e) terminaTurno(p, pantalla);
-}
-
-// The loop says what the exercise reports: a drawing file that could not be loaded.
-void parte2(Programa& p, BITMAP* pantalla) {
-    EstadoMenu& menu = p.menu;
-    const EjercicioHoja* e = turnoDeLaHoja(menu, TipoEjercicio::vision);
-    if (e) menu.ejercicios.ventana = e->ventana;
-    const ContextoPractica c = contextoDe(menu, e);
-    if (!ejercicioVision(p.vista, menu.ejercicios.ventana, menu.modo, pantalla, &menu.azar, e, &c))
-        GUI_mensajeCentrado(200, &p.vista.fuente, "Error"_tr, "No se encuentra el archivo."_tr);
+    ejercicio.ejecuta(p.vista, menu.ejercicios, {menu.modo, &menu.azar, e, &c}, pantalla);
     if (e) terminaTurno(p, pantalla);
 }
 
@@ -224,34 +217,41 @@ void autores(Programa& p, BITMAP* pantalla) {
     GUI_esperaSoltar();
 }
 
-// The menu's four buttons, in the order they are hit-tested.
-struct BotonMenu {
-    Recuadro (*rect)();
-    const char* etiqueta;
-    void (*accion)(Programa& p, BITMAP* pantalla);
-};
-const BotonMenu BOTONES_MENU[] = {
-    {botonParte1, ETIQUETA_PARTE1, parte1},
-    {botonParte2, ETIQUETA_PARTE2, parte2},
-    {botonSalir, ETIQUETA_SALIR, confirmaSalida},
-    {botonAutores, ETIQUETA_AUTORES, autores},
-};
-enum { PARTE1, PARTE2, SALIR, AUTORES };
+// The menu's buttons, in the order they are hit-tested: the exercises' (their
+// list's order, each at its record's place), "Salir", "Autores".
+const BotonMenu SALIR{botonSalir, ETIQUETA_SALIR, confirmaSalida, nullptr};
+const BotonMenu AUTORES{botonAutores, ETIQUETA_AUTORES, autores, nullptr};
+
+// Whether an exercise is on the menu: one with an option of its own only when the
+// command line turns that option on. No exercise has one yet; one that does
+// names it in its record, and its option is answered here.
+bool enElMenu(const Ejercicio& e, const Opciones&) { return !e.opcion; }
+
+void ponBotones(EstadoMenu& menu, const Opciones& opciones) {
+    menu.numBotones = 0;
+    for (const Ejercicio* const* e = ejercicios(); *e; ++e)
+        if (enElMenu(**e, opciones) && menu.numBotones < MAX_BOTONES_EJERCICIO)
+            menu.botones[menu.numBotones++] = {(*e)->boton, (*e)->etiqueta, nullptr, *e};
+}
 
 void dibujaMenu(const Fuente* fuente, const BotonMenu& m, BITMAP* pantalla) {
     dibujaBoton(fuente, m.rect(), 0, GUI_traduce(m.etiqueta), pantalla);
 }
 
 // The press answered: the button pressed until the release, then its action.
+bool pulsa(Programa& p, const BotonMenu& m, int x, int y, BITMAP* pantalla) {
+    const Recuadro r = m.rect();
+    if (!dentro(r, x, y)) return false;
+    GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &p.vista.fuente, GUI_traduce(m.etiqueta), pantalla);
+    if (m.ejercicio) visita(p, *m.ejercicio, pantalla);
+    else m.accion(p, pantalla);
+    return true;
+}
+
 bool atiendeMenu(Programa& p, int x, int y, BITMAP* pantalla) {
-    for (const BotonMenu& m : BOTONES_MENU) {
-        const Recuadro r = m.rect();
-        if (!dentro(r, x, y)) continue;
-        GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &p.vista.fuente, GUI_traduce(m.etiqueta), pantalla);
-        m.accion(p, pantalla);
-        return true;
-    }
-    return false;
+    for (int i = 0; i < p.menu.numBotones; ++i)
+        if (pulsa(p, p.menu.botones[i], x, y, pantalla)) return true;
+    return pulsa(p, SALIR, x, y, pantalla) || pulsa(p, AUTORES, x, y, pantalla);
 }
 
 // Runs what the pass's sample hits, tested in this order: the scroll bars, the
@@ -277,12 +277,11 @@ void dibujaPantallaPrincipal(const Programa& p, BITMAP* pantalla) {
     dibujaIconoEn(p, FLECHA_DERECHA, h.flechaMas, pantalla);
     dibujaIconoEn(p, FLECHA_ARRIBA, v.flechaMenos, pantalla);
     dibujaIconoEn(p, FLECHA_ABAJO, v.flechaMas, pantalla);
-    dibujaMenu(fuente, BOTONES_MENU[AUTORES], pantalla);
+    dibujaMenu(fuente, AUTORES, pantalla);
     muestraVista(p.vista, pantalla);
     dibujaDeslizadores(p.vista, pantalla);
-    dibujaMenu(fuente, BOTONES_MENU[PARTE1], pantalla);
-    dibujaMenu(fuente, BOTONES_MENU[PARTE2], pantalla);
-    dibujaMenu(fuente, BOTONES_MENU[SALIR], pantalla);
+    for (int i = 0; i < p.menu.numBotones; ++i) dibujaMenu(fuente, p.menu.botones[i], pantalla);
+    dibujaMenu(fuente, SALIR, pantalla);
     const ModoEjercicio modo = p.menu.modo;
     if (modo == ModoEjercicio::pasos) dibujaLineaEstado(fuente, "Modo paso a paso."_tr, pantalla);
     if (modo == ModoEjercicio::practica) dibujaLineaEstado(fuente, "Modo práctica."_tr, pantalla);
@@ -290,7 +289,9 @@ void dibujaPantallaPrincipal(const Programa& p, BITMAP* pantalla) {
 
 // After every pass with a button down: the menu's buttons up and the view anew.
 void finDePasada(Programa& p, BITMAP* pantalla) {
-    for (const BotonMenu& m : BOTONES_MENU) dibujaMenu(&p.vista.fuente, m, pantalla);
+    for (int i = 0; i < p.menu.numBotones; ++i) dibujaMenu(&p.vista.fuente, p.menu.botones[i], pantalla);
+    dibujaMenu(&p.vista.fuente, SALIR, pantalla);
+    dibujaMenu(&p.vista.fuente, AUTORES, pantalla);
     ajustaVista(p.vista);
     muestraVista(p.vista, pantalla);
     dibujaDeslizadores(p.vista, pantalla);
@@ -348,6 +349,7 @@ int ejecutaPrograma(const Opciones& opciones) {
                 : opciones.pasos      ? ModoEjercicio::pasos
                                       : ModoEjercicio::normal;
     menu.hoja = opciones.hoja.ejercicios.empty() ? nullptr : &opciones.hoja;
+    ponBotones(menu, opciones);
     if (menu.hoja) std::snprintf(menu.practica.hoja, sizeof menu.practica.hoja, "%s", opciones.archivoHoja);
     PLAT_fijaTitulo(GUI_traduceUtf8("Práctica 5 de ZOLT"));
     GUI_inicializa();

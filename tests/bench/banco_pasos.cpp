@@ -10,6 +10,8 @@
 #include "exercises/listado.h"
 #include "exercises/pasos.h"
 #include "banco_comun.h"
+#include "exercises/recorte.h"
+#include "exercises/vision.h"
 
 namespace {
 

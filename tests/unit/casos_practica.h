@@ -4,6 +4,8 @@
 
 #include "exercises/practica.h"
 #include "geometry/geo.h"
+#include "exercises/recorte.h"
+#include "exercises/vision.h"
 
 namespace prueba {
 

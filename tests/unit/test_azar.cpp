@@ -10,6 +10,8 @@
 #include <string>
 
 #include "exercises/azar.h"
+#include "exercises/recorte.h"
+#include "exercises/vision.h"
 #include "geometry/geo.h"
 
 namespace {

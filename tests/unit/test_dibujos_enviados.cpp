@@ -8,6 +8,8 @@
 
 #include "exercises/ejercicios.h"
 #include "sistema_prueba.h"
+#include "exercises/recorte.h"
+#include "exercises/vision.h"
 
 namespace {
 

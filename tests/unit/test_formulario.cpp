@@ -10,6 +10,8 @@
 #include "exercises/formulario.h"
 #include "shell/principal.h"
 #include "sin_pantalla.h"
+#include "exercises/recorte.h"
+#include "exercises/vision.h"
 
 namespace {
 

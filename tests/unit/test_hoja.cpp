@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "canvas/pantalla.h"
+#include "exercises/ejercicio.h"
 #include "exercises/hoja.h"
 #include "shell/opciones.h"
 #include "sistema_prueba.h"
@@ -33,7 +34,7 @@ TEST(Hoja, UnaLineaDeCadaEjercicioDaSusValores) {
     ASSERT_TRUE(r.valida) << r.mensaje;
     ASSERT_EQ(r.hoja.ejercicios.size(), 3u);
     const EjercicioHoja& a = r.hoja.ejercicios[0];
-    EXPECT_EQ(a.tipo, TipoEjercicio::recorte);
+    EXPECT_EQ(a.ejercicio, &EJERCICIO_RECORTE);
     EXPECT_EQ(a.linea, 3);
     EXPECT_EQ(a.ventana.xMin, 100.0f);
     EXPECT_EQ(a.ventana.yMin, 100.0f);
@@ -44,7 +45,7 @@ TEST(Hoja, UnaLineaDeCadaEjercicioDaSusValores) {
     EXPECT_EQ(a.segmento.x2, 450.0f);
     EXPECT_EQ(a.segmento.y2, 20.0f);
     const EjercicioHoja& b = r.hoja.ejercicios[1];
-    EXPECT_EQ(b.tipo, TipoEjercicio::vision);
+    EXPECT_EQ(b.ejercicio, &EJERCICIO_VISION);
     EXPECT_EQ(b.linea, 5);
     EXPECT_EQ(b.ventana.xMax, 1900.0f);
     EXPECT_EQ(b.dibujo, "casa.txt");
@@ -155,14 +156,43 @@ TEST(Hoja, UnaHojaSinEjerciciosOConDemasiadosSeRechaza) {
               "hoja «m.txt», línea 100: la hoja tiene más de 99 ejercicios");
 }
 
+// Every exercise of the list writes its sheet line starting with its code, and
+// the sheet reads that line back as the same exercise and the same line; the
+// record has what the menu and the modes call.
+TEST(Hoja, CadaEjercicioDeLaListaLeeLaLineaQueEscribe) {
+    for (const Ejercicio* const* p = ejercicios(); *p; ++p) {
+        const Ejercicio& ej = **p;
+        SCOPED_TRACE(ej.codigo);
+        for (const auto* f : {(const void*)ej.boton, (const void*)ej.ejecuta, (const void*)ej.pasos,
+                              (const void*)ej.texto, (const void*)ej.dibujaPaso, (const void*)ej.dibujaPregunta,
+                              (const void*)ej.listado, (const void*)ej.lineas, (const void*)ej.encuadre,
+                              (const void*)ej.dibujaInicio, (const void*)ej.practica, (const void*)ej.alAzar,
+                              (const void*)ej.leeHoja, (const void*)ej.escribeHoja, (const void*)ej.turnoHoja})
+            EXPECT_NE(f, nullptr);
+        EXPECT_EQ(ejercicioDe(ej.codigo), &ej);
+        EjercicioHoja e{};
+        e.ejercicio = &ej;
+        e.ventana = {10, 20, 300.5f, 400};
+        e.segmento = {1, 2, 3, 4};
+        e.dibujo = "d.txt";
+        e.modo = Deformacion::con;
+        const std::string linea = lineaDeHoja(e);
+        EXPECT_EQ(linea.rfind(std::string(ej.codigo) + " ", 0), 0u) << linea;
+        const LecturaHoja l = leeHoja("h", linea);
+        ASSERT_TRUE(l.valida) << l.mensaje;
+        EXPECT_EQ(l.hoja.ejercicios[0].ejercicio, &ej);
+        EXPECT_EQ(lineaDeHoja(l.hoja.ejercicios[0]), linea);
+    }
+}
+
 // A case on the form written as a sheet's line reads back as the same floats.
 TEST(Hoja, LaLineaDeUnCasoSeLeeIgual) {
     EjercicioHoja r{};
-    r.tipo = TipoEjercicio::recorte;
+    r.ejercicio = &EJERCICIO_RECORTE;
     r.ventana = {100.5f, -0.1f, 1e-3f, 123456792.0f};
     r.segmento = {0.1f, -0.0f, 78.94736f, 1e30f};
     EjercicioHoja v{};
-    v.tipo = TipoEjercicio::vision;
+    v.ejercicio = &EJERCICIO_VISION;
     v.ventana = {200, 100, 400, 400};
     v.dibujo = "dibujos/casa.txt";
     v.modo = Deformacion::con;
@@ -172,9 +202,9 @@ TEST(Hoja, LaLineaDeUnCasoSeLeeIgual) {
         const LecturaHoja l = leeHoja("h", lineaDeHoja(e));
         ASSERT_TRUE(l.valida) << l.mensaje;
         const EjercicioHoja& a = l.hoja.ejercicios[0];
-        EXPECT_EQ(a.tipo, e.tipo);
+        EXPECT_EQ(a.ejercicio, e.ejercicio);
         EXPECT_EQ(std::memcmp(&a.ventana, &e.ventana, sizeof a.ventana), 0) << lineaDeHoja(e);
-        if (e.tipo == TipoEjercicio::recorte) {
+        if (e.ejercicio == &EJERCICIO_RECORTE) {
             EXPECT_EQ(std::memcmp(&a.segmento, &e.segmento, sizeof a.segmento), 0) << lineaDeHoja(e);
         } else {
             EXPECT_EQ(a.dibujo, e.dibujo);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/lienzo.h"
+#include "canvas/pantalla.h"
 #include "shell/principal.h"
 #include "sin_pantalla.h"
 
@@ -224,6 +225,44 @@ TEST_F(Lienzo, ArrastreCalculaElDesplazamientoYAjustaVistaLoDevuelveAlRango) {
     vista.x = -3;
     ajustaVista(vista);
     EXPECT_EQ(vista.x, 0);
+}
+
+// The view served until a click in it: a press held on a scroll arrow scrolls one
+// step a pass, the view and what goes over it shown anew each time, and is no
+// click; a press elsewhere does nothing; the click in the view says its button.
+// The canvas is painted with the scene first.
+TEST_F(Lienzo, SirveVistaDesplazaConLasBarrasYDevuelveElClicEnLaVista) {
+    struct Cuenta {
+        mutable int lienzo, encima;
+    } cuenta{0, 0};
+    const EscenaVista escena{[](const void* d, const Fuente*, BITMAP* b) {
+                                 ++static_cast<const Cuenta*>(d)->lienzo;
+                                 putpixel(b, 10, 10, 7);
+                             },
+                             [](const void* d, const EstadoVista&, BITMAP*) {
+                                 ++static_cast<const Cuenta*>(d)->encima;
+                             },
+                             &cuenta};
+    const Recuadro flecha = barraVertical().toqueMas, estado = lineaEstado(), v = areaVista();
+    for (const Clic boton : {Clic::izquierdo, Clic::derecho}) {
+        SCOPED_TRACE(boton == Clic::izquierdo ? "izquierdo" : "derecho");
+        vista.y = 0;
+        cuenta.lienzo = cuenta.encima = 0;
+        PLAT_guionActiva(true);
+        PLAT_guionRaton(0, 0, 0);
+        for (int i = 0; i < 6; ++i) PLAT_guionRaton((flecha.x1 + flecha.x2) / 2, (flecha.y1 + flecha.y2) / 2, 1);
+        PLAT_guionRaton(0, 0, 0);
+        PLAT_guionRaton((estado.x1 + estado.x2) / 2, (estado.y1 + estado.y2) / 2, 1);
+        PLAT_guionRaton(0, 0, 0);
+        PLAT_guionRaton(v.x1 + 40, v.y1 + 40, boton == Clic::izquierdo ? BOTON_IZQUIERDO : BOTON_DERECHO);
+        EXPECT_EQ(sirveVista(vista, escena, screen), boton);
+        EXPECT_EQ(cuenta.lienzo, 1);
+        EXPECT_EQ(getpixel(vista.lienzo, 10, 10), 7);
+        EXPECT_GT(vista.y, 0);
+        EXPECT_EQ(vista.y % 8, 0);
+        EXPECT_EQ(cuenta.encima, 1 + vista.y / 8) << "once shown, then once a step";
+        PLAT_guionActiva(false);
+    }
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "gui/traduce.h"
 #include "platform/guion.h"
 #include "sin_pantalla.h"
+#include "exercises/recorte.h"
+#include "exercises/vision.h"
 
 using prueba::indice;
 
@@ -116,7 +118,7 @@ TEST_F(ListadoEnPantalla, CadaPasoDelRecorteResaltaSusLineasAdelanteYAtras) {
             Ventana w = VENTANA;
             Segmento s = c.s;
             clics(b);
-            EXPECT_THROW(muestraRecorte(vista, s, w, screen, muestraPasosRecorte), GuionAgotado);
+            EXPECT_THROW(muestraRecorte(vista, s, w, screen, ModoEjercicio::pasos), GuionAgotado);
             const std::vector<int> r = resaltadas(&vista.fuente, l);
             ASSERT_FALSE(r.empty()) << "ninguna línea resaltada";
             bool clave = false;
@@ -157,7 +159,7 @@ TEST_F(ListadoEnPantalla, CadaEtapaDeLaTransformacionResaltaSusLineas) {
             Ventana w{200, 100, 400, 400};
             Dibujo copia = d;
             clics(b);
-            EXPECT_THROW(muestraVision(vista, copia, lim, w, modo, screen, muestraPasosVision), GuionAgotado);
+            EXPECT_THROW(muestraVision(vista, copia, lim, w, modo, screen, ModoEjercicio::pasos), GuionAgotado);
             const std::vector<int> r = resaltadas(&vista.fuente, l);
             if (e.clave < 0) {
                 EXPECT_TRUE(r.empty());

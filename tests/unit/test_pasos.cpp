@@ -18,6 +18,7 @@
 #include "exercises/ejercicios.h"
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
+#include "exercises/recorte.h"
 #include "exercises/resultados.h"
 #include "gui/traduce.h"
 #include "gui/panel.h"
@@ -25,6 +26,7 @@
 #include "platform/guion.h"
 #include "shell/principal.h"
 #include "sin_pantalla.h"
+#include "exercises/vision.h"
 
 using prueba::indice;
 using prueba::mismosPixeles;
@@ -824,7 +826,7 @@ class PasosEnPantalla : public prueba::ConLienzo {
         Segmento entrada = s;
         PLAT_guionActiva(true);
         for (const auto& c : clics) PLAT_guionClic(c[0], c[1], c[2]);
-        EXPECT_THROW(muestraRecorte(vista, entrada, ventana, screen, muestraPasosRecorte), GuionAgotado);
+        EXPECT_THROW(muestraRecorte(vista, entrada, ventana, screen, ModoEjercicio::pasos), GuionAgotado);
         EXPECT_EQ(std::memcmp(&entrada, &s, sizeof s), 0) << "el segmento cambia antes del final";
     }
 };
@@ -847,7 +849,7 @@ TEST_F(PasosEnPantalla, RecorteUnClicPorPasoYElMismoResultado) {
         TrazaRecorte t;
         GEO_recortaSegmento(copia.x1, copia.y1, copia.x2, copia.y2, ventana, &t);
         clics(1 + t.n);
-        muestraRecorte(vista, s, ventana, screen, muestraPasosRecorte);
+        muestraRecorte(vista, s, ventana, screen, ModoEjercicio::pasos);
         EXPECT_TRUE(PLAT_guionAgotado()) << "cada paso espera su clic";
         EXPECT_EQ(std::memcmp(&s, &normal, sizeof s), 0);
         EXPECT_TRUE(copiaLienzo() == final) << "el dibujo final no es el de siempre";
@@ -930,7 +932,7 @@ TEST_F(PasosEnPantalla, LaVistaVaAlEjercicio) {
         ventana = c.w;
         Segmento e = c.s;
         PLAT_guionActiva(true);
-        EXPECT_THROW(muestraRecorte(vista, e, ventana, screen, muestraPasosRecorte), GuionAgotado);
+        EXPECT_THROW(muestraRecorte(vista, e, ventana, screen, ModoEjercicio::pasos), GuionAgotado);
         EXPECT_EQ(vista.x != c.x0 || vista.y != c.y0, c.mueve);
         const double x1 = std::min(c.w.xMin, c.s.x1), x2 = std::max(c.w.xMax, c.s.x2);
         const double y1 = std::min(c.w.yMin, std::min(c.s.y1, c.s.y2)), y2 = std::max(c.w.yMax, std::max(c.s.y1, c.s.y2));
@@ -956,7 +958,7 @@ TEST_F(PasosEnPantalla, VisionUnClicPorEtapaYElMismoResultado) {
         ventana = {200, 100, 400, 400};
         Dibujo pasos = d;
         clics(PASOS_VISION);
-        muestraVision(vista, pasos, l, ventana, modo, screen, muestraPasosVision);
+        muestraVision(vista, pasos, l, ventana, modo, screen, ModoEjercicio::pasos);
         EXPECT_TRUE(PLAT_guionAgotado());
         EXPECT_EQ(std::memcmp(&pasos, &normal, sizeof pasos), 0);
         EXPECT_TRUE(copiaLienzo() == final);

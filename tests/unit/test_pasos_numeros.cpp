@@ -12,6 +12,8 @@
 
 #include "exercises/pasos.h"
 #include "geometry/geo.h"
+#include "exercises/recorte.h"
+#include "exercises/vision.h"
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include "platform/cp437.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
+#include "exercises/recorte.h"
+#include "exercises/vision.h"
 
 namespace {
 

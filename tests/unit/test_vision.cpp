@@ -12,6 +12,8 @@
 #include "canvas/lienzo.h"
 #include "shell/principal.h"
 #include "sin_pantalla.h"
+#include "exercises/recorte.h"
+#include "exercises/vision.h"
 
 using prueba::indice;
 
