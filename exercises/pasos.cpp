@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "exercises/listado.h"
+#include "gui/gui.h"
 #include "gui/panel.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"

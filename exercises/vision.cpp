@@ -6,12 +6,14 @@
 #include <string>
 
 #include "exercises/azar.h"
+#include "canvas/trazos.h"
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
+#include "gui/gui.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
 

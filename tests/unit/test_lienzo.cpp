@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/lienzo.h"
+#include "canvas/trazos.h"
 #include "shell/principal.h"
 #include "sin_pantalla.h"
 

@@ -282,7 +282,7 @@ TEST_F(Mensajes, BoxThatCannotKeepItsAreaLeavesTheCanvasUntouched) {
 // ------------------------------------------------------------------ the centred box
 
 BITMAP* vistaCentrada = nullptr;  // the screen as the box's first wait saw it
-void fotografiaCentrada() {
+void fotografiaCentrada(void*) {
     if (!vistaCentrada) {
         vistaCentrada = create_bitmap(SCREEN_W, SCREEN_H);
         blit(screen, vistaCentrada, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
@@ -306,11 +306,11 @@ TEST_F(Mensajes, CentredBoxSitsOnTheScreensMiddle) {
         prueba::iniciaSinPantalla(c.pantallaW, c.pantallaH);
         clear_to_color(screen, FONDO);
         PLAT_guionActiva(true);
-        PLAT_fijaServicio(fotografiaCentrada);
+        PLAT_fijaServicio(fotografiaCentrada, nullptr);
         const int Y2 = c.y1 + 82;  // one line of text, as Y2_UNA
         PLAT_guionClic(c.pantallaW / 2, Y2 - 10);
-        GUI_mensajeCentrado(c.w, f, "Error", "x");
-        PLAT_fijaServicio(nullptr);
+        GUI_mensajeCentrado(c.w, f, "Error", "x", screen);
+        PLAT_fijaServicio(nullptr, nullptr);
         ASSERT_NE(vistaCentrada, nullptr);
         esColor(vistaCentrada, c.x1, c.y1, GRIS_OSCURO);
         esColor(vistaCentrada, c.x1 + c.w, Y2, GRIS_OSCURO);

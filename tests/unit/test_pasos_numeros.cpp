@@ -12,6 +12,7 @@
 
 #include "exercises/pasos.h"
 #include "geometry/geo.h"
+#include "platform/cp437.h"
 
 namespace {
 
