@@ -41,8 +41,23 @@ void atiendeTic(void* datos) {
 // state, not the toolkit's.
 bool bibliotecaIniciada() { return system_driver != nullptr; }
 
-// The tick, on the platform's thread: it only records requests in the context.
-void tic(void* datos) { GUI_tic(*static_cast<ContextoGui*>(datos)); }
+// One look of the tick at the hot keys, on the platform's thread: a capture or
+// the emergency exit asked for is only recorded in the context, for the main
+// flow's next wait.
+void tic(void* datos) {
+    ContextoGui& e = *static_cast<ContextoGui*>(datos);
+    std::fflush(stdout);
+    if (e.capturando) return;
+    if (PLAT_comboCaptura()) {
+        PLAT_comboSalida();  // T and Esc together: the capture wins
+        if (!e.inicializado) e.pideErrorCaptura = true;
+        else e.pideCaptura = true;
+        PLAT_despierta();
+    } else if (PLAT_comboSalida()) {
+        e.pideSalida = true;
+        PLAT_despierta();
+    }
+}
 
 }  // namespace
 
@@ -101,18 +116,4 @@ int GUI_leeTecla() {
     if (!bibliotecaIniciada()) GUI_error(GUI_traduceUtf8("GUI no inicializado. Usa \"GUI_inicializa();\" en tu código."));
     while (!PLAT_hayTecla()) PLAT_espera();
     return PLAT_leeTecla() & 0xFF;
-}
-
-void GUI_tic(ContextoGui& e) {
-    std::fflush(stdout);
-    if (e.capturando) return;
-    if (PLAT_comboCaptura()) {
-        PLAT_comboSalida();  // T and Esc together: the capture wins
-        if (!e.inicializado) e.pideErrorCaptura = true;
-        else e.pideCaptura = true;
-        PLAT_despierta();
-    } else if (PLAT_comboSalida()) {
-        e.pideSalida = true;
-        PLAT_despierta();
-    }
 }

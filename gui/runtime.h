@@ -19,9 +19,6 @@ void GUI_inicializa(ContextoGui& contexto);
 void GUI_finaliza(int codigo);
 [[noreturn]] void GUI_error(const char* mensaje);
 int GUI_leeTecla();
-// One look of the tick at the hot keys: a capture or the emergency exit asked for
-// is recorded in `contexto`, for the main flow's next wait.
-void GUI_tic(ContextoGui& contexto);
 // Brings the library up without display or devices, for drawing in memory only
 // (the resource generators and the tests).
 void GUI_inicializaSinPantalla();

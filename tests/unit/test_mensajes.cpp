@@ -323,6 +323,30 @@ TEST_F(Mensajes, CentredBoxSitsOnTheScreensMiddle) {
     }
 }
 
+// On a bitmap other than the screen the box is centred on that bitmap and drawn
+// into it (the screen shows it), and the bitmap is put back when it closes.
+TEST_F(Mensajes, CentredBoxOnAGivenBitmapSitsOnItsMiddle) {
+    constexpr int W = 200, X1 = 100, Y1 = 100, Y2 = Y1 + 82;  // 400 x 300: 200 - 201 / 2, 150 - 50
+    BITMAP* destino = create_bitmap(400, 300);
+    ASSERT_NE(destino, nullptr);
+    clear_to_color(destino, FONDO);
+    clear_to_color(screen, 0);
+    PLAT_guionActiva(true);
+    PLAT_fijaServicio(fotografiaCentrada, nullptr);
+    PLAT_guionClic(200, Y2 - 10);
+    GUI_mensajeCentrado(W, f, "Error", "x", destino);
+    PLAT_fijaServicio(nullptr, nullptr);
+    ASSERT_NE(vistaCentrada, nullptr);
+    esColor(vistaCentrada, X1, Y1, GRIS_OSCURO);
+    esColor(vistaCentrada, X1 + W, Y2, GRIS_OSCURO);
+    esFondo(vistaCentrada, X1 - 1, Y1);
+    EXPECT_EQ(getpixel(vistaCentrada, 450, 350), 0) << "the screen beyond the bitmap";
+    EXPECT_EQ(getpixel(destino, X1, Y1), FONDO) << "the bitmap put back";
+    destroy_bitmap(vistaCentrada);
+    vistaCentrada = nullptr;
+    destroy_bitmap(destino);
+}
+
 }  // namespace
 
 // A wait whose script runs out before the click: it fails this test with the
