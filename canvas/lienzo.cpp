@@ -67,7 +67,8 @@ void redibujaLienzo(EstadoVista& vista) {
 
 void muestraVista(const EstadoVista& vista, BITMAP* pantalla) {
     const Recuadro v = areaVista(), m = marcoVista();
-    PIN_copia(pantalla, v.x1, v.y1, vista.lienzo, Recuadro{vista.x, vista.y, vista.x + ancho(v) - 1, vista.y + alto(v) - 1});
+    PIN_copia(pantalla, v.x1, v.y1, vista.lienzo,
+              Recuadro{vista.x, vista.y, vista.x + ancho(v) - 1, vista.y + alto(v) - 1});
     PIN_marco(pantalla, m, GUI_color(GRIS_MEDIO));
 }
 

@@ -51,7 +51,8 @@ int cy() { return SCREEN_H / 2; }
 
 void dibujaParteFija(const Superficie& s, const DisenoFormulario& d) {
     const int x = cx(), y = cy(), gris = GUI_color(GRIS_MEDIO), negro = GUI_color(NEGRO);
-    GUI_ventana(Recuadro{x + VENTANA_X, y + VENTANA_Y, x + VENTANA_X + VENTANA_W, y + VENTANA_Y + VENTANA_H}, s.fuente, d.titulo, s.pantalla);
+    GUI_ventana(Recuadro{x + VENTANA_X, y + VENTANA_Y, x + VENTANA_X + VENTANA_W, y + VENTANA_Y + VENTANA_H}, s.fuente,
+                d.titulo, s.pantalla);
     PIN_marco(s.pantalla, Recuadro{x + GRUPO_X1, y + GRUPO_Y1, x + GRUPO_X2, y + d.marcoY2}, gris);
     if (d.divisor) PIN_fila(s.pantalla, x + GRUPO_X1, y + DIVISOR_Y, x + GRUPO_X2, gris);
     for (int i = 0; i < d.numRotulos; ++i)

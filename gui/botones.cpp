@@ -101,8 +101,8 @@ void GUI_ventana(Recuadro v, const Fuente* fuente, const char* titulo, BITMAP* b
     PIN_caja(b, v, GUI_color(GRIS_CARA));
     dibujaMarco(v, b);
     dibujaBarraTitulo(v, b);
-    GUI_texto(GUI_inicioCentrado(v.x1 + ((v.x2 - v.x1) >> 1), GUI_longitud(titulo)), v.y1 + 9, GUI_color(NEGRO),
-              fuente, titulo, b);
+    GUI_texto(GUI_inicioCentrado(v.x1 + ((v.x2 - v.x1) >> 1), GUI_longitud(titulo)), v.y1 + 9,
+              GUI_color(NEGRO), fuente, titulo, b);
 }
 
 void GUI_esperaClic() { esperaClicDe(BOTON_IZQUIERDO | BOTON_DERECHO); }

@@ -3,10 +3,13 @@
 // that call the library's drawing. Colours are palette indices; a rectangle is a
 // Recuadro (inclusive corners); pixels outside the destination are left out.
 //
+// The toolkit's own figures are drawn through these: the bevels (GUI_bisel,
+// gui/bisel.h) and the texts in the program's font (GUI_texto, gui/fuente.h).
+//
 // What stays the library's own calls where it is used: making and releasing
 // bitmaps (create_bitmap, destroy_bitmap), palettes (set_palette, get_palette,
 // generate_332_palette, makecol), and reading or writing picture files (load_pcx,
-// save_pcx_pf, the PNG writer's pixel reads).
+// save_pcx_pf).
 #pragma once
 
 #include "gui/recuadro.h"
