@@ -35,11 +35,7 @@ void GUI_textoN(int x, int y, int color, const Fuente* fuente, const char* texto
     if (!texto || !fuente) return;
     for (int i = 0; i < n && texto[i]; ++i, x += ANCHO_CARACTER) {
         const unsigned char* glifo = fuente->datos + 16 * static_cast<unsigned char>(texto[i]);
-        for (int r = 0; r < ALTO_CARACTER; ++r) {
-            unsigned char b = glifo[r];
-            for (int k = 0; k < 8; ++k)
-                if (b & (1 << k)) PIN_punto(destino, x + 7 - k, y + r, color);
-        }
+        PIN_glifo(destino, x, y, glifo, ALTO_CARACTER, color);
     }
 }
 

@@ -6,6 +6,12 @@
 void PIN_punto(BITMAP* destino, int x, int y, int color) { putpixel(destino, x, y, color); }
 int PIN_leePunto(BITMAP* origen, int x, int y) { return getpixel(origen, x, y); }
 
+void PIN_glifo(BITMAP* destino, int x, int y, const unsigned char* filas, int alto, int color) {
+    for (int r = 0; r < alto; ++r)
+        for (int k = 0; k < 8; ++k)
+            if (filas[r] & (1 << k)) putpixel(destino, x + 7 - k, y + r, color);
+}
+
 void PIN_linea(BITMAP* destino, int x1, int y1, int x2, int y2, int color) {
     line(destino, x1, y1, x2, y2, color);
 }

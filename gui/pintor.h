@@ -4,7 +4,8 @@
 // Recuadro (inclusive corners); pixels outside the destination are left out.
 //
 // The toolkit's own figures are drawn through these: the bevels (GUI_bisel,
-// gui/bisel.h) and the texts in the program's font (GUI_texto, gui/fuente.h).
+// gui/bisel.h) and the texts in the program's font (GUI_texto, gui/fuente.h, one
+// PIN_glifo a character).
 //
 // What stays the library's own calls where it is used: making and releasing
 // bitmaps (create_bitmap, destroy_bitmap), palettes (set_palette, get_palette,
@@ -19,6 +20,10 @@ struct BITMAP;
 // One pixel, and the index of one (-1 outside the bitmap).
 void PIN_punto(BITMAP* destino, int x, int y, int color);
 int PIN_leePunto(BITMAP* origen, int x, int y);
+// A glyph of the program's font: `alto` rows of 8 pixels from (x, y) down, one
+// byte a row with bit 7 leftmost; the set bits take the colour, the others keep
+// theirs.
+void PIN_glifo(BITMAP* destino, int x, int y, const unsigned char* filas, int alto, int color);
 // A line from (x1, y1) to (x2, y2), both ends included.
 void PIN_linea(BITMAP* destino, int x1, int y1, int x2, int y2, int color);
 // The pixels the line from (x1, y1) to (x2, y2) would take, in its order, each
