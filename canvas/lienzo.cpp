@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "gui/gui.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -37,7 +38,7 @@ Eje eje(const EstadoVista& vista, Barra b) {
 int posicionPulgar(const Eje& e) { return e.recorrido * e.desplazamiento / e.maximo + e.inicio; }
 
 void dibujaPulgar(const Fuente* fuente, Recuadro r, BITMAP* pantalla) {
-    GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, fuente, "", pantalla);
+    GUI_boton(r, 0, fuente, "", pantalla);
 }
 
 }  // namespace
@@ -49,10 +50,10 @@ bool creaLienzo(EstadoVista& vista) {
 
 void redibujaLienzo(EstadoVista& vista) {
     const int rejilla = GUI_color(GRIS_OSCURO);
-    clear_to_color(vista.lienzo, 0);
+    PIN_limpia(vista.lienzo, 0);
     for (int i = 0; i < TAMANO_LIENZO; i += PASO_REJILLA) {
-        hline(vista.lienzo, 0, i, TAMANO_LIENZO - 1, rejilla);
-        vline(vista.lienzo, i, 0, TAMANO_LIENZO - 1, rejilla);
+        PIN_fila(vista.lienzo, 0, i, TAMANO_LIENZO - 1, rejilla);
+        PIN_columna(vista.lienzo, i, 0, TAMANO_LIENZO - 1, rejilla);
         if (i % PASO_ETIQUETAS != 0) continue;
         // Where two labelled lines cross only the x label is drawn.
         for (int j = 0; j < TAMANO_LIENZO; j += PASO_REJILLA) {
@@ -66,8 +67,9 @@ void redibujaLienzo(EstadoVista& vista) {
 
 void muestraVista(const EstadoVista& vista, BITMAP* pantalla) {
     const Recuadro v = areaVista(), m = marcoVista();
-    blit(vista.lienzo, pantalla, vista.x, vista.y, v.x1, v.y1, ancho(v), alto(v));
-    rect(pantalla, m.x1, m.y1, m.x2, m.y2, GUI_color(GRIS_MEDIO));
+    PIN_copia(pantalla, v.x1, v.y1, vista.lienzo,
+              Recuadro{vista.x, vista.y, vista.x + ancho(v) - 1, vista.y + alto(v) - 1});
+    PIN_marco(pantalla, m, GUI_color(GRIS_MEDIO));
 }
 
 void dibujaDeslizadores(const EstadoVista& vista, BITMAP* pantalla) {
@@ -116,14 +118,14 @@ void redibujaCarril(Barra b, BITMAP* pantalla) {
     const int fondo = GUI_color(GRIS_OSCURO), borde = GUI_color(NEGRO);
     if (b == Barra::vertical) {
         const Recuadro c = barraVertical().carril;
-        rectfill(pantalla, c.x1 + 1, c.y1, c.x2 - 1, c.y2, fondo);
-        vline(pantalla, c.x1, c.y1, c.y2, borde);
-        vline(pantalla, c.x2, c.y1, c.y2, borde);
+        PIN_caja(pantalla, Recuadro{c.x1 + 1, c.y1, c.x2 - 1, c.y2}, fondo);
+        PIN_columna(pantalla, c.x1, c.y1, c.y2, borde);
+        PIN_columna(pantalla, c.x2, c.y1, c.y2, borde);
     } else {
         const Recuadro c = barraHorizontal().carril;
-        rectfill(pantalla, c.x1, c.y1 + 1, c.x2, c.y2 - 1, fondo);
-        hline(pantalla, c.x1, c.y1, c.x2, borde);
-        hline(pantalla, c.x1, c.y2, c.x2, borde);
+        PIN_caja(pantalla, Recuadro{c.x1, c.y1 + 1, c.x2, c.y2 - 1}, fondo);
+        PIN_fila(pantalla, c.x1, c.y1, c.x2, borde);
+        PIN_fila(pantalla, c.x1, c.y2, c.x2, borde);
     }
 }
 

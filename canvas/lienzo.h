@@ -2,9 +2,9 @@
 #pragma once
 #include <cstdint>
 
-#include "gui/gui.h"
 #include "canvas/pantalla.h"
-#include "canvas/trazos.h"
+#include "gui/fuente.h"
+#include "gui/recuadro.h"
 
 struct BITMAP;
 

@@ -1,5 +1,6 @@
 // The main screen's layout and the step mode's status line.
 #include "canvas/pantalla.h"
+#include "gui/gui.h"
 
 #include <allegro.h>
 
@@ -73,7 +74,7 @@ Recuadro lineaEstado() {
 void dibujaLineaEstado(const Fuente* fuente, const char* texto, BITMAP* destino) {
     const Recuadro r = lineaEstado();
     const int caben = (r.x2 - r.x1 + 1 - 2 * MARGEN_ESTADO) / ANCHO_CARACTER;
-    rectfill(destino, r.x1, r.y1, r.x2, r.y2, GUI_color(GRIS_CARA));
+    PIN_caja(destino, r, GUI_color(GRIS_CARA));
     GUI_textoN(r.x1 + MARGEN_ESTADO, r.y1 + BAJA_TEXTO_ESTADO, GUI_color(NEGRO), fuente, texto,
                caben, destino);
 }

@@ -2,7 +2,10 @@
 // for painting, hit testing and confinement alike; and the step mode's status line.
 #pragma once
 
-#include "gui/gui.h"  // Recuadro, Fuente
+#include "gui/recuadro.h"
+
+struct BITMAP;
+struct Fuente;
 
 // The view onto the canvas is this much narrower and shorter than the screen.
 inline constexpr int MARGEN_VISTA = 96;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "geometry/recorte.h"
+#include "gui/pintor.h"
 
 namespace {
 
@@ -72,13 +73,13 @@ LineaSegura lineaSegura(double x1, double y1, double x2, double y2) {
 
 void trazaLinea(BITMAP* b, double x1, double y1, double x2, double y2, int color) {
     const LineaSegura l = lineaSegura(x1, y1, x2, y2);
-    if (l.dibuja) line(b, l.x1, l.y1, l.x2, l.y2, color);
+    if (l.dibuja) PIN_linea(b, l.x1, l.y1, l.x2, l.y2, color);
 }
 
 // Holding a corner of an axis-aligned rectangle within the safe range changes
 // nothing that can be seen on a bitmap smaller than that range.
 void trazaRectangulo(BITMAP* b, float x1, float y1, float x2, float y2, int color) {
-    rect(b, aPixel(x1), aPixel(y1), aPixel(x2), aPixel(y2), color);
+    PIN_marco(b, Recuadro{aPixel(x1), aPixel(y1), aPixel(x2), aPixel(y2)}, color);
 }
 
 // Consecutive points are joined, the last is not joined back to the first. Lines of

@@ -1,6 +1,7 @@
 // The list of the exercises, how a case of any of them is shown, and what their
 // encuadres share.
 #include "exercises/ejercicio.h"
+#include "gui/botones.h"
 
 #include <cmath>
 

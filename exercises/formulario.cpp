@@ -51,10 +51,10 @@ int cy() { return SCREEN_H / 2; }
 
 void dibujaParteFija(const Superficie& s, const DisenoFormulario& d) {
     const int x = cx(), y = cy(), gris = GUI_color(GRIS_MEDIO), negro = GUI_color(NEGRO);
-    GUI_ventana(x + VENTANA_X, y + VENTANA_Y, VENTANA_W, VENTANA_H, s.fuente, d.titulo,
-                s.pantalla);
-    rect(s.pantalla, x + GRUPO_X1, y + GRUPO_Y1, x + GRUPO_X2, y + d.marcoY2, gris);
-    if (d.divisor) hline(s.pantalla, x + GRUPO_X1, y + DIVISOR_Y, x + GRUPO_X2, gris);
+    GUI_ventana(Recuadro{x + VENTANA_X, y + VENTANA_Y, x + VENTANA_X + VENTANA_W, y + VENTANA_Y + VENTANA_H}, s.fuente,
+                d.titulo, s.pantalla);
+    PIN_marco(s.pantalla, Recuadro{x + GRUPO_X1, y + GRUPO_Y1, x + GRUPO_X2, y + d.marcoY2}, gris);
+    if (d.divisor) PIN_fila(s.pantalla, x + GRUPO_X1, y + DIVISOR_Y, x + GRUPO_X2, gris);
     for (int i = 0; i < d.numRotulos; ++i)
         GUI_texto(x + d.rotulos[i].x, y + d.rotulos[i].y, negro, s.fuente, d.rotulos[i].texto,
                   s.pantalla);
@@ -88,12 +88,12 @@ BotonPantalla botonAccion(const BotonAccion& b) {
 }
 
 void dibuja(const Superficie& s, const BotonPantalla& b) {
-    GUI_boton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, 0, s.fuente, b.etiqueta, s.pantalla);
+    GUI_boton(b.r, 0, s.fuente, b.etiqueta, s.pantalla);
 }
 
 // The press answered: the button pressed until the release.
 void pulsa(const Superficie& s, const BotonPantalla& b) {
-    GUI_pulsaBoton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, s.fuente, b.etiqueta, s.pantalla);
+    GUI_pulsaBoton(b.r, s.fuente, b.etiqueta, s.pantalla);
 }
 
 void dibujaParteViva(const Superficie& s, const DisenoFormulario& d, const ValoresFormulario& v) {
@@ -103,17 +103,17 @@ void dibujaParteViva(const Superficie& s, const DisenoFormulario& d, const Valor
     for (int i = 0; i < d.numAcciones; ++i) {
         const BotonPantalla b = botonAccion(d.acciones[i]);
         dibuja(s, b);
-        if (i == d.inactiva) GUI_desactivaBoton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, s.pantalla);
+        if (i == d.inactiva) GUI_desactivaBoton(b.r, s.pantalla);
     }
     for (int i = 0; i < d.numFilas; ++i)
         for (const Columna& c : COLUMNAS) {
             const int T = y + d.filas[i].arriba;
-            rectfill(s.pantalla, x + c.cajaX1, T, x + c.cajaX2, T + ALTO_CAJA, GUI_color(GRIS_CARA));
+            PIN_caja(s.pantalla, Recuadro{x + c.cajaX1, T, x + c.cajaX2, T + ALTO_CAJA}, GUI_color(GRIS_CARA));
         }
     for (int i = 0; i < d.numFilas; ++i)
         for (const Columna& c : COLUMNAS) {
             const int T = y + d.filas[i].arriba;
-            rect(s.pantalla, x + c.cajaX1, T, x + c.cajaX2, T + ALTO_CAJA, GUI_color(NEGRO));
+            PIN_marco(s.pantalla, Recuadro{x + c.cajaX1, T, x + c.cajaX2, T + ALTO_CAJA}, GUI_color(NEGRO));
         }
     char texto[TAMANO_TEXTO_VALOR];
     for (int i = 0; i < d.numFilas; ++i)
@@ -137,7 +137,7 @@ void editaCampo(const Superficie& s, const DisenoFormulario& d, int fila, int co
         valor = valorDeTexto(c.texto);
         if (f.pareja == SIN_PAREJA || valor != valorDe(v, f.pareja, columna)) return;
         GUI_mensajeCentrado(ANCHO_AVISO, s.fuente, "Datos Incorrectos"_tr,
-                            "Las esquinas deben ser opuestas."_tr);
+                            "Las esquinas deben ser opuestas."_tr, s.pantalla);
     }
 }
 

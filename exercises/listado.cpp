@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "gui/gui.h"
 #include "gui/traduce.h"
 
 namespace {
@@ -46,11 +47,11 @@ void dibujaListado(int x, int y, int w, const ListadoPaso& l, Pliegue p, const F
                    BITMAP* b) {
     const LineasPaso v = lineasVisibles(l, p);
     const int izquierda = x + DENTRO_CLIENTE, derecha = x + w - DENTRO_CLIENTE;
-    hline(b, izquierda, y + SEPARACION / 2 - 1, derecha, GUI_color(GRIS_MEDIO));
+    PIN_fila(b, izquierda, y + SEPARACION / 2 - 1, derecha, GUI_color(GRIS_MEDIO));
     int fila = y + SEPARACION;
     for (int i = v.desde; i <= v.hasta; ++i, fila += ALTO_CARACTER) {
         const bool actual = i >= l.actual.desde && i <= l.actual.hasta;
-        if (actual) rectfill(b, izquierda, fila, derecha, fila + ALTO_CARACTER - 1, GUI_color(FONDO_SELECCION));
+        if (actual) PIN_caja(b, Recuadro{izquierda, fila, derecha, fila + ALTO_CARACTER - 1}, GUI_color(FONDO_SELECCION));
         char numero[12];
         std::snprintf(numero, sizeof numero, "%d", i + 1);
         const int tinta = GUI_color(actual ? TINTA_SELECCION : NEGRO);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "geometry/geo.h"
-#include "gui/gui.h"
+
+struct BITMAP;
+struct Fuente;
 
 struct Listado {
     const char* const* lineas;  // CP437

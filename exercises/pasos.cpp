@@ -10,6 +10,7 @@
 
 #include "exercises/ejercicio.h"
 #include "exercises/listado.h"
+#include "gui/gui.h"
 #include "gui/panel.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"

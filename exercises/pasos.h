@@ -3,7 +3,10 @@
 #pragma once
 
 #include "geometry/geo.h"
-#include "gui/gui.h"
+#include "gui/recuadro.h"
+
+struct BITMAP;
+struct Fuente;
 
 struct EstadoVista;
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "exercises/pasos.h"
+#include "gui/gui.h"
 #include "gui/traduce.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "exercises/pasos.h"
 #include "exercises/resultados.h"
 #include "geometry/racional.h"
+#include "gui/gui.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"

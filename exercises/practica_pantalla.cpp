@@ -22,6 +22,7 @@
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
 #include "exercises/resultados.h"
+#include "gui/gui.h"
 #include "gui/panel.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
@@ -71,14 +72,14 @@ Recuadro boton(const Opcion* o, int i, int x, int y) {
 int eligeBoton(const Sesion& s, const Opcion* o, int n, int x, int y) {
     for (int i = 0; i < n; ++i) {
         const Recuadro b = boton(o, i, x, y);
-        GUI_boton(b.x1, b.y1, b.x2, b.y2, 0, &s.vista.fuente, o[i].nombre, s.pantalla);
+        GUI_boton(b, 0, &s.vista.fuente, o[i].nombre, s.pantalla);
     }
     for (;;) {
         GUI_esperaClicIzquierdo();
         for (int i = 0; i < n; ++i) {
             const Recuadro b = boton(o, i, x, y);
             if (!dentro(b, PLAT_ratonX(), PLAT_ratonY())) continue;
-            GUI_pulsaBoton(b.x1, b.y1, b.x2, b.y2, &s.vista.fuente, o[i].nombre, s.pantalla);
+            GUI_pulsaBoton(b, &s.vista.fuente, o[i].nombre, s.pantalla);
             return i;
         }
     }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "exercises/pasos.h"
+#include "gui/gui.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"

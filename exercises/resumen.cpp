@@ -16,6 +16,7 @@
 #include "gui/captura.h"
 #include "gui/colores.h"
 #include "gui/fuente.h"
+#include "gui/pintor.h"
 #include "gui/runtime.h"
 #include "gui/traduce.h"
 #include "platform/sistema.h"
@@ -59,9 +60,9 @@ void dibujaFila(const TipoResumen& t, int y, const Fuente* f, BITMAP* b) {
     GUI_texto(MARGEN, y, GUI_color(NEGRO), f, t.pregunta.c_str(), b);
     const int total = std::max(t.preguntas, 1);
     const int w1 = LARGO_BARRA * t.bien1 / total, w = LARGO_BARRA * (t.bien1 + t.bien2) / total;
-    rect(b, BARRA_X - 1, y - 1, BARRA_X + LARGO_BARRA, y + ALTO_CARACTER, GUI_color(GRIS_MEDIO));
-    if (w1 > 0) rectfill(b, BARRA_X, y, BARRA_X + w1 - 1, y + ALTO_CARACTER - 1, GUI_color(BARRA_PRIMER_INTENTO));
-    if (w > w1) rectfill(b, BARRA_X + w1, y, BARRA_X + w - 1, y + ALTO_CARACTER - 1, GUI_color(BARRA_SEGUNDO_INTENTO));
+    PIN_marco(b, Recuadro{BARRA_X - 1, y - 1, BARRA_X + LARGO_BARRA, y + ALTO_CARACTER}, GUI_color(GRIS_MEDIO));
+    if (w1 > 0) PIN_caja(b, Recuadro{BARRA_X, y, BARRA_X + w1 - 1, y + ALTO_CARACTER - 1}, GUI_color(BARRA_PRIMER_INTENTO));
+    if (w > w1) PIN_caja(b, Recuadro{BARRA_X + w1, y, BARRA_X + w - 1, y + ALTO_CARACTER - 1}, GUI_color(BARRA_SEGUNDO_INTENTO));
     const std::string p = porcentaje(t.bien1 + t.bien2, t.preguntas) + " %";
     GUI_texto(BARRA_X + LARGO_BARRA + MARGEN, y, GUI_color(NEGRO), f, p.c_str(), b);
 }
@@ -73,7 +74,7 @@ void dibujaLeyenda(int y, const Fuente* f, BITMAP* b) {
     } claves[] = {{BARRA_PRIMER_INTENTO, "bien al primer intento"_tr}, {BARRA_SEGUNDO_INTENTO, "al segundo"_tr}};
     int x = BARRA_X;
     for (const auto& c : claves) {
-        rectfill(b, x, y + 4, x + 7, y + 11, GUI_color(c.color));
+        PIN_caja(b, Recuadro{x, y + 4, x + 7, y + 11}, GUI_color(c.color));
         GUI_texto(x + 2 * ANCHO_CARACTER, y, GUI_color(NEGRO), f, c.texto, b);
         x += (GUI_longitud(c.texto) + 4) * ANCHO_CARACTER;
     }
@@ -207,7 +208,7 @@ int altoGrafico(const Resumen& r) {
 }
 
 void dibujaGrafico(const Resumen& r, const Fuente* fuente, BITMAP* b) {
-    clear_to_color(b, GUI_color(BLANCO));
+    PIN_limpia(b, GUI_color(BLANCO));
     GUI_texto(MARGEN, MARGEN, GUI_color(NEGRO), fuente, "Aciertos por tipo de pregunta"_tr, b);
     int y = ARRIBA_FILAS;
     for (const TipoResumen& t : r.tipos) {

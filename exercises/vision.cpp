@@ -7,12 +7,14 @@
 
 #include "exercises/azar.h"
 #include "exercises/ejercicio.h"
+#include "canvas/trazos.h"
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
+#include "gui/gui.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
 #include "exercises/vision.h"
@@ -209,7 +211,7 @@ EncuadrePasos encuadre(const void* caso) {
 void ejecuta(EstadoVista& vista, DatosEjercicios& datos, const VisitaEjercicio& visita, BITMAP* pantalla) {
     if (visita.hoja) datos.ventana = visita.hoja->ventana;
     if (!ejercicioVision(vista, datos.ventana, visita.modo, pantalla, visita.azar, visita.hoja, visita.practica))
-        GUI_mensajeCentrado(200, &vista.fuente, "Error"_tr, "No se encuentra el archivo."_tr);
+        GUI_mensajeCentrado(200, &vista.fuente, "Error"_tr, "No se encuentra el archivo."_tr, pantalla);
 }
 
 // The folder a drawing's relative name starts from: the sheet's own.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "canvas/trazos.h"
+#include "gui/gui.h"
 #include "exercises/ejercicios.h"
 #include "exercises/pasos.h"
 #include "canvas/lienzo.h"

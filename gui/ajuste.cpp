@@ -2,7 +2,8 @@
 // the words that either measures or draws.
 #include "gui/ajuste.h"
 
-#include "gui/gui.h"
+#include "gui/colores.h"
+#include "gui/fuente.h"
 
 namespace {
 

@@ -6,6 +6,9 @@
 
 #include <climits>
 
+#include "gui/pintor.h"
+#include "platform/plataforma.h"
+
 namespace {
 
 // Copies beyond this many pixels are not attempted: the library sizes its pixel
@@ -14,26 +17,27 @@ constexpr long long MAXIMO_PIXELES_COPIA = INT_MAX / 4;
 
 }  // namespace
 
-AreaGuardada GUI_guardaArea(int x, int y, int x2, int y2, BITMAP* destino) {
-    AreaGuardada a{nullptr, destino, destino, x, y};
-    const int w = x2 - x + 1, h = y2 - y + 1;
+AreaGuardada GUI_guardaArea(Recuadro r, BITMAP* destino) {
+    AreaGuardada a{nullptr, destino, destino, r.x1, r.y1};
+    const int w = ancho(r), h = alto(r);
     if (w > 0 && h > 0 && static_cast<long long>(w) * h <= MAXIMO_PIXELES_COPIA)
         a.copia = create_bitmap_ex(bitmap_color_depth(destino), w, h);
     if (a.copia) {
-        blit(destino, a.copia, x, y, 0, 0, w, h);
+        PIN_copia(a.copia, 0, 0, destino, r);
         return a;
     }
     GUI_presentaDestino(destino);
-    a.dibujo = screen;
+    a.dibujo = PLAT_pantalla();
     return a;
 }
 
 void GUI_restauraArea(AreaGuardada a) {
     if (!a.copia) return;
-    blit(a.copia, a.destino, 0, 0, a.x, a.y, a.copia->w, a.copia->h);
+    PIN_copia(a.destino, a.x, a.y, a.copia, Recuadro{0, 0, a.copia->w - 1, a.copia->h - 1});
     destroy_bitmap(a.copia);
 }
 
 void GUI_presentaDestino(BITMAP* destino) {
-    if (destino != screen) blit(destino, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    BITMAP* const pantalla = PLAT_pantalla();
+    if (destino != pantalla) PIN_copia(pantalla, 0, 0, destino, Recuadro{0, 0, pantalla->w - 1, pantalla->h - 1});
 }

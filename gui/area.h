@@ -2,9 +2,11 @@
 // covers kept and put back when it closes, and the bitmap shown on the screen.
 #pragma once
 
+#include "gui/recuadro.h"
+
 struct BITMAP;
 
-// The area (x, y)-(x2, y2) of a dialog's destination bitmap, kept while the
+// The area r of a dialog's destination bitmap, kept while the
 // dialog is open. If the copy cannot be made the dialog is drawn on the screen
 // instead (after the destination has been shown there), so the destination is
 // never left with the dialog in it; nothing is restored then.
@@ -15,7 +17,7 @@ struct AreaGuardada {
     int x, y;
 };
 
-AreaGuardada GUI_guardaArea(int x, int y, int x2, int y2, BITMAP* destino);
+AreaGuardada GUI_guardaArea(Recuadro r, BITMAP* destino);
 // Puts the area back (when it was kept) and releases the copy.
 void GUI_restauraArea(AreaGuardada area);
 

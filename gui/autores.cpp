@@ -9,8 +9,11 @@
 #include <string>
 
 #include "gui/area.h"
-#include "gui/gui.h"
+#include "gui/colores.h"
+#include "gui/fuente.h"
+#include "gui/pintor.h"
 #include "gui/traduce.h"
+#include "gui/ventanas.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
 
@@ -68,7 +71,7 @@ Figura GUI_figuraAlAzar() {
 void GUI_dibujaFigura(const Figura& f, BITMAP* lienzo) {
     for (int i = 0; i < f.n; ++i)
         for (int j = i + 1; j < f.n; ++j)
-            line(lienzo, f.puntos[i].x, f.puntos[i].y, f.puntos[j].x, f.puntos[j].y, f.color);
+            PIN_linea(lienzo, f.puntos[i].x, f.puntos[i].y, f.puntos[j].x, f.puntos[j].y, f.color);
 }
 
 void GUI_mueveFigura(Figura& f) {
@@ -87,7 +90,7 @@ void GUI_dibujaNombres(const Fuente* fuente, BITMAP* lienzo) {
 void GUI_cuadroAutores(AnimacionAutores& a, const Fuente* fuente, BITMAP* lienzo) {
     if (a.cuadro == 0) a.figura = GUI_figuraAlAzar();
     if (++a.cuadro == CUADROS_POR_FIGURA) a.cuadro = 0;
-    clear_to_color(lienzo, 0);
+    PIN_limpia(lienzo, 0);
     GUI_dibujaFigura(a.figura, lienzo);
     GUI_mueveFigura(a.figura);
     GUI_dibujaNombres(fuente, lienzo);
@@ -98,18 +101,19 @@ void GUI_cuadroAutores(AnimacionAutores& a, const Fuente* fuente, BITMAP* lienzo
 // Without memory for the animation the box still shows its window and closes on a
 // press; it only lacks the moving figure.
 void GUI_autores(const Fuente* fuente, BITMAP* destino) {
-    const int x = SCREEN_W / 2 - AUTORES_IZQ, y = SCREEN_H / 2 - AUTORES_ARRIBA;
-    AreaGuardada area = GUI_guardaArea(x, y, x + AUTORES_W + 1, y + AUTORES_H + 1, destino);
-    GUI_ventana(x, y, AUTORES_W, AUTORES_H, fuente, "Autores"_tr, area.dibujo);
+    const int x = destino->w / 2 - AUTORES_IZQ, y = destino->h / 2 - AUTORES_ARRIBA;
+    const Recuadro ventana{x, y, x + AUTORES_W, y + AUTORES_H};
+    AreaGuardada area = GUI_guardaArea(Recuadro{x, y, x + AUTORES_W + 1, y + AUTORES_H + 1}, destino);
+    GUI_ventana(ventana, fuente, "Autores"_tr, area.dibujo);
     GUI_presentaDestino(area.dibujo);
-    const Recuadro cliente = GUI_areaCliente(x, y, AUTORES_W, AUTORES_H);
+    const Recuadro cliente = GUI_areaCliente(ventana);
     BITMAP* lienzo = create_bitmap(ANCHO_ANIMACION, ALTO_ANIMACION);
     AnimacionAutores a{};
     do {
         if (lienzo) GUI_cuadroAutores(a, fuente, lienzo);
         PLAT_retrazo();
         if (!lienzo) continue;
-        blit(lienzo, area.dibujo, 0, 0, cliente.x1, cliente.y1, ANCHO_ANIMACION, ALTO_ANIMACION);
+        PIN_copia(area.dibujo, cliente.x1, cliente.y1, lienzo, Recuadro{0, 0, ANCHO_ANIMACION - 1, ALTO_ANIMACION - 1});
         GUI_presentaDestino(area.dibujo);
     } while (!PLAT_botones());
     if (lienzo) destroy_bitmap(lienzo);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "gui/gui.h"
 
 namespace {
 constexpr int MAXIMO_CADENA = 99;   // characters a value made from a text may hold

@@ -15,8 +15,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gui/estado.h"
-#include "gui/gui.h"
+#include "gui/captura.h"
+#include "gui/contexto.h"
+#include "gui/pintor.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
@@ -74,10 +75,10 @@ void descarta(std::FILE*& f, const char* nombre) {
 bool ocupadoAlCrear(int error) { return error == EEXIST || error == ELOOP; }
 
 // Looks for the next number whose two names are free and creates both files.
-Reserva reservaNombres(Captura& c) {
+Reserva reservaNombres(Captura& c, ContextoGui& contexto) {
     for (;;) {
-        if (estadoGui().siguienteCaptura > ULTIMA_CAPTURA) return Reserva::AGOTADA;
-        c.numero = estadoGui().siguienteCaptura;
+        if (contexto.siguienteCaptura > ULTIMA_CAPTURA) return Reserva::AGOTADA;
+        c.numero = contexto.siguienteCaptura;
         escribeNumero(c.pcx, c.numero);
         escribeNumero(c.png, c.numero);
         bool libre = true;
@@ -87,13 +88,13 @@ Reserva reservaNombres(Captura& c) {
             else if (hay < 0) return falla(c, nombre, errno);
         }
         if (!libre) {
-            ++estadoGui().siguienteCaptura;
+            ++contexto.siguienteCaptura;
             continue;
         }
         c.archivoPcx = creaNuevo(c.pcx);
         if (!c.archivoPcx) {
             if (ocupadoAlCrear(errno)) {
-                ++estadoGui().siguienteCaptura;
+                ++contexto.siguienteCaptura;
                 continue;
             }
             return falla(c, c.pcx, errno);
@@ -103,7 +104,7 @@ Reserva reservaNombres(Captura& c) {
             const int e = errno;
             descarta(c.archivoPcx, c.pcx);
             if (ocupadoAlCrear(e)) {
-                ++estadoGui().siguienteCaptura;
+                ++contexto.siguienteCaptura;
                 continue;
             }
             return falla(c, c.png, e);
@@ -225,18 +226,19 @@ void esperaTeclasSueltas() {
 
 }  // namespace
 
-void GUI_capturaPantalla() {
-    if (!screen) return;
+void GUI_capturaPantalla(ContextoGui& contexto) {
+    BITMAP* const pantalla = PLAT_pantalla();
+    if (!pantalla) return;
     Captura c;
-    c.imagen = create_bitmap(SCREEN_W, SCREEN_H);
+    c.imagen = create_bitmap(pantalla->w, pantalla->h);
     if (!c.imagen) return;
     // The screen is copied at once: the tone comes after the files are written.
     get_palette(c.paleta);
-    blit(screen, c.imagen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    switch (reservaNombres(c)) {
+    PIN_copia(c.imagen, 0, 0, pantalla, Recuadro{0, 0, pantalla->w - 1, pantalla->h - 1});
+    switch (reservaNombres(c, contexto)) {
         case Reserva::HECHA:
             if (guardaArchivos(c)) {
-                estadoGui().siguienteCaptura = c.numero + 1;
+                contexto.siguienteCaptura = c.numero + 1;
                 informaGuardada(c);
                 PLAT_ofreceArchivo(c.png);
                 PLAT_ofreceArchivo(c.pcx);

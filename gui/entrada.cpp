@@ -7,12 +7,15 @@
 // is therefore always exactly the value returned.
 #include "gui/entrada.h"
 
-#include <allegro.h>
-
 #include "gui/ajuste.h"
 #include "gui/area.h"
-#include "gui/gui.h"
+#include "gui/bisel.h"
+#include "gui/colores.h"
+#include "gui/fuente.h"
+#include "gui/pintor.h"
+#include "gui/runtime.h"
 #include "gui/traduce.h"
+#include "gui/ventanas.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -34,10 +37,6 @@ constexpr int CAMPO_BAJO_TEXTO = 20;
 constexpr int PIE_CON_CAMPO = 54;
 
 // ------------------------------------------------------------------ the field
-
-// The field open now takes a name (the prompt's); the others take numbers. A
-// phone's keyboard is chosen by it.
-bool pideNombre = false;
 
 struct Campo {
     int x, y, limite;
@@ -62,14 +61,13 @@ void dibujaMarco(const Campo& c, BITMAP* destino) {
     const int y2 = c.y + ALTO_CARACTER;
     const int medio = GUI_color(GRIS_MEDIO), oscuro = GUI_color(GRIS_OSCURO);
     const Anillo anillos[2] = {{medio, medio}, {oscuro, oscuro}};
-    if (c.limite > 0) rectfill(destino, c.x, c.y, x2 - 1, y2 - 1, GUI_color(NEGRO));
-    GUI_bisel(c.x - 2, c.y - 2, x2 + 1, y2 + 1, anillos, 2, SIN_CORTE, destino);
+    if (c.limite > 0) PIN_caja(destino, Recuadro{c.x, c.y, x2 - 1, y2 - 1}, GUI_color(NEGRO));
+    GUI_bisel(Recuadro{c.x - 2, c.y - 2, x2 + 1, y2 + 1}, anillos, 2, SIN_CORTE, destino);
 }
 
 void pintaCursor(const Campo& c, ColorRGB color, BITMAP* destino) {
     const int cx = cursorX(c);
-    rectfill(destino, cx, c.y + CURSOR_ARRIBA, cx + ANCHO_CURSOR - 1, c.y + CURSOR_ABAJO,
-             GUI_color(color));
+    PIN_caja(destino, Recuadro{cx, c.y + CURSOR_ARRIBA, cx + ANCHO_CURSOR - 1, c.y + CURSOR_ABAJO}, GUI_color(color));
 }
 
 // Backspace: clears the last character, and the caret after it when there was one.
@@ -78,7 +76,7 @@ void borraUltimo(Campo& c, BITMAP* destino) {
     const bool habiaCursor = !lleno(c);
     const int cx = cursorX(c) - ANCHO_CARACTER;
     const int ancho = habiaCursor ? 2 * ANCHO_CARACTER : ANCHO_CARACTER;
-    rectfill(destino, cx, c.y, cx + ancho, c.y + ALTO_CARACTER - 1, GUI_color(NEGRO));
+    PIN_caja(destino, Recuadro{cx, c.y, cx + ancho, c.y + ALTO_CARACTER - 1}, GUI_color(NEGRO));
     c.texto = GUI_borraCaracter(c.texto);
     --c.cuenta;
 }
@@ -91,16 +89,12 @@ void escribe(Campo& c, int codigo, const Fuente* fuente, BITMAP* destino) {
     ++c.cuenta;
 }
 
-}  // namespace
-
-// ------------------------------------------------------------------ operations
-
-// The field is typed into on the screen, whatever bitmap it is given: that bitmap
-// is only shown there first.
-Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* origen) {
+// The field is typed into on the bitmap it is given, which is shown on the screen
+// first and after every change. The prompt's field takes a name, the others take
+// numbers: a phone's keyboard is chosen by it.
+Cadena editaCampo(int x, int y, int limite, bool pideNombre, const Fuente* fuente, BITMAP* destino) {
     compruebaLimite(limite);
-    GUI_presentaDestino(origen);
-    BITMAP* const destino = screen;
+    GUI_presentaDestino(destino);
     // Keys typed before the field opened, where nothing read them, are not its.
     PLAT_vaciaTeclado();
     Campo c{x, y, limite < 0 ? 0 : limite, GUI_cadenaVacia(), 0};
@@ -108,6 +102,7 @@ Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* o
     PLAT_campoDeTexto(true, !pideNombre);
     for (;;) {
         if (!lleno(c)) pintaCursor(c, GRIS_CLARO, destino);
+        GUI_presentaDestino(destino);
         const int tecla = GUI_leeTecla();
         if (tecla == TECLA_ENTER) break;
         if (tecla == TECLA_BORRAR) borraUltimo(c, destino);
@@ -116,6 +111,14 @@ Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* o
     }
     PLAT_campoDeTexto(false, !pideNombre);
     return c.texto;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ operations
+
+Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* destino) {
+    return editaCampo(x, y, limite, false, fuente, destino);
 }
 
 // When the covered area cannot be kept, the dialog is drawn on the screen instead
@@ -128,14 +131,11 @@ Cadena GUI_pideCadena(int x, int y, int w, const Fuente* fuente, const char* tit
     compruebaLimite(limite);  // before anything is drawn or kept
     const int ultima = GUI_ajustaTexto(x, y, w, texto, MarcaSalto::ORDINARIA, nullptr, nullptr);
     const int Y2 = ultima + PIE_CON_CAMPO;
-    AreaGuardada area = GUI_guardaArea(x, y, x + w, Y2, destino);
-    GUI_ventana(x, y, w, Y2 - y, fuente, titulo, area.dibujo);
+    AreaGuardada area = GUI_guardaArea(Recuadro{x, y, x + w, Y2}, destino);
+    GUI_ventana(Recuadro{x, y, x + w, Y2}, fuente, titulo, area.dibujo);
     GUI_ajustaTexto(x, y, w, texto, MarcaSalto::ORDINARIA, fuente, area.dibujo);
     PLAT_cajaDeTrabajo(CapaCaja::dialogo, x, y, x + w, Y2);
-    pideNombre = true;
-    Cadena leida = GUI_editaCadena(x + MARGEN_CAMPO, ultima + CAMPO_BAJO_TEXTO, limite, fuente,
-                                   area.dibujo);
-    pideNombre = false;
+    Cadena leida = editaCampo(x + MARGEN_CAMPO, ultima + CAMPO_BAJO_TEXTO, limite, true, fuente, area.dibujo);
     PLAT_cierraCaja(CapaCaja::dialogo);
     GUI_restauraArea(area);
     return leida;

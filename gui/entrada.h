@@ -7,9 +7,10 @@
 struct BITMAP;
 struct Fuente;
 
-// Up to limite characters typed at (x, y) until Enter; returns the text. origen
-// is shown on the screen first when it is not the screen.
-Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* origen);
+// Up to limite characters typed at (x, y) of destino until Enter; returns the
+// text. destino is shown on the screen first and after every key, when it is not
+// the screen.
+Cadena GUI_editaCadena(int x, int y, int limite, const Fuente* fuente, BITMAP* destino);
 // A box with the text and a field as wide as the box allows; returns what was
 // typed, the covered area put back.
 Cadena GUI_pideCadena(int x, int y, int w, const Fuente* fuente, const char* titulo,

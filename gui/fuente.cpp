@@ -2,18 +2,14 @@
 // Texts are drawn pixel by pixel and transparently.
 #include "gui/fuente.h"
 
-#include <allegro.h>
-
 #include <cstdio>
 #include <string>
 
-#include "gui/estado.h"
-#include "gui/gui.h"
+#include "gui/colores.h"
+#include "gui/pintor.h"
+#include "gui/runtime.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
-
-namespace {
-}
 
 void GUI_cargaFuente(const char* archivo, Fuente* fuente) {
     std::FILE* f = std::fopen(PLAT_utf8(archivo).c_str(), "rb");
@@ -39,21 +35,10 @@ void GUI_textoN(int x, int y, int color, const Fuente* fuente, const char* texto
     if (!texto || !fuente) return;
     for (int i = 0; i < n && texto[i]; ++i, x += ANCHO_CARACTER) {
         const unsigned char* glifo = fuente->datos + 16 * static_cast<unsigned char>(texto[i]);
-        for (int r = 0; r < ALTO_CARACTER; ++r) {
-            unsigned char b = glifo[r];
-            for (int k = 0; k < 8; ++k)
-                if (b & (1 << k)) putpixel(destino, x + 7 - k, y + r, color);
-        }
+        PIN_glifo(destino, x, y, glifo, ALTO_CARACTER, color);
     }
 }
 
 void GUI_texto(int x, int y, int color, const Fuente* fuente, const char* texto, BITMAP* destino) {
     GUI_textoN(x, y, color, fuente, texto, GUI_longitud(texto), destino);
 }
-
-void GUI_textoCentrado(int y, int color, const Fuente* fuente, const char* texto, BITMAP* destino) {
-    GUI_texto(GUI_inicioCentrado(estadoGui().anchoCentrado >> 1, GUI_longitud(texto)), y, color, fuente, texto,
-              destino);
-}
-
-void GUI_anchoCentrado(int ancho) { estadoGui().anchoCentrado = ancho; }

@@ -13,11 +13,6 @@ struct Fuente {
 void GUI_cargaFuente(const char* archivo, Fuente* fuente);
 void GUI_texto(int x, int y, int color, const Fuente* fuente, const char* texto, BITMAP* destino);
 void GUI_textoN(int x, int y, int color, const Fuente* fuente, const char* texto, int n, BITMAP* destino);
-// Centred on the width last given to GUI_anchoCentrado (hidden state of the
-// toolkit, 0 at start), not on the destination's width.
-void GUI_textoCentrado(int y, int color, const Fuente* fuente, const char* texto, BITMAP* destino);
-// Sets the width GUI_textoCentrado centres on, for every later call.
-void GUI_anchoCentrado(int ancho);
 // Left edge of a text of n characters centred on column c.
 inline int GUI_inicioCentrado(int c, int n) { return c - 4 * n; }
 int GUI_longitud(const char* texto);

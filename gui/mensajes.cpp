@@ -8,8 +8,9 @@
 
 #include "gui/ajuste.h"
 #include "gui/area.h"
-#include "gui/gui.h"
+#include "gui/botones.h"
 #include "gui/traduce.h"
+#include "gui/ventanas.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -44,8 +45,8 @@ Caja abreCaja(int x, int y, int w, const Fuente* fuente, const char* titulo, con
               BITMAP* destino) {
     const int Y2 = GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::ANTES, nullptr, nullptr) +
                    PIE_CON_BOTONES;
-    Caja c{x, y, w, Y2, x + (w >> 1), GUI_guardaArea(x, y, x + w, Y2, destino)};
-    GUI_ventana(x, y, w, Y2 - y, fuente, titulo, c.area.dibujo);
+    Caja c{x, y, w, Y2, x + (w >> 1), GUI_guardaArea(Recuadro{x, y, x + w, Y2}, destino)};
+    GUI_ventana(Recuadro{x, y, x + w, Y2}, fuente, titulo, c.area.dibujo);
     GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::ANTES, fuente, c.area.dibujo);
     PLAT_cajaDeTrabajo(CapaCaja::aviso, x, y, x + w, Y2);
     return c;
@@ -58,8 +59,7 @@ Recuadro rectanguloBoton(const Caja& c, const BotonCaja& b) {
 // The buttons drawn raised, then the box shown on the screen.
 void muestraCaja(const Caja& c, const BotonCaja* botones, int n, const Fuente* fuente) {
     for (int i = 0; i < n; ++i) {
-        const Recuadro r = rectanguloBoton(c, botones[i]);
-        GUI_boton(r.x1, r.y1, r.x2, r.y2, 0, fuente, botones[i].etiqueta, c.area.dibujo);
+        GUI_boton(rectanguloBoton(c, botones[i]), 0, fuente, botones[i].etiqueta, c.area.dibujo);
     }
     GUI_presentaDestino(c.area.dibujo);
 }
@@ -74,14 +74,13 @@ int botonPulsado(const Caja& c, const BotonCaja* botones, int n) {
     return -1;
 }
 
-// Waits for a press over a button, shows it pressed on the screen until the
-// release and returns its index.
+// Waits for a press over a button, shows it pressed until the release and returns
+// its index.
 int eligeBoton(const Caja& c, const BotonCaja* botones, int n, const Fuente* fuente) {
     GUI_esperaSoltar(BOTONES_RATON);
     int elegido;
     while ((elegido = botonPulsado(c, botones, n)) < 0) PLAT_espera();
-    const Recuadro r = rectanguloBoton(c, botones[elegido]);
-    GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, fuente, botones[elegido].etiqueta, screen,
+    GUI_pulsaBoton(rectanguloBoton(c, botones[elegido]), fuente, botones[elegido].etiqueta, c.area.dibujo,
                    BOTONES_RATON);
     return elegido;
 }
@@ -105,9 +104,10 @@ void GUI_mensaje(int x, int y, int w, const Fuente* fuente, const char* titulo, 
     cierraCaja(c);
 }
 
-void GUI_mensajeCentrado(int w, const Fuente* fuente, const char* titulo, const char* mensaje) {
-    GUI_mensaje(SCREEN_W / 2 - (w + 1) / 2, SCREEN_H / 2 - CENTRADO_ARRIBA, w, fuente, titulo,
-                mensaje, screen);
+void GUI_mensajeCentrado(int w, const Fuente* fuente, const char* titulo, const char* mensaje,
+                         BITMAP* destino) {
+    GUI_mensaje(destino->w / 2 - (w + 1) / 2, destino->h / 2 - CENTRADO_ARRIBA, w, fuente, titulo,
+                mensaje, destino);
 }
 
 std::int16_t GUI_pregunta(int x, int y, int w, const Fuente* fuente, const char* titulo,
@@ -124,6 +124,6 @@ void GUI_ventanaTexto(int x, int y, int w, const Fuente* fuente, const char* tit
                       const char* mensaje, BITMAP* destino) {
     const int Y2 = GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::DESPUES, nullptr, nullptr) +
                    PIE_SIN_BOTONES;
-    GUI_ventana(x, y, w, Y2 - y, fuente, titulo, destino);
+    GUI_ventana(Recuadro{x, y, x + w, Y2}, fuente, titulo, destino);
     GUI_ajustaTexto(x, y, w, mensaje, MarcaSalto::DESPUES, fuente, destino);
 }

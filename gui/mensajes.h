@@ -11,10 +11,11 @@ struct Fuente;
 // GUI_ventanaTexto draws and returns at once, without buttons.
 void GUI_mensaje(int x, int y, int w, const Fuente* fuente, const char* titulo, const char* mensaje,
                  BITMAP* destino);
-// The error box: a GUI_mensaje on the screen, w wide, its w + 1 columns centred
-// on the screen (the odd column right of the middle) and its top 50 rows above
-// the middle row.
-void GUI_mensajeCentrado(int w, const Fuente* fuente, const char* titulo, const char* mensaje);
+// The error box: a GUI_mensaje on destino, w wide, its w + 1 columns centred on
+// destino (the odd column right of the middle) and its top 50 rows above the
+// middle row.
+void GUI_mensajeCentrado(int w, const Fuente* fuente, const char* titulo, const char* mensaje,
+                         BITMAP* destino);
 std::int16_t GUI_pregunta(int x, int y, int w, const Fuente* fuente, const char* titulo,
                           const char* mensaje, BITMAP* destino);
 void GUI_ventanaTexto(int x, int y, int w, const Fuente* fuente, const char* titulo,

@@ -5,8 +5,10 @@
 #include <allegro.h>
 
 #include "gui/area.h"
-#include "gui/gui.h"
+#include "gui/botones.h"
+#include "gui/pintor.h"
 #include "gui/traduce.h"
+#include "gui/ventanas.h"
 #include "platform/plataforma.h"
 
 namespace {
@@ -24,8 +26,7 @@ void dibujaMuestras(const Recuadro& cliente, BITMAP* destino) {
         for (int c = 0; c < MUESTRAS_POR_FILA; ++c) {
             const int x = cliente.x1 + LADO_MUESTRA * c;
             const int y = cliente.y1 + LADO_MUESTRA * r;
-            rectfill(destino, x, y, x + LADO_MUESTRA - 1, y + LADO_MUESTRA - 1,
-                     MUESTRAS_POR_FILA * r + c);
+            PIN_caja(destino, Recuadro{x, y, x + LADO_MUESTRA - 1, y + LADO_MUESTRA - 1}, MUESTRAS_POR_FILA * r + c);
         }
 }
 
@@ -36,16 +37,17 @@ int colorDelClic(const Recuadro& cliente, BITMAP* dibujo) {
     const int mx = PLAT_ratonX(), my = PLAT_ratonY();
     if (mx < cliente.x1 || mx > cliente.x2) return NO_ELEGIDO;
     if (my < cliente.y1 || my > cliente.y2) return NO_ELEGIDO;
-    return getpixel(dibujo, mx, my);
+    return PIN_leePunto(dibujo, mx, my);
 }
 
 }  // namespace
 
 int GUI_paleta(const Fuente* fuente, BITMAP* destino) {
-    const int x = SCREEN_W / 2 - PALETA_IZQ, y = SCREEN_H / 2 - PALETA_ARRIBA;
-    AreaGuardada area = GUI_guardaArea(x, y, x + PALETA_W, y + PALETA_H, destino);
-    GUI_ventana(x, y, PALETA_W, PALETA_H, fuente, "Paleta de colores"_tr, area.dibujo);
-    const Recuadro cliente = GUI_areaCliente(x, y, PALETA_W, PALETA_H);
+    const int x = destino->w / 2 - PALETA_IZQ, y = destino->h / 2 - PALETA_ARRIBA;
+    const Recuadro ventana{x, y, x + PALETA_W, y + PALETA_H};
+    AreaGuardada area = GUI_guardaArea(ventana, destino);
+    GUI_ventana(ventana, fuente, "Paleta de colores"_tr, area.dibujo);
+    const Recuadro cliente = GUI_areaCliente(ventana);
     dibujaMuestras(cliente, area.dibujo);
     GUI_presentaDestino(area.dibujo);
     int color;

@@ -3,6 +3,8 @@
 #include "gui/panel.h"
 
 #include "gui/ajuste.h"
+#include "gui/colores.h"
+#include "gui/ventanas.h"
 
 namespace {
 
@@ -31,6 +33,6 @@ int GUI_altoPanel(int w, const char* const* parrafos, int n, int extra) {
 
 int GUI_panel(int x, int y, int w, const Fuente* fuente, const char* titulo,
               const char* const* parrafos, int n, BITMAP* destino, int extra) {
-    GUI_ventana(x, y, w, GUI_altoPanel(w, parrafos, n, extra), fuente, titulo, destino);
+    GUI_ventana(Recuadro{x, y, x + w, y + GUI_altoPanel(w, parrafos, n, extra)}, fuente, titulo, destino);
     return recorre(x, y, w, parrafos, n, fuente, destino) + ALTO_LINEA;
 }

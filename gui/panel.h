@@ -3,9 +3,8 @@
 // starting on a line of its own. It does not wait and keeps nothing.
 #pragma once
 
-#include "gui/gui.h"
-
 struct BITMAP;
+struct Fuente;
 
 // The height h (for GUI_ventana's x, y, w, h) of a panel w wide holding the n
 // paragraphs: the wrapped lines and the frame's margins, and `extra` rows of

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "gui.h"
+#include "gui/pintor.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ bool GUI_escribePng(std::FILE* archivo, BITMAP* imagen, const RGB* paleta) {
     std::vector<png_byte> indices;
     indices.reserve(static_cast<std::size_t>(imagen->w) * imagen->h);
     for (int y = 0; y < imagen->h; ++y)
-        for (int x = 0; x < imagen->w; ++x) indices.push_back(static_cast<png_byte>(getpixel(imagen, x, y)));
+        for (int x = 0; x < imagen->w; ++x) indices.push_back(static_cast<png_byte>(PIN_leePunto(imagen, x, y)));
 
     png_image png;
     std::memset(&png, 0, sizeof png);

@@ -4,8 +4,14 @@
 
 #include <allegro.h>
 
-#include "gui/estado.h"
-#include "gui/gui.h"
+#include "gui/botones.h"
+#include "gui/colores.h"
+#include "gui/contexto.h"
+#include "gui/mensajes.h"
+#include "gui/pintor.h"
+#include "gui/recuadro.h"
+#include "gui/runtime.h"
+#include "gui/ventanas.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
 
@@ -41,17 +47,16 @@ constexpr int NUM_FILAS = sizeof FILAS / sizeof FILAS[0];
 constexpr int SIN_FILA = -1;
 
 // The mode change the dialog asks for.
-int cambiaModo(int w, int h) {
-    int (*cambia)(int, int) = estadoGui().cambioModo;
+int cambiaModo(const ContextoGui& contexto, int w, int h) {
+    int (*cambia)(int, int) = contexto.cambioModo;
     return cambia ? cambia(w, h) : PLAT_modoGrafico(w, h);
 }
 
 int filaY1(int r) { return PRIMERA_FILA + PASO_FILA * r; }
-int filaY2(int r) { return filaY1(r) + ALTO_BOTON - 1; }
+Recuadro fila(int r) { return {BOTON_X1, filaY1(r), BOTON_X2, filaY1(r) + ALTO_BOTON - 1}; }
 
 void dibujaFila(int r, std::int16_t pulsado, const Fuente* fuente, BITMAP* destino) {
-    GUI_boton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), pulsado, fuente, FILAS[r].etiqueta,
-              destino);
+    GUI_boton(fila(r), pulsado, fuente, FILAS[r].etiqueta, destino);
 }
 
 // ------------------------------------------------------------------ the dialog
@@ -63,11 +68,11 @@ void dibujaFila(int r, std::int16_t pulsado, const Fuente* fuente, BITMAP* desti
 bool ofrecida(int r) { return r >= FILAS_GRISES && PLAT_modoDisponible(FILAS[r].w, FILAS[r].h); }
 
 void dibujaDialogo(const Fuente* fuente, int pulsada, BITMAP* destino) {
-    GUI_ventana(VENTANA_X, VENTANA_Y, VENTANA_W, VENTANA_H, fuente,
+    GUI_ventana(Recuadro{VENTANA_X, VENTANA_Y, VENTANA_X + VENTANA_W, VENTANA_Y + VENTANA_H}, fuente,
                 "Elección de resolución gráfica"_tr, destino);
     for (int r = 0; r < NUM_FILAS; ++r) {
         dibujaFila(r, r == pulsada && ofrecida(r), fuente, destino);
-        if (!ofrecida(r)) GUI_desactivaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), destino);
+        if (!ofrecida(r)) GUI_desactivaBoton(fila(r), destino);
     }
 }
 
@@ -92,24 +97,28 @@ int esperaFila() {
 // A failed request may leave no screen at all (the library drops the old mode
 // before it tries the new one). Then the start-up mode comes back with the dialog
 // as it stood, the chosen row still pressed; without it the program cannot go on.
-void recuperaPantalla(const PALETTE paleta, int fila, const Fuente* fuente) {
-    if (screen) return;
-    if (cambiaModo(ANCHO_INICIAL, ALTO_INICIAL) != 0 || !screen)
+// Returns the screen the dialog now stands on.
+BITMAP* recuperaPantalla(const ContextoGui& contexto, const PALETTE paleta, int fila, const Fuente* fuente) {
+    if (BITMAP* pantalla = PLAT_pantalla()) return pantalla;
+    if (cambiaModo(contexto, ANCHO_INICIAL, ALTO_INICIAL) != 0 || !PLAT_pantalla())
         GUI_error(GUI_traduceUtf8("No se pudo volver al modo 640 x 480 x 8 bpp tras un cambio de modo fallido."));
     set_palette(paleta);
-    dibujaDialogo(fuente, fila, screen);
+    dibujaDialogo(fuente, fila, PLAT_pantalla());
+    return PLAT_pantalla();
 }
 
 // The row shown pressed until the release, then its mode asked for. Returns whether
-// the mode is now set; when it is not, the failure has been reported.
-bool pruebaFila(int r, const PALETTE paleta, const Fuente* fuente) {
-    GUI_pulsaBoton(BOTON_X1, filaY1(r), BOTON_X2, filaY2(r), fuente, FILAS[r].etiqueta, screen);
-    if (cambiaModo(FILAS[r].w, FILAS[r].h) == 0 && screen) {
+// the mode is now set; when it is not, the failure has been reported and `destino`
+// is the screen the dialog stands on now.
+bool pruebaFila(const ContextoGui& contexto, int r, const PALETTE paleta, const Fuente* fuente,
+                BITMAP*& destino) {
+    GUI_pulsaBoton(fila(r), fuente, FILAS[r].etiqueta, destino);
+    if (cambiaModo(contexto, FILAS[r].w, FILAS[r].h) == 0 && PLAT_pantalla()) {
         set_palette(paleta);  // a new mode may start with a palette of its own
         return true;
     }
-    recuperaPantalla(paleta, r, fuente);
-    GUI_mensajeCentrado(ANCHO_CAJA, fuente, "Error"_tr, GUI_traduce(FILAS[r].fallo));
+    destino = recuperaPantalla(contexto, paleta, r, fuente);
+    GUI_mensajeCentrado(ANCHO_CAJA, fuente, "Error"_tr, GUI_traduce(FILAS[r].fallo), destino);
     return false;
 }
 
@@ -117,32 +126,16 @@ bool pruebaFila(int r, const PALETTE paleta, const Fuente* fuente) {
 
 // ------------------------------------------------------------------ interface
 
-void GUI_desactivaBoton(int x1, int y1, int x2, int y2, BITMAP* destino) {
-    const int cara = GUI_color(GRIS_CARA);
-    BITMAP* patron = create_bitmap(2, 2);
-    if (!patron) return;  // the button simply stays as drawn
-    putpixel(patron, 0, 0, 0);
-    putpixel(patron, 1, 1, 0);
-    putpixel(patron, 1, 0, cara);
-    putpixel(patron, 0, 1, cara);
-    drawing_mode(DRAW_MODE_MASKED_PATTERN, patron, 0, 0);
-    rectfill(destino, x1, y1, x2, y2, cara);
-    drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
-    destroy_bitmap(patron);
-}
+void GUI_desactivaBoton(Recuadro r, BITMAP* destino) { PIN_trama(destino, r, GUI_color(GRIS_CARA)); }
 
-void GUI_fijaCambioModo(int (*cambia)(int w, int h)) {
-    estadoGui().cambioModo = cambia;
-}
-
-void GUI_eligeResolucion(const Fuente* fuente) {
+void GUI_eligeResolucion(const ContextoGui& contexto, const Fuente* fuente, BITMAP* destino) {
     PALETTE paleta;
     get_palette(paleta);
-    dibujaDialogo(fuente, SIN_FILA, screen);
+    dibujaDialogo(fuente, SIN_FILA, destino);
     PLAT_cajaDeTrabajo(CapaCaja::dialogo, VENTANA_X, VENTANA_Y, VENTANA_X + VENTANA_W, VENTANA_Y + VENTANA_H);
     for (;;) {
         const int r = esperaFila();
         if (r == SIN_FILA) continue;  // a press on no choosable row does nothing
-        if (pruebaFila(r, paleta, fuente)) return PLAT_cierraCaja(CapaCaja::dialogo);
+        if (pruebaFila(contexto, r, paleta, fuente, destino)) return PLAT_cierraCaja(CapaCaja::dialogo);
     }
 }

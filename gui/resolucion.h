@@ -1,17 +1,18 @@
 // The resolution dialog: the four working modes offered as buttons (with two
 // rows greyed out that cannot be chosen), and the one chosen set before it
-// returns. How it asks for a mode can be replaced, for the tests.
+// returns. How it asks for a mode is the context's (the tests stand in for the
+// library's answer there).
 #pragma once
 
+#include "gui/recuadro.h"
+
 struct BITMAP;
+struct ContextoGui;
 struct Fuente;
 
-// Offers the four modes and sets the one chosen; returns when a mode is set. It
-// draws on the screen of the moment, which each mode change replaces.
-void GUI_eligeResolucion(const Fuente* fuente);
-// Greys out the rectangle x1, y1 - x2, y2 of destino with a checkerboard stipple.
-void GUI_desactivaBoton(int x1, int y1, int x2, int y2, BITMAP* destino);
-// How the dialog asks for a mode (8-bit, w x h; 0 when set): PLAT_modoGrafico
-// unless replaced here; nullptr puts PLAT_modoGrafico back. Tests use it to stand
-// in for the library's answer.
-void GUI_fijaCambioModo(int (*cambia)(int w, int h));
+// Offers the four modes on `destino` (the screen of the moment) and sets the one
+// chosen; returns when a mode is set. A mode change replaces the screen: after a
+// failed one the dialog goes on on the screen the platform then has.
+void GUI_eligeResolucion(const ContextoGui& contexto, const Fuente* fuente, BITMAP* destino);
+// Greys out the rectangle r of destino with a checkerboard stipple.
+void GUI_desactivaBoton(Recuadro r, BITMAP* destino);

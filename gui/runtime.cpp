@@ -16,22 +16,46 @@
 #include <cstdlib>
 #include <string>
 
-#include "gui/estado.h"
-#include "gui/gui.h"
+#include "gui/captura.h"
+#include "gui/colores.h"
+#include "gui/contexto.h"
 #include "gui/traduce.h"
 #include "platform/plataforma.h"
 
 namespace {
 
-void atiendeTic() {
-    EstadoGui& e = estadoGui();
+// The platform's service: what the tick asked for, on the main flow.
+void atiendeTic(void* datos) {
+    ContextoGui& e = *static_cast<ContextoGui*>(datos);
     if (e.pideErrorCaptura.exchange(false))
         GUI_error(GUI_traduceUtf8("Imposible capturar pantallas sin inicializar el GUI."));
     if (e.pideSalida.exchange(false) || PLAT_cierrePedido()) GUI_finaliza(SALIDA_NORMAL);
     if (e.pideCaptura.exchange(false)) {
         e.capturando = true;
-        GUI_capturaPantalla();
+        GUI_capturaPantalla(e);
         e.capturando = false;
+    }
+}
+
+// Whether the library is up, with or without a display: it is the library's own
+// state, not the toolkit's.
+bool bibliotecaIniciada() { return system_driver != nullptr; }
+
+// One look of the tick at the hot keys, on the platform's thread: a capture or
+// the emergency exit asked for is only recorded in the context, for the main
+// flow's next wait.
+void tic(void* datos) {
+    ContextoGui& e = *static_cast<ContextoGui*>(datos);
+    std::fflush(stdout);
+    if (e.capturando) return;
+    if (PLAT_comboCaptura()) {
+        PLAT_comboSalida();  // T and Esc together: the capture wins
+        if (!e.inicializado) e.pideErrorCaptura = true;
+        else e.pideCaptura = true;
+        PLAT_despierta();
+    } else if (PLAT_comboSalida()) {
+        e.pideSalida = true;
+        PLAT_despierta();
     }
 }
 
@@ -44,8 +68,7 @@ void GUI_paletaTrabajo(RGB* p) {
     p[0].r = p[0].g = p[0].b = 0;
 }
 
-void GUI_inicializa() {
-    EstadoGui& e = estadoGui();
+void GUI_inicializa(ContextoGui& e) {
     if (e.inicializado) return;
     // Allegro keeps the drawing (memory bitmaps, palettes, PCX); the window, input,
     // timing and sound are the platform's. Without a display nothing else starts.
@@ -55,25 +78,23 @@ void GUI_inicializa() {
     // Numbers typed in the forms are read and shown with the C conventions (a point
     // before the decimals) whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
-    PLAT_fijaServicio(atiendeTic);
-    PLAT_iniciaTic(GUI_tic);
+    PLAT_fijaServicio(atiendeTic, &e);
+    PLAT_iniciaTic(tic, &e);
     e.inicializado = true;
 }
 
 void GUI_inicializaSinPantalla() {
-    EstadoGui& e = estadoGui();
-    if (e.inicializado) return;
+    if (bibliotecaIniciada()) return;
     install_allegro(SYSTEM_NONE, &errno, atexit);
     set_color_depth(8);
-    e.sinPantalla = true;
-    e.inicializado = true;
 }
 
+// Whether the library came up with a display or without one, the platform ends
+// what it started, and nothing when it started nothing.
 void GUI_finaliza(int codigo) {
-    EstadoGui& e = estadoGui();
-    if (!e.inicializado) return;
+    if (!bibliotecaIniciada()) return;
     std::fflush(stdout);
-    if (!e.sinPantalla) PLAT_termina();
+    PLAT_termina();
     allegro_exit();
     std::exit(codigo);
 }
@@ -92,23 +113,7 @@ void GUI_error(const char* mensaje) {
 }
 
 int GUI_leeTecla() {
-    EstadoGui& e = estadoGui();
-    if (!e.inicializado) GUI_error(GUI_traduceUtf8("GUI no inicializado. Usa \"GUI_inicializa();\" en tu código."));
+    if (!bibliotecaIniciada()) GUI_error(GUI_traduceUtf8("GUI no inicializado. Usa \"GUI_inicializa();\" en tu código."));
     while (!PLAT_hayTecla()) PLAT_espera();
     return PLAT_leeTecla() & 0xFF;
-}
-
-void GUI_tic() {
-    EstadoGui& e = estadoGui();
-    std::fflush(stdout);
-    if (e.capturando) return;
-    if (PLAT_comboCaptura()) {
-        PLAT_comboSalida();  // T and Esc together: the capture wins
-        if (!e.inicializado) e.pideErrorCaptura = true;
-        else e.pideCaptura = true;
-        PLAT_despierta();
-    } else if (PLAT_comboSalida()) {
-        e.pideSalida = true;
-        PLAT_despierta();
-    }
 }

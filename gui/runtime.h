@@ -5,15 +5,20 @@
 // library up for drawing in memory only.
 #pragma once
 
+struct ContextoGui;
+
 inline constexpr int SALIDA_NORMAL = 0;
 inline constexpr int SALIDA_ERROR = 127;
 inline constexpr int SALIDA_SIN_MODO = 255;
 
-void GUI_inicializa();
+// Opens the window and starts the tick, which records the hot keys' requests in
+// `contexto` (the caller's, for the whole run); every wait then serves them.
+void GUI_inicializa(ContextoGui& contexto);
+// Ends the program with its exit code, the platform ended first; nothing before
+// the library is up.
 void GUI_finaliza(int codigo);
 [[noreturn]] void GUI_error(const char* mensaje);
 int GUI_leeTecla();
-void GUI_tic();
 // Brings the library up without display or devices, for drawing in memory only
 // (the resource generators and the tests).
 void GUI_inicializaSinPantalla();

@@ -22,7 +22,6 @@
 #include <utility>
 #include <vector>
 
-#include "gui/estado.h"
 #include "platform/plataforma.h"
 #include "platform/sistema.h"
 
@@ -31,7 +30,24 @@ namespace {
 constexpr std::uint32_t MAGICO = 0x950412de, MAGICO_INVERSO = 0xde120495;
 constexpr long MAX_BYTES_CATALOGO = 4L << 20;
 
-using Catalogo = CatalogoGui;
+// The catalogue loaded: each Spanish text, in CP437 and in UTF-8, to the other
+// language's; a plural entry's singular to all its forms.
+struct Catalogo {
+    std::unordered_map<std::string, std::string> cp437, utf8;
+    std::unordered_map<std::string, std::vector<std::string>> formas437, formasUtf8;
+    int sinGlifo = 0;  // entries dropped for a glyph the font lacks
+};
+
+// The run's one table of texts, kept here and nowhere else: it is loaded at
+// start-up, before the first text is looked up, and only read after that (the
+// tests load and unload it between cases). Every text the program shows reaches
+// it through "..."_tr, written where the text is, in hundreds of places and
+// tables; handing it to each of them would pass one constant table everywhere.
+Catalogo& catalogoCargado() {
+    // Never destroyed: the tick's thread may still translate while the program ends.
+    static Catalogo* const catalogo = new Catalogo;
+    return *catalogo;
+}
 
 // The whole file, or nothing when it cannot be read or is too large to be one.
 std::vector<unsigned char> leeArchivo(const char* archivo) {
@@ -223,37 +239,37 @@ bool GUI_cargaCatalogo(const char* archivo) {
         if (!en.empty()) anade(c, es, en);
     }
     if (!l.bien) return false;
-    estadoGui().catalogo = std::move(c);
+    catalogoCargado() = std::move(c);
     PLAT_fijaTraductor(GUI_traduceUtf8);
     return true;
 }
 
-void GUI_descargaCatalogo() { estadoGui().catalogo = Catalogo{}; }
+void GUI_descargaCatalogo() { catalogoCargado() = Catalogo{}; }
 
 const char* GUI_traduce(const char* cp437) {
-    const Catalogo& catalogo = estadoGui().catalogo;
+    const Catalogo& catalogo = catalogoCargado();
     if (catalogo.cp437.empty() || !cp437) return cp437;
     const auto e = catalogo.cp437.find(cp437);
     return e == catalogo.cp437.end() ? cp437 : e->second.c_str();
 }
 
 const char* GUI_traduceN(const char* singular, const char* plural, unsigned long long n) {
-    return formaDe(estadoGui().catalogo.formas437, singular, plural, n);
+    return formaDe(catalogoCargado().formas437, singular, plural, n);
 }
 
 const char* GUI_traduceUtf8N(const char* singular, const char* plural, unsigned long long n) {
-    return formaDe(estadoGui().catalogo.formasUtf8, singular, plural, n);
+    return formaDe(catalogoCargado().formasUtf8, singular, plural, n);
 }
 
 const char* GUI_traduceUtf8(const char* utf8) {
-    const Catalogo& catalogo = estadoGui().catalogo;
+    const Catalogo& catalogo = catalogoCargado();
     if (catalogo.utf8.empty() || !utf8) return utf8;
     const auto e = catalogo.utf8.find(utf8);
     return e == catalogo.utf8.end() ? utf8 : e->second.c_str();
 }
 
-int GUI_entradasCatalogo() { return static_cast<int>(estadoGui().catalogo.utf8.size()); }
-int GUI_entradasSinGlifo() { return estadoGui().catalogo.sinGlifo; }
+int GUI_entradasCatalogo() { return static_cast<int>(catalogoCargado().utf8.size()); }
+int GUI_entradasSinGlifo() { return catalogoCargado().sinGlifo; }
 
 const char* GUI_eligeIdioma(const char* forzado, const std::string& delUsuario) {
     if (forzado) return std::string(forzado) == "en" ? "en" : "es";

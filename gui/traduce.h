@@ -4,6 +4,10 @@
 // catalogue does not hold (or with no catalogue loaded) gives the text itself, so
 // the Spanish program is exactly the one without a catalogue.
 //
+// The loaded catalogue is the run's one table, set at start-up (GUI_cargaCatalogo)
+// and only read after that; it is the toolkit's only state outside the context
+// (gui/contexto.h).
+//
 // Adding a text: write it as "Aceptar"_tr where it is used (or GUI_traduce of a
 // "Aceptar"_437 kept in a table) and add its msgid / msgstr pair to po/en.po.
 #pragma once

@@ -18,7 +18,8 @@ GFX_DRIVER controlador{};
 
 void alCambiarPaleta(AL_CONST RGB*, int, int, int) {}
 
-void (*servicio)() = nullptr;
+void (*servicio)(void*) = nullptr;
+void* datosServicio = nullptr;
 bool sirviendo = false;
 const char* (*traductor)(const char*) = nullptr;
 
@@ -62,12 +63,17 @@ void atiende() {
         Sirviendo() { sirviendo = true; }
         ~Sirviendo() { sirviendo = false; }
     } mientras;
-    servicio();
+    servicio(datosServicio);
 }
 
 }  // namespace plataforma
 
-void PLAT_fijaServicio(void (*s)()) { servicio = s; }
+BITMAP* PLAT_pantalla() { return screen; }
+
+void PLAT_fijaServicio(void (*s)(void*), void* datos) {
+    servicio = s;
+    datosServicio = datos;
+}
 
 void PLAT_fijaTraductor(const char* (*traduce)(const char*)) { traductor = traduce; }
 

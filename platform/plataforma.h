@@ -23,18 +23,21 @@ void PLAT_fijaPresentacion(int escala, bool pantallaCompleta);
 bool PLAT_inicia();
 const char* PLAT_sinPantalla();
 // Ends the platform of a process that ends right after: the sound stops and
-// `screen` is released; the window goes with the process.
+// `screen` is released; the window goes with the process. Nothing when the window
+// was never opened (drawing in memory only).
 void PLAT_termina();
 
 // The tick: `tic` runs at every wait and whenever a hot key goes down or up, and
 // every PERIODO_TIC_MS while a whole hot combination stays held. It only records
 // requests (and wakes the main flow with PLAT_despierta), so it may run on any
-// thread. Nothing else wakes the program while it waits.
+// thread. Nothing else wakes the program while it waits. `datos` is handed to
+// every call of `tic`: the caller's own record, where it keeps the requests.
 inline constexpr int PERIODO_TIC_MS = 16;
-void PLAT_iniciaTic(void (*tic)());
+void PLAT_iniciaTic(void (*tic)(void* datos), void* datos);
 // The function that carries out what the tick asked for (a capture, the emergency
-// exit). Every wait below runs it first, on the main flow.
-void PLAT_fijaServicio(void (*servicio)());
+// exit), handed `datos` at every call. Every wait below runs it first, on the
+// main flow.
+void PLAT_fijaServicio(void (*servicio)(void* datos), void* datos);
 // Wakes a wait at once. Safe from any thread.
 void PLAT_despierta();
 
@@ -90,6 +93,9 @@ inline void PLAT_cierraCaja(CapaCaja capa) { PLAT_cajaDeTrabajo(capa, 0, 0, -1, 
 // that does, said on standard error.
 // Before PLAT_inicia (drawing in memory only) it just makes the bitmap.
 int PLAT_modoGrafico(int w, int h);
+// The screen of the moment: the picture shown, which each mode change replaces
+// (null when a change left none).
+BITMAP* PLAT_pantalla();
 // Whether a mode of w x h would open here now: the resolution dialog offers only
 // those, so that a mode it offers never fails. On the desktop, a mode whose 1x
 // size fits the screen; in a web page, one that fits the screen's own pixels in

@@ -44,8 +44,8 @@ void avanza() {
 void PLAT_fijaPresentacion(int, bool) {}
 bool PLAT_inicia() { return false; }  // there is no display here
 const char* PLAT_sinPantalla() { return "sin ventana: plataforma de guion"; }
-void PLAT_termina() { plataforma::ponPantalla(nullptr); }
-void PLAT_iniciaTic(void (*)()) {}  // no tick runs without a display
+void PLAT_termina() {}  // no window was ever opened here
+void PLAT_iniciaTic(void (*)(void*), void*) {}  // no tick runs without a display
 void PLAT_despierta() {}
 void PLAT_avisaError(const char*) {}
 void PLAT_ofreceArchivo(const char*) {}

@@ -41,12 +41,16 @@ const char* PLAT_sinPantalla() { return estado.ventana.sinPantalla.c_str(); }
 // own, and one still on its way when the window is destroyed fails on the X
 // server, whose error ends the process with code 1 instead of the program's.
 void PLAT_termina() {
+    if (!estado.ventana.iniciada) return;  // drawing in memory only: nothing was started
     sonido::termina();
     eco::termina(estado.eco);
     muestraPantalla(estado.presentacion, nullptr);
 }
 
-void PLAT_iniciaTic(void (*tic)()) { estado.tic.funcion = tic; }
+void PLAT_iniciaTic(void (*tic)(void*), void* datos) {
+    estado.tic.funcion = tic;
+    estado.tic.datos = datos;
+}
 void PLAT_despierta() { despierta(estado.ventana); }
 
 void PLAT_avisaError(const char* utf8) { avisaError(estado.ventana, utf8); }

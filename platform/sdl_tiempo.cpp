@@ -11,7 +11,7 @@ namespace sdl {
 long long ahoraNs() { return PLAT_relojNs(); }
 
 void corre(Tic& t) {
-    if (t.funcion) t.funcion();
+    if (t.funcion) t.funcion(t.datos);
     t.proximo = ahoraNs() + PERIODO_TIC_MS * 1'000'000LL;
 }
 

@@ -18,7 +18,8 @@ inline long long cuadroActual() { return ahoraNs() / PERIODO_RETRAZO_NS; }
 // The tick: the program's function, and while a whole combination is held, when
 // it is next due.
 struct Tic {
-    void (*funcion)() = nullptr;
+    void (*funcion)(void* datos) = nullptr;
+    void* datos = nullptr;  // the program's, handed to funcion
     bool combinacionRetenida = false;
     long long proximo = 0;
 };

@@ -15,6 +15,7 @@
 #include "exercises/ejercicios.h"
 #include "exercises/hoja.h"
 #include "exercises/practica.h"
+#include "gui/gui.h"
 #include "platform/plataforma.h"
 #include "canvas/lienzo.h"
 #include "gui/icono.h"
@@ -57,6 +58,7 @@ struct Programa {
     BITMAP* iconos[NUM_ICONOS];  // the scroll arrows' images
     BITMAP* imagenTitulo;
     EstadoMenu menu;
+    ContextoGui gui;  // the toolkit's context, for the calls that keep state
 };
 
 constexpr int ANCHO_INICIAL = 640;
@@ -69,12 +71,12 @@ const char* const ETIQUETA_SALIR = "Salir"_437;
 const char* const ETIQUETA_AUTORES = "Autores"_437;
 
 void dibujaBoton(const Fuente* fuente, Recuadro r, std::int16_t pulsado, const char* etiqueta, BITMAP* pantalla) {
-    GUI_boton(r.x1, r.y1, r.x2, r.y2, pulsado, fuente, etiqueta, pantalla);
+    GUI_boton(r, pulsado, fuente, etiqueta, pantalla);
 }
 
 // An arrow's image, in the top-left corner of its button.
 void dibujaIconoEn(const Programa& p, Icono i, Recuadro boton, BITMAP* pantalla) {
-    draw_sprite(pantalla, p.iconos[i], boton.x1, boton.y1);
+    PIN_sprite(pantalla, p.iconos[i], boton.x1, boton.y1);
 }
 
 // ------------------------------------------------------------------ start-up
@@ -94,8 +96,8 @@ void cargaIconos(Programa& p) {
     for (int i = 0; i < NUM_ICONOS; ++i) {
         iconos[i] = create_bitmap(LADO_ICONO, LADO_ICONO);
         if (!iconos[i]) GUI_error(GUI_traduceUtf8("No hay memoria para las imágenes de las flechas"));
-        clear_to_color(iconos[i], 0);
-        blit(hoja, iconos[i], LADO_ICONO * i, 0, 0, 0, LADO_ICONO, LADO_ICONO);
+        PIN_limpia(iconos[i], 0);
+        PIN_copia(iconos[i], 0, 0, hoja, Recuadro{LADO_ICONO * i, 0, LADO_ICONO * i + LADO_ICONO - 1, LADO_ICONO - 1});
     }
     destroy_bitmap(hoja);
 }
@@ -126,12 +128,12 @@ void muestraTitulo(Programa& p, BITMAP* pantalla) {
     p.imagenTitulo = cargaImagen("prac5.pcx", p.paleta);
     set_palette(p.paleta);
     ponIcono(p.paleta);
-    blit(p.imagenTitulo, pantalla, 0, 0, 0, 0, ANCHO_INICIAL, ALTO_INICIAL);
+    PIN_copia(pantalla, 0, 0, p.imagenTitulo, Recuadro{0, 0, ANCHO_INICIAL - 1, ALTO_INICIAL - 1});
     rotulaTitulo(&p.vista.fuente, pantalla);
 }
 
 void limpiaPantalla(BITMAP* pantalla) {
-    clear_to_color(pantalla, 0);
+    PIN_limpia(pantalla, 0);
 }
 
 void preparaPaletaTrabajo(RGB* paleta) {
@@ -242,7 +244,7 @@ void dibujaMenu(const Fuente* fuente, const BotonMenu& m, BITMAP* pantalla) {
 bool pulsa(Programa& p, const BotonMenu& m, int x, int y, BITMAP* pantalla) {
     const Recuadro r = m.rect();
     if (!dentro(r, x, y)) return false;
-    GUI_pulsaBoton(r.x1, r.y1, r.x2, r.y2, &p.vista.fuente, GUI_traduce(m.etiqueta), pantalla);
+    GUI_pulsaBoton(r, &p.vista.fuente, GUI_traduce(m.etiqueta), pantalla);
     if (m.ejercicio) visita(p, *m.ejercicio, pantalla);
     else m.accion(p, pantalla);
     return true;
@@ -265,11 +267,11 @@ void atiendeMuestra(Programa& p, int x, int y, BITMAP* pantalla) {
 void dibujaPantallaPrincipal(const Programa& p, BITMAP* pantalla) {
     const Fuente* fuente = &p.vista.fuente;
     const BarraDesplazamiento v = barraVertical(), h = barraHorizontal();
-    GUI_ventana(0, 0, SCREEN_W - 1, SCREEN_H - 1, fuente, "Práctica 5 de ZOLT"_tr, pantalla);
+    GUI_ventana(Recuadro{0, 0, SCREEN_W - 1, SCREEN_H - 1}, fuente, "Práctica 5 de ZOLT"_tr, pantalla);
     const Anillo borde{GUI_color(NEGRO), GUI_color(NEGRO)};
     for (const Recuadro& pista : {v.pista, h.pista}) {
-        rectfill(pantalla, pista.x1, pista.y1, pista.x2, pista.y2, GUI_color(GRIS_OSCURO));
-        GUI_bisel(pista.x1, pista.y1, pista.x2, pista.y2, &borde, 1, SIN_CORTE, pantalla);
+        PIN_caja(pantalla, pista, GUI_color(GRIS_OSCURO));
+        GUI_bisel(pista, &borde, 1, SIN_CORTE, pantalla);
     }
     for (const Recuadro& flecha : {v.flechaMenos, v.flechaMas, h.flechaMenos, h.flechaMas})
         dibujaBoton(fuente, flecha, 0, "", pantalla);
@@ -352,7 +354,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     ponBotones(menu, opciones);
     if (menu.hoja) std::snprintf(menu.practica.hoja, sizeof menu.practica.hoja, "%s", opciones.archivoHoja);
     PLAT_fijaTitulo(GUI_traduceUtf8("Práctica 5 de ZOLT"));
-    GUI_inicializa();
+    GUI_inicializa(p.gui);
     // On Windows the working folder, with the catalogue, is chosen as the window opens.
     if (cargaIdioma(opciones.idioma)) PLAT_fijaTitulo(GUI_traduceUtf8("Práctica 5 de ZOLT"));
     PLAT_siembraAzar(static_cast<unsigned>(std::time(nullptr)));
@@ -368,7 +370,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     GUI_cargaFuente("MAC_OS.fnt", &p.vista.fuente);
     muestraTitulo(p, screen);
     GUI_esperaClic();
-    GUI_eligeResolucion(&p.vista.fuente);
+    GUI_eligeResolucion(p.gui, &p.vista.fuente, screen);
     // The screen of the mode chosen: from here on the program draws on this one.
     BITMAP* pantalla = screen;
     limpiaPantalla(pantalla);

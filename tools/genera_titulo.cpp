@@ -88,7 +88,7 @@ void marca(int x, int y, ColorRGB color, BITMAP* b) {
 // A toolkit window whose client area is a little piece of canvas: black, with
 // the grid. Returns the client area.
 Rect panel(int x, int y, const Fuente& f, const char* titulo, BITMAP* b) {
-    GUI_ventana(x, y, ANCHO_PANEL, ALTO_PANEL, &f, titulo, b);
+    GUI_ventana(Recuadro{x, y, x + ANCHO_PANEL, y + ALTO_PANEL}, &f, titulo, b);
     const Rect c{x + MARGEN_CLIENTE, y + CABECERA_CLIENTE, x + ANCHO_PANEL - MARGEN_CLIENTE,
                  y + ALTO_PANEL - MARGEN_CLIENTE};
     rectfill(b, c.x1, c.y1, c.x2, c.y2, GUI_color(NEGRO));

@@ -3,6 +3,7 @@
 #pragma once
 #include <allegro.h>
 
+#include "gui/gui.h"
 #include "shell/principal.h"
 
 namespace banco {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "banco_comun.h"
+#include "canvas/trazos.h"
 #include "geometry/geo.h"
 #include "canvas/lienzo.h"
 

@@ -28,6 +28,7 @@ constexpr int LADO_FRANJA = 16;
 constexpr int SIN_MODO = 3;  // no screen of that name in this driver
 
 Fuente fuente;
+ContextoGui contexto;  // the toolkit's, for the whole run
 
 void di(const std::string& linea) {
     std::printf("%s\n", linea.c_str());
@@ -52,7 +53,7 @@ void fondo() {
 
 void arranca(int escala) {
     PLAT_fijaPresentacion(escala, false);
-    GUI_inicializa();
+    GUI_inicializa(contexto);
     srandom(static_cast<unsigned>(std::time(nullptr)));
     set_color_depth(8);
     if (PLAT_modoGrafico(ANCHO, ALTO) != 0) {
@@ -147,7 +148,7 @@ void presentacion() {
     const double completo = cpuPorCuadro([](int i) { clear_to_color(screen, GUI_color(i % 2 ? BLANCO : NEGRO)); });
     fondo();
     const double banda = cpuPorCuadro(
-        [](int i) { GUI_boton(8, SCREEN_H - 32, 80, SCREEN_H - 12, static_cast<std::int16_t>(i % 2), &fuente, "1ª Parte"_437, screen); });
+        [](int i) { GUI_boton(Recuadro{8, SCREEN_H - 32, 80, SCREEN_H - 12}, static_cast<std::int16_t>(i % 2), &fuente, "1ª Parte"_437, screen); });
     char linea[160];
     std::snprintf(linea, sizeof linea, "presentacion quieto %.1f us por cuadro", quieto);
     di(linea);
@@ -202,7 +203,7 @@ int main(int argc, char** argv) {
     } else if (modo == "resolucion") {
         // The dialog runs over the title picture's place; here over the background.
         listoYEspera();
-        GUI_eligeResolucion(&fuente);
+        GUI_eligeResolucion(contexto, &fuente, screen);
         clear_to_color(screen, GUI_color(BLANCO));
         di("modo " + std::to_string(SCREEN_W) + " x " + std::to_string(SCREEN_H));
     } else if (modo == "paleta") {

@@ -38,7 +38,7 @@ constexpr int X1 = 8, Y1 = 10, X2 = 80, Y2 = 40;
 constexpr int ETIQUETA_X = 24, ETIQUETA_Y = 18;
 
 TEST_F(Botones, RaisedButtonBevelLeavesTheFarCornersFaceGrey) {
-    GUI_boton(X1, Y1, X2, Y2, 0, &prueba::fuenteBloques(), "", lienzo);
+    GUI_boton(Recuadro{X1, Y1, X2, Y2}, 0, &prueba::fuenteBloques(), "", lienzo);
     compruebaPuntos({
         {X1, Y1, BLANCO, "outer top-left"},
         {X2 - 1, Y1, BLANCO, "end of the white top row"},
@@ -67,7 +67,7 @@ TEST_F(Botones, RaisedButtonBevelLeavesTheFarCornersFaceGrey) {
 // dark sides, drawn after both light ones, own the right column.
 TEST_F(Botones, NarrowRaisedButtonDrawsTheDarkSidesLast) {
     constexpr int A = 30, B = 31, ARRIBA = 50, ABAJO = 60;
-    GUI_boton(A, ARRIBA, B, ABAJO, 0, &prueba::fuenteBloques(), "", lienzo);
+    GUI_boton(Recuadro{A, ARRIBA, B, ABAJO}, 0, &prueba::fuenteBloques(), "", lienzo);
     for (int y = ARRIBA; y <= ABAJO; ++y) {
         SCOPED_TRACE(y);
         const ColorRGB izquierda = y == ARRIBA ? BLANCO
@@ -81,7 +81,7 @@ TEST_F(Botones, NarrowRaisedButtonDrawsTheDarkSidesLast) {
 }
 
 TEST_F(Botones, PressedButtonHasBlackAndDarkOutlines) {
-    GUI_boton(X1, Y1, X2, Y2, 1, &prueba::fuenteBloques(), "", lienzo);
+    GUI_boton(Recuadro{X1, Y1, X2, Y2}, 1, &prueba::fuenteBloques(), "", lienzo);
     compruebaPuntos({
         {X1, Y1, NEGRO, "outer top-left"},
         {X2, Y1, NEGRO, "outer top-right"},
@@ -100,7 +100,7 @@ TEST_F(Botones, LabelIsCentredAndDoesNotMoveWhenPressed) {
     for (std::int16_t pulsado : {0, 1}) {
         SCOPED_TRACE(pulsado);
         const ColorRGB cara = pulsado ? GRIS_MEDIO : GRIS_CARA;
-        GUI_boton(X1, Y1, X2, Y2, pulsado, &prueba::fuenteBloques(), "ABCDE", lienzo);
+        GUI_boton(Recuadro{X1, Y1, X2, Y2}, pulsado, &prueba::fuenteBloques(), "ABCDE", lienzo);
         compruebaPuntos({
             {ETIQUETA_X, ETIQUETA_Y, NEGRO, "first cell, top-left"},
             {ETIQUETA_X + 39, ETIQUETA_Y + 15, NEGRO, "fifth cell, bottom-right"},
@@ -130,7 +130,7 @@ TEST_F(Botones, BevelCutsLeaveTheirCornersUntouched) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.corte);
         clear_to_color(lienzo, FONDO);
-        GUI_bisel(A, A, B, B, &anillo, 1, c.corte, lienzo);
+        GUI_bisel(Recuadro{A, A, B, B}, &anillo, 1, c.corte, lienzo);
         EXPECT_EQ(getpixel(lienzo, B, A), c.arribaDerecha);
         EXPECT_EQ(getpixel(lienzo, A, B), c.abajoIzquierda);
         EXPECT_EQ(getpixel(lienzo, A, A), LUZ);
@@ -160,7 +160,7 @@ TEST_F(Botones, PressWaitsOnlyForTheReleaseOfTheButtonsGiven) {
         PLAT_guionRaton(0, 0, BOTON_CENTRAL);
         PLAT_guionRaton(0, 0, 0);
         PLAT_espera();  // the middle button is held now
-        GUI_pulsaBoton(X1, Y1, X2, Y2, &prueba::fuenteBloques(), "", lienzo, c.botones);
+        GUI_pulsaBoton(Recuadro{X1, Y1, X2, Y2}, &prueba::fuenteBloques(), "", lienzo, c.botones);
         EXPECT_EQ(PLAT_guionAgotado(), c.espera);
         EXPECT_EQ(getpixel(lienzo, X1, Y1), indice(NEGRO)) << "drawn pressed";
     }
@@ -194,34 +194,12 @@ TEST_F(Botones, EachClickWaitTakesOnlyItsButtonsAfterARelease) {
     }
 }
 
-// The mouse zone: from (x, y) to (x + width, y + height), both ends included.
-TEST_F(Botones, MouseZoneIncludesBothEnds) {
-    struct Caso {
-        int ancho, alto, x, y, dentro;
-    };
-    // The pointer stands at (15, 11).
-    const Caso casos[] = {
-        {0, 0, 15, 11, 1}, {0, 0, 14, 11, 0}, {0, 0, 15, 10, 0}, {0, 0, 16, 11, 0},
-        {10, 4, 5, 7, 1},  {10, 4, 4, 7, 0},  {10, 4, 5, 6, 0},  {10, 4, 15, 11, 1},
-        {10, 4, 16, 11, 0}, {10, 4, 15, 12, 0},
-    };
-    PLAT_guionActiva(true);
-    PLAT_guionRaton(15, 11, 0);
-    PLAT_espera();
-    for (const Caso& c : casos) {
-        GUI_zonaRaton(c.ancho, c.alto);
-        EXPECT_EQ(GUI_ratonEn(c.x, c.y), c.dentro)
-            << c.ancho << " x " << c.alto << " at (" << c.x << ", " << c.y << ")";
-    }
-    GUI_zonaRaton(0, 0);
-}
-
 // w = 319, h = 239 covers 320 x 240 pixels.
 constexpr int VX = 10, VY = 20, VW = 319, VH = 239;
 constexpr int VX2 = VX + VW, VY2 = VY + VH;
 
 TEST_F(Botones, WindowCoversItsInclusiveRectangle) {
-    GUI_ventana(VX, VY, VW, VH, &prueba::fuenteBloques(), "", lienzo);
+    GUI_ventana(Recuadro{VX, VY, VX + VW, VY + VH}, &prueba::fuenteBloques(), "", lienzo);
     compruebaPuntos({
         {VX, VY, GRIS_OSCURO, "top-left"},
         {VX2, VY, GRIS_OSCURO, "top-right"},
@@ -235,7 +213,7 @@ TEST_F(Botones, WindowCoversItsInclusiveRectangle) {
 }
 
 TEST_F(Botones, WindowBordersAndClientFrame) {
-    GUI_ventana(VX, VY, VW, VH, &prueba::fuenteBloques(), "", lienzo);
+    GUI_ventana(Recuadro{VX, VY, VX + VW, VY + VH}, &prueba::fuenteBloques(), "", lienzo);
     const int mx = VX + 100, my = VY + 100;  // away from the corners
     compruebaPuntos({
         // top border, outside in
@@ -275,7 +253,7 @@ TEST_F(Botones, WindowBordersAndClientFrame) {
 // The raised ring inside the outer outline keeps its top-right corner face grey
 // but not its bottom-left one; the sunken ring keeps both.
 TEST_F(Botones, WindowRingsCorners) {
-    GUI_ventana(VX, VY, VW, VH, &prueba::fuenteBloques(), "", lienzo);
+    GUI_ventana(Recuadro{VX, VY, VX + VW, VY + VH}, &prueba::fuenteBloques(), "", lienzo);
     compruebaPuntos({
         {VX2 - 1, VY + 1, GRIS_CARA, "raised ring, top-right"},
         {VX + 1, VY2 - 1, GRIS_MEDIO, "raised ring, bottom-left"},
@@ -286,8 +264,8 @@ TEST_F(Botones, WindowRingsCorners) {
 
 // The client area the toolkit places its contents by is the outline the window draws.
 TEST_F(Botones, ClientAreaIsTheDrawnClientOutline) {
-    GUI_ventana(VX, VY, VW, VH, &prueba::fuenteBloques(), "", lienzo);
-    const Recuadro c = GUI_areaCliente(VX, VY, VW, VH);
+    GUI_ventana(Recuadro{VX, VY, VX + VW, VY + VH}, &prueba::fuenteBloques(), "", lienzo);
+    const Recuadro c = GUI_areaCliente(Recuadro{VX, VY, VX + VW, VY + VH});
     compruebaPuntos({
         {c.x1, c.y1, GRIS_MEDIO, "top-left"},
         {c.x2, c.y1, GRIS_MEDIO, "top-right"},
@@ -301,7 +279,7 @@ TEST_F(Botones, ClientAreaIsTheDrawnClientOutline) {
 }
 
 TEST_F(Botones, WindowTitleBarIsShadedLikeAPillow) {
-    GUI_ventana(VX, VY, VW, VH, &prueba::fuenteBloques(), "", lienzo);
+    GUI_ventana(Recuadro{VX, VY, VX + VW, VY + VH}, &prueba::fuenteBloques(), "", lienzo);
     const int mx = VX + 60, my = VY + 15;
     compruebaPuntos({
         {mx, VY + 5, GRIS_MEDIO, "row y+5"},
@@ -336,7 +314,7 @@ TEST_F(Botones, WindowTitleBarIsShadedLikeAPillow) {
 
 TEST_F(Botones, WindowTitleIsCentredOnHalfTheWidth) {
     // Centred on x + 159: four characters start at x + 159 - 16, row y + 9.
-    GUI_ventana(VX, VY, VW, VH, &prueba::fuenteBloques(), "ABCD", lienzo);
+    GUI_ventana(Recuadro{VX, VY, VX + VW, VY + VH}, &prueba::fuenteBloques(), "ABCD", lienzo);
     const int tx = VX + 159 - 16, ty = VY + 9;
     compruebaPuntos({
         {tx, ty, NEGRO, "first cell, top-left"},

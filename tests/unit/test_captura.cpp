@@ -79,7 +79,7 @@ class CapturaEnMemoria : public prueba::SinPantalla {
     }
     // The number the next capture tries first: one capture into an empty folder.
     int siguienteNumero() {
-        GUI_capturaPantalla();
+        GUI_capturaPantalla(contexto);
         const auto v = archivos(carpeta);
         EXPECT_EQ(v.size(), 2u);
         const int n = v.empty() ? 0 : std::stoi(v[0].substr(4, 4));
@@ -98,6 +98,7 @@ class CapturaEnMemoria : public prueba::SinPantalla {
 
     fs::path carpeta, anterior;
     PALETTE paleta;
+    ContextoGui contexto;  // the toolkit's, which keeps the next number to try
 };
 
 TEST_F(CapturaEnMemoria, SaltaTodoLoQueYaExisteSinTocarloYNoSigueEnlaces) {
@@ -111,7 +112,7 @@ TEST_F(CapturaEnMemoria, SaltaTodoLoQueYaExisteSinTocarloYNoSigueEnlaces) {
     std::ofstream(carpeta / nombre(n + 3, "png")) << "solo el png";
     fs::create_symlink("/nonexistent/x.png", carpeta / nombre(n + 4, "png"));
 
-    GUI_capturaPantalla();
+    GUI_capturaPantalla(contexto);
 
     EXPECT_TRUE(senalada());
     EXPECT_EQ(archivos(carpeta),
@@ -128,7 +129,7 @@ TEST_F(CapturaEnMemoria, SaltaTodoLoQueYaExisteSinTocarloYNoSigueEnlaces) {
 // same picture through the palette, widened as the window shows it.
 TEST_F(CapturaEnMemoria, ElPcxEsElDeLaBibliotecaYElPngLaMismaImagenEnColor) {
     const int n = siguienteNumero();
-    GUI_capturaPantalla();
+    GUI_capturaPantalla(contexto);
     ASSERT_TRUE(senalada());
     save_pcx((carpeta / "referencia.pcx").string().c_str(), screen, paleta);
     EXPECT_EQ(archivos::lee(carpeta / nombre(n, "pcx")), archivos::lee(carpeta / "referencia.pcx"));
@@ -154,7 +155,7 @@ TEST_F(CapturaEnMemoria, UnaEscrituraFallidaNoDejaArchivosNiSuenaYLoDice) {
     const int n = siguienteNumero();
     testing::internal::CaptureStderr();
     const bool limitado = prueba::limitaArchivos(100);
-    GUI_capturaPantalla();
+    GUI_capturaPantalla(contexto);
     prueba::quitaLimiteArchivos();
     const std::string errores = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(limitado) << "no file size limit here";
@@ -174,7 +175,7 @@ TEST_F(CapturaEnMemoria, UnaCapturaFallidaDevuelveSuNumero) {
     for (int intento = 0; intento < 2; ++intento) {
         testing::internal::CaptureStderr();
         const bool limitado = prueba::limitaArchivos(100);
-        GUI_capturaPantalla();
+        GUI_capturaPantalla(contexto);
         prueba::quitaLimiteArchivos();
         const std::string errores = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(limitado) << "no file size limit here";
@@ -185,9 +186,9 @@ TEST_F(CapturaEnMemoria, UnaCapturaFallidaDevuelveSuNumero) {
 
     // Saved at last under that number; the next one skips only the name found taken.
     std::ofstream(carpeta / nombre(n + 1, "png")) << "ocupado";
-    GUI_capturaPantalla();
+    GUI_capturaPantalla(contexto);
     marcaPitidos();
-    GUI_capturaPantalla();
+    GUI_capturaPantalla(contexto);
     EXPECT_TRUE(senalada());
     EXPECT_EQ(archivos(carpeta), (std::vector<std::string>{nombre(n, "pcx"), nombre(n, "png"), nombre(n + 1, "png"),
                                                            nombre(n + 2, "pcx"), nombre(n + 2, "png")}));

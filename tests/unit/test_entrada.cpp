@@ -145,13 +145,15 @@ TEST_F(Entrada, BackspaceOnAFullFieldBringsTheCaretBackIntoTheLastCell) {
     esColor(BORDE - 1, CY + 15, NEGRO);
 }
 
-TEST_F(Entrada, FieldIsDrawnOnTheScreenOverACopyOfTheSource) {
+// The field is drawn on the bitmap it is given, and the screen shows that bitmap.
+TEST_F(Entrada, FieldIsDrawnOnItsBitmapAndShownOnTheScreen) {
     teclas({'a'});
     GUI_editaCadena(CX, CY, L, f, fondo);
     EXPECT_EQ(getpixel(screen, 0, 0), FONDO);
     EXPECT_EQ(getpixel(screen, CX - 3, CY), FONDO);
     esColor(CX, CY, BLANCO);
-    EXPECT_EQ(getpixel(fondo, CX, CY), FONDO);
+    EXPECT_EQ(getpixel(fondo, CX, CY), indice(BLANCO));
+    EXPECT_TRUE(mismosPixeles(screen, fondo));
 }
 
 TEST_F(Entrada, NinetyNineCellsHoldNinetyEightCharacters) {

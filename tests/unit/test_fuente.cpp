@@ -117,38 +117,6 @@ INSTANTIATE_TEST_SUITE_P(Texto, TextoN,
                              return "N" + prueba::nombreNumero(i.param.n) + "Dibuja" + std::to_string(i.param.dibujados);
                          });
 
-struct Centrado {
-    int ancho;
-    int inicio;
-    friend void PrintTo(const Centrado& c, std::ostream* os) {
-        *os << "width " << c.ancho << ", starts at " << c.inicio;
-    }
-};
-
-class TextoCentrado : public Texto, public ::testing::WithParamInterface<Centrado> {};
-
-TEST_P(TextoCentrado, StartsAtHalfTheWidthLessFourPerCharacter) {
-    GUI_anchoCentrado(GetParam().ancho);
-    GUI_textoCentrado(10, TINTA, &prueba::fuenteBloques(), "ABCD", lienzo);
-    GUI_anchoCentrado(0);
-    const int x = GetParam().inicio;
-    if (x > 0) {
-        EXPECT_NE(getpixel(lienzo, x - 1, 10), TINTA);
-    }
-    EXPECT_EQ(getpixel(lienzo, x >= 0 ? x : 0, 10), TINTA);
-    EXPECT_EQ(getpixel(lienzo, x + 31, 25), TINTA);
-    EXPECT_NE(getpixel(lienzo, x + 32, 10), TINTA);
-}
-
-// Width 0 (the initial one) puts a 4-character text at x = -16: its left half is
-// clipped away. An odd width rounds down.
-INSTANTIATE_TEST_SUITE_P(Texto, TextoCentrado,
-                         ::testing::Values(Centrado{0, -16}, Centrado{100, 34}, Centrado{101, 34},
-                                           Centrado{200, 84}),
-                         [](const auto& i) {
-                             return "Ancho" + std::to_string(i.param.ancho) + "Inicio" + prueba::nombreNumero(i.param.inicio);
-                         });
-
 // ------------------------------------------------------------------ font file
 
 class ArchivoFuente : public Texto {

@@ -635,7 +635,7 @@ TEST_P(InglesEnSuSitio, LosBotonesLlevanSuEtiquetaEntera) {
         SCOPED_TRACE(en);
         EXPECT_NE(en, b.es) << "sin traducir";
         clear_to_color(screen, prueba::FONDO);
-        GUI_boton(b.r.x1, b.r.y1, b.r.x2, b.r.y2, 0, &bloques, en, screen);
+        GUI_boton(b.r, 0, &bloques, en, screen);
         EXPECT_EQ(fuera(b.r), 0);
         const Recuadro cara{b.r.x1 + 2, b.r.y1 + 2, b.r.x2 - 2, b.r.y2 - 2};
         int letras = 0;

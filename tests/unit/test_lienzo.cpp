@@ -4,6 +4,7 @@
 
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
+#include "canvas/trazos.h"
 #include "shell/principal.h"
 #include "sin_pantalla.h"
 

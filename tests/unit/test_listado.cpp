@@ -267,7 +267,7 @@ TEST_P(PanelConListado, EnteroEnSuMarcoConLaLineaDelPaso) {
             if (a.clave >= 0) {
                 EXPECT_TRUE(a.clave >= vis.desde && a.clave <= vis.hasta) << "la línea clave no se ve";
             }
-            const Recuadro c = GUI_areaCliente(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
+            const Recuadro c = GUI_areaCliente(r);
             long long negros = 0, blancos = 0;
             for (int i = 0; i < t.n; ++i) negros += 128 * sinBlancos(t.parrafos[i]);
             for (int i = vis.desde; i <= vis.hasta; ++i) {

@@ -282,7 +282,7 @@ TEST_F(Mensajes, BoxThatCannotKeepItsAreaLeavesTheCanvasUntouched) {
 // ------------------------------------------------------------------ the centred box
 
 BITMAP* vistaCentrada = nullptr;  // the screen as the box's first wait saw it
-void fotografiaCentrada() {
+void fotografiaCentrada(void*) {
     if (!vistaCentrada) {
         vistaCentrada = create_bitmap(SCREEN_W, SCREEN_H);
         blit(screen, vistaCentrada, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
@@ -306,11 +306,11 @@ TEST_F(Mensajes, CentredBoxSitsOnTheScreensMiddle) {
         prueba::iniciaSinPantalla(c.pantallaW, c.pantallaH);
         clear_to_color(screen, FONDO);
         PLAT_guionActiva(true);
-        PLAT_fijaServicio(fotografiaCentrada);
+        PLAT_fijaServicio(fotografiaCentrada, nullptr);
         const int Y2 = c.y1 + 82;  // one line of text, as Y2_UNA
         PLAT_guionClic(c.pantallaW / 2, Y2 - 10);
-        GUI_mensajeCentrado(c.w, f, "Error", "x");
-        PLAT_fijaServicio(nullptr);
+        GUI_mensajeCentrado(c.w, f, "Error", "x", screen);
+        PLAT_fijaServicio(nullptr, nullptr);
         ASSERT_NE(vistaCentrada, nullptr);
         esColor(vistaCentrada, c.x1, c.y1, GRIS_OSCURO);
         esColor(vistaCentrada, c.x1 + c.w, Y2, GRIS_OSCURO);
@@ -321,6 +321,30 @@ TEST_F(Mensajes, CentredBoxSitsOnTheScreensMiddle) {
         destroy_bitmap(vistaCentrada);
         vistaCentrada = nullptr;
     }
+}
+
+// On a bitmap other than the screen the box is centred on that bitmap and drawn
+// into it (the screen shows it), and the bitmap is put back when it closes.
+TEST_F(Mensajes, CentredBoxOnAGivenBitmapSitsOnItsMiddle) {
+    constexpr int W = 200, X1 = 100, Y1 = 100, Y2 = Y1 + 82;  // 400 x 300: 200 - 201 / 2, 150 - 50
+    BITMAP* destino = create_bitmap(400, 300);
+    ASSERT_NE(destino, nullptr);
+    clear_to_color(destino, FONDO);
+    clear_to_color(screen, 0);
+    PLAT_guionActiva(true);
+    PLAT_fijaServicio(fotografiaCentrada, nullptr);
+    PLAT_guionClic(200, Y2 - 10);
+    GUI_mensajeCentrado(W, f, "Error", "x", destino);
+    PLAT_fijaServicio(nullptr, nullptr);
+    ASSERT_NE(vistaCentrada, nullptr);
+    esColor(vistaCentrada, X1, Y1, GRIS_OSCURO);
+    esColor(vistaCentrada, X1 + W, Y2, GRIS_OSCURO);
+    esFondo(vistaCentrada, X1 - 1, Y1);
+    EXPECT_EQ(getpixel(vistaCentrada, 450, 350), 0) << "the screen beyond the bitmap";
+    EXPECT_EQ(getpixel(destino, X1, Y1), FONDO) << "the bitmap put back";
+    destroy_bitmap(vistaCentrada);
+    vistaCentrada = nullptr;
+    destroy_bitmap(destino);
 }
 
 }  // namespace

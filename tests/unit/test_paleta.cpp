@@ -34,7 +34,7 @@ void llenaPantalla() {
 
 // The screen as it was at the first wait of a dialog.
 BITMAP* primeraEspera = nullptr;
-void fotografiaPrimeraEspera() {
+void fotografiaPrimeraEspera(void*) {
     if (primeraEspera) return;
     primeraEspera = create_bitmap(screen->w, screen->h);
     blit(screen, primeraEspera, 0, 0, 0, 0, screen->w, screen->h);
@@ -45,10 +45,10 @@ class Pantallas : public prueba::SinPantalla {
     void SetUp() override {
         SinPantalla::SetUp();
         llenaPantalla();
-        PLAT_fijaServicio(fotografiaPrimeraEspera);
+        PLAT_fijaServicio(fotografiaPrimeraEspera, nullptr);
     }
     void TearDown() override {
-        PLAT_fijaServicio(nullptr);
+        PLAT_fijaServicio(nullptr, nullptr);
         if (primeraEspera) destroy_bitmap(primeraEspera);
         primeraEspera = nullptr;
         SinPantalla::TearDown();
@@ -305,10 +305,10 @@ TEST_F(Pantallas, AuthorsBoxShowsItsAnimationInTheClientFrame) {
     PLAT_guionRaton(0, 0, 2);
     // The service runs before each retrace: the first picture has the window only,
     // so the one kept is taken at the second.
-    PLAT_fijaServicio([] {
+    PLAT_fijaServicio([](void*) {
         static int n = 0;
-        if (++n == 2) fotografiaPrimeraEspera();
-    });
+        if (++n == 2) fotografiaPrimeraEspera(nullptr);
+    }, nullptr);
     GUI_autores(&prueba::fuenteBloques(), screen);
     ASSERT_NE(primeraEspera, nullptr);
     const int ax = CX - 95, ay = CY - 23;

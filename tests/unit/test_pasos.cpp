@@ -550,7 +550,7 @@ TEST_P(PanelPaso, EnteroDentroDeSuMarcoYFueraDeLaVentana) {
             const Recuadro r = dibujaPanelPaso(t, w, w, fuente, screen);
             EXPECT_TRUE(r.x1 >= v.x1 && r.y1 >= v.y1 && r.x2 <= v.x2 && r.y2 <= v.y2) << "fuera de la vista";
             EXPECT_FALSE(seSolapan(r, w)) << "sobre la ventana";
-            const Recuadro c = GUI_areaCliente(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
+            const Recuadro c = GUI_areaCliente(r);
             int enCliente = 0, total = 0, fuera = 0;
             for (int y = 0; y < m.h; ++y)
                 for (int x = 0; x < m.w; ++x) {

@@ -14,6 +14,7 @@
 #include "geometry/geo.h"
 #include "exercises/recorte.h"
 #include "exercises/vision.h"
+#include "platform/cp437.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include "geometry/geo.h"
 #include "canvas/lienzo.h"
+#include "canvas/trazos.h"
 #include "shell/principal.h"
 #include "sin_pantalla.h"
 #include "exercises/recorte.h"

@@ -33,7 +33,7 @@ Foto fotografia() {
 
 // Every wait of the dialog (and of its failure box) leaves a picture of the screen.
 std::vector<Foto> esperas;
-void fotografiaEspera() {
+void fotografiaEspera(void*) {
     if (screen) esperas.push_back(fotografia());
 }
 
@@ -85,21 +85,21 @@ class Resolucion : public prueba::SinPantalla {
         pedidos.clear();
         esperas.clear();
         pantallaPerdida = nullptr;
-        GUI_fijaCambioModo(cambioFalso);
-        PLAT_fijaServicio(fotografiaEspera);
+        contexto.cambioModo = cambioFalso;
+        PLAT_fijaServicio(fotografiaEspera, nullptr);
         get_palette(paletaInicial);
     }
     void TearDown() override {
         PLAT_guionModoMaximo(0, 0);
         if (!screen) std::swap(screen, pantallaPerdida);
-        GUI_fijaCambioModo(nullptr);
-        PLAT_fijaServicio(nullptr);
+        PLAT_fijaServicio(nullptr, nullptr);
         esperas.clear();
         pedidos.clear();
         SinPantalla::TearDown();
     }
-    void elige() { GUI_eligeResolucion(&prueba::fuentePrograma()); }
+    void elige() { GUI_eligeResolucion(contexto, &prueba::fuentePrograma(), screen); }
     PALETTE paletaInicial;
+    ContextoGui contexto;  // the toolkit's: its mode changes are the test's stand-in
 };
 
 std::vector<Pedido> modos(std::initializer_list<std::pair<int, int>> l) {
@@ -113,7 +113,7 @@ std::vector<Pedido> modos(std::initializer_list<std::pair<int, int>> l) {
 TEST_F(Resolucion, DisabledButtonPaintsFaceGreyWhereXPlusYIsOdd) {
     constexpr int FONDO = 77, X1 = 11, Y1 = 20, X2 = 18, Y2 = 25;
     clear_to_color(screen, FONDO);
-    GUI_desactivaBoton(X1, Y1, X2, Y2, screen);
+    GUI_desactivaBoton(Recuadro{X1, Y1, X2, Y2}, screen);
     for (int y = Y1 - 1; y <= Y2 + 1; ++y)
         for (int x = X1 - 1; x <= X2 + 1; ++x) {
             const bool dentro = x >= X1 && x <= X2 && y >= Y1 && y <= Y2;
