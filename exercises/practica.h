@@ -16,6 +16,8 @@ enum class TipoPregunta {
     punto,     // the new end, or a corner's image: x and y typed, within half a unit
     factor,    // a scale factor typed, within half a hundredth (of the factor, beyond 1)
     eleccion,  // the factors the mode uses
+    razon,     // Liang-Barsky's r = q / p, typed, within half a hundredth (of r, beyond 1)
+    efecto,    // what an edge does to Liang-Barsky's interval
 };
 
 // The fixed codes, the same in every language, that the results file names a
@@ -115,6 +117,10 @@ struct ContextoPractica {
 // from the exact mapping the picture is drawn with).
 Practica practicaRecorte(const Segmento& entrada, const TrazaRecorte& t);
 Practica practicaVision(const TrazaVision& t);
+
+// The convention of each kind of question said with the first question of that
+// kind (a practice built question by question calls it once, at the end).
+void ponConvencionesPractica(Practica& p);
 
 // Whether r answers p right: a choice the algorithm allows, a code exactly, a
 // number by its exact value against the exact key (a point's coordinate within 0.5;

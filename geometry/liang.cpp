@@ -48,12 +48,6 @@ void pq(int borde, const Racional& x1, const Racional& y1, const Racional& dx, c
     }
 }
 
-// P(t) = E1 + t (dx, dy), each coordinate rounded once.
-void puntoEn(const TrazaLiangBarsky& t, const Racional& tt, float& x, float& y) {
-    x = GEO_redondeaFloat(mas(R(t.entrada.x1), por(tt, t.dx)));
-    y = GEO_redondeaFloat(mas(R(t.entrada.y1), por(tt, t.dy)));
-}
-
 // One edge narrows [tE, tS] (or rejects at once); false when it rejects.
 bool estrecha(TrazaLiangBarsky& t, BordeLiang& b, Racional& tE, Racional& tS) {
     const int sp = signo(b.p);
@@ -63,7 +57,7 @@ bool estrecha(TrazaLiangBarsky& t, BordeLiang& b, Racional& tE, Racional& tS) {
         if (signo(b.q) < 0) b.efecto = EfectoBorde::rechaza;
     } else {
         b.r = racional::cociente(b.q, b.p);
-        puntoEn(t, b.r, b.px, b.py);
+        GEO_puntoLiangBarsky(t, b.r, b.px, b.py);
         if (sp < 0 && racional::compara(b.r, tE) > 0) tE = b.r, b.efecto = EfectoBorde::subeEntrada;
         if (sp > 0 && racional::compara(b.r, tS) < 0) tS = b.r, b.efecto = EfectoBorde::bajaSalida;
     }
@@ -86,11 +80,16 @@ void recorta(TrazaLiangBarsky& t) {
     if (racional::compara(tE, tS) > 0) return;
     t.fin = FinRecorte::aceptado;
     t.recortado = s;
-    if (signo(tE) > 0) puntoEn(t, tE, t.recortado.x1, t.recortado.y1), ++t.cortes;
-    if (racional::compara(tS, racional::deEntero(1)) < 0) puntoEn(t, tS, t.recortado.x2, t.recortado.y2), ++t.cortes;
+    if (signo(tE) > 0) GEO_puntoLiangBarsky(t, tE, t.recortado.x1, t.recortado.y1), ++t.cortes;
+    if (racional::compara(tS, racional::deEntero(1)) < 0) GEO_puntoLiangBarsky(t, tS, t.recortado.x2, t.recortado.y2), ++t.cortes;
 }
 
 }  // namespace
+
+void GEO_puntoLiangBarsky(const TrazaLiangBarsky& t, const Racional& tt, float& x, float& y) {
+    x = GEO_redondeaFloat(mas(R(t.entrada.x1), por(tt, t.dx)));
+    y = GEO_redondeaFloat(mas(R(t.entrada.y1), por(tt, t.dy)));
+}
 
 float GEO_redondeaFloat(const Racional& r) {
     if (racional::esCero(r)) return 0.0f;
