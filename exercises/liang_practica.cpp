@@ -123,7 +123,7 @@ void preguntaExtremo(Practica& p, const Segmento& e, const TrazaLiangBarsky& t, 
     const Segmento& s = t.recortado;
     q.correcta.x = k == 1 ? s.x1 : s.x2;
     q.correcta.y = k == 1 ? s.y1 : s.y2;
-    escribe(q.razon, "E%d = E1 + %s · (dx, dy) = (%s + %s · %s, %s + %s · %s) = (%s, %s)."_tr, k, nombreT,
+    escribe(q.razon, "P(%s) = E1 + %s · (dx, dy) = (%s + %s · %s, %s + %s · %s) = (%s, %s)."_tr, nombreT, nombreT,
             c(e.x1).t, c(b.r).t, c(t.dx).t, c(e.y1).t, c(b.r).t, c(t.dy).t, c(q.correcta.x).t, c(q.correcta.y).t);
 }
 

@@ -174,7 +174,8 @@ TextoPaso textoPasoLiangBarsky(const Segmento& e, const TrazaLiangBarsky& tr, in
             parrafo(t, "Dirección: dx = x2 - x1 = %s - %s = %s; dy = y2 - y1 = %s - %s = %s."_tr, c(e.x2).t,
                     c(e.x1).t, v(tr.dx).t, c(e.y2).t, c(e.y1).t, v(tr.dy).t);
             parrafo(t, "El intervalo empieza entero: [t-entrada, t-salida] = [0, 1], en la recta de t bajo la ventana."_tr);
-            parrafo(t, "Cada borde da p y q, y r = q / p, el t en que la recta lo cruza. p < 0: por ahí entra, y r puede subir t-entrada; p > 0: por ahí sale, y r puede bajar t-salida; p = 0: es paralelo, y si q < 0 queda fuera entero."_tr);
+            parrafo(t, "Cada borde da p y q, y r = q / p, el t en que la recta lo cruza."_tr);
+            parrafo(t, "p < 0: por ahí entra, y r puede subir t-entrada; p > 0: por ahí sale, y r puede bajar t-salida; p = 0: es paralelo, y si q < 0 queda fuera entero."_tr);
             break;
         case EtapaLiang::borde: borde(t, tr, p.borde); break;
         case EtapaLiang::prueba: prueba(t, tr); break;
