@@ -7,6 +7,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <random>
 
 #include "geometry/geo.h"
 #include "geometry/liang.h"
@@ -148,6 +149,38 @@ TEST(LiangBarskyExacto, AceptaYRechazaComoCohenSutherlandYDaSusExtremosDondeSonE
         EXPECT_EQ(lb.x2, cs.x2);
         EXPECT_EQ(lb.y2, cs.y2);
     }
+}
+
+// Random segments against random windows, of integers, of floats with fractions
+// and of far magnitudes: the ends and the decision are the reference's.
+TEST(LiangBarskyExacto, AlAzarComoLaReferencia) {
+    std::mt19937 azar(37);
+    std::uniform_int_distribution<int> entero(-400, 400), clase(0, 3);
+    std::uniform_real_distribution<float> real(-500.0f, 500.0f);
+    std::uniform_int_distribution<int> exponente(-40, 40);
+    const auto valor = [&]() -> float {
+        switch (clase(azar)) {
+            case 0: return static_cast<float>(entero(azar));
+            case 1: return real(azar);
+            case 2: return std::ldexp(real(azar), exponente(azar) * 3 - 10);  // below 2^119
+            default: return entero(azar) % 2 ? M : -M;
+        }
+    };
+    int visibles = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const Ventana v = GEO_ordenaVentana({valor(), valor(), valor(), valor()});
+        const Segmento e{valor(), valor(), valor(), valor()};
+        const Referencia r = referencia(e, v);
+        Segmento s = e;
+        ASSERT_EQ(GEO_recortaLiangBarsky(s.x1, s.y1, s.x2, s.y2, v), r.visible ? 1 : 0) << i;
+        if (!r.visible) continue;
+        ++visibles;
+        ASSERT_EQ(s.x1, r.ends.x1) << i;
+        ASSERT_EQ(s.y1, r.ends.y1) << i;
+        ASSERT_EQ(s.x2, r.ends.x2) << i;
+        ASSERT_EQ(s.y2, r.ends.y2) << i;
+    }
+    EXPECT_GT(visibles, 500);  // the clipped ends are well tried, not only rejections
 }
 
 TEST(LiangBarskyExacto, CadaBordeSuPQYSuEfecto) {
