@@ -35,12 +35,13 @@ void dibujaPreguntaLiangBarsky(const Segmento& entrada, const TrazaLiangBarsky& 
                                const Fuente* fuente, BITMAP* destino);
 
 // The number line of t: LARGO_RECTA_T pixels from t = 0 to t = 1, SEPARACION_RECTA_T
-// under the window's bottom edge (over its top edge where the canvas ends first),
-// from the window's left edge, held inside the canvas; t-entrada's value above it,
-// t-salida's under it. Its rectangle on the canvas, labels included, for the panel
-// to leave in sight.
+// over the window's top edge (under its bottom edge where the canvas has no room
+// above), from the window's left edge, held inside the canvas; t-entrada's value
+// above it, t-salida's under it. Over the window it stays in sight at 640 x 480,
+// where the step's panel mostly goes under the picture. Its rectangle on the
+// canvas, labels included, for the panel to leave in sight.
 inline constexpr int LARGO_RECTA_T = 256;
-inline constexpr int SEPARACION_RECTA_T = 40;
+inline constexpr int SEPARACION_RECTA_T = 32;
 inline constexpr int MEDIO_ALTO_MARCA_T = 6;  // the interval's ends, above and below the line
 Recuadro rectaLiangBarsky(const Ventana& v);
 

@@ -65,8 +65,8 @@ void segmento(const TrazaLiangBarsky& t, const Racional& tE, const Racional& tS,
 void origenRecta(const Ventana& w, int& x0, int& y0) {
     const int margenX = HUECO_RECTA, margenY = MEDIO_ALTO_MARCA_T + SEPARACION_ROTULO_T + ALTO_CARACTER;
     x0 = acota(pixel(w.xMin), margenX, TAMANO_LIENZO - 1 - LARGO_RECTA_T - margenX);
-    int y = pixel(w.yMax) + SEPARACION_RECTA_T;
-    if (y > TAMANO_LIENZO - 1 - margenY) y = pixel(w.yMin) - SEPARACION_RECTA_T;
+    int y = pixel(w.yMin) - SEPARACION_RECTA_T;
+    if (y < margenY) y = pixel(w.yMax) + SEPARACION_RECTA_T;
     y0 = acota(y, margenY, TAMANO_LIENZO - 1 - margenY);
 }
 

@@ -145,15 +145,20 @@ class LienzoLiang : public prueba::ConLienzo {
     }
 };
 
-// (50, 100)-(350, 150) under the window (100, 50)-(300, 200): the number line runs
-// from (100, 240), t = 0, to (356, 240), t = 1. Points on the segment: t = 0.1 at
-// (80, 105), 0.5 at (200, 125), 0.9 at (320, 145).
+// (50, 100)-(350, 150) against the window (100, 50)-(300, 200), too near the
+// canvas's top for the number line over it: the line runs under it, from (100, 232),
+// t = 0, to (356, 232), t = 1. A window lower down has it over its top edge.
+// Points on the segment: t = 0.1 at (80, 105), 0.5 at (200, 125), 0.9 at (320, 145).
 TEST_F(LienzoLiang, ElTramoDelIntervaloSusPuntosYLaRectaDeT) {
     const TrazaLiangBarsky t = traza({50, 100, 350, 150});
     const Recuadro r = rectaLiangBarsky(VENTANA);
     EXPECT_EQ(r.x1, 88);
     EXPECT_EQ(r.x2, 368);
-    EXPECT_TRUE(r.y1 < 240 && r.y2 > 240);
+    EXPECT_EQ(r.y1, 232 - 24);
+    EXPECT_EQ(r.y2, 232 + 24);
+    const Recuadro encima = rectaLiangBarsky({100, 100, 300, 250});
+    EXPECT_EQ(encima.y1, 68 - 24);
+    EXPECT_EQ(encima.y2, 68 + 24);
     const int rojo = indice(ROJO), apagado = indice(ROJO_APAGADO), blanco = indice(BLANCO);
     const int tinta = indice(TINTA_PASO);
     const int xe = 100 + 256 / 6, xs = 100 + 5 * 256 / 6;  // t-entrada's and t-salida's marks
@@ -163,15 +168,15 @@ TEST_F(LienzoLiang, ElTramoDelIntervaloSusPuntosYLaRectaDeT) {
         std::vector<std::array<int, 3>> pixeles;  // x, y, colour exactly
     } casos[] = {
         // The direction: the whole of t lit, on the segment and on the line.
-        {1, {{80, 105, rojo}, {320, 145, rojo}}, {{101, 240, rojo}, {355, 240, rojo}, {100, 234, blanco}, {356, 246, blanco}}},
+        {1, {{80, 105, rojo}, {320, 145, rojo}}, {{101, 232, rojo}, {355, 232, rojo}, {100, 226, blanco}, {356, 238, blanco}}},
         // The left edge: t-entrada at 1/6; P(r) = (100, 108.3) filled.
         {2, {{80, 105, apagado}, {200, 125, rojo}, {320, 145, rojo}},
-         {{100, 108, blanco}, {102, 110, blanco}, {xe - 2, 240, tinta}, {xe + 1, 240, rojo}, {xe, 234, blanco}}},
+         {{100, 108, blanco}, {102, 110, blanco}, {xe - 2, 232, tinta}, {xe + 1, 232, rojo}, {xe, 226, blanco}}},
         // The right edge: t-salida at 5/6; P(r) = (300, 141.7) filled, the left one hollow.
         {3, {{80, 105, apagado}, {200, 125, rojo}, {320, 145, apagado}},
-         {{300, 141, blanco}, {98, 106, blanco}, {xs - 1, 240, rojo}, {xs + 2, 240, tinta}, {xs, 246, blanco}}},
+         {{300, 141, blanco}, {98, 106, blanco}, {xs - 1, 232, rojo}, {xs + 2, 232, tinta}, {xs, 238, blanco}}},
         // The ends: both filled where they are.
-        {7, {{200, 125, rojo}, {320, 145, apagado}}, {{100, 108, blanco}, {300, 141, blanco}, {xe + 1, 240, rojo}}},
+        {7, {{200, 125, rojo}, {320, 145, apagado}}, {{100, 108, blanco}, {300, 141, blanco}, {xe + 1, 232, rojo}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.paso);
