@@ -9,6 +9,12 @@
 #include "exercises/practica.h"
 #include "geometry/liang.h"
 
+// An exact value as the panel writes it: rounded once to float; beyond the floats'
+// range (dx of ends 3.4e38 apart, a ratio over a tiny p) its double, never an
+// infinity that it is not.
+double numeroLiang(const racional::Racional& r);
+ValorPaso valorLiang(const racional::Racional& r, bool corto = false);
+
 // ------------------------------------------------------------------ the steps
 // Step 0 is the segment as entered, P(t); step 1 the direction and [0, 1]; then one
 // step per edge taken; then the test t-entrada <= t-salida (unless an edge rejected

@@ -92,9 +92,9 @@ void rectaT(const Ventana& w, const Racional& tE, const Racional& tS, bool recha
     vline(b, xe, y0 - m, y0, GUI_color(BLANCO));
     vline(b, xs, y0, y0 + m, GUI_color(BLANCO));
     char texto[64];
-    std::snprintf(texto, sizeof texto, "%s = %s", "t-entrada"_tr, valorPaso(GEO_redondeaFloat(tE), true).t);
+    std::snprintf(texto, sizeof texto, "%s = %s", "t-entrada"_tr, valorLiang(tE, true).t);
     GUI_texto(x0, y0 - m - SEPARACION_ROTULO_T - ALTO_CARACTER, tinta, fuente, texto, b);
-    std::snprintf(texto, sizeof texto, "%s = %s", "t-salida"_tr, valorPaso(GEO_redondeaFloat(tS), true).t);
+    std::snprintf(texto, sizeof texto, "%s = %s", "t-salida"_tr, valorLiang(tS, true).t);
     GUI_texto(x0, y0 + m + SEPARACION_ROTULO_T, tinta, fuente, texto, b);
 }
 

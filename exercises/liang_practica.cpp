@@ -1,6 +1,7 @@
 // Liang-Barsky's practice: its questions, right answers and reasons from the trace
 // its steps are drawn from; every number typed is graded against the exact key,
 // written with the float inputs.
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -21,7 +22,7 @@ void escribe(char (&destino)[N], const char* formato, ...) {
     va_end(a);
 }
 
-ValorPaso c(const Racional& r) { return valorPaso(GEO_redondeaFloat(r), true); }
+ValorPaso c(const Racional& r) { return valorLiang(r, true); }
 ValorPaso c(double v) { return valorPaso(v, true); }
 
 // The choices' values: the decision's are the codes the results file has for
@@ -77,13 +78,14 @@ void preguntasBorde(Practica& p, const Segmento& e, const TrazaLiangBarsky& t, i
     const BordeLiang& b = t.bordes[i];
     const int paso = 2 + i;
     const TextoPaso texto = textoPasoLiangBarsky(e, t, paso);
-    if (b.conRazon) {
+    // A ratio beyond the floats' range cannot be typed: it is not asked for.
+    if (b.conRazon && std::isfinite(GEO_redondeaFloat(b.r))) {
         Pregunta& r = nueva(p, TipoPregunta::razon, paso, e);
         escribe(r.enunciado, "Borde %s: p = %s, q = %s. ¿Cuánto vale r = q / p? Escríbelo e Intro."_tr,
                 nombreBit(b.borde), c(b.p).t, c(b.q).t);
         escribe(r.clave, "borde %s: r"_tr, nombreBit(b.borde));
         r.exacta[0] = razonExacta(b.borde, e, t.ventana);
-        r.correcta.x = racional::aproximado(b.r);
+        r.correcta.x = numeroLiang(b.r);
         escribe(r.razon, "%s", parrafoQueEmpieza(texto, "r = ").c_str());
     }
     Pregunta& f = nueva(p, TipoPregunta::efecto, paso, e);

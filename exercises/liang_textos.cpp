@@ -1,6 +1,7 @@
 // The words of Liang-Barsky's steps and of the comparison with Cohen-Sutherland:
 // every number the exact one rounded once to float, written as the panel writes
 // its values.
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -27,8 +28,8 @@ TextoPaso titulado(const char* titulo) {
 
 ValorPaso v(double x) { return valorPaso(x); }
 ValorPaso c(double x) { return valorPaso(x, true); }
-ValorPaso v(const Racional& r) { return valorPaso(GEO_redondeaFloat(r)); }
-ValorPaso c(const Racional& r) { return valorPaso(GEO_redondeaFloat(r), true); }
+ValorPaso v(const Racional& r) { return valorLiang(r); }
+ValorPaso c(const Racional& r) { return valorLiang(r, true); }
 
 // An edge's line, its p and q as formulas, and the coordinates q is the difference of.
 struct FormulaBorde {
@@ -138,6 +139,13 @@ void extremos(TextoPaso& t, const TrazaLiangBarsky& tr) {
 }
 
 }  // namespace
+
+double numeroLiang(const Racional& r) {
+    const float f = GEO_redondeaFloat(r);
+    return std::isinf(f) ? racional::aproximado(r) : f;
+}
+
+ValorPaso valorLiang(const Racional& r, bool corto) { return valorPaso(numeroLiang(r), corto); }
 
 int pasosLiangBarsky(const TrazaLiangBarsky& t) {
     if (t.n == 0) return 2;

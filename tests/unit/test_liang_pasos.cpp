@@ -94,6 +94,48 @@ TEST(PasosLiangBarsky, UnRechazoEnSeguidaTerminaEnSuBordeYSinNumerosNoHayBordes)
               (Lineas{"Paso 1 de 1", "Una coordenada no es un número finito (infinito o NaN): no se recorta."_437}));
 }
 
+// The panels keep a word whole up to 19 characters: no word of any step, of the
+// comparison or of a question is longer, values at the floats' ends included.
+TEST(PasosLiangBarsky, NingunaPalabraSeCorta) {
+    const auto larga = [](const char* t) {
+        std::string w;
+        for (const char* c = t;; ++c) {
+            if (*c != ' ' && *c != 0) {
+                w += *c;
+                continue;
+            }
+            if (w.size() > 19) return w;
+            w.clear();
+            if (*c == 0) return std::string();
+        }
+    };
+    const float M = 3.4e38f;
+    for (const Segmento e : {Segmento{50, 100, 350, 150}, Segmento{-M, 100.1f, M, 150.3f}, Segmento{-M, -M, M, M},
+                             Segmento{0, 0, 110, -60}, Segmento{100.25f, 1e-30f, 299.75f, 3e9f}}) {
+        const TrazaLiangBarsky t = traza(e);
+        std::vector<std::string> textos;
+        for (int k = 0; k < pasosLiangBarsky(t); ++k) {
+            const TextoPaso p = textoPasoLiangBarsky(e, t, k);
+            for (int i = 0; i < p.n; ++i) textos.emplace_back(p.parrafos[i]);
+        }
+        const TextoPaso c = textoComparacionLiang(t);
+        for (int i = 0; i < c.n; ++i) textos.emplace_back(c.parrafos[i]);
+        const Practica p = practicaLiangBarsky(e, t);
+        for (int i = 0; i < p.n; ++i) textos.insert(textos.end(), {p.preguntas[i].enunciado, p.preguntas[i].razon});
+        for (const std::string& x : textos) EXPECT_EQ(larga(x.c_str()), "") << x;
+    }
+}
+
+// dx of ends 3.4e38 apart is beyond the floats: the panel writes its value, not an
+// infinity; its ratios are no answer one could type, and are not asked for.
+TEST(PasosLiangBarsky, MasAllaDeLosFloatsSuValorYNoInfinito) {
+    const float M = 3.4e38f;
+    const Segmento e{-M, 100, M, 150};
+    const TrazaLiangBarsky t = traza(e);
+    EXPECT_EQ(std::string(textoPasoLiangBarsky(e, t, 1).parrafos[0]),
+              "Dirección: dx = x2 - x1 = 3.4e+38 - -3.4e+38 = 6.80000e+38; dy = y2 - y1 = 150 - 100 = 50.00000."_437);
+}
+
 // The steps light: the direction and the interval's start; per edge the loop down
 // to the test its p's sign makes (the parallel test for p = 0); the final test;
 // the ends.
