@@ -65,6 +65,11 @@ Practica practicaLiangBarsky(const Segmento& entrada, const TrazaLiangBarsky& t)
 // intersections each computed and the ends each found.
 TextoPaso textoComparacionCohen(const TrazaRecorte& t);
 TextoPaso textoComparacionLiang(const TrazaLiangBarsky& t);
+// The canvas under them: the segment as entered dim red, the part Liang-Barsky
+// keeps red, the window; Cohen-Sutherland's ends in wide hollow squares, Liang-
+// Barsky's in small filled ones (one inside the other where both found the same).
+void dibujaLienzoComparacion(const Segmento& entrada, const TrazaRecorte& cs, const TrazaLiangBarsky& lb,
+                             BITMAP* destino);
 // The two panels side by side at the top of the view (screen coordinates), Cohen-
 // Sutherland's on the left; returns the rectangle both take.
 inline constexpr int MARGEN_COMPARACION = 4;

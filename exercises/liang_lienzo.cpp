@@ -16,6 +16,7 @@ using racional::Racional;
 namespace {
 
 constexpr int MEDIO_LADO_MARCA = 2;
+constexpr int MEDIO_LADO_MARCA_ANCHA = 4;  // around the other algorithm's end, in the comparison
 constexpr int TRAMO_PUNTOS = 2;          // dotted lines: 2 pixels drawn, 2 left
 constexpr int HUECO_RECTA = 12;          // the "0" and "1" beside the line's ends
 constexpr int SEPARACION_ROTULO_T = 2;   // between the interval's marks and their labels
@@ -33,8 +34,8 @@ void punteadas(const Ventana& w, BITMAP* b) {
     }
 }
 
-void marca(BITMAP* b, double x, double y, bool llena) {
-    const int px = pixel(x), py = pixel(y), m = MEDIO_LADO_MARCA;
+void marca(BITMAP* b, double x, double y, bool llena, int m = MEDIO_LADO_MARCA) {
+    const int px = pixel(x), py = pixel(y);
     if (llena) rectfill(b, px - m, py - m, px + m, py + m, GUI_color(BLANCO));
     else rect(b, px - m, py - m, px + m, py + m, GUI_color(BLANCO));
 }
@@ -148,4 +149,21 @@ void dibujaPasoLiangBarsky(const Segmento&, const TrazaLiangBarsky& t, int k, co
 void dibujaPreguntaLiangBarsky(const Segmento&, const TrazaLiangBarsky& t, int k, const Fuente* fuente,
                                BITMAP* b) {
     paso(t, k, fuente, true, b);
+}
+
+void dibujaLienzoComparacion(const Segmento& e, const TrazaRecorte& cs, const TrazaLiangBarsky& lb, BITMAP* b) {
+    const Ventana& w = lb.ventana;
+    trazaLinea(b, e.x1, e.y1, e.x2, e.y2, GUI_color(ROJO_APAGADO));
+    const Segmento& l = lb.recortado;
+    if (lb.fin == FinRecorte::aceptado) trazaLinea(b, l.x1, l.y1, l.x2, l.y2, GUI_color(ROJO));
+    trazaRectangulo(b, w.xMin, w.yMin, w.xMax, w.yMax, GUI_color(VERDE));
+    if (cs.fin == FinRecorte::aceptado && cs.n > 0) {
+        const Segmento& c = cs.pasos[cs.n - 1].actual;
+        marca(b, c.x1, c.y1, false, MEDIO_LADO_MARCA_ANCHA);
+        marca(b, c.x2, c.y2, false, MEDIO_LADO_MARCA_ANCHA);
+    }
+    if (lb.fin == FinRecorte::aceptado) {
+        marca(b, l.x1, l.y1, true);
+        marca(b, l.x2, l.y2, true);
+    }
 }

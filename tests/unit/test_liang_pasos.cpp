@@ -254,6 +254,33 @@ TEST_F(LienzoLiang, BajoUnaPreguntaSoloElSegmentoComoSeIntrodujo) {
     }
 }
 
+// The comparison's canvas: where both found the same end, Cohen-Sutherland's wide
+// hollow square round Liang-Barsky's filled one; where they differ (ends 3.4e38
+// away on the diagonal), each its own.
+TEST_F(LienzoLiang, LaComparacionMarcaLosExtremosDeCadaUno) {
+    const int blanco = indice(BLANCO), rojo = indice(ROJO), apagado = indice(ROJO_APAGADO);
+    const auto compara = [&](Segmento e) {
+        Segmento a = e;
+        TrazaRecorte cs;
+        GEO_recortaSegmento(a.x1, a.y1, a.x2, a.y2, VENTANA, &cs);
+        redibujaLienzo(vista);
+        dibujaLienzoComparacion(e, cs, traza(e), vista.lienzo);
+    };
+    compara({50, 100, 350, 150});
+    EXPECT_EQ(en(100, 108), blanco);  // Liang-Barsky's E1, filled
+    EXPECT_EQ(en(96, 104), blanco);   // Cohen-Sutherland's, round it
+    EXPECT_NE(en(97, 105), blanco);
+    EXPECT_EQ(en(304, 145), blanco);
+    EXPECT_TRUE(cerca(200, 125, rojo));
+    EXPECT_TRUE(cerca(80, 105, apagado));
+    const float M = 3.4e38f;
+    compara({-M, -M, M, M});
+    EXPECT_EQ(en(100, 100), blanco);  // Liang-Barsky: (100, 100)-(200, 200)
+    EXPECT_EQ(en(200, 200), blanco);
+    EXPECT_EQ(en(146, 46), blanco);   // Cohen-Sutherland: from (150, 50)
+    EXPECT_NE(en(96, 96), blanco);
+}
+
 // ------------------------------------------------------------------ the screens whole
 
 int sinBlancos(const char* t) {
