@@ -67,6 +67,16 @@ ClaveExacta coordenadaExacta(ClaveExacta r, float a1, float a2) {
     return r;
 }
 
+// The edge's line, as the steps write it.
+const char* lineaBorde(int borde) {
+    switch (borde) {
+        case IZQUIERDA: return "x = xMin";
+        case DERECHA: return "x = xMax";
+        case ARRIBA: return "y = yMin";
+        default: return "y = yMax";
+    }
+}
+
 std::string parrafoQueEmpieza(const TextoPaso& t, const char* inicio) {
     const std::string i = inicio;
     for (int k = 0; k < t.n; ++k)
@@ -81,16 +91,16 @@ void preguntasBorde(Practica& p, const Segmento& e, const TrazaLiangBarsky& t, i
     // A ratio beyond the floats' range cannot be typed: it is not asked for.
     if (b.conRazon && std::isfinite(GEO_redondeaFloat(b.r))) {
         Pregunta& r = nueva(p, TipoPregunta::razon, paso, e);
-        escribe(r.enunciado, "Borde %s: p = %s, q = %s. ¿Cuánto vale r = q / p? Escríbelo e Intro."_tr,
-                nombreBit(b.borde), c(b.p).t, c(b.q).t);
+        escribe(r.enunciado, "Borde %s (%s): p = %s, q = %s. ¿Cuánto vale r = q / p? Escríbelo e Intro."_tr,
+                lineaBorde(b.borde), nombreBit(b.borde), c(b.p).t, c(b.q).t);
         escribe(r.clave, "borde %s: r"_tr, nombreBit(b.borde));
         r.exacta[0] = razonExacta(b.borde, e, t.ventana);
         r.correcta.x = numeroLiang(b.r);
         escribe(r.razon, "%s", parrafoQueEmpieza(texto, "r = ").c_str());
     }
     Pregunta& f = nueva(p, TipoPregunta::efecto, paso, e);
-    escribe(f.enunciado, "Borde %s: p = %s, q = %s. ¿Qué hace con el intervalo [t-entrada, t-salida]?"_tr,
-            nombreBit(b.borde), c(b.p).t, c(b.q).t);
+    escribe(f.enunciado, "Borde %s (%s): p = %s, q = %s. ¿Qué hace con el intervalo [t-entrada, t-salida]?"_tr,
+            lineaBorde(b.borde), nombreBit(b.borde), c(b.p).t, c(b.q).t);
     escribe(f.clave, "borde %s: efecto"_tr, nombreBit(b.borde));
     ponOpciones(f, EFECTOS);
     f.correcta.opcion = static_cast<int>(b.efecto);

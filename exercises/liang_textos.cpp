@@ -181,7 +181,7 @@ TextoPaso textoPasoLiangBarsky(const Segmento& e, const TrazaLiangBarsky& tr, in
         case EtapaLiang::direccion:
             parrafo(t, "Dirección: dx = x2 - x1 = %s - %s = %s; dy = y2 - y1 = %s - %s = %s."_tr, c(e.x2).t,
                     c(e.x1).t, v(tr.dx).t, c(e.y2).t, c(e.y1).t, v(tr.dy).t);
-            parrafo(t, "El intervalo empieza entero: [t-entrada, t-salida] = [0, 1], en la recta de t bajo la ventana."_tr);
+            parrafo(t, "El intervalo empieza entero: [t-entrada, t-salida] = [0, 1], en la recta de t junto a la ventana."_tr);
             parrafo(t, "Cada borde da p y q, y r = q / p, el t en que la recta lo cruza."_tr);
             parrafo(t, "p < 0: por ahí entra, y r puede subir t-entrada; p > 0: por ahí sale, y r puede bajar t-salida; p = 0: es paralelo, y si q < 0 queda fuera entero."_tr);
             break;
@@ -220,8 +220,9 @@ TextoPaso textoComparacionCohen(const TrazaRecorte& tr) {
     for (int i = 0; i < tr.n && t.n < MAX_PARRAFOS - 2; ++i) {
         const PasoRecorte& p = tr.pasos[i];
         if (p.borde)
-            parrafo(t, "%d: %s %s, E%d por %s a (%s, %s)."_tr, i + 1, codigoBinario(p.c1).t, codigoBinario(p.c2).t,
-                    p.extremo, nombreBit(p.borde), c(p.x).t, c(p.y).t);
+            parrafo(t, "%d: %s %s: E%d al borde %s = %s, (%s, %s)."_tr, i + 1, codigoBinario(p.c1).t,
+                    codigoBinario(p.c2).t, p.extremo, p.borde & (IZQUIERDA | DERECHA) ? "x" : "y",
+                    c(p.borde & (IZQUIERDA | DERECHA) ? p.x : p.y).t, c(p.x).t, c(p.y).t);
         else
             parrafo(t, "%d: %s %s, %s.", i + 1, codigoBinario(p.c1).t, codigoBinario(p.c2).t,
                     tr.fin == FinRecorte::aceptado ? "se acepta"_tr : "se rechaza"_tr);

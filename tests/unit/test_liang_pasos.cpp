@@ -50,7 +50,7 @@ TEST(PasosLiangBarsky, CadaLineaDeUnCasoTrabajado) {
          "Liang-Barsky recorre el segmento como P(t) = E1 + t · (E2 - E1): t = 0 en E1, t = 1 en E2. Busca el tramo de t que queda dentro de la ventana."_437,
          "E1 = (50.00000, 100.00000), E2 = (350.00000, 150.00000)"},
         {"Paso 1 de 7", "Dirección: dx = x2 - x1 = 350 - 50 = 300.00000; dy = y2 - y1 = 150 - 100 = 50.00000."_437,
-         "El intervalo empieza entero: [t-entrada, t-salida] = [0, 1], en la recta de t bajo la ventana."_437,
+         "El intervalo empieza entero: [t-entrada, t-salida] = [0, 1], en la recta de t junto a la ventana."_437,
          "Cada borde da p y q, y r = q / p, el t en que la recta lo cruza."_437,
          "p < 0: por ahí entra, y r puede subir t-entrada; p > 0: por ahí sale, y r puede bajar t-salida; p = 0: es paralelo, y si q < 0 queda fuera entero."_437},
         // 1/6 and 5/6 rounded once to float, with the digits that tell them apart.
@@ -436,8 +436,8 @@ TEST(ComparacionRecorte, LineasDeAmbos) {
     TrazaRecorte cs;
     GEO_recortaSegmento(a.x1, a.y1, a.x2, a.y2, VENTANA, &cs);
     EXPECT_EQ(lineas(textoComparacionCohen(cs)),
-              (Lineas{"Cohen-Sutherland", "1: 1000 0100, E1 por izquierda a (100, 108.333336).",
-                      "2: 0000 0100, E2 por derecha a (300, 141.66667).", "3: 0000 0000, se acepta.",
+              (Lineas{"Cohen-Sutherland", "1: 1000 0100: E1 al borde x = 100, (100, 108.333336).",
+                      "2: 0000 0100: E2 al borde x = 300, (300, 141.66667).", "3: 0000 0000, se acepta.",
                       "Cortes calculados: 2.", "Extremos: (100.00000, 108.333336) y (300.00000, 141.66667)."}));
     EXPECT_EQ(lineas(textoComparacionLiang(traza(e))),
               (Lineas{"Liang-Barsky", "dx = 300, dy = 50.", "izquierda: r = 0.16666667, sube t-entrada.",
