@@ -31,6 +31,8 @@ constexpr double SIN_MEDIOS = 16777216.0;
 // The choices' codes in the results file, by their values above.
 const char* const CODIGOS_DECISION[] = {"aceptar", "rechazar", "recortar"};
 const char* const CODIGOS_ELECCION[] = {"sx", "sy", "cada_eje"};
+// By EfectoBorde's order.
+const char* const CODIGOS_EFECTO[] = {"sube_entrada", "baja_salida", "nada", "rechaza"};
 const struct {
     int bit;
     const char* codigo;
@@ -48,6 +50,8 @@ const char* convencionDe(TipoPregunta t) {
             return "Vale cualquier borde cuyo bit esté en el código; el programa corta por el primero en el orden 8 4 2 1."_tr;
         case TipoPregunta::punto:
             return "Cada coordenada vale a 0.5 o menos de la exacta; se puede escribir una fracción, como 2/5."_tr;
+        case TipoPregunta::razon:
+            return "r vale a 0.005 o menos de la exacta (por cada unidad, si pasa de 1); se puede escribir una fracción, como 2/5."_tr;
         case TipoPregunta::factor:
             return "Un factor vale a 0.005 o menos del exacto (por cada unidad, si pasa de 1); se puede escribir una fracción, como 2/5."_tr;
         default:
@@ -58,7 +62,7 @@ const char* convencionDe(TipoPregunta t) {
 }  // namespace
 
 void preguntas::ponConvenciones(Practica& p) {
-    bool dicha[static_cast<int>(TipoPregunta::eleccion) + 1] = {};
+    bool dicha[static_cast<int>(TipoPregunta::efecto) + 1] = {};
     for (int i = 0; i < p.n; ++i) {
         Pregunta& q = p.preguntas[i];
         bool& ya = dicha[static_cast<int>(q.tipo)];
@@ -235,6 +239,8 @@ const char* codigoPregunta(TipoPregunta t) {
         case TipoPregunta::punto: return "punto";
         case TipoPregunta::factor: return "factor";
         case TipoPregunta::eleccion: return "eleccion";
+        case TipoPregunta::razon: return "razon";
+        case TipoPregunta::efecto: return "efecto";
     }
     return "";
 }
@@ -251,6 +257,8 @@ const char* codigoOpcion(TipoPregunta t, int valor) {
             for (const auto& b : CODIGOS_BORDE)
                 if (b.bit == valor) return b.codigo;
             return "";
+        case TipoPregunta::efecto:
+            return valor >= 0 && valor < 4 ? CODIGOS_EFECTO[valor] : "";
         default:
             return "";
     }
@@ -262,6 +270,7 @@ bool acierta(const Pregunta& p, const Respuesta& r) {
         case TipoPregunta::punto:
             return coordenadaCerca(r, 0, p.exacta[0]) && coordenadaCerca(r, 1, p.exacta[1]);
         case TipoPregunta::factor:
+        case TipoPregunta::razon:
             return factorCerca(r, p.exacta[0]);
         default:
             return r.opcion == p.correcta.opcion || (p.otraCorrecta >= 0 && r.opcion == p.otraCorrecta);
@@ -389,6 +398,7 @@ std::string textoRespuesta(const Pregunta& p, const Respuesta& r) {
             escribe(t, "(%s, %s)", c(r.x).t, c(r.y).t);
             return t;
         case TipoPregunta::factor:
+        case TipoPregunta::razon:
             return c(r.x).t;
         default:
             for (int i = 0; i < p.numOpciones; ++i)

@@ -16,6 +16,8 @@ enum class TipoPregunta {
     punto,     // the new end, or a corner's image: x and y typed, within half a unit
     factor,    // a scale factor typed, within half a hundredth (of the factor, beyond 1)
     eleccion,  // the factors the mode uses
+    razon,     // Liang-Barsky's r = q / p, typed, within half a hundredth (of r, beyond 1)
+    efecto,    // what an edge does to Liang-Barsky's interval
 };
 
 // The fixed codes, the same in every language, that the results file names a

@@ -18,7 +18,7 @@ windows=(g++-mingw-w64-x86-64 libz-mingw-w64-dev nsis)
 web=(emscripten binaryen terser)
 pruebas=(
   clang libclang-rt-14-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libgmp-dev
   xvfb libx11-dev libxtst-dev x11-utils xdotool desktop-file-utils openbox weston
   lintian appstream
   libreoffice-calc-nogui
