@@ -54,6 +54,8 @@ ValorPaso c(double v) { return valorPaso(v, true); }
 // The choices' codes in the results file, by their values above.
 const char* const CODIGOS_DECISION[] = {"aceptar", "rechazar", "recortar"};
 const char* const CODIGOS_ELECCION[] = {"sx", "sy", "cada_eje"};
+// By CasoArista's order.
+const char* const CODIGOS_CASO[] = {"dentro_dentro", "dentro_fuera", "fuera_fuera", "fuera_dentro"};
 const struct {
     int bit;
     const char* codigo;
@@ -269,13 +271,17 @@ const char* convencionDe(TipoPregunta t) {
             return "Cada coordenada vale a 0.5 o menos de la exacta; se puede escribir una fracción, como 2/5."_tr;
         case TipoPregunta::factor:
             return "Un factor vale a 0.005 o menos del exacto (por cada unidad, si pasa de 1); se puede escribir una fracción, como 2/5."_tr;
+        case TipoPregunta::caso:
+            return "Dentro quiere decir del lado de la ventana o sobre el mismo borde."_tr;
+        case TipoPregunta::cuenta:
+            return "Se cuentan todos los vértices de la lista, también los repetidos y los que quedan sobre el borde."_tr;
         default:
             return "";
     }
 }
 
 void ponConvenciones(Practica& p) {
-    bool dicha[static_cast<int>(TipoPregunta::eleccion) + 1] = {};
+    bool dicha[static_cast<int>(TipoPregunta::cuenta) + 1] = {};
     for (int i = 0; i < p.n; ++i) {
         Pregunta& q = p.preguntas[i];
         bool& ya = dicha[static_cast<int>(q.tipo)];
@@ -416,6 +422,8 @@ const char* codigoPregunta(TipoPregunta t) {
         case TipoPregunta::punto: return "punto";
         case TipoPregunta::factor: return "factor";
         case TipoPregunta::eleccion: return "eleccion";
+        case TipoPregunta::caso: return "caso";
+        case TipoPregunta::cuenta: return "cuenta";
     }
     return "";
 }
@@ -428,6 +436,8 @@ const char* codigoOpcion(TipoPregunta t, int valor) {
             return valor >= SX && valor <= CADA_EJE ? CODIGOS_ELECCION[valor] : "";
         case TipoPregunta::extremo:
             return valor == 1 ? "e1" : valor == 2 ? "e2" : "";
+        case TipoPregunta::caso:
+            return valor >= 0 && valor < 4 ? CODIGOS_CASO[valor] : "";
         case TipoPregunta::borde:
             for (const auto& b : CODIGOS_BORDE)
                 if (b.bit == valor) return b.codigo;
@@ -436,6 +446,8 @@ const char* codigoOpcion(TipoPregunta t, int valor) {
             return "";
     }
 }
+
+void ponConvencionesPractica(Practica& p) { ponConvenciones(p); }
 
 Practica practicaRecorte(const Segmento& e, const TrazaRecorte& t) {
     Practica p{};
@@ -478,6 +490,8 @@ bool acierta(const Pregunta& p, const Respuesta& r) {
             return coordenadaCerca(r, 0, p.exacta[0]) && coordenadaCerca(r, 1, p.exacta[1]);
         case TipoPregunta::factor:
             return factorCerca(r, p.exacta[0]);
+        case TipoPregunta::cuenta:
+            return racional::compara(exactoDe(r, 0, r.x), racional::deEntero(p.correcta.opcion)) == 0;
         default:
             return r.opcion == p.correcta.opcion || (p.otraCorrecta >= 0 && r.opcion == p.otraCorrecta);
     }
@@ -604,6 +618,7 @@ std::string textoRespuesta(const Pregunta& p, const Respuesta& r) {
             escribe(t, "(%s, %s)", c(r.x).t, c(r.y).t);
             return t;
         case TipoPregunta::factor:
+        case TipoPregunta::cuenta:
             return c(r.x).t;
         default:
             for (int i = 0; i < p.numOpciones; ++i)

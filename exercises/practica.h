@@ -16,6 +16,8 @@ enum class TipoPregunta {
     punto,     // the new end, or a corner's image: x and y typed, within half a unit
     factor,    // a scale factor typed, within half a hundredth (of the factor, beyond 1)
     eleccion,  // the factors the mode uses
+    caso,      // a polygon edge's case against a stage's line: a choice of four
+    cuenta,    // how many vertices a list has: a whole number typed, exactly
 };
 
 // The fixed codes, the same in every language, that the results file names a
@@ -115,6 +117,9 @@ struct ContextoPractica {
 // from the exact mapping the picture is drawn with).
 Practica practicaRecorte(const Segmento& entrada, const TrazaRecorte& t);
 Practica practicaVision(const TrazaVision& t);
+// What the answers of each kind go by, put in the first question of its kind (an
+// exercise of its own builds its questions and then calls this).
+void ponConvencionesPractica(Practica& p);
 
 // Whether r answers p right: a choice the algorithm allows, a code exactly, a
 // number by its exact value against the exact key (a point's coordinate within 0.5;

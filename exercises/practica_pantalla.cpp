@@ -238,6 +238,7 @@ Respuesta pideRespuesta(const Sesion& s, const Pregunta& q, int x, int y) {
         case TipoPregunta::codigo:
             return leeCodigo(campo(s, x, fila, "Bits: "_tr, CIFRAS_CODIGO).texto);
         case TipoPregunta::factor:
+        case TipoPregunta::cuenta:
             return leeNumero(campo(s, x, fila, "Valor: "_tr, CIFRAS_NUMERO).texto);
         case TipoPregunta::punto: {
             const Cadena cx = campo(s, x, fila, "x = ", CIFRAS_NUMERO);

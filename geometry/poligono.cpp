@@ -307,14 +307,14 @@ std::vector<VerticePoligono> GEO_resultadoPoligono(const TrazaPoligono& t) {
     return t.etapa[ETAPAS_POLIGONO - 1].salida;
 }
 
-std::string GEO_motivoPoligono(const TrazaPoligono& t, const Traductor* traductor) {
-    const Traductor& tr = traductor ? *traductor : ESPANOL;
-    switch (t.fin) {
+std::string GEO_motivoPoligono(const TrazaPoligono& traza, const Traductor* traductor) {
+    const Traductor& t = traductor ? *traductor : ESPANOL;
+    switch (traza.fin) {
         case FinPoligono::recortado: return "";
-        case FinPoligono::rehusado: return tr.texto("la ventana tiene una coordenada no válida (NaN)");
-        case FinPoligono::pocosPuntos: return tr.texto("un polígono necesita al menos 3 puntos");
+        case FinPoligono::rehusado: return t.texto("la ventana tiene una coordenada no válida (NaN)");
+        case FinPoligono::pocosPuntos: return t.texto("un polígono necesita al menos 3 puntos");
         case FinPoligono::demasiados:
-            return formatea(tr.texto("una lista pasaría de %d vértices"), MAX_VERTICES_LISTA);
+            return formatea(t.texto("una lista pasaría de %d vértices"), MAX_VERTICES_LISTA);
     }
     return "";
 }
