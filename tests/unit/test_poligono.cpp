@@ -9,10 +9,13 @@
 #include <cmath>
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "geometry/poligono.h"
+#include "sistema_prueba.h"
 
 namespace {
 
@@ -250,11 +253,27 @@ TEST(Poligono, LoQueNoSeRecorta) {
     EXPECT_EQ(GEO_resultadoPoligono(abierta).size(), 4u);
 }
 
-TEST(Poligono, MenosDeTresPuntos) {
-    CargaPoligono c{};
-    c.carga.dibujo.n = 2;
-    c.pocosPuntos = true;
-    EXPECT_EQ(GEO_motivoFalloPoligono(c), "tiene 2 puntos: un polígono necesita al menos 3");
+// A polygon file is a drawing file: its loader's faults, and fewer than three
+// points said as such. The shipped polygons are polygons.
+TEST(Poligono, ElArchivoDelPoligono) {
+    const std::filesystem::path carpeta = prueba::carpetaNueva("prac5-poligono-");
+    const auto escribe = [&](const char* nombre, const char* texto) {
+        std::ofstream(carpeta / nombre) << texto;
+        return (carpeta / nombre).string();
+    };
+    const CargaPoligono dos = GEO_cargaPoligonoUtf8(escribe("dos.txt", "2\n1 1\n5 5\n"));
+    EXPECT_TRUE(dos.pocosPuntos);
+    EXPECT_EQ(GEO_motivoFalloPoligono(dos), "tiene 2 puntos: un polígono necesita al menos 3");
+    const CargaPoligono roto = GEO_cargaPoligonoUtf8(escribe("roto.txt", "3\n1 1\n5 x\n"));
+    EXPECT_FALSE(roto.pocosPuntos);
+    EXPECT_EQ(GEO_motivoFalloPoligono(roto), "la línea 3 tiene algo que no es un número entero");
+    const CargaPoligono tres = GEO_cargaPoligonoUtf8(escribe("tres.txt", "3 1 1 5 1 5 9"));
+    EXPECT_EQ(GEO_motivoFalloPoligono(tres), "");
+    std::filesystem::remove_all(carpeta);
+    for (const char* nombre : {"poligono_convexo.txt", "poligono_concavo.txt", "poligono_esquina.txt"}) {
+        const CargaPoligono c = GEO_cargaPoligonoUtf8(std::string(PRAC5_DIBUJOS) + "/" + nombre);
+        EXPECT_EQ(GEO_motivoFalloPoligono(c), "") << nombre;
+    }
 }
 
 // ------------------------------------------------------------------ rounding once
