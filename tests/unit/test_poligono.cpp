@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,38 @@ TEST(Poligono, CadaEtapaComoLaReferencia) {
         int degeneradas = 0;
         for (bool d : ultima.degenerada) degeneradas += d;
         EXPECT_EQ(degeneradas, c.degeneradas);
+    }
+}
+
+// Random polygons of small integers about the window, some of their points on its
+// lines: every stage as the reference has it, and no list past the bound a stage
+// keeps (half its input more).
+TEST(Poligono, AlAzarComoLaReferencia) {
+    std::mt19937 g(37u);
+    std::uniform_int_distribution<int> coord(-40, 140), cuantos(3, 12);
+    const Ventana w{0, 0, 100, 80};
+    const float bordes[] = {w.xMin, w.xMax, w.yMax, w.yMin};
+    for (int caso = 0; caso < 300; ++caso) {
+        std::vector<std::int32_t> x, y;
+        std::vector<PQ> ref;
+        for (int i = 0, n = cuantos(g); i < n; ++i) {
+            x.push_back(coord(g) / 10 * 10), y.push_back(coord(g));  // x often on x = 0 or 100
+            ref.push_back({hazQ(x.back(), 1), hazQ(y.back(), 1)});
+        }
+        SCOPED_TRACE(caso);
+        const TrazaPoligono t = GEO_recortaPoligono(x.data(), y.data(), static_cast<int>(x.size()), w);
+        ASSERT_EQ(t.fin, FinPoligono::recortado);
+        for (int k = 0; k < ETAPAS_POLIGONO; ++k) {
+            const EtapaPoligono& e = t.etapa[k];
+            ref = etapaReferencia(ref, k, deFloat(bordes[k]));
+            ASSERT_EQ(e.salida.size(), ref.size()) << "etapa " << k;
+            EXPECT_LE(2 * e.salida.size(), 3 * e.entrada.size());
+            for (std::size_t i = 0; i < ref.size(); ++i) {
+                ASSERT_TRUE(ref[i].x.ok && ref[i].y.ok);
+                EXPECT_EQ(e.salida[i].x, flotante(ref[i].x));
+                EXPECT_EQ(e.salida[i].y, flotante(ref[i].y));
+            }
+        }
     }
 }
 
