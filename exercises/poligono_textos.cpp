@@ -50,8 +50,11 @@ void lista(TextoPaso& t, const char* rotulo, const std::vector<VerticePoligono>&
     for (int i = 0; i < n; ++i) {
         const TextoPunto q = punto(v[i]);
         std::snprintf(resto, sizeof resto, " y %d más"_tr, n - i);
-        const int cabe = LARGO_PARRAFO - 1 - largo - static_cast<int>(std::strlen(resto));
-        if (static_cast<int>(std::strlen(q.t)) + 1 > cabe && i + 1 < n) {
+        // Room for this vertex and, unless it is the last, for saying how many follow
+        // it: the room kept at each vertex holds the count when the next one does not fit.
+        const int reserva = i + 1 < n ? static_cast<int>(std::strlen(resto)) : 0;
+        const int cabe = LARGO_PARRAFO - 1 - largo - reserva;
+        if (static_cast<int>(std::strlen(q.t)) + 1 > cabe) {
             std::snprintf(p + largo, LARGO_PARRAFO - largo, "%s", resto);
             return;
         }
