@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/pantalla.h"
 #include "exercises/poligono.h"
 #include "sin_pantalla.h"
 
@@ -210,6 +211,46 @@ TEST_F(LienzoPoligono, ElResultadoEnRojoSobreLaVentana) {
     dibujaResultadoPoligono(t, vista.lienzo);
     EXPECT_EQ(en(150, 100), indice(ROJO));   // along the top edge, the clip's own edge
     EXPECT_EQ(en(350, 100), indice(VERDE));  // the window beyond it
+}
+
+// Each step's screen at 640 x 480 and at 1280 x 1024, as the walk shows it: the
+// view of the step's canvas, and its panel with the listing in the program's font
+// inside the view (off the window where there is room); every pixel outside the
+// panel is the view's.
+TEST_F(LienzoPoligono, CadaPasoEnPantallaEnDosModos) {
+    for (auto [w, h] : {std::pair{640, 480}, {1280, 1024}}) {
+        prueba::iniciaSinPantalla(w, h);
+        prueba::usaPaletaTrabajo();
+        const Recuadro v = areaVista();
+        const Recuadro ventana{v.x1 + 100, v.y1 + 100, v.x1 + 400, v.y1 + 300};
+        const Recuadro contenido{v.x1 + 150, v.y1 + 150, v.x1 + 360, v.y1 + 380};
+        const TrazaPoligono t = recorta(CONCAVO);
+        BITMAP* vistaSola = create_bitmap(w, h);
+        for (int k = 0; k < pasosPoligono(t); ++k) {
+            SCOPED_TRACE(std::to_string(w) + " / paso " + std::to_string(k));
+            paso(CONCAVO, t, k, false);
+            clear_to_color(screen, 0);
+            muestraVista(vista, screen);
+            blit(screen, vistaSola, 0, 0, 0, 0, w, h);
+            const ListadoPaso l{&listadoPoligono(), lineasPasoPoligono(t, k)};
+            const Recuadro r = dibujaPanelPaso(textoPasoPoligono(CONCAVO, t, k), ventana, contenido,
+                                               &vista.fuente, screen, &l);
+            EXPECT_TRUE(r.x1 >= v.x1 && r.y1 >= v.y1 && r.x2 <= v.x2 && r.y2 <= v.y2);
+            // Where the view leaves room beside the window (at 640 x 480 it takes most of
+            // the view, and the panel covers the least of it it can).
+            if (w >= 1280) {
+                EXPECT_FALSE(r.x1 <= ventana.x2 && ventana.x1 <= r.x2 && r.y1 <= ventana.y2 && ventana.y1 <= r.y2);
+            }
+            int distintos = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const bool enPanel = x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
+                    distintos += !enPanel && screen->line[y][x] != vistaSola->line[y][x];
+                }
+            EXPECT_EQ(distintos, 0);
+        }
+        destroy_bitmap(vistaSola);
+    }
 }
 
 // ------------------------------------------------------------------ the practice
