@@ -247,11 +247,13 @@ float GEO_redondeaFloat(const Racional& a) {
 
 // ------------------------------------------------------------------ the polygon file
 
-CargaPoligono GEO_cargaPoligonoUtf8(const std::string& ruta) {
-    CargaPoligono c{GEO_cargaDibujoUtf8(ruta), false};
+CargaPoligono GEO_poligonoDe(const CargaDibujo& carga) {
+    CargaPoligono c{carga, false};
     c.pocosPuntos = c.carga.fallo == FalloCarga::ninguno && c.carga.dibujo.n < MIN_VERTICES_POLIGONO;
     return c;
 }
+
+CargaPoligono GEO_cargaPoligonoUtf8(const std::string& ruta) { return GEO_poligonoDe(GEO_cargaDibujoUtf8(ruta)); }
 
 std::string GEO_motivoFalloPoligono(const CargaPoligono& c, const Traductor* traductor) {
     const Traductor& t = traductor ? *traductor : ESPANOL;

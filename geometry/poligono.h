@@ -17,6 +17,10 @@ struct CargaPoligono {
     CargaDibujo carga;  // as the drawing's loader gives it
     bool pocosPuntos;   // it loaded, but with fewer than three points
 };
+// A drawing's load taken as a polygon's (the exercise's own search for the file,
+// such as the shipped samples' folder, gives the load).
+CargaPoligono GEO_poligonoDe(const CargaDibujo& carga);
+// Loads the file by its UTF-8 name.
 CargaPoligono GEO_cargaPoligonoUtf8(const std::string& ruta);
 // Why the polygon cannot be used (UTF-8, in the traductor's language); "" when it
 // can.
