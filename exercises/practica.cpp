@@ -33,6 +33,8 @@ const char* const CODIGOS_DECISION[] = {"aceptar", "rechazar", "recortar"};
 const char* const CODIGOS_ELECCION[] = {"sx", "sy", "cada_eje"};
 // By EfectoBorde's order.
 const char* const CODIGOS_EFECTO[] = {"sube_entrada", "baja_salida", "nada", "rechaza"};
+// By CasoArista's order.
+const char* const CODIGOS_CASO[] = {"dentro_dentro", "dentro_fuera", "fuera_fuera", "fuera_dentro"};
 const struct {
     int bit;
     const char* codigo;
@@ -54,6 +56,10 @@ const char* convencionDe(TipoPregunta t) {
             return "r vale a 0.005 o menos de la exacta (por cada unidad, si pasa de 1); se puede escribir una fracción, como 2/5."_tr;
         case TipoPregunta::factor:
             return "Un factor vale a 0.005 o menos del exacto (por cada unidad, si pasa de 1); se puede escribir una fracción, como 2/5."_tr;
+        case TipoPregunta::caso:
+            return "Dentro quiere decir del lado de la ventana o sobre el mismo borde."_tr;
+        case TipoPregunta::cuenta:
+            return "Se cuentan todos los vértices de la lista, también los repetidos y los que quedan sobre el borde."_tr;
         default:
             return "";
     }
@@ -62,7 +68,7 @@ const char* convencionDe(TipoPregunta t) {
 }  // namespace
 
 void preguntas::ponConvenciones(Practica& p) {
-    bool dicha[static_cast<int>(TipoPregunta::efecto) + 1] = {};
+    bool dicha[static_cast<int>(TipoPregunta::cuenta) + 1] = {};
     for (int i = 0; i < p.n; ++i) {
         Pregunta& q = p.preguntas[i];
         bool& ya = dicha[static_cast<int>(q.tipo)];
@@ -241,6 +247,8 @@ const char* codigoPregunta(TipoPregunta t) {
         case TipoPregunta::eleccion: return "eleccion";
         case TipoPregunta::razon: return "razon";
         case TipoPregunta::efecto: return "efecto";
+        case TipoPregunta::caso: return "caso";
+        case TipoPregunta::cuenta: return "cuenta";
     }
     return "";
 }
@@ -253,6 +261,8 @@ const char* codigoOpcion(TipoPregunta t, int valor) {
             return valor >= preguntas::SX && valor <= preguntas::CADA_EJE ? CODIGOS_ELECCION[valor] : "";
         case TipoPregunta::extremo:
             return valor == 1 ? "e1" : valor == 2 ? "e2" : "";
+        case TipoPregunta::caso:
+            return valor >= 0 && valor < 4 ? CODIGOS_CASO[valor] : "";
         case TipoPregunta::borde:
             for (const auto& b : CODIGOS_BORDE)
                 if (b.bit == valor) return b.codigo;
@@ -264,6 +274,7 @@ const char* codigoOpcion(TipoPregunta t, int valor) {
     }
 }
 
+
 bool acierta(const Pregunta& p, const Respuesta& r) {
     if (r.lectura != Lectura::valida) return false;
     switch (p.tipo) {
@@ -272,6 +283,8 @@ bool acierta(const Pregunta& p, const Respuesta& r) {
         case TipoPregunta::factor:
         case TipoPregunta::razon:
             return factorCerca(r, p.exacta[0]);
+        case TipoPregunta::cuenta:
+            return racional::compara(exactoDe(r, 0, r.x), racional::deEntero(p.correcta.opcion)) == 0;
         default:
             return r.opcion == p.correcta.opcion || (p.otraCorrecta >= 0 && r.opcion == p.otraCorrecta);
     }
@@ -399,6 +412,7 @@ std::string textoRespuesta(const Pregunta& p, const Respuesta& r) {
             return t;
         case TipoPregunta::factor:
         case TipoPregunta::razon:
+        case TipoPregunta::cuenta:
             return c(r.x).t;
         default:
             for (int i = 0; i < p.numOpciones; ++i)

@@ -18,6 +18,8 @@ enum class TipoPregunta {
     eleccion,  // the factors the mode uses
     razon,     // Liang-Barsky's r = q / p, typed, within half a hundredth (of r, beyond 1)
     efecto,    // what an edge does to Liang-Barsky's interval
+    caso,      // a polygon edge's case against a stage's line: a choice of four
+    cuenta,    // how many vertices a list has: a whole number typed, exactly
 };
 
 // The fixed codes, the same in every language, that the results file names a

@@ -241,6 +241,7 @@ Respuesta pideRespuesta(const Sesion& s, const Pregunta& q, int x, int y) {
             return leeCodigo(campo(s, x, fila, "Bits: "_tr, CIFRAS_CODIGO).texto);
         case TipoPregunta::factor:
         case TipoPregunta::razon:
+        case TipoPregunta::cuenta:
             return leeNumero(campo(s, x, fila, "Valor: "_tr, CIFRAS_NUMERO).texto);
         case TipoPregunta::punto: {
             const Cadena cx = campo(s, x, fila, "x = ", CIFRAS_NUMERO);

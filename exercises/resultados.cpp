@@ -70,6 +70,7 @@ std::string valorDe(const Pregunta& q, const Respuesta& r) {
             return numeroPlano(r.x) + " " + numeroPlano(r.y);
         case TipoPregunta::factor:
         case TipoPregunta::razon:
+        case TipoPregunta::cuenta:
             return numeroPlano(r.x);
         default:
             return codigoOpcion(q.tipo, r.opcion);
@@ -108,7 +109,8 @@ std::string lineaDe(const Practica& p, const Intento& it, const ContextoPractica
     l.numero(entero(it.numero));
     l.celda(utf8(textoRespuesta(q, it.dada).c_str()));
     const std::string valor = valorDe(q, it.dada);
-    if (q.tipo == TipoPregunta::factor || q.tipo == TipoPregunta::razon) l.numero(valor);
+    if (q.tipo == TipoPregunta::factor || q.tipo == TipoPregunta::razon || q.tipo == TipoPregunta::cuenta)
+        l.numero(valor);
     else l.celda(valor);
     l.celda(correctaDe(q));
     l.celda(it.acierto ? "bien" : "mal");

@@ -22,20 +22,6 @@ bool finitos(const Segmento& s, const Ventana& v) {
     return true;
 }
 
-bool par(float f) {
-    std::uint32_t b;
-    std::memcpy(&b, &f, sizeof b);
-    return (b & 1u) == 0;
-}
-
-// Of two adjacent floats a < b, the one nearer r (lying between them), a tie to
-// the even one. Their midpoint is exact in double.
-float masCercano(const Racional& r, float a, float b) {
-    const int c = racional::compara(r, R((static_cast<double>(a) + b) / 2));
-    if (c != 0) return c < 0 ? a : b;
-    return par(a) ? a : b;
-}
-
 // The edge's p and q, by its bit (see ORDEN_BORDES_LIANG).
 void pq(int borde, const Racional& x1, const Racional& y1, const Racional& dx, const Racional& dy,
         const Ventana& v, Racional& p, Racional& q) {
@@ -89,22 +75,6 @@ void recorta(TrazaLiangBarsky& t) {
 void GEO_puntoLiangBarsky(const TrazaLiangBarsky& t, const Racional& tt, float& x, float& y) {
     x = GEO_redondeaFloat(mas(R(t.entrada.x1), por(tt, t.dx)));
     y = GEO_redondeaFloat(mas(R(t.entrada.y1), por(tt, t.dy)));
-}
-
-float GEO_redondeaFloat(const Racional& r) {
-    if (racional::esCero(r)) return 0.0f;
-    // From FLT_MAX plus half its unit on, the nearest is an infinity (FLT_MAX's
-    // last bit is odd, so the tie goes up too).
-    const Racional limite = R(std::ldexp(1.0, 128) - std::ldexp(1.0, 103));
-    if (racional::compara(racional::absoluto(r), limite) >= 0) return r.negativo ? -INFINITY : INFINITY;
-    // The double is within a unit of its own last place, far below a float's: the
-    // float it rounds to is the right one or one of its two neighbours.
-    float f = static_cast<float>(racional::aproximado(r));
-    if (std::isinf(f)) f = std::copysign(FLT_MAX, f);
-    const float abajo = std::nextafter(f, -INFINITY), arriba = std::nextafter(f, INFINITY);
-    if (std::isfinite(abajo) && racional::compara(r, R(f)) < 0) return masCercano(r, abajo, f);
-    if (std::isfinite(arriba) && racional::compara(r, R(f)) > 0) return masCercano(r, f, arriba);
-    return f;
 }
 
 int GEO_recortaLiangBarsky(float& x1, float& y1, float& x2, float& y2, const Ventana& v,

@@ -53,9 +53,6 @@ int GEO_recortaLiangBarsky(float& x1, float& y1, float& x2, float& y2, const Ven
 // P(t) = E1 + t (dx, dy) of the traced segment, each coordinate rounded once.
 void GEO_puntoLiangBarsky(const TrazaLiangBarsky& traza, const racional::Racional& t, float& x, float& y);
 
-// The float nearest r, a tie to the even one; beyond the floats' range (from
-// FLT_MAX plus half its unit) an infinity.
-float GEO_redondeaFloat(const racional::Racional& r);
 
 // The intersections Cohen-Sutherland computed: one per pass that moved an end.
 int GEO_cortesCohenSutherland(const TrazaRecorte& t);

@@ -3,7 +3,10 @@
 // digits stay few.
 #include "geometry/racional.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace racional {
 
@@ -197,3 +200,37 @@ double aproximado(const Racional& a) {
 }
 
 }  // namespace racional
+
+// The double near a (within a unit of its last place) gives a float candidate; the
+// midpoints between it and its neighbours are exact doubles, and comparing a with
+// them exactly moves the candidate to the float nearest, ties to an even
+// significand. Rounding the double again could misround where a lies just off a
+// midpoint that the double falls on.
+float GEO_redondeaFloat(const racional::Racional& a) {
+    const racional::Racional m = racional::absoluto(a);
+    const double d = racional::aproximado(m);
+    float f = d > FLT_MAX ? FLT_MAX : static_cast<float>(d);
+    for (;;) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        const bool impar = bits & 1u;
+        const float sube = std::nextafter(f, INFINITY);
+        const double medioArriba = f == FLT_MAX ? static_cast<double>(FLT_MAX) + 0x1p103
+                                                : (static_cast<double>(f) + sube) / 2;
+        const int arriba = racional::compara(m, racional::deDouble(medioArriba));
+        if (arriba > 0 || (arriba == 0 && impar)) {
+            if (f == FLT_MAX) return a.negativo ? -INFINITY : INFINITY;
+            f = sube;
+            continue;
+        }
+        if (f > 0) {
+            const float baja = std::nextafter(f, 0.0f);
+            const int abajo = racional::compara(m, racional::deDouble((static_cast<double>(f) + baja) / 2));
+            if (abajo < 0 || (abajo == 0 && impar)) {
+                f = baja;
+                continue;
+            }
+        }
+        return a.negativo ? -f : f;
+    }
+}

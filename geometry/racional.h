@@ -40,3 +40,7 @@ inline bool esCero(const Racional& a) { return a.num.d.empty(); }
 double aproximado(const Racional& a);
 
 }  // namespace racional
+
+// The float nearest to a, ties to the even one; beyond the floats' range an
+// infinity (as rounding gives it).
+float GEO_redondeaFloat(const racional::Racional& a);

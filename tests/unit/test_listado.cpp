@@ -16,6 +16,7 @@
 #include "exercises/ejercicios.h"
 #include "exercises/listado.h"
 #include "exercises/pasos.h"
+#include "exercises/poligono.h"
 #include "geometry/geo.h"
 #include "gui/panel.h"
 #include "gui/traduce.h"
@@ -202,6 +203,13 @@ std::vector<TextoConListado> textosDePrueba() {
         for (int k = 0; k < PASOS_VISION; ++k)
             r.push_back({textoPasoVision(t, k), {&listadoVision(), lineasPasoVision(modo, k)}});
     }
+    // A polygon wrapping the window's corner (200, 100), stage by stage.
+    Dibujo d{};
+    for (auto [x, y] : {std::pair{140, 240}, {150, 40}, {400, 30}, {340, 160}, {230, 170}})
+        d.x[d.n] = x, d.y[d.n] = y, ++d.n;
+    const TrazaPoligono t = GEO_recortaPoligono(d.x, d.y, d.n, {200, 100, 400, 400});
+    for (int k = 0; k < pasosPoligono(t); ++k)
+        r.push_back({textoPasoPoligono(d, t, k), {&listadoPoligono(), lineasPasoPoligono(t, k)}});
     return r;
 }
 

@@ -17,6 +17,7 @@
 #include "canvas/pantalla.h"
 #include "exercises/ejercicios.h"
 #include "exercises/pasos.h"
+#include "exercises/poligono.h"
 #include "exercises/practica.h"
 #include "exercises/recorte.h"
 #include "exercises/resultados.h"
@@ -497,6 +498,14 @@ std::vector<TextoPaso> textosDePrueba() {
         for (int k = 0; k < PASOS_VISION; ++k) r.push_back(textoPasoVision(t, k));
     }
     for (const Practica& p : practicasDePrueba()) panelesPractica(p, r);
+    // A polygon's clip, every stage's steps: a concave one, out past the left edge
+    // too, whose clip runs along the border.
+    Dibujo d{};
+    for (auto [x, y] : {std::pair{150, 380}, {150, 150}, {220, 150}, {220, 340}, {290, 340}, {290, 150},
+                        {360, 150}, {-360, 380}})
+        d.x[d.n] = x, d.y[d.n] = y, ++d.n;
+    const TrazaPoligono t = GEO_recortaPoligono(d.x, d.y, d.n, {200, 100, 400, 300});
+    for (int k = 0; k < pasosPoligono(t); ++k) r.push_back(textoPasoPoligono(d, t, k));
     return r;
 }
 
