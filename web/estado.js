@@ -18,7 +18,9 @@ const prac5Estado = (() => {
   return { rellena, deLaSalida, textoGiro };
 })();
 
-const paginaTr = (t, ...v) => (typeof tr === 'function' ? tr(t, ...v) : prac5Estado.rellena(t, ...v));
+// Before the language's script has run (prac5IdiomaListo, set at its end) the
+// texts are filled in as they are written.
+const paginaTr = (t, ...v) => (typeof prac5IdiomaListo === 'boolean' ? tr(t, ...v) : prac5Estado.rellena(t, ...v));
 const version = () => paginaTr('Versión %s', VERSION_TEXTO);
 
 function avisaEstado(texto, enlace) {

@@ -74,3 +74,7 @@ const prac5CatalogoListo = !prac5DatosCatalogo ? Promise.resolve() : prac5DatosC
     .then((datos) => { prac5LeeCatalogo(datos); prac5TraducePagina(); })
     .catch((e) => { console.warn('prac5: no se puede leer el catálogo en.mo: ' + e.message); prac5TraducePagina(); });
 if (prac5Idioma !== 'en') document.body.dataset.idioma = 'es';
+// The page's other scripts look this up to know that tr() can be called: a var,
+// so that asking before this line has run is no error wherever the scripts are
+// served (one file, or one each).
+var prac5IdiomaListo = true;  // eslint-disable-line no-var

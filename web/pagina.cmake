@@ -69,23 +69,48 @@ function(prac5_sin_comentarios origen destino)
   file(REMOVE "${destino}.nuevo")
 endfunction()
 configure_file("${CMAKE_SOURCE_DIR}/web/index.html" "${CMAKE_BINARY_DIR}/index.html" @ONLY)
-prac5_sin_comentarios("${CMAKE_BINARY_DIR}/index.html" "${PRAC5_PAGINA}/index.html")
+# The page's scripts are served as one file, pagina.js, in the order index.html
+# names them: one fetch, and one compressed stream, instead of fourteen (about
+# 5 KB less on a first visit). The page served names pagina.js in their place.
+file(READ "${CMAKE_BINARY_DIR}/index.html" _pagina)
+string(REGEX MATCHALL "<script src=\"[a-z_]+\\.js\"></script>\n" _etiquetas "${_pagina}")
+set(PRAC5_GUIONES_PAGINA "")
+foreach(_etiqueta ${_etiquetas})
+  string(REGEX REPLACE "<script src=\"([a-z_]+\\.js)\"></script>\n" "\\1" _guion "${_etiqueta}")
+  list(APPEND PRAC5_GUIONES_PAGINA ${_guion})
+  string(REPLACE "${_etiqueta}" "" _pagina "${_pagina}")
+endforeach()
+string(REPLACE "</script>\n<script async src=\"prac5.js\">" "</script>\n<script src=\"pagina.js\"></script>\n<script async src=\"prac5.js\">"
+  _pagina "${_pagina}")
+file(WRITE "${CMAKE_BINARY_DIR}/index_servido.html" "${_pagina}")
+prac5_sin_comentarios("${CMAKE_BINARY_DIR}/index_servido.html" "${PRAC5_PAGINA}/index.html")
 configure_file("${CMAKE_SOURCE_DIR}/web/manifest.webmanifest" "${PRAC5_PAGINA}/manifest.webmanifest" COPYONLY)
 # The home screen's icons are the program's own, as the desktop's.
 configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-256.png" "${PRAC5_PAGINA}/icono-256.png" COPYONLY)
 configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-enmascarable-512.png" "${PRAC5_PAGINA}/icono-enmascarable-512.png"
   COPYONLY)
 configure_file("${PRAC5_RECURSOS_NATIVOS}/escritorio/prac5-apple-180.png" "${PRAC5_PAGINA}/icono-apple-180.png" COPYONLY)
-# The page's scripts, one job to a file (index.html names them): they are
-# minified here, and the offline worker keeps them (clave.cmake writes their list
-# into sw.js).
-set(PRAC5_GUIONES_PAGINA estado.js guarda.js vista.js puntero.js teclado.js controles.js descargas.js sinred.js
-  programa.js idioma.js enlace.js encuadre.js barra.js tactil.js)
+# The page's scripts, one job to a file in web/ (index.html names them, in the
+# order they run): without their comments, joined in that order and minified by
+# terser (local names only: the scripts share their top-level names) into
+# pagina.js, which the offline worker keeps.
+set(_juntos "${CMAKE_BINARY_DIR}/guiones/juntos.js")
+file(WRITE "${_juntos}.nuevo" "")
 foreach(_guion ${PRAC5_GUIONES_PAGINA})
   # Read at configure time: an edit to the script configures anew.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/${_guion}")
-  prac5_sin_comentarios("${CMAKE_SOURCE_DIR}/web/${_guion}" "${PRAC5_PAGINA}/${_guion}")
+  prac5_sin_comentarios("${CMAKE_SOURCE_DIR}/web/${_guion}" "${CMAKE_BINARY_DIR}/guiones/${_guion}")
+  file(READ "${CMAKE_BINARY_DIR}/guiones/${_guion}" _texto)
+  file(APPEND "${_juntos}.nuevo" "${_texto}\n")
 endforeach()
+file(COPY_FILE "${_juntos}.nuevo" "${_juntos}" ONLY_IF_DIFFERENT)
+file(REMOVE "${_juntos}.nuevo")
+add_custom_command(OUTPUT "${PRAC5_PAGINA}/pagina.js"
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${PRAC5_TERSER} "${_juntos}" --compress passes=2
+    --mangle -o "${PRAC5_PAGINA}/pagina.js"
+  DEPENDS "${_juntos}"
+  VERBATIM)
+add_custom_target(guiones_pagina ALL DEPENDS "${PRAC5_PAGINA}/pagina.js")
 add_custom_command(OUTPUT "${PRAC5_PAGINA}/en.mo"
   COMMAND ${CMAKE_COMMAND} -E copy "${PRAC5_CARPETA}/en.mo" "${PRAC5_PAGINA}/en.mo"
   DEPENDS "${PRAC5_CARPETA}/en.mo")
@@ -98,8 +123,8 @@ add_dependencies(prac5 catalogo_pagina)
 # comments.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/sw.js")
 prac5_sin_comentarios("${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_BINARY_DIR}/sw.js")
-list(TRANSFORM PRAC5_GUIONES_PAGINA PREPEND "${PRAC5_PAGINA}/" OUTPUT_VARIABLE _guiones_hechos)
-string(REPLACE ";" "," _guiones "${PRAC5_GUIONES_PAGINA}")
+set(_guiones_hechos "${PRAC5_PAGINA}/pagina.js")
+set(_guiones "pagina.js")
 add_custom_command(OUTPUT "${PRAC5_PAGINA}/sw.js"
   COMMAND ${CMAKE_COMMAND} -DPAGINA=${PRAC5_PAGINA} -DPLANTILLA=${CMAKE_BINARY_DIR}/sw.js -DGUIONES=${_guiones}
     -P ${CMAKE_SOURCE_DIR}/web/clave.cmake
