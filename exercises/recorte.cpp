@@ -117,7 +117,9 @@ bool muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantall
         visible = GEO_recortaLiangBarsky(r.x1, r.y1, r.x2, r.y2, v, &lb);
         const PasosDeLiang caso{s, lb};
         otro = muestraCaso(vista, EJERCICIO_LIANG, &caso, modo, practica, pantalla);
-        if (algoritmo == AlgoritmoRecorte::ambos) muestraComparacionRecorte(vista, s, traza, lb, pantalla);
+        // The status line as the mode left it: empty, or what the result shows.
+        const char* despues = modo == ModoEjercicio::normal ? "" : GUI_traduce(EJERCICIO_LIANG.textoFin);
+        if (algoritmo == AlgoritmoRecorte::ambos) muestraComparacionRecorte(vista, s, traza, lb, despues, pantalla);
     } else {
         const PasosDelRecorte caso{s, traza};
         otro = muestraCaso(vista, EJERCICIO_RECORTE, &caso, modo, practica, pantalla);

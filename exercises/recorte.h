@@ -48,9 +48,10 @@ struct PasosDeLiang {
 };
 
 // The comparison screen: both clips of the segment as entered, their panels over
-// the view and the canvas under them, served until a click.
+// the view and the canvas under them, served until a click; the status line says
+// so, and `despues` (CP437) after it.
 void muestraComparacionRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& cs,
-                               const TrazaLiangBarsky& lb, BITMAP* pantalla);
+                               const TrazaLiangBarsky& lb, const char* despues, BITMAP* pantalla);
 
 // The least box holding a segment's ends (with a NaN, no box: cajaValida).
 struct CajaLienzo;

@@ -38,7 +38,7 @@ const Comparacion& comparacionDe(const void* datos) { return *static_cast<const 
 }  // namespace
 
 void muestraComparacionRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& cs,
-                               const TrazaLiangBarsky& lb, BITMAP* pantalla) {
+                               const TrazaLiangBarsky& lb, const char* despues, BITMAP* pantalla) {
     const Comparacion c{entrada, cs, lb};
     const EscenaVista escena{
         [](const void* d, const Fuente*, BITMAP* lienzo) {
@@ -50,6 +50,7 @@ void muestraComparacionRecorte(EstadoVista& vista, const Segmento& entrada, cons
         &c};
     dibujaLineaEstado(&vista.fuente, "Comparación de los dos. Clic: seguir."_tr, pantalla);
     sirveVista(vista, escena, pantalla);
+    dibujaLineaEstado(&vista.fuente, despues, pantalla);
 }
 
 const Ejercicio EJERCICIO_LIANG = {
