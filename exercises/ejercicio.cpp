@@ -4,7 +4,6 @@
 #include "gui/botones.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
@@ -23,33 +22,6 @@ const Ejercicio* const EJERCICIOS[] = {
 }  // namespace
 
 const Ejercicio* const* ejercicios() { return EJERCICIOS; }
-
-namespace {
-
-struct NombreAlgoritmo {
-    AlgoritmoRecorte algoritmo;
-    const char* nombre;
-};
-const NombreAlgoritmo ALGORITMOS[] = {{AlgoritmoRecorte::cohenSutherland, "cohen-sutherland"},
-                                      {AlgoritmoRecorte::liangBarsky, "liang-barsky"},
-                                      {AlgoritmoRecorte::ambos, "ambos"}};
-
-}  // namespace
-
-const char* nombreAlgoritmo(AlgoritmoRecorte a) {
-    for (const NombreAlgoritmo& n : ALGORITMOS)
-        if (n.algoritmo == a) return n.nombre;
-    return "";
-}
-
-bool algoritmoDe(const char* nombre, AlgoritmoRecorte& a) {
-    for (const NombreAlgoritmo& n : ALGORITMOS)
-        if (std::strcmp(nombre, n.nombre) == 0) {
-            a = n.algoritmo;
-            return true;
-        }
-    return false;
-}
 
 const Ejercicio* ejercicioDe(const std::string& codigo) {
     for (const Ejercicio* const* e = EJERCICIOS; *e; ++e)

@@ -18,13 +18,14 @@
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
 #include "canvas/lienzo.h"
-#include "exercises/ejercicios.h"
+#include "exercises/algoritmo.h"
 
 struct GeneradorCasos;
 struct ValoresFormulario;
 struct EjercicioHoja;
 struct LectorHoja;
 struct DatosEjercicios;
+enum class ModoEjercicio;
 
 struct BITMAP;
 

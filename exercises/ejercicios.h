@@ -15,15 +15,6 @@ struct DatosEjercicios {
 // step with each step asked first (--practica).
 enum class ModoEjercicio { normal, pasos, practica };
 
-// The algorithm the segment exercise clips with (--algoritmo, a sheet's
-// "algoritmo"): Cohen-Sutherland, Liang-Barsky, or both with their comparison at
-// the end. sinElegir: a sheet line that names none, which takes the command line's.
-enum class AlgoritmoRecorte { sinElegir, cohenSutherland, liangBarsky, ambos };
-// Its fixed name, as the command line, the sheets and the links write it
-// ("liang-barsky"); the algorithm of a name, false for none.
-const char* nombreAlgoritmo(AlgoritmoRecorte a);
-bool algoritmoDe(const char* nombre, AlgoritmoRecorte& a);
-
 // An exercise works on the view it is given: it wipes and draws the view's canvas,
 // scrolls the view in the step modes, writes in the view's font, and draws its
 // form, its pictures and its panels on `pantalla` (the screen).

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "exercises/ejercicios.h"
+#include "exercises/algoritmo.h"
 #include "exercises/hoja.h"
 #include "exercises/numero.h"
 #include "geometry/geo.h"

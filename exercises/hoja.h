@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/ejercicios.h"
+#include "exercises/algoritmo.h"
 #include "geometry/geo.h"
 
 inline constexpr int MAX_LINEA_HOJA = 200;       // characters of a line, its end not counted

@@ -165,12 +165,8 @@ void ejecuta(EstadoVista& vista, DatosEjercicios& datos, const VisitaEjercicio& 
 const char* const NOMBRES_SEGMENTO[4] = {"la x del extremo 1"_es, "la y del extremo 1"_es,
                                          "la x del extremo 2"_es, "la y del extremo 2"_es};
 
-const char* const ETIQUETA = "1ª Parte"_437;
-
-}  // namespace
-
 // The algorithm, last and optional: "algoritmo" and its name.
-void leeHojaRecorte(LectorHoja& l, const std::string&, EjercicioHoja& e) {
+void leeHoja(LectorHoja& l, const std::string&, EjercicioHoja& e) {
     leeVentanaHoja(l, e.ventana);
     float* s[4] = {&e.segmento.x1, &e.segmento.y1, &e.segmento.x2, &e.segmento.y2};
     leeCuatroHoja(l, "segmento", NOMBRES_SEGMENTO, s);
@@ -182,13 +178,17 @@ void leeHojaRecorte(LectorHoja& l, const std::string&, EjercicioHoja& e) {
         l.rechaza("el algoritmo debe ser «cohen-sutherland», «liang-barsky» o «ambos», y pone «%s»", nombre);
 }
 
-std::string escribeHojaRecorte(const EjercicioHoja& e) {
+std::string escribeHoja(const EjercicioHoja& e) {
     const Segmento& s = e.segmento;
     std::string linea = std::string(EJERCICIO_RECORTE.codigo) + " " + ventanaDeHoja(e.ventana) + " segmento " +
                         cuatroDeHoja(s.x1, s.y1, s.x2, s.y2);
     if (e.algoritmo != AlgoritmoRecorte::sinElegir) linea += std::string(" algoritmo ") + nombreAlgoritmo(e.algoritmo);
     return linea;
 }
+
+const char* const ETIQUETA = "1ª Parte"_437;
+
+}  // namespace
 
 const Ejercicio EJERCICIO_RECORTE = {
     /* codigo */ "recorte",
@@ -222,7 +222,7 @@ const Ejercicio EJERCICIO_RECORTE = {
         const CasoRecorte c = casoRecorte(azar);
         return valoresDe(c.ventana, c.segmento);
     },
-    /* leeHoja */ leeHojaRecorte,
-    /* escribeHoja */ escribeHojaRecorte,
+    /* leeHoja */ leeHoja,
+    /* escribeHoja */ escribeHoja,
     /* turnoHoja */ [](const EjercicioHoja&) { return GUI_traduce(ETIQUETA); },
 };

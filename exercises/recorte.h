@@ -4,6 +4,7 @@
 // EJERCICIO_RECORTE (exercises/ejercicio.h).
 #pragma once
 
+#include "exercises/algoritmo.h"
 #include "exercises/azar.h"
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
@@ -57,12 +58,6 @@ void muestraComparacionRecorte(EstadoVista& vista, const Segmento& entrada, cons
 struct CajaLienzo;
 CajaLienzo cajaDeSegmento(const Segmento& s);
 
-// The sheet's words after "recorte" (the window, the segment, the algorithm if
-// named) and the line written back.
-struct LectorHoja;
-struct EjercicioHoja;
-void leeHojaRecorte(LectorHoja& l, const std::string& hoja, EjercicioHoja& e);
-std::string escribeHojaRecorte(const EjercicioHoja& e);
 
 // The first picture, on b: the segment (red) under the window (green).
 void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b);

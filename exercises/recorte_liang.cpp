@@ -85,7 +85,9 @@ const Ejercicio EJERCICIO_LIANG = {
         const CasoRecorte c = casoRecorte(azar);
         return valoresDe(c.ventana, c.segmento);
     },
-    /* leeHoja */ leeHojaRecorte,
-    /* escribeHoja */ escribeHojaRecorte,
-    /* turnoHoja */ [](const EjercicioHoja&) { return GUI_traduce("1ª Parte"_437); },
+    // No sheet names it: a sheet's "recorte" line names the algorithm, and its
+    // line is the segment exercise's.
+    /* leeHoja */ nullptr,
+    /* escribeHoja */ nullptr,
+    /* turnoHoja */ nullptr,
 };
