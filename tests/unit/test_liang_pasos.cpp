@@ -187,27 +187,12 @@ TEST(EncuadreLiang, TieneLaRectaDeT) {
 
 // ------------------------------------------------------------------ the canvas
 
-class LienzoLiang : public prueba::ConLienzo {
+class LienzoLiang : public prueba::ConLienzoDePasos {
    protected:
-    LienzoLiang() : ConLienzo(0, 0) {}
-    void SetUp() override {
-        ConLienzo::SetUp();
-        vista.fuente = prueba::fuentePrograma();
-    }
-    int en(int x, int y) const { return getpixel(vista.lienzo, x, y); }
-    bool cerca(int x, int y, int color) const {
-        return en(x, y - 1) == color || en(x, y) == color || en(x, y + 1) == color;
-    }
     void dibuja(const TrazaLiangBarsky& t, int paso, bool pregunta) {
         redibujaLienzo(vista);
         if (pregunta) dibujaPreguntaLiangBarsky(t.entrada, t, paso, &vista.fuente, vista.lienzo);
         else dibujaPasoLiangBarsky(t.entrada, t, paso, &vista.fuente, vista.lienzo);
-    }
-    std::vector<unsigned char> copia() const {
-        std::vector<unsigned char> r;
-        for (int y = 0; y < TAMANO_LIENZO; ++y)
-            r.insert(r.end(), vista.lienzo->line[y], vista.lienzo->line[y] + TAMANO_LIENZO);
-        return r;
     }
 };
 
