@@ -323,6 +323,23 @@ TEST_F(Pasos, LiangBarskyPasoAPasoHastaLaComparacion) {
                                "300.00000", "137.50000"}));
 }
 
+// Without the step mode, both algorithms: the first picture, then after its click
+// the comparison, then the result with the status line empty as before.
+TEST_F(Pasos, SinPasosLaComparacionTrasElClicDelResultado) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--algoritmo", "ambos"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    ASSERT_NO_FATAL_FAILURE(tecleaRecorte(RECORTE));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_TRUE(esperaLienzo(200, 50, VERDE));
+    EXPECT_FALSE(panel("Antes del recorte"));
+    siguiente();
+    ASSERT_TRUE(esperaEstado("Comparación de los dos. Clic: seguir."_437));
+    ASSERT_TRUE(esperaPanel("Liang-Barsky", {"[0.25, 0.75]: se acepta."}));
+    siguiente();
+    ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
+    EXPECT_TRUE(esperaQue([&] { return estadoVacio(); }, PLAZO_MS));
+}
+
 TEST_F(Pasos, LaSalidaDeEmergenciaFuncionaEnUnPaso) {
     ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--pasos"}));
     ASSERT_NO_FATAL_FAILURE(abreRecorte());
