@@ -431,6 +431,24 @@ TEST_F(Practica, AlAzarLaMismaSemillaDaLosMismosCasos) {
 
 // An empty name takes a sample drawing, and "Al azar" gives a window; outside the
 // practice an empty name is a file that does not load.
+// A random case clipped with Liang-Barsky: its questions start at the first edge.
+TEST_F(Practica, AlAzarConLiangBarsky) {
+    ASSERT_NO_FATAL_FAILURE(
+        aPantallaPrincipal(p, {"--practica", "--alumno", "Ana", "--semilla", "7", "--algoritmo", "liang-barsky"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    const Imagen antes = s.pantalla({FORM_X, FORM_Y, FORM_W + 1, FORM_H + 1});
+    pulsa(CX + 100, ACEPTAR_Y);
+    ASSERT_TRUE(esperaCambio(s, FORM_X, FORM_Y, antes, PLAZO_MS)) << "«Al azar» no cambia el formulario";
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de"));
+    ASSERT_TRUE(esperaPanel("Pregunta 1 de"));
+    EXPECT_TRUE(esperaLinea("Borde x = xMin")) << vuelca(vista(), "azar");
+    salidaDeEmergencia();
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
+}
+
 TEST_F(Practica, SinNombreUnDibujoDeMuestra) {
     ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--alumno", "Ana", "--semilla", "3"}));
     ASSERT_NO_FATAL_FAILURE(abreVision(""));
