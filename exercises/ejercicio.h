@@ -7,7 +7,9 @@
 // To add an exercise: write its unit (its flow and form, its steps, its listing,
 // its practice questions and random case, its sheet line, and its record, as
 // recorte*.cpp do), declare its record below and add one line to the list in
-// ejercicio.cpp. Its menu button: see `boton`.
+// ejercicio.cpp. Its menu button: see `boton`. A second algorithm of an exercise
+// (the segment's Liang-Barsky) is a record of its own outside the list, with its
+// own steps, listing and practice, that the exercise's flow hands to the modes.
 #pragma once
 
 #include <string>
@@ -16,6 +18,7 @@
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
 #include "canvas/lienzo.h"
+#include "exercises/algoritmo.h"
 
 struct GeneradorCasos;
 struct ValoresFormulario;
@@ -33,6 +36,7 @@ struct VisitaEjercicio {
     GeneradorCasos* azar;
     const EjercicioHoja* hoja;
     const ContextoPractica* practica;
+    AlgoritmoRecorte algoritmo;  // the command line's (--algoritmo); a sheet's line may name another
 };
 
 // Where a case's steps take place on the canvas (world coordinates): the window,
@@ -125,3 +129,6 @@ const Ejercicio* ejercicioDe(const std::string& codigo);
 // The two exercises' records, in their own files.
 extern const Ejercicio EJERCICIO_RECORTE;
 extern const Ejercicio EJERCICIO_VISION;
+// The segment exercise clipped with Liang-Barsky (recorte_liang.cpp): its steps,
+// listing and practice; its sheet line and form are the segment exercise's.
+extern const Ejercicio EJERCICIO_LIANG;

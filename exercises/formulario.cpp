@@ -279,6 +279,7 @@ void anunciaCaso(const CasoFormulario& c, const ValoresFormulario& v) {
     e.segmento = segmentoDe(v);
     e.dibujo = c.dibujo;
     e.modo = c.modo;
+    e.algoritmo = c.algoritmo;
     PLAT_anunciaCaso(lineaDeHoja(e).c_str());
 }
 

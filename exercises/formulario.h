@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "exercises/algoritmo.h"
 #include "exercises/hoja.h"
 #include "exercises/numero.h"
 #include "geometry/geo.h"
@@ -52,6 +53,7 @@ struct CasoFormulario {
     const Ejercicio* ejercicio = nullptr;
     std::string dibujo;  // UTF-8
     Deformacion modo = Deformacion::sin;
+    AlgoritmoRecorte algoritmo = AlgoritmoRecorte::sinElegir;  // a clipping's, when the link names it
 };
 
 inline constexpr int SIN_INACTIVA = -1;

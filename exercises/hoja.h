@@ -3,6 +3,7 @@
 //
 //   # comments and blank lines are allowed
 //   recorte ventana 100 100 400 300 segmento 50 420 450 20
+//   recorte ventana 100 100 400 300 segmento 50 420 450 20 algoritmo liang-barsky
 //   vision ventana 100 100 1900 1500 dibujo dibujos/casa.txt sin
 //
 // Words are separated by blanks; numbers are written as in the coordinate form
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/algoritmo.h"
 #include "geometry/geo.h"
 
 inline constexpr int MAX_LINEA_HOJA = 200;       // characters of a line, its end not counted
@@ -28,6 +30,7 @@ struct EjercicioHoja {
     int linea;          // the sheet's line, from 1
     Ventana ventana;    // as written: the form shows it so
     Segmento segmento;  // "recorte"
+    AlgoritmoRecorte algoritmo;  // "recorte": its trailing "algoritmo", sinElegir without one
     std::string dibujo;  // "vision": the name as written (UTF-8)...
     std::string ruta;    // ...and the file it names
     Deformacion modo;    // "vision"

@@ -9,6 +9,7 @@
 #include "canvas/lienzo.h"
 #include "exercises/ejercicios.h"
 #include "exercises/liang.h"
+#include "exercises/pasos.h"
 #include "canvas/trazos.h"
 #include "exercises/recorte.h"
 #include "gui/gui.h"
@@ -18,29 +19,25 @@ using racional::Racional;
 
 namespace {
 
-constexpr int MEDIO_LADO_MARCA = 2;
 constexpr int MEDIO_LADO_MARCA_ANCHA = 4;  // around the other algorithm's end, in the comparison
-constexpr int TRAMO_PUNTOS = 2;          // dotted lines: 2 pixels drawn, 2 left
 constexpr int HUECO_RECTA = 12;          // the "0" and "1" beside the line's ends
 constexpr int SEPARACION_ROTULO_T = 2;   // between the interval's marks and their labels
 
-int pixel(double v) { return aPixel(static_cast<float>(v)); }
 int acota(int v, int bajo, int alto) { return std::max(bajo, std::min(alto, v)); }
 
+// The window's edges run on across the canvas.
 void punteadas(const Ventana& w, BITMAP* b) {
-    const int tinta = GUI_color(TINTA_PASO), x1 = pixel(w.xMin), x2 = pixel(w.xMax);
-    const int y1 = pixel(w.yMin), y2 = pixel(w.yMax);
-    for (int i = 0; i < TAMANO_LIENZO; ++i) {
-        if ((i / TRAMO_PUNTOS) % 2) continue;
-        PIN_punto(b, x1, i, tinta), PIN_punto(b, x2, i, tinta);
-        PIN_punto(b, i, y1, tinta), PIN_punto(b, i, y2, tinta);
-    }
+    const int tinta = GUI_color(TINTA_PASO), fin = TAMANO_LIENZO - 1;
+    punteadaV(b, pixelPaso(w.xMin), 0, fin, tinta);
+    punteadaV(b, pixelPaso(w.xMax), 0, fin, tinta);
+    punteadaH(b, 0, fin, pixelPaso(w.yMin), tinta);
+    punteadaH(b, 0, fin, pixelPaso(w.yMax), tinta);
 }
 
-void marca(BITMAP* b, double x, double y, bool llena, int m = MEDIO_LADO_MARCA) {
-    const int px = pixel(x), py = pixel(y);
-    if (llena) PIN_caja(b, Recuadro{px - m, py - m, px + m, py + m}, GUI_color(BLANCO));
-    else PIN_marco(b, Recuadro{px - m, py - m, px + m, py + m}, GUI_color(BLANCO));
+// The other algorithm's end, in a wider hollow square than the step's mark.
+void marcaAncha(BITMAP* b, double x, double y) {
+    const int px = pixelPaso(x), py = pixelPaso(y), m = MEDIO_LADO_MARCA_ANCHA;
+    PIN_marco(b, Recuadro{px - m, py - m, px + m, py + m}, GUI_color(BLANCO));
 }
 
 // The interval [tE, tS] after edge i (the whole of t before the first).
@@ -68,9 +65,9 @@ void segmento(const TrazaLiangBarsky& t, const Racional& tE, const Racional& tS,
 // Where t = 0 lies on the line and the line's row.
 void origenRecta(const Ventana& w, int& x0, int& y0) {
     const int margenX = HUECO_RECTA, margenY = MEDIO_ALTO_MARCA_T + SEPARACION_ROTULO_T + ALTO_CARACTER;
-    x0 = acota(pixel(w.xMin), margenX, TAMANO_LIENZO - 1 - LARGO_RECTA_T - margenX);
-    int y = pixel(w.yMin) - SEPARACION_RECTA_T;
-    if (y < margenY) y = pixel(w.yMax) + SEPARACION_RECTA_T;
+    x0 = acota(pixelPaso(w.xMin), margenX, TAMANO_LIENZO - 1 - LARGO_RECTA_T - margenX);
+    int y = pixelPaso(w.yMin) - SEPARACION_RECTA_T;
+    if (y < margenY) y = pixelPaso(w.yMax) + SEPARACION_RECTA_T;
     y0 = acota(y, margenY, TAMANO_LIENZO - 1 - margenY);
 }
 
@@ -105,7 +102,7 @@ void rectaT(const Ventana& w, const Racional& tE, const Racional& tS, bool recha
 // The points P(r) of the edges up to `hasta`, the last filled.
 void puntos(const TrazaLiangBarsky& t, int hasta, BITMAP* b) {
     for (int i = 0; i <= hasta; ++i)
-        if (t.bordes[i].conRazon) marca(b, t.bordes[i].px, t.bordes[i].py, i == hasta);
+        if (t.bordes[i].conRazon) marcaPaso(b, t.bordes[i].px, t.bordes[i].py, i == hasta);
 }
 
 void paso(const TrazaLiangBarsky& t, int k, const Fuente* fuente, bool oculta, BITMAP* b) {
@@ -116,8 +113,8 @@ void paso(const TrazaLiangBarsky& t, int k, const Fuente* fuente, bool oculta, B
     const bool sinIntervalo = oculta || p.etapa == EtapaLiang::antes || p.etapa == EtapaLiang::rehusado;
     if (sinIntervalo) {
         dibujaEscenaRecorte(s, w, b);
-        marca(b, s.x1, s.y1, false);
-        marca(b, s.x2, s.y2, false);
+        marcaPaso(b, s.x1, s.y1, false);
+        marcaPaso(b, s.x2, s.y2, false);
         return;
     }
     const int ultimo = p.etapa == EtapaLiang::direccion ? -1 : p.borde;
@@ -126,12 +123,12 @@ void paso(const TrazaLiangBarsky& t, int k, const Fuente* fuente, bool oculta, B
     const bool rechazado = p.etapa == EtapaLiang::borde && t.bordes[p.borde].efecto == EfectoBorde::rechaza;
     segmento(t, tE, tS, rechazado, b);
     trazaRectangulo(b, w.xMin, w.yMin, w.xMax, w.yMax, GUI_color(VERDE));
-    marca(b, s.x1, s.y1, false);
-    marca(b, s.x2, s.y2, false);
+    marcaPaso(b, s.x1, s.y1, false);
+    marcaPaso(b, s.x2, s.y2, false);
     if (p.etapa == EtapaLiang::borde) puntos(t, ultimo, b);
     if (p.etapa == EtapaLiang::extremos) {
-        marca(b, t.recortado.x1, t.recortado.y1, true);
-        marca(b, t.recortado.x2, t.recortado.y2, true);
+        marcaPaso(b, t.recortado.x1, t.recortado.y1, true);
+        marcaPaso(b, t.recortado.x2, t.recortado.y2, true);
     }
     rectaT(w, tE, tS, rechazado, fuente, b);
 }
@@ -162,11 +159,11 @@ void dibujaLienzoComparacion(const Segmento& e, const TrazaRecorte& cs, const Tr
     trazaRectangulo(b, w.xMin, w.yMin, w.xMax, w.yMax, GUI_color(VERDE));
     if (cs.fin == FinRecorte::aceptado && cs.n > 0) {
         const Segmento& c = cs.pasos[cs.n - 1].actual;
-        marca(b, c.x1, c.y1, false, MEDIO_LADO_MARCA_ANCHA);
-        marca(b, c.x2, c.y2, false, MEDIO_LADO_MARCA_ANCHA);
+        marcaAncha(b, c.x1, c.y1);
+        marcaAncha(b, c.x2, c.y2);
     }
     if (lb.fin == FinRecorte::aceptado) {
-        marca(b, l.x1, l.y1, true);
-        marca(b, l.x2, l.y2, true);
+        marcaPaso(b, l.x1, l.y1, true);
+        marcaPaso(b, l.x2, l.y2, true);
     }
 }

@@ -2,7 +2,6 @@
 // its steps are drawn from; every number typed is graded against the exact key,
 // written with the float inputs.
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -15,19 +14,12 @@
 #include "gui/traduce.h"
 
 using racional::Racional;
+using namespace preguntas;
 
 namespace {
 
-template <std::size_t N>
-void escribe(char (&destino)[N], const char* formato, ...) {
-    std::va_list a;
-    va_start(a, formato);
-    std::vsnprintf(destino, N, formato, a);
-    va_end(a);
-}
-
+using preguntas::c;
 ValorPaso c(const Racional& r) { return valorLiang(r, true); }
-ValorPaso c(double v) { return valorPaso(v, true); }
 
 // The choices' values: the decision's are the codes the results file has for
 // accept and reject; the effects' are EfectoBorde's.
@@ -37,21 +29,12 @@ const Opcion EFECTOS[] = {{"sube t-entrada"_437, static_cast<int>(EfectoBorde::s
                           {"nada"_437, static_cast<int>(EfectoBorde::nada)},
                           {"rechaza"_437, static_cast<int>(EfectoBorde::rechaza)}};
 
+// Every question is about the segment's line.
 Pregunta& nueva(Practica& p, TipoPregunta tipo, int paso, const Segmento& foco) {
-    Pregunta& q = p.preguntas[p.n++];
-    q = Pregunta{};
-    q.tipo = tipo;
-    q.paso = paso;
-    q.otraCorrecta = -1;
+    Pregunta& q = preguntas::nueva(p, tipo, paso);
     q.foco = foco;
     q.focoLinea = true;
     return q;
-}
-
-template <std::size_t N>
-void ponOpciones(Pregunta& q, const Opcion (&o)[N]) {
-    for (std::size_t i = 0; i < N; ++i) q.opciones[i] = {GUI_traduce(o[i].nombre), o[i].valor};
-    q.numOpciones = static_cast<int>(N);
 }
 
 // r = q / p as an exact key, (a - b) / (c - d) of the float inputs: -dx = x1 - x2,
@@ -79,13 +62,6 @@ const char* lineaBorde(int borde) {
         case ARRIBA: return "y = yMin";
         default: return "y = yMax";
     }
-}
-
-std::string parrafoQueEmpieza(const TextoPaso& t, const char* inicio) {
-    const std::string i = inicio;
-    for (int k = 0; k < t.n; ++k)
-        if (std::string(t.parrafos[k]).compare(0, i.size(), i) == 0) return t.parrafos[k];
-    return "";
 }
 
 void preguntasBorde(Practica& p, const Segmento& e, const TrazaLiangBarsky& t, int i) {

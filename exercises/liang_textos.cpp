@@ -2,7 +2,6 @@
 // every number the exact one rounded once to float, written as the panel writes
 // its values.
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 #include "exercises/liang.h"
@@ -14,20 +13,6 @@
 using racional::Racional;
 
 namespace {
-
-void parrafo(TextoPaso& t, const char* formato, ...) {
-    if (t.n >= MAX_PARRAFOS) return;
-    std::va_list a;
-    va_start(a, formato);
-    std::vsnprintf(t.parrafos[t.n++], LARGO_PARRAFO, formato, a);
-    va_end(a);
-}
-
-TextoPaso titulado(const char* titulo) {
-    TextoPaso t{};
-    std::snprintf(t.titulo, sizeof t.titulo, "%s", titulo);
-    return t;
-}
 
 ValorPaso v(double x) { return valorPaso(x); }
 ValorPaso c(double x) { return valorPaso(x, true); }
@@ -78,28 +63,28 @@ void efecto(TextoPaso& t, const TrazaLiangBarsky& tr, int i) {
     const bool entra = racional::compara(b.p, racional::deEntero(0)) < 0;
     switch (b.efecto) {
         case EfectoBorde::subeEntrada:
-            parrafo(t, "p < 0: el segmento entra por este borde. r = %s > t-entrada = %s: t-entrada sube a %s."_tr,
+            anadeParrafo(t, "p < 0: el segmento entra por este borde. r = %s > t-entrada = %s: t-entrada sube a %s."_tr,
                     c(b.r).t, c(tE).t, c(b.r).t);
             break;
         case EfectoBorde::bajaSalida:
-            parrafo(t, "p > 0: el segmento sale por este borde. r = %s < t-salida = %s: t-salida baja a %s."_tr,
+            anadeParrafo(t, "p > 0: el segmento sale por este borde. r = %s < t-salida = %s: t-salida baja a %s."_tr,
                     c(b.r).t, c(tS).t, c(b.r).t);
             break;
         case EfectoBorde::rechaza:
-            parrafo(t, "p = 0 y q < 0: el segmento es paralelo a este borde y queda entero fuera, por ese lado. Se rechaza en seguida."_tr);
+            anadeParrafo(t, "p = 0 y q < 0: el segmento es paralelo a este borde y queda entero fuera, por ese lado. Se rechaza en seguida."_tr);
             return;
         case EfectoBorde::nada:
             if (!b.conRazon)
-                parrafo(t, "p = 0 y q ≥ 0: el segmento es paralelo a este borde, de su lado de dentro; no cambia nada."_tr);
+                anadeParrafo(t, "p = 0 y q ≥ 0: el segmento es paralelo a este borde, de su lado de dentro; no cambia nada."_tr);
             else if (entra)
-                parrafo(t, "p < 0: el segmento entra por este borde, pero r = %s ≤ t-entrada = %s: no cambia nada."_tr,
+                anadeParrafo(t, "p < 0: el segmento entra por este borde, pero r = %s ≤ t-entrada = %s: no cambia nada."_tr,
                         c(b.r).t, c(tE).t);
             else
-                parrafo(t, "p > 0: el segmento sale por este borde, pero r = %s ≥ t-salida = %s: no cambia nada."_tr,
+                anadeParrafo(t, "p > 0: el segmento sale por este borde, pero r = %s ≥ t-salida = %s: no cambia nada."_tr,
                         c(b.r).t, c(tS).t);
             break;
     }
-    parrafo(t, "Intervalo: [t-entrada, t-salida] = [%s, %s]."_tr, v(b.tEntrada).t, v(b.tSalida).t);
+    anadeParrafo(t, "Intervalo: [t-entrada, t-salida] = [%s, %s]."_tr, v(b.tEntrada).t, v(b.tSalida).t);
 }
 
 void borde(TextoPaso& t, const TrazaLiangBarsky& tr, int i) {
@@ -107,10 +92,10 @@ void borde(TextoPaso& t, const TrazaLiangBarsky& tr, int i) {
     const FormulaBorde f = formula(b.borde);
     double qa, qb;
     terminosQ(b.borde, tr, qa, qb);
-    parrafo(t, "Borde %s = %s (%s): p = %s = %s; q = %s = %s - %s = %s."_tr, f.linea,
+    anadeParrafo(t, "Borde %s = %s (%s): p = %s = %s; q = %s = %s - %s = %s."_tr, f.linea,
             c(bordeDe(b.borde, tr.ventana)).t, nombreBit(b.borde), f.p, c(b.p).t, f.q, c(qa).t, c(qb).t, c(b.q).t);
     if (b.conRazon)
-        parrafo(t, "r = q / p = %s / %s = %s; P(r) = (%s, %s)."_tr, c(b.q).t, c(b.p).t, v(b.r).t, v(b.px).t,
+        anadeParrafo(t, "r = q / p = %s / %s = %s; P(r) = (%s, %s)."_tr, c(b.q).t, c(b.p).t, v(b.r).t, v(b.px).t,
                 v(b.py).t);
     efecto(t, tr, i);
 }
@@ -118,18 +103,18 @@ void borde(TextoPaso& t, const TrazaLiangBarsky& tr, int i) {
 void prueba(TextoPaso& t, const TrazaLiangBarsky& tr) {
     const BordeLiang& b = tr.bordes[tr.n - 1];
     if (tr.fin == FinRecorte::aceptado)
-        parrafo(t, "t-entrada = %s ≤ t-salida = %s: queda un tramo dentro de la ventana; se acepta."_tr,
+        anadeParrafo(t, "t-entrada = %s ≤ t-salida = %s: queda un tramo dentro de la ventana; se acepta."_tr,
                 v(b.tEntrada).t, v(b.tSalida).t);
     else
-        parrafo(t, "t-entrada = %s > t-salida = %s: el segmento sale de la ventana antes de entrar; se rechaza."_tr,
+        anadeParrafo(t, "t-entrada = %s > t-salida = %s: el segmento sale de la ventana antes de entrar; se rechaza."_tr,
                 v(b.tEntrada).t, v(b.tSalida).t);
 }
 
 void extremo(TextoPaso& t, int k, bool calculado, const char* nombreT, float x, float y) {
     if (calculado)
-        parrafo(t, "E%d = P(%s) = (%s, %s)."_tr, k, nombreT, v(x).t, v(y).t);
+        anadeParrafo(t, "E%d = P(%s) = (%s, %s)."_tr, k, nombreT, v(x).t, v(y).t);
     else
-        parrafo(t, "%s = %d: E%d se queda donde estaba, (%s, %s)."_tr, nombreT, k - 1, k, v(x).t, v(y).t);
+        anadeParrafo(t, "%s = %d: E%d se queda donde estaba, (%s, %s)."_tr, nombreT, k - 1, k, v(x).t, v(y).t);
 }
 
 void extremos(TextoPaso& t, const TrazaLiangBarsky& tr) {
@@ -137,8 +122,8 @@ void extremos(TextoPaso& t, const TrazaLiangBarsky& tr) {
     const Segmento& s = tr.recortado;
     extremo(t, 1, racional::compara(b.tEntrada, racional::deEntero(0)) > 0, "t-entrada"_tr, s.x1, s.y1);
     extremo(t, 2, racional::compara(b.tSalida, racional::deEntero(1)) < 0, "t-salida"_tr, s.x2, s.y2);
-    parrafo(t, "Se acepta el segmento de (%s, %s) a (%s, %s)."_tr, v(s.x1).t, v(s.y1).t, v(s.x2).t, v(s.y2).t);
-    parrafo(t, "Cortes calculados: %d."_tr, tr.cortes);
+    anadeParrafo(t, "Se acepta el segmento de (%s, %s) a (%s, %s)."_tr, v(s.x1).t, v(s.y1).t, v(s.x2).t, v(s.y2).t);
+    anadeParrafo(t, "Cortes calculados: %d."_tr, tr.cortes);
 }
 
 }  // namespace
@@ -169,24 +154,24 @@ PasoLiang pasoLiangBarsky(const TrazaLiangBarsky& t, int paso) {
 TextoPaso textoPasoLiangBarsky(const Segmento& e, const TrazaLiangBarsky& tr, int paso) {
     const PasoLiang p = pasoLiangBarsky(tr, paso);
     if (p.etapa == EtapaLiang::antes) {
-        TextoPaso t = titulado("Antes del recorte"_tr);
-        parrafo(t, "Como se ha introducido: el segmento en rojo, la ventana en verde."_tr);
-        parrafo(t, "Liang-Barsky recorre el segmento como P(t) = E1 + t · (E2 - E1): t = 0 en E1, t = 1 en E2. Busca el tramo de t que queda dentro de la ventana."_tr);
-        parrafo(t, "E1 = (%s, %s), E2 = (%s, %s)", v(e.x1).t, v(e.y1).t, v(e.x2).t, v(e.y2).t);
+        TextoPaso t = textoTitulado("Antes del recorte"_tr);
+        anadeParrafo(t, "Como se ha introducido: el segmento en rojo, la ventana en verde."_tr);
+        anadeParrafo(t, "Liang-Barsky recorre el segmento como P(t) = E1 + t · (E2 - E1): t = 0 en E1, t = 1 en E2. Busca el tramo de t que queda dentro de la ventana."_tr);
+        anadeParrafo(t, "E1 = (%s, %s), E2 = (%s, %s)", v(e.x1).t, v(e.y1).t, v(e.x2).t, v(e.y2).t);
         return t;
     }
     TextoPaso t{};
     std::snprintf(t.titulo, sizeof t.titulo, "Paso %d de %d"_tr, paso < 1 ? 1 : paso, pasosLiangBarsky(tr) - 1);
     switch (p.etapa) {
         case EtapaLiang::rehusado:
-            parrafo(t, "Una coordenada no es un número finito (infinito o NaN): no se recorta."_tr);
+            anadeParrafo(t, "Una coordenada no es un número finito (infinito o NaN): no se recorta."_tr);
             break;
         case EtapaLiang::direccion:
-            parrafo(t, "Dirección: dx = x2 - x1 = %s - %s = %s; dy = y2 - y1 = %s - %s = %s."_tr, c(e.x2).t,
+            anadeParrafo(t, "Dirección: dx = x2 - x1 = %s - %s = %s; dy = y2 - y1 = %s - %s = %s."_tr, c(e.x2).t,
                     c(e.x1).t, v(tr.dx).t, c(e.y2).t, c(e.y1).t, v(tr.dy).t);
-            parrafo(t, "El intervalo empieza entero: [t-entrada, t-salida] = [0, 1], en la recta de t junto a la ventana."_tr);
-            parrafo(t, "Cada borde da p y q, y r = q / p, el t en que la recta lo cruza."_tr);
-            parrafo(t, "p < 0: por ahí entra, y r puede subir t-entrada; p > 0: por ahí sale, y r puede bajar t-salida; p = 0: es paralelo, y si q < 0 queda fuera entero."_tr);
+            anadeParrafo(t, "El intervalo empieza entero: [t-entrada, t-salida] = [0, 1], en la recta de t junto a la ventana."_tr);
+            anadeParrafo(t, "Cada borde da p y q, y r = q / p, el t en que la recta lo cruza."_tr);
+            anadeParrafo(t, "p < 0: por ahí entra, y r puede subir t-entrada; p > 0: por ahí sale, y r puede bajar t-salida; p = 0: es paralelo, y si q < 0 queda fuera entero."_tr);
             break;
         case EtapaLiang::borde: borde(t, tr, p.borde); break;
         case EtapaLiang::prueba: prueba(t, tr); break;
@@ -209,51 +194,51 @@ const char* efectoCorto(EfectoBorde e) {
 }
 
 void finales(TextoPaso& t, bool aceptado, int cortes, const Segmento& s) {
-    parrafo(t, "Cortes calculados: %d."_tr, cortes);
+    anadeParrafo(t, "Cortes calculados: %d."_tr, cortes);
     if (aceptado)
-        parrafo(t, "Extremos: (%s, %s) y (%s, %s)."_tr, v(s.x1).t, v(s.y1).t, v(s.x2).t, v(s.y2).t);
+        anadeParrafo(t, "Extremos: (%s, %s) y (%s, %s)."_tr, v(s.x1).t, v(s.y1).t, v(s.x2).t, v(s.y2).t);
     else
-        parrafo(t, "%s", "Rechazado: nada queda dentro."_tr);
+        anadeParrafo(t, "%s", "Rechazado: nada queda dentro."_tr);
 }
 
 }  // namespace
 
 TextoPaso textoComparacionCohen(const TrazaRecorte& tr) {
-    TextoPaso t = titulado("Cohen-Sutherland");
+    TextoPaso t = textoTitulado("Cohen-Sutherland");
     for (int i = 0; i < tr.n && t.n < MAX_PARRAFOS - 2; ++i) {
         const PasoRecorte& p = tr.pasos[i];
         if (p.borde)
-            parrafo(t, "%d: %s %s: E%d al borde %s = %s, (%s, %s)."_tr, i + 1, codigoBinario(p.c1).t,
+            anadeParrafo(t, "%d: %s %s: E%d al borde %s = %s, (%s, %s)."_tr, i + 1, codigoBinario(p.c1).t,
                     codigoBinario(p.c2).t, p.extremo, p.borde & (IZQUIERDA | DERECHA) ? "x" : "y",
                     c(p.borde & (IZQUIERDA | DERECHA) ? p.x : p.y).t, c(p.x).t, c(p.y).t);
         else
-            parrafo(t, "%d: %s %s, %s.", i + 1, codigoBinario(p.c1).t, codigoBinario(p.c2).t,
+            anadeParrafo(t, "%d: %s %s, %s.", i + 1, codigoBinario(p.c1).t, codigoBinario(p.c2).t,
                     tr.fin == FinRecorte::aceptado ? "se acepta"_tr : "se rechaza"_tr);
     }
-    if (tr.n == 0) parrafo(t, "%s", "Coordenada no válida (NaN): no se recorta."_tr);
+    if (tr.n == 0) anadeParrafo(t, "%s", "Coordenada no válida (NaN): no se recorta."_tr);
     const PasoRecorte& u = tr.pasos[tr.n > 0 ? tr.n - 1 : 0];
     finales(t, tr.fin == FinRecorte::aceptado, GEO_cortesCohenSutherland(tr), u.actual);
     return t;
 }
 
 TextoPaso textoComparacionLiang(const TrazaLiangBarsky& tr) {
-    TextoPaso t = titulado("Liang-Barsky");
+    TextoPaso t = textoTitulado("Liang-Barsky");
     if (tr.n == 0) {
-        parrafo(t, "%s", "Una coordenada no es un número finito (infinito o NaN): no se recorta."_tr);
+        anadeParrafo(t, "%s", "Una coordenada no es un número finito (infinito o NaN): no se recorta."_tr);
         finales(t, false, 0, tr.entrada);
         return t;
     }
-    parrafo(t, "dx = %s, dy = %s.", c(tr.dx).t, c(tr.dy).t);
+    anadeParrafo(t, "dx = %s, dy = %s.", c(tr.dx).t, c(tr.dy).t);
     for (int i = 0; i < tr.n; ++i) {
         const BordeLiang& b = tr.bordes[i];
         if (b.conRazon)
-            parrafo(t, "%s: r = %s, %s.", nombreBit(b.borde), c(b.r).t, efectoCorto(b.efecto));
+            anadeParrafo(t, "%s: r = %s, %s.", nombreBit(b.borde), c(b.r).t, efectoCorto(b.efecto));
         else
-            parrafo(t, "%s: p = 0, %s.", nombreBit(b.borde), efectoCorto(b.efecto));
+            anadeParrafo(t, "%s: p = 0, %s.", nombreBit(b.borde), efectoCorto(b.efecto));
     }
     const BordeLiang& u = tr.bordes[tr.n - 1];
     if (u.efecto != EfectoBorde::rechaza)
-        parrafo(t, "[%s, %s]: %s.", c(u.tEntrada).t, c(u.tSalida).t,
+        anadeParrafo(t, "[%s, %s]: %s.", c(u.tEntrada).t, c(u.tSalida).t,
                 tr.fin == FinRecorte::aceptado ? "se acepta"_tr : "se rechaza"_tr);
     finales(t, tr.fin == FinRecorte::aceptado, tr.cortes, tr.recortado);
     return t;

@@ -17,7 +17,7 @@
 #include "platform/plataforma.h"
 #include "exercises/recorte.h"
 
-DisenoFormulario disenoRecorte() {
+DisenoFormulario disenoRecorte(AlgoritmoRecorte algoritmo) {
     DisenoFormulario d{};
     d.titulo = "Recorte de segmento"_tr;
     d.marcoY2 = 74;
@@ -34,6 +34,7 @@ DisenoFormulario disenoRecorte() {
     d.numAcciones = 1;
     d.caso.anuncia = true;
     d.caso.ejercicio = &EJERCICIO_RECORTE;
+    d.caso.algoritmo = algoritmo;
     return d;
 }
 
@@ -41,11 +42,13 @@ namespace {
 
 // One case, from the form to its result; whether another is asked for.
 bool unRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, BITMAP* pantalla,
-               GeneradorCasos* azar, const ContextoPractica* practica) {
+               GeneradorCasos* azar, const ContextoPractica* practica, AlgoritmoRecorte algoritmo) {
     // The canvas is wiped now; the screen keeps the previous picture behind the
     // form until the result is shown.
     redibujaLienzo(vista);
-    DisenoFormulario d = disenoRecorte();
+    // The default algorithm is no part of the case's link.
+    DisenoFormulario d = disenoRecorte(algoritmo == AlgoritmoRecorte::cohenSutherland ? AlgoritmoRecorte::sinElegir
+                                                                                      : algoritmo);
     const int alAzar = d.numAcciones;
     if (modo == ModoEjercicio::practica && azar) d.acciones[d.numAcciones++] = {"Al azar"_tr, 64, 90, 136, 110};
     bool alAzarSinTocar = false;  // the case is the one drawn: its seed gives it again
@@ -56,14 +59,15 @@ bool unRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, 
     ContextoPractica contexto = practica ? *practica : ContextoPractica{};
     contexto.conSemilla = alAzarSinTocar;
     contexto.semilla = azar ? azar->semilla : 0;
-    return muestraRecorte(vista, s, v, pantalla, modo, modo == ModoEjercicio::practica ? &contexto : nullptr);
+    return muestraRecorte(vista, s, v, pantalla, modo, modo == ModoEjercicio::practica ? &contexto : nullptr,
+                          algoritmo);
 }
 
 }  // namespace
 
 void ejercicioRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, BITMAP* pantalla,
-                      GeneradorCasos* azar, const ContextoPractica* practica) {
-    while (unRecorte(vista, v, s, modo, pantalla, azar, practica)) {
+                      GeneradorCasos* azar, const ContextoPractica* practica, AlgoritmoRecorte algoritmo) {
+    while (unRecorte(vista, v, s, modo, pantalla, azar, practica, algoritmo)) {
     }
 }
 
@@ -101,18 +105,34 @@ const PasosDelRecorte& pasosDe(const void* caso) { return *static_cast<const Pas
 // the window alone) for the menu loop to show. The clip is computed before the
 // click: it reads nothing the click could change.
 bool muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantalla, ModoEjercicio modo,
-                    const ContextoPractica* practica) {
+                    const ContextoPractica* practica, AlgoritmoRecorte algoritmo) {
     v = GEO_ordenaVentana(v);
     Segmento r = s;
     TrazaRecorte traza;
-    const int visible = GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, v, &traza);
-    const PasosDelRecorte caso{s, traza};
-    const bool otro = muestraCaso(vista, EJERCICIO_RECORTE, &caso, modo, practica, pantalla);
+    int visible = GEO_recortaSegmento(r.x1, r.y1, r.x2, r.y2, v, &traza);
+    bool otro = false;
+    if (algoritmo == AlgoritmoRecorte::liangBarsky || algoritmo == AlgoritmoRecorte::ambos) {
+        r = s;
+        TrazaLiangBarsky lb;
+        visible = GEO_recortaLiangBarsky(r.x1, r.y1, r.x2, r.y2, v, &lb);
+        const PasosDeLiang caso{s, lb};
+        otro = muestraCaso(vista, EJERCICIO_LIANG, &caso, modo, practica, pantalla);
+        // The status line as the mode left it: empty, or what the result shows.
+        const char* despues = modo == ModoEjercicio::normal ? "" : GUI_traduce(EJERCICIO_LIANG.textoFin);
+        if (algoritmo == AlgoritmoRecorte::ambos) muestraComparacionRecorte(vista, s, traza, lb, despues, pantalla);
+    } else {
+        const PasosDelRecorte caso{s, traza};
+        otro = muestraCaso(vista, EJERCICIO_RECORTE, &caso, modo, practica, pantalla);
+    }
     if (visible) s = r;
     redibujaLienzo(vista);
     if (visible) dibujaSegmento(s, vista.lienzo);
     dibujaVentana(v, vista.lienzo);
     return otro;
+}
+
+CajaLienzo cajaDeSegmento(const Segmento& s) {
+    return {std::fmin(s.x1, s.x2), std::fmin(s.y1, s.y2), std::fmax(s.x1, s.x2), std::fmax(s.y1, s.y2)};
 }
 
 // ------------------------------------------------------------------ the record
@@ -122,9 +142,6 @@ namespace {
 CajaLienzo conCodigos(CajaLienzo c) {
     const double x = SEPARACION_CODIGO + LARGO_CODIGO * ANCHO_CARACTER, y = SEPARACION_CODIGO + ALTO_CARACTER;
     return {c.x1 - x, c.y1 - y, c.x2 + x, c.y2 + y};
-}
-CajaLienzo cajaDeSegmento(const Segmento& s) {
-    return {std::fmin(s.x1, s.x2), std::fmin(s.y1, s.y2), std::fmax(s.x1, s.x2), std::fmax(s.y1, s.y2)};
 }
 
 EncuadrePasos encuadre(const void* caso) {
@@ -139,22 +156,34 @@ void ejecuta(EstadoVista& vista, DatosEjercicios& datos, const VisitaEjercicio& 
         datos.ventana = visita.hoja->ventana;
         datos.segmento = visita.hoja->segmento;
     }
-    ejercicioRecorte(vista, datos.ventana, datos.segmento, visita.modo, pantalla, visita.azar, visita.practica);
+    const AlgoritmoRecorte a = visita.hoja && visita.hoja->algoritmo != AlgoritmoRecorte::sinElegir
+                                   ? visita.hoja->algoritmo
+                                   : visita.algoritmo;
+    ejercicioRecorte(vista, datos.ventana, datos.segmento, visita.modo, pantalla, visita.azar, visita.practica, a);
 }
 
 const char* const NOMBRES_SEGMENTO[4] = {"la x del extremo 1"_es, "la y del extremo 1"_es,
                                          "la x del extremo 2"_es, "la y del extremo 2"_es};
 
+// The algorithm, last and optional: "algoritmo" and its name.
 void leeHoja(LectorHoja& l, const std::string&, EjercicioHoja& e) {
     leeVentanaHoja(l, e.ventana);
     float* s[4] = {&e.segmento.x1, &e.segmento.y1, &e.segmento.x2, &e.segmento.y2};
     leeCuatroHoja(l, "segmento", NOMBRES_SEGMENTO, s);
+    // Any other word after the segment is one too many, as it always was.
+    if (!l.bien() || l.i == l.p.size() || l.p[l.i] != "algoritmo") return;
+    l.espera("algoritmo");
+    const std::string nombre = l.palabraLibre("el algoritmo (cohen-sutherland, liang-barsky o ambos)"_es);
+    if (l.bien() && !algoritmoDe(nombre.c_str(), e.algoritmo))
+        l.rechaza("el algoritmo debe ser «cohen-sutherland», «liang-barsky» o «ambos», y pone «%s»", nombre);
 }
 
 std::string escribeHoja(const EjercicioHoja& e) {
     const Segmento& s = e.segmento;
-    return std::string(EJERCICIO_RECORTE.codigo) + " " + ventanaDeHoja(e.ventana) + " segmento " +
-           cuatroDeHoja(s.x1, s.y1, s.x2, s.y2);
+    std::string linea = std::string(EJERCICIO_RECORTE.codigo) + " " + ventanaDeHoja(e.ventana) + " segmento " +
+                        cuatroDeHoja(s.x1, s.y1, s.x2, s.y2);
+    if (e.algoritmo != AlgoritmoRecorte::sinElegir) linea += std::string(" algoritmo ") + nombreAlgoritmo(e.algoritmo);
+    return linea;
 }
 
 const char* const ETIQUETA = "1ª Parte"_437;

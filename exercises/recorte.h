@@ -4,6 +4,7 @@
 // EJERCICIO_RECORTE (exercises/ejercicio.h).
 #pragma once
 
+#include "exercises/algoritmo.h"
 #include "exercises/azar.h"
 #include "exercises/ejercicios.h"
 #include "exercises/formulario.h"
@@ -11,6 +12,9 @@
 #include "exercises/pasos.h"
 #include "exercises/practica.h"
 #include "geometry/geo.h"
+#include "geometry/liang.h"
+
+#include <string>
 
 struct EstadoVista;
 struct BITMAP;
@@ -20,17 +24,40 @@ struct BITMAP;
 // With pasos, the clip is shown step by step; in practice, the form offers a case
 // drawn from azar, the results name who and where from as `practica` says
 // (completed with the seed of a case drawn at random), and the form opens again
-// when the practice asks for another case.
+// when the practice asks for another case. The segment is clipped with the
+// algorithm given (muestraRecorte).
 void ejercicioRecorte(EstadoVista& vista, Ventana& v, Segmento& s, ModoEjercicio modo, BITMAP* pantalla,
-                      GeneradorCasos* azar = nullptr, const ContextoPractica* practica = nullptr);
+                      GeneradorCasos* azar = nullptr, const ContextoPractica* practica = nullptr,
+                      AlgoritmoRecorte algoritmo = AlgoritmoRecorte::cohenSutherland);
 
 // Exercise 1 result display: the segment as entered under the window, a click,
 // then the clipped segment (or the window alone). Sorts v; updates s on a
 // successful clip. In the step mode, the steps of the very clip whose result is
 // drawn take the place of the first picture; given a practice, its questions do.
-// Returns whether they asked for another case.
+// Returns whether they asked for another case. With Liang-Barsky its steps and
+// questions are Liang-Barsky's (EJERCICIO_LIANG); with both, Liang-Barsky's, then
+// the comparison of the two until a click, and the result is Liang-Barsky's.
 bool muestraRecorte(EstadoVista& vista, Segmento& s, Ventana& v, BITMAP* pantalla,
-                    ModoEjercicio modo = ModoEjercicio::normal, const ContextoPractica* practica = nullptr);
+                    ModoEjercicio modo = ModoEjercicio::normal, const ContextoPractica* practica = nullptr,
+                    AlgoritmoRecorte algoritmo = AlgoritmoRecorte::cohenSutherland);
+
+// A Liang-Barsky clip as its modes take it (EJERCICIO_LIANG's case): the segment as
+// entered and the trace (which holds the window).
+struct PasosDeLiang {
+    const Segmento& entrada;
+    const TrazaLiangBarsky& traza;
+};
+
+// The comparison screen: both clips of the segment as entered, their panels over
+// the view and the canvas under them, served until a click; the status line says
+// so, and `despues` (CP437) after it.
+void muestraComparacionRecorte(EstadoVista& vista, const Segmento& entrada, const TrazaRecorte& cs,
+                               const TrazaLiangBarsky& lb, const char* despues, BITMAP* pantalla);
+
+// The least box holding a segment's ends (with a NaN, no box: cajaValida).
+struct CajaLienzo;
+CajaLienzo cajaDeSegmento(const Segmento& s);
+
 
 // The first picture, on b: the segment (red) under the window (green).
 void dibujaEscenaRecorte(const Segmento& s, const Ventana& v, BITMAP* b);
@@ -62,8 +89,9 @@ LineasPaso lineasPasoRecorte(const TrazaRecorte& t, int paso);
 // pass's.
 Practica practicaRecorte(const Segmento& entrada, const TrazaRecorte& t);
 
-// The form's layout: a window and a segment, with "Aceptar".
-DisenoFormulario disenoRecorte();
+// The form's layout: a window and a segment, with "Aceptar"; the case it announces
+// names the algorithm given, if any.
+DisenoFormulario disenoRecorte(AlgoritmoRecorte algoritmo = AlgoritmoRecorte::sinElegir);
 
 // The kinds of clip, in the turn the generator gives them.
 enum class TipoCaso { recortar, aceptar, rechazar };

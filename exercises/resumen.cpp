@@ -24,7 +24,8 @@
 namespace {
 
 // The kinds the practice asks, in the order it asks them.
-const char* const TIPOS_CONOCIDOS[] = {"codigo", "decision", "extremo", "borde", "punto", "factor", "eleccion"};
+const char* const TIPOS_CONOCIDOS[] = {"codigo", "decision", "extremo", "borde", "punto",
+                                       "factor", "eleccion", "razon",   "efecto"};
 
 int ordenTipo(const std::string& t) {
     for (int i = 0; i < static_cast<int>(std::size(TIPOS_CONOCIDOS)); ++i)

@@ -29,8 +29,11 @@ const char* const AYUDA =
     "  --semilla N          en la práctica, los casos al azar salen siempre los\n"
     "                       mismos para el mismo N (de 0 a 4294967295)\n"
     "  --alumno NOMBRE      en la práctica, el nombre del alumno (no se pregunta)\n"
+    "  --algoritmo A        el algoritmo de la 1ª Parte: cohen-sutherland (por\n"
+    "                       omisión), liang-barsky, o ambos y su comparación\n"
     "  --hoja ARCHIVO       propone los ejercicios de una hoja, uno por línea:\n"
     "                       recorte ventana X1 Y1 X2 Y2 segmento X1 Y1 X2 Y2\n"
+    "                         [algoritmo A]\n"
     "                       vision ventana X1 Y1 X2 Y2 dibujo ARCHIVO sin|con\n"
     "  --caso ARCHIVO       como --hoja, pero una hoja que no vale solo se avisa\n"
     "  --idioma es|en       idioma del programa (por omisión, el del sistema)\n"
@@ -228,6 +231,10 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
             if (!leeSemilla(valor, &o->semilla))
                 return rechaza("la semilla debe ser un número entero de 0 a 4294967295", valor);
             o->conSemilla = true;
+        } else if (valorDe("--algoritmo", argc, argv, i, valor)) {
+            if (!valor) return rechaza("falta el valor de --algoritmo (cohen-sutherland, liang-barsky o ambos)", a);
+            if (!algoritmoDe(valor, o->algoritmo))
+                return rechaza("el algoritmo debe ser «cohen-sutherland», «liang-barsky» o «ambos»", valor);
         } else if (valorDe("--escala", argc, argv, i, valor)) {
             if (!valor) return rechaza("falta el valor de --escala (de 1 a 8)", a);
             if (!leeEscala(valor, &o->escala)) return rechaza("la escala debe ser un número entero de 1 a 8", valor);

@@ -15,6 +15,7 @@ struct Opciones {
     const char* alumno = nullptr;   // --alumno: the practice's student (UTF-8), not asked for then
     Hoja hoja;                      // the exercise sheet (--hoja), read whole; none when empty
     const char* archivoHoja = "";  // its file as given to --hoja ("" for --caso)
+    AlgoritmoRecorte algoritmo = AlgoritmoRecorte::cohenSutherland;  // --algoritmo
 };
 
 inline constexpr int ESCALA_MAXIMA = 8;

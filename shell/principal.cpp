@@ -41,6 +41,7 @@ constexpr int MAX_BOTONES_EJERCICIO = 8;
 struct EstadoMenu {
     DatosEjercicios ejercicios;
     ModoEjercicio modo;  // --pasos, --practica: the exercises' steps, explained or asked
+    AlgoritmoRecorte algoritmo;  // --algoritmo: the segment exercise's
     GeneradorCasos azar;  // the practice's random cases
     bool salir;
     const Hoja* hoja;        // the exercise sheet (--hoja), or none
@@ -205,7 +206,7 @@ void visita(Programa& p, const Ejercicio& ejercicio, BITMAP* pantalla) {
     EstadoMenu& menu = p.menu;
     const EjercicioHoja* e = turnoDeLaHoja(menu, ejercicio);
     const ContextoPractica c = contextoDe(menu, e);
-    ejercicio.ejecuta(p.vista, menu.ejercicios, {menu.modo, &menu.azar, e, &c}, pantalla);
+    ejercicio.ejecuta(p.vista, menu.ejercicios, {menu.modo, &menu.azar, e, &c, menu.algoritmo}, pantalla);
     if (e) terminaTurno(p, pantalla);
 }
 
@@ -350,6 +351,7 @@ int ejecutaPrograma(const Opciones& opciones) {
     menu.modo = opciones.practica ? ModoEjercicio::practica
                 : opciones.pasos      ? ModoEjercicio::pasos
                                       : ModoEjercicio::normal;
+    menu.algoritmo = opciones.algoritmo;
     menu.hoja = opciones.hoja.ejercicios.empty() ? nullptr : &opciones.hoja;
     ponBotones(menu, opciones);
     if (menu.hoja) std::snprintf(menu.practica.hoja, sizeof menu.practica.hoja, "%s", opciones.archivoHoja);

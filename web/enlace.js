@@ -1,5 +1,6 @@
 // Cases in a link: ?recorte=X1,Y1,X2,Y2,X1,Y1,X2,Y2 (the window's corners, then the
-// segment's ends), ?vision=X1,Y1,X2,Y2,DRAWING,sin|con, or ?hoja=ADDRESS of a sheet
+// segment's ends; &algoritmo=liang-barsky or ambos, the algorithm, which programa.js
+// gives the program), ?vision=X1,Y1,X2,Y2,DRAWING,sin|con, or ?hoja=ADDRESS of a sheet
 // on this same site. The case becomes an exercise sheet the program is given with
 // --caso: the program reads it as it reads any sheet, and a bad one is said in the
 // page's bar while the program starts without it. "Copiar enlace" copies a link to
@@ -113,7 +114,9 @@ const prac5Enlace = (() => {
     const w = linea.trim().split(/\s+/);
     // In a link the comma separates the values: a decimal comma goes as a point.
     const n = (v) => v.map((t) => t.replace(',', '.'));
-    if (w[0] === 'recorte') return 'recorte=' + n([...w.slice(2, 6), ...w.slice(7, 11)]).join(',');
+    // The algorithm the line names, after the segment's ends.
+    const algoritmo = w[11] === 'algoritmo' && w[12] ? '&algoritmo=' + encodeURIComponent(w[12]) : '';
+    if (w[0] === 'recorte') return 'recorte=' + n([...w.slice(2, 6), ...w.slice(7, 11)]).join(',') + algoritmo;
     return 'vision=' + [...n(w.slice(2, 6)), encodeURIComponent(dibujo), w[8]].join(',');
   }
 

@@ -6,12 +6,14 @@
 const prac5Programa = (() => {
   // The program's arguments for the page's query: "?pasos" the step-by-step
   // mode, as `prac5 --pasos`; "?practica" the practice mode, as `prac5
-  // --practica`; "?alumno=Ana" the practice's student, as `prac5 --alumno Ana`.
+  // --practica`; "?alumno=Ana" the practice's student, as `prac5 --alumno Ana`;
+  // "?algoritmo=liang-barsky" the segment's algorithm, as `prac5 --algoritmo
+  // liang-barsky` (the program refuses a bad one, and says why).
   // The language and a link's case are added by idioma.js and enlace.js.
   function argumentos(consulta) {
     const c = new URLSearchParams(consulta);
     return ['--escala', '1', ...['pasos', 'practica'].filter((m) => c.has(m)).map((m) => '--' + m),
-      ...(c.has('alumno') ? ['--alumno', c.get('alumno')] : [])];
+      ...['alumno', 'algoritmo'].filter((o) => c.has(o)).flatMap((o) => ['--' + o, c.get(o)])];
   }
   return { argumentos };
 })();

@@ -180,6 +180,50 @@ TEST_F(HojaPrograma, CadaValorSeMuestraComoElNumeroQueGuarda) {
     }
 }
 
+// A sheet's line that names Liang-Barsky, in English and in the step mode: its
+// steps (seven for this segment, against Cohen-Sutherland's three) with its
+// numbers; the next line, naming none, takes the command line's, Cohen-Sutherland.
+TEST_F(HojaPrograma, LaLineaConAlgoritmoLiangBarskyEnIngles) {
+    p.escribeArchivo("hoja.txt", "recorte ventana 100 50 300 200 segmento 0 100 400 150 algoritmo liang-barsky\n"
+                                 "recorte ventana 100 50 300 200 segmento 0 100 400 150\n");
+    tituloSinComparar.push_back({0, 460, 640, 16});  // the English caption under the title
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--idioma", "en", "--pasos", "--hoja", "hoja.txt"}, "Part 1"));
+    const auto panel = [&](const std::string& titulo, const std::string& linea) {
+        return esperaQue(
+            [&] {
+                const Imagen v = vista();
+                return buscaTexto(v, titulo, enPantalla(NEGRO), enPantalla(BLANCO), FILAS_TITULO) &&
+                       buscaTexto(v, linea, enPantalla(NEGRO), enPantalla(GRIS_CARA));
+            },
+            PLAZO_MS);
+    };
+    const auto siguiente = [&] { pulsa(VISTA_X + 460, VISTA_Y + 20); };
+    pulsa(PARTE1_X, MENU_Y);
+    ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Segment clipping")) << "no se abre el formulario";
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_TRUE(panel("Before clipping", "E1 = (0.00000, 100.00000), E2 = (400.00000, 150.00000)"))
+        << vuelca(vista(), "antes");
+    siguiente();
+    ASSERT_TRUE(panel("Step 1 of 7", "Direction: dx = x2 - x1 = 400 - 0 = 400.00000;")) << vuelca(vista(), "paso1");
+    siguiente();
+    ASSERT_TRUE(panel("Step 2 of 7", "Interval: [t-in, t-out] = [0.25000, 1.00000]."))
+        << vuelca(vista(), "paso2");
+    for (int i = 3; i <= 7; ++i) {
+        siguiente();
+        ASSERT_TRUE(panel("Step " + std::to_string(i) + " of 7", ""));
+    }
+    siguiente();
+    ASSERT_TRUE(menuLevantado(CARA_PARTE1_X)) << "no se vuelve al menú";
+    ASSERT_TRUE(esperaEstado(s, "Exercise 2 of 2: Part 1"));
+    pulsa(PARTE1_X, MENU_Y);
+    ASSERT_TRUE(esperaTitulo(FORM_X, FORM_Y, FORM_W, "Segment clipping"));
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    siguiente();
+    ASSERT_TRUE(panel("Step 1 of 3", "E1 OR E2 = 1100")) << vuelca(vista(), "cohen");
+}
+
 class HojaMala : public ConPrograma {};
 
 TEST_F(HojaMala, SeRechazaConSuLineaAntesDeAbrirLaVentana) {

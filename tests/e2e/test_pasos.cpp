@@ -278,6 +278,68 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPasosVision{"ConDeformacion", CON_DEFORMACION_Y, {"sx = ancho de la ventana / ancho del dibujo ="_437}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// The same segment with both algorithms: Liang-Barsky's steps, the direction, each
+// edge's ratio and effect on the interval, the test and the ends; after the last,
+// both clips side by side, each with its two intersections and the same ends; then
+// the menu with the result.
+TEST_F(Pasos, LiangBarskyPasoAPasoHastaLaComparacion) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--pasos", "--algoritmo", "ambos"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    ASSERT_NO_FATAL_FAILURE(tecleaRecorte(RECORTE));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_TRUE(esperaPanel("Antes del recorte", {"E1 = (0.00000, 100.00000), E2 = (400.00000, 150.00000)"_437}));
+    EXPECT_FALSE(hayCodigo("1000")) << "Liang-Barsky no tiene códigos de región";
+    const struct {
+        const char* titulo;
+        std::vector<std::string> lineas;
+    } pasos[] = {
+        {"Paso 1 de 7", {}},
+        {"Paso 2 de 7", {"r = q / p = -100 / -400 = 0.25000; P(r) = (100.00000, 112.50000)."}},
+        {"Paso 3 de 7", {"r = q / p = 300 / 400 = 0.75000; P(r) = (300.00000, 137.50000)."}},
+        {"Paso 4 de 7", {"r = q / p = 50 / -50 = -1.00000; P(r) = (-400.00000, 50.00000)."}},
+        {"Paso 5 de 7", {"r = q / p = 100 / 50 = 2.00000; P(r) = (800.00000, 200.00000)."}},
+        {"Paso 6 de 7", {}},
+        {"Paso 7 de 7", {"E1 = P(t-entrada) = (100.00000, 112.50000).", "E2 = P(t-salida) = (300.00000, 137.50000)."}},
+    };
+    for (const auto& q : pasos) {
+        SCOPED_TRACE(q.titulo);
+        siguiente();
+        ASSERT_TRUE(esperaPanel(q.titulo, q.lineas)) << "el paso no aparece con este clic; " << vuelca(vista(), "paso");
+        EXPECT_TRUE(esperaEstado(CLIC));
+    }
+    siguiente();
+    ASSERT_TRUE(esperaEstado("Comparación de los dos. Clic: seguir."_437));
+    ASSERT_TRUE(esperaPanel("Cohen-Sutherland", {"2: 0000 0100: E2 al borde x =", "Cortes calculados: 2."}))
+        << vuelca(vista(), "comparacion");
+    ASSERT_TRUE(esperaPanel("Liang-Barsky", {"[0.25, 0.75]: se acepta."}));
+    // Until the click the menu button stays pressed.
+    EXPECT_EQ(s.pixel(CARA_PARTE1_X, MENU_Y), enPantalla(GRIS_MEDIO));
+    siguiente();
+    ASSERT_TRUE(menuLevantado(CARA_PARTE1_X)) << "no se vuelve al menú tras la comparación";
+    EXPECT_TRUE(esperaEstado("Resultado del recorte."_437));
+    EXPECT_TRUE(esperaLienzo(200, 50, VERDE));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    EXPECT_TRUE(esperaValores({"100.00000", "50.00000", "300.00000", "200.00000", "100.00000", "112.50000",
+                               "300.00000", "137.50000"}));
+}
+
+// Without the step mode, both algorithms: the first picture, then after its click
+// the comparison, then the result with the status line empty as before.
+TEST_F(Pasos, SinPasosLaComparacionTrasElClicDelResultado) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--algoritmo", "ambos"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    ASSERT_NO_FATAL_FAILURE(tecleaRecorte(RECORTE));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_TRUE(esperaLienzo(200, 50, VERDE));
+    EXPECT_FALSE(panel("Antes del recorte"));
+    siguiente();
+    ASSERT_TRUE(esperaEstado("Comparación de los dos. Clic: seguir."_437));
+    ASSERT_TRUE(esperaPanel("Liang-Barsky", {"[0.25, 0.75]: se acepta."}));
+    siguiente();
+    ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
+    EXPECT_TRUE(esperaQue([&] { return estadoVacio(); }, PLAZO_MS));
+}
+
 TEST_F(Pasos, LaSalidaDeEmergenciaFuncionaEnUnPaso) {
     ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--pasos"}));
     ASSERT_NO_FATAL_FAILURE(abreRecorte());

@@ -431,6 +431,24 @@ TEST_F(Practica, AlAzarLaMismaSemillaDaLosMismosCasos) {
 
 // An empty name takes a sample drawing, and "Al azar" gives a window; outside the
 // practice an empty name is a file that does not load.
+// A random case clipped with Liang-Barsky: its questions start at the first edge.
+TEST_F(Practica, AlAzarConLiangBarsky) {
+    ASSERT_NO_FATAL_FAILURE(
+        aPantallaPrincipal(p, {"--practica", "--alumno", "Ana", "--semilla", "7", "--algoritmo", "liang-barsky"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    const Imagen antes = s.pantalla({FORM_X, FORM_Y, FORM_W + 1, FORM_H + 1});
+    pulsa(CX + 100, ACEPTAR_Y);
+    ASSERT_TRUE(esperaCambio(s, FORM_X, FORM_Y, antes, PLAZO_MS)) << "«Al azar» no cambia el formulario";
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de"));
+    ASSERT_TRUE(esperaPanel("Pregunta 1 de"));
+    EXPECT_TRUE(esperaLinea("Borde x = xMin")) << vuelca(vista(), "azar");
+    salidaDeEmergencia();
+    EXPECT_EQ(p.esperaFin(PLAZO_MS), 0);
+}
+
 TEST_F(Practica, SinNombreUnDibujoDeMuestra) {
     ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--alumno", "Ana", "--semilla", "3"}));
     ASSERT_NO_FATAL_FAILURE(abreVision(""));
@@ -542,6 +560,67 @@ TEST_F(Alumno, EnInglesDesdeUnaHoja) {
     EXPECT_EQ(c[10].substr(0, 6), "Pass 1") << "el enunciado, en inglés";
     EXPECT_EQ(std::vector<std::string>(c.begin() + 11, c.end()),
               (std::vector<std::string>{"1", "Reject", "rechazar", "aceptar", "mal"}));
+}
+
+// The same segment with both algorithms: Liang-Barsky's questions, a ratio typed
+// first as no number and then as a fraction, each edge's effect chosen, the ends
+// typed; the results under Liang-Barsky's code with its kinds; at the end, both
+// algorithms side by side.
+TEST_F(Alumno, LiangBarskyHastaLaComparacion) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--practica", "--alumno", "Ana", "--algoritmo", "ambos"}));
+    ASSERT_NO_FATAL_FAILURE(abreRecorte());
+    for (std::size_t i = 0; i < RECORTE.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(editaValor(static_cast<int>(i / 2), Columna(i % 2), RECORTE[i]));
+    pulsa(ACEPTAR_X, ACEPTAR_Y);
+    ASSERT_NO_FATAL_FAILURE(siguiente("Antes del recorte"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 1 de 7"));
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1 de 11", "abc\n"));
+    EXPECT_TRUE(esperaLinea("Escribe un número o una fracción"_437)) << "no se pide otra vez con la pista";
+    EXPECT_TRUE(esperaEstado(s, "Aciertos: 0 de 0")) << "lo que no es respuesta cuenta";
+    ASSERT_NO_FATAL_FAILURE(responde("Pregunta 1 de 11", "1/4\n"));
+    EXPECT_TRUE(esperaLinea("Correcto: 0.25.")) << vuelca(vista(), "razon");
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Seguir"));
+    const struct {
+        const char* razon;
+        const char* efecto;
+        const char* paso;
+    } bordes[] = {{nullptr, "sube t-entrada", "Paso 2 de 7"},
+                  {"0.75\n", "baja t-salida", "Paso 3 de 7"},
+                  {"-1\n", "nada", "Paso 4 de 7"},
+                  {"2\n", "nada", "Paso 5 de 7"}};
+    int n = 2;
+    for (const auto& b : bordes) {
+        if (b.razon) ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta " + std::to_string(n++) + " de 11", b.razon));
+        ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta " + std::to_string(n++) + " de 11", b.efecto));
+        ASSERT_NO_FATAL_FAILURE(siguiente(b.paso));
+    }
+    ASSERT_NO_FATAL_FAILURE(eligeYSigue("Pregunta 9 de 11", "Aceptar"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 6 de 7"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 10 de 11", "100\n112.5\n"));
+    ASSERT_NO_FATAL_FAILURE(respondeYSigue("Pregunta 11 de 11", "300\n137.5\n"));
+    ASSERT_NO_FATAL_FAILURE(siguiente("Paso 7 de 7"));
+    ASSERT_TRUE(esperaPanel("Fin de la práctica"_437));
+    EXPECT_TRUE(esperaLinea("Aciertos: 11 de 11."));
+    ASSERT_NO_FATAL_FAILURE(eligeBoton("Ver el resultado"));
+    ASSERT_TRUE(esperaEstado(s, "Comparación de los dos. Clic: seguir."_437));
+    ASSERT_TRUE(esperaPanel("Liang-Barsky"));
+    ASSERT_TRUE(esperaPanel("Cohen-Sutherland"));
+    pulsa(VISTA_X + 460, VISTA_Y + 300);
+    ASSERT_TRUE(menuLevantado(CARA_PARTE1_X));
+
+    const std::vector<std::string> l = lineasDe(p.carpeta() / "practica.csv");
+    ASSERT_EQ(l.size(), 12u) << "once preguntas, tras la cabecera; lo que no es respuesta no cuenta";
+    std::vector<std::string> tipos;
+    for (std::size_t i = 1; i < l.size(); ++i) {
+        const std::vector<std::string> c = celdasDe(l[i]);
+        ASSERT_EQ(c.size(), 16u) << l[i];
+        EXPECT_EQ(c[7], "liang_barsky") << l[i];
+        EXPECT_EQ(c[15], "bien") << l[i];
+        tipos.push_back(c[9]);
+    }
+    EXPECT_EQ(tipos, (std::vector<std::string>{"razon", "efecto", "razon", "efecto", "razon", "efecto", "razon",
+                                               "efecto", "decision", "punto", "punto"}));
+    EXPECT_EQ(celdasDe(l[2])[14], "sube_entrada") << "el efecto, por su código fijo";
 }
 
 // The summary needs no display: the table on standard output, the chart in its

@@ -5,6 +5,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "canvas/lienzo.h"
 #include "gui/gui.h"
 #include "platform/guion.h"
@@ -68,6 +70,28 @@ class ConLienzo : public ConVista {
     void SetUp() override;
     const int vistaInicialX, vistaInicialY;
     int rojo_ = 0, verde_ = 0;
+};
+
+// The canvas of a step, in the program's font, read back: a pixel's index; a
+// line's colour at column x within a pixel of y (how the library rounds a line's
+// rows is its own); the whole canvas, row by row.
+class ConLienzoDePasos : public ConLienzo {
+   protected:
+    ConLienzoDePasos() : ConLienzo(0, 0) {}
+    void SetUp() override {
+        ConLienzo::SetUp();
+        vista.fuente = fuentePrograma();
+    }
+    int en(int x, int y) const { return getpixel(vista.lienzo, x, y); }
+    bool cerca(int x, int y, int color) const {
+        return en(x, y - 1) == color || en(x, y) == color || en(x, y + 1) == color;
+    }
+    std::vector<unsigned char> copia() const {
+        std::vector<unsigned char> r;
+        for (int y = 0; y < TAMANO_LIENZO; ++y)
+            r.insert(r.end(), vista.lienzo->line[y], vista.lienzo->line[y] + TAMANO_LIENZO);
+        return r;
+    }
 };
 
 // Two bitmaps of the same size equal index for index, for an assertion: a failure

@@ -119,6 +119,12 @@ TEST(Hoja, CadaLineaMalaDiceSuLineaYQueFalla) {
         {"recorte ventana 1 2 3 4 segmento 1 2 3,5", p + "falta la y del extremo 2"},
         {"recorte ventana 1 2 3 4 segmento 1 2 3 4 5", p + "sobra «5» al final de la línea"},
         {"recorte ventana 1 2 3 4", p + "falta «segmento»"},
+        {"recorte ventana 1 2 3 4 segmento 1 2 3 4 algoritmo",
+         p + "falta el algoritmo (cohen-sutherland, liang-barsky o ambos)"},
+        {"recorte ventana 1 2 3 4 segmento 1 2 3 4 algoritmo Liang-Barsky",
+         p + "el algoritmo debe ser «cohen-sutherland», «liang-barsky» o «ambos», y pone «Liang-Barsky»"},
+        {"recorte ventana 1 2 3 4 segmento 1 2 3 4 algoritmo ambos ambos", p + "sobra «ambos» al final de la línea"},
+        {"recorte ventana 1 2 3 4 algoritmo ambos", p + "se esperaba «segmento» y pone «algoritmo»"},
         {"recorte ventana 7 2 7,0 4 segmento 1 2 3 4",
          p + "las esquinas de la ventana deben ser opuestas: tienen la misma x"},
         {"recorte ventana 1 0,1 3 0.100000001 segmento 1 2 3 4",
@@ -181,6 +187,25 @@ TEST(Hoja, CadaEjercicioDeLaListaLeeLaLineaQueEscribe) {
         const LecturaHoja l = leeHoja("h", linea);
         ASSERT_TRUE(l.valida) << l.mensaje;
         EXPECT_EQ(l.hoja.ejercicios[0].ejercicio, &ej);
+        EXPECT_EQ(lineaDeHoja(l.hoja.ejercicios[0]), linea);
+    }
+}
+
+// A segment's line names its algorithm last, or none (the command line's then);
+// the line written back says the same.
+TEST(Hoja, ElAlgoritmoDelRecorteSeLeeYSeEscribe) {
+    const struct {
+        const char* fin;
+        AlgoritmoRecorte algoritmo;
+    } casos[] = {{"", AlgoritmoRecorte::sinElegir},
+                 {" algoritmo cohen-sutherland", AlgoritmoRecorte::cohenSutherland},
+                 {" algoritmo liang-barsky", AlgoritmoRecorte::liangBarsky},
+                 {" algoritmo ambos", AlgoritmoRecorte::ambos}};
+    for (const auto& c : casos) {
+        const std::string linea = RECORTE + c.fin;
+        const LecturaHoja l = leeHoja("h", linea + "  # comentario\n");
+        ASSERT_TRUE(l.valida) << l.mensaje;
+        EXPECT_EQ(l.hoja.ejercicios[0].algoritmo, c.algoritmo) << linea;
         EXPECT_EQ(lineaDeHoja(l.hoja.ejercicios[0]), linea);
     }
 }

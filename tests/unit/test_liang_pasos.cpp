@@ -14,7 +14,9 @@
 
 #include "canvas/lienzo.h"
 #include "canvas/pantalla.h"
+#include "exercises/ejercicio.h"
 #include "exercises/liang.h"
+#include "exercises/recorte.h"
 #include "gui/panel.h"
 #include "gui/traduce.h"
 #include "sin_pantalla.h"
@@ -161,29 +163,36 @@ TEST(PasosLiangBarsky, CadaPasoEnciendeSusLineasDelListado) {
     EXPECT_EQ(listadoLiangBarsky().n, 9);
 }
 
+// The view of the steps holds the window, the segment and the number line of t,
+// over the window or under it, so that the panel leaves the line in sight.
+TEST(EncuadreLiang, TieneLaRectaDeT) {
+    for (const Ventana v : {Ventana{100, 100, 300, 200}, Ventana{100, 10, 300, 200}}) {
+        const Segmento s{0, 100, 400, 150};
+        Segmento r = s;
+        TrazaLiangBarsky t;
+        GEO_recortaLiangBarsky(r.x1, r.y1, r.x2, r.y2, v, &t);
+        const PasosDeLiang caso{s, t};
+        const EncuadrePasos e = EJERCICIO_LIANG.encuadre(&caso);
+        const Recuadro recta = rectaLiangBarsky(v);
+        SCOPED_TRACE(v.yMin);
+        EXPECT_EQ(e.ventana.y1, v.yMin);
+        EXPECT_LE(e.contenido.x1, 0);
+        EXPECT_GE(e.contenido.x2, 400);
+        EXPECT_LE(e.contenido.y1, recta.y1);
+        EXPECT_GE(e.contenido.y2, recta.y2);
+        EXPECT_LE(e.contenido.x1, recta.x1);
+        EXPECT_GE(e.contenido.x2, recta.x2);
+    }
+}
+
 // ------------------------------------------------------------------ the canvas
 
-class LienzoLiang : public prueba::ConLienzo {
+class LienzoLiang : public prueba::ConLienzoDePasos {
    protected:
-    LienzoLiang() : ConLienzo(0, 0) {}
-    void SetUp() override {
-        ConLienzo::SetUp();
-        vista.fuente = prueba::fuentePrograma();
-    }
-    int en(int x, int y) const { return getpixel(vista.lienzo, x, y); }
-    bool cerca(int x, int y, int color) const {
-        return en(x, y - 1) == color || en(x, y) == color || en(x, y + 1) == color;
-    }
     void dibuja(const TrazaLiangBarsky& t, int paso, bool pregunta) {
         redibujaLienzo(vista);
         if (pregunta) dibujaPreguntaLiangBarsky(t.entrada, t, paso, &vista.fuente, vista.lienzo);
         else dibujaPasoLiangBarsky(t.entrada, t, paso, &vista.fuente, vista.lienzo);
-    }
-    std::vector<unsigned char> copia() const {
-        std::vector<unsigned char> r;
-        for (int y = 0; y < TAMANO_LIENZO; ++y)
-            r.insert(r.end(), vista.lienzo->line[y], vista.lienzo->line[y] + TAMANO_LIENZO);
-        return r;
     }
 };
 

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValor{{"--caso"}, SALIDA_USO, "falta el archivo de --caso: «--caso»"},
         CasoValor{{"--idioma"}, SALIDA_USO, "falta el valor de --idioma (es o en): «--idioma»"},
         CasoValor{{"--resumen-png"}, SALIDA_USO, "falta el archivo de --resumen-png: «--resumen-png»"},
+        CasoValor{{"--algoritmo"}, SALIDA_USO,
+                  "falta el valor de --algoritmo (cohen-sutherland, liang-barsky o ambos): «--algoritmo»"},
         // Empty, after "=" or as the next argument.
         CasoValor{{"--escala="}, SALIDA_USO, "la escala debe ser un número entero de 1 a 8: «»"},
         CasoValor{{"--semilla", ""}, SALIDA_USO, "la semilla debe ser un número entero de 0 a 4294967295: «»"},
@@ -57,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValor{{"--caso", ""}, SALIDA_USO, "falta el archivo de --caso: «--caso»"},
         CasoValor{{"--idioma="}, SALIDA_USO, "el idioma debe ser «es» o «en»: «»"},
         CasoValor{{"--resumen-png="}, SALIDA_USO, "falta el archivo de --resumen-png: «--resumen-png=»"},
+        CasoValor{{"--algoritmo="}, SALIDA_USO,
+                  "el algoritmo debe ser «cohen-sutherland», «liang-barsky» o «ambos»: «»"},
         // Junk around a number, or another option where the value goes.
         CasoValor{{"--escala", " 3"}, SALIDA_USO, "la escala debe ser un número entero de 1 a 8: « 3»"},
         CasoValor{{"--escala=+3"}, SALIDA_USO, "la escala debe ser un número entero de 1 a 8: «+3»"},
@@ -65,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "la semilla debe ser un número entero de 0 a 4294967295: «--pasos»"},
         CasoValor{{"--semilla=0x10"}, SALIDA_USO, "la semilla debe ser un número entero de 0 a 4294967295: «0x10»"},
         CasoValor{{"--idioma", "ES"}, SALIDA_USO, "el idioma debe ser «es» o «en»: «ES»"},
+        CasoValor{{"--algoritmo", "Liang-Barsky"}, SALIDA_USO,
+                  "el algoritmo debe ser «cohen-sutherland», «liang-barsky» o «ambos»: «Liang-Barsky»"},
+        CasoValor{{"--algoritmo", "liang"}, SALIDA_USO,
+                  "el algoritmo debe ser «cohen-sutherland», «liang-barsky» o «ambos»: «liang»"},
+        CasoValor{{"--algoritmo", "--pasos"}, SALIDA_USO,
+                  "el algoritmo debe ser «cohen-sutherland», «liang-barsky» o «ambos»: «--pasos»"},
         // Too large, within and past the machine's numbers.
         CasoValor{{"--escala", "99999999999999999999"}, SALIDA_USO,
                   "la escala debe ser un número entero de 1 a 8: «99999999999999999999»"},
@@ -77,16 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValor{{"--semillas", "2"}, SALIDA_USO, "opción desconocida: «--semillas»"},
         // Good values in both forms; the last one given counts.
         CasoValor{{"--escala", "8", "--semilla=4294967295", "--alumno=", "--idioma", "es"}, -1, ""},
+        CasoValor{{"--algoritmo", "cohen-sutherland", "--algoritmo=liang-barsky", "--algoritmo", "ambos"}, -1, ""},
         CasoValor{{"--escala=1", "--escala", "x"}, SALIDA_USO, "la escala debe ser un número entero de 1 a 8: «x»"}));
 
 // What good values leave in the options.
 TEST(ValorDeOpcion, LosDosModosDanLoMismo) {
-    const char* const separados[] = {"prac5", "--escala", "3", "--semilla", "07", "--alumno", "Ana"};
-    const char* const pegados[] = {"prac5", "--escala=3", "--semilla=07", "--alumno=Ana"};
+    const char* const separados[] = {"prac5", "--escala", "3", "--semilla", "07", "--alumno", "Ana", "--algoritmo",
+                                     "liang-barsky"};
+    const char* const pegados[] = {"prac5", "--escala=3", "--semilla=07", "--alumno=Ana", "--algoritmo=liang-barsky"};
     Opciones a, b;
-    ASSERT_EQ(leeOpciones(7, separados, &a), -1);
-    ASSERT_EQ(leeOpciones(4, pegados, &b), -1);
+    ASSERT_EQ(leeOpciones(9, separados, &a), -1);
+    ASSERT_EQ(leeOpciones(5, pegados, &b), -1);
     for (const Opciones* o : {&a, &b}) {
+        EXPECT_EQ(o->algoritmo, AlgoritmoRecorte::liangBarsky);
         EXPECT_EQ(o->escala, 3);
         EXPECT_TRUE(o->conSemilla);
         EXPECT_EQ(o->semilla, 7u);
@@ -95,6 +108,7 @@ TEST(ValorDeOpcion, LosDosModosDanLoMismo) {
     const char* const vacio[] = {"prac5", "--alumno="};
     ASSERT_EQ(leeOpciones(2, vacio, &a), -1);
     EXPECT_STREQ(a.alumno, "");
+    EXPECT_EQ(a.algoritmo, AlgoritmoRecorte::cohenSutherland) << "sin la opción, el de siempre";
 }
 
 }  // namespace

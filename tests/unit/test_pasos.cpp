@@ -610,29 +610,13 @@ TEST_F(PanelPrograma, ElPanelEsLaVentanaDeTextoDelConjunto) {
 
 // ------------------------------------------------------------------ each step's canvas
 
-class LienzoPaso : public prueba::ConLienzo {
+class LienzoPaso : public prueba::ConLienzoDePasos {
    protected:
-    LienzoPaso() : ConLienzo(0, 0) {}
-    void SetUp() override {
-        ConLienzo::SetUp();
-        vista.fuente = prueba::fuentePrograma();
-    }
-    int en(int x, int y) const { return getpixel(vista.lienzo, x, y); }
-    // A line's colour at column x, within a pixel of y: how the library rounds a
-    // line's rows is its own.
-    bool cerca(int x, int y, int color) const {
-        return en(x, y - 1) == color || en(x, y) == color || en(x, y + 1) == color;
-    }
     // The clip of e against the window, pass by pass.
     TrazaRecorte traza(Segmento e) const {
         TrazaRecorte t;
         GEO_recortaSegmento(e.x1, e.y1, e.x2, e.y2, ventana, &t);
         return t;
-    }
-    std::vector<unsigned char> copia() const {
-        std::vector<unsigned char> r;
-        for (int y = 0; y < TAMANO_LIENZO; ++y) r.insert(r.end(), vista.lienzo->line[y], vista.lienzo->line[y] + TAMANO_LIENZO);
-        return r;
     }
 };
 

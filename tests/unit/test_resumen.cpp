@@ -101,6 +101,27 @@ TEST(Resumen, PorAlumnoYPorTipoDePregunta) {
                   "nuevo,1,1,0,100.0\n");
 }
 
+// A Liang-Barsky run counts under its own code, its kinds after the others'.
+TEST(Resumen, LiangBarskyCuentaConSuCodigoYSusTipos) {
+    const char* const f = "2027-01-02 12:00:00";
+    const std::string carol = std::string(CABECERA_PRACTICA) + linea("Carol", f, "liang_barsky", "razon", "1", "mal") +
+                              linea("Carol", f, "liang_barsky", "razon", "2", "bien") +
+                              linea("Carol", f, "liang_barsky", "efecto", "1", "bien") +
+                              linea("Carol", f, "liang_barsky", "decision", "1", "bien");
+    EXPECT_EQ(csvResumen(deArchivos({carol, ANA})),
+              std::string(BOM_UTF8) +
+                  "alumno,fecha,ejercicio,hoja,hoja_ejercicio,preguntas,bien_intento_1,bien_intento_2,porcentaje\n"
+                  "Ana,2027-01-02 10:00:00,recorte,,,3,2,1,100.0\n"
+                  "Ana,2027-01-02 11:00:00,recorte,,,2,1,0,50.0\n"
+                  "Carol,2027-01-02 12:00:00,liang_barsky,,,3,2,1,100.0\n"
+                  "\n"
+                  "pregunta,preguntas,bien_intento_1,bien_intento_2,porcentaje\n"
+                  "codigo,3,1,1,66.7\n"
+                  "decision,3,3,0,100.0\n"
+                  "razon,1,0,1,100.0\n"
+                  "efecto,1,1,0,100.0\n");
+}
+
 // Tenths of a percent, the half rounded up, from whole numbers.
 TEST(Resumen, PorcentajesExactos) {
     const struct {

@@ -123,6 +123,22 @@ for (const [modo, consulta, hoja, parte] of [
   });
 }
 
+// Liang-Barsky's first step from a link, as the desktop program shows it with the
+// option; the copy keeps the algorithm.
+test('un enlace con &algoritmo=liang-barsky da sus pasos y su copia lo guarda', async () => {
+  const consulta = '?recorte=100,50,300,200,0,100,400,150&algoritmo=liang-barsky&pasos';
+  const { pagina } = await abre(consulta);
+  try {
+    await conHoja(pagina, 'recorte ventana 100 50 300 200 segmento 0 100 400 150',
+      [...principal, PARTE1, clic(320, 340), clic(500, 60)], ['--pasos', '--algoritmo', 'liang-barsky']);
+    await pagina.click('#copiar');
+    await pagina.waitForFunction(() => document.body.dataset.enlace, { timeout: PLAZO_MS });
+    assert.equal(await pagina.evaluate(() => document.body.dataset.enlace), pruebas.url + consulta);
+  } finally {
+    await pagina.close();
+  }
+});
+
 test('tras un enlace que no vale, «Copiar enlace» no da el formulario vacío', async () => {
   const { pagina } = await abre('?recorte=1,2,3');
   try {

@@ -103,6 +103,12 @@ test('un caso que la página no tomaría no da enlace', () => {
   ]) assert.deepEqual(enlace(linea), { falta: dicho }, linea);
 });
 
+test('el algoritmo que nombra la línea del programa va en el enlace', () => {
+  for (const [algoritmo, cola] of [['liang-barsky', '&algoritmo=liang-barsky'], ['ambos', '&algoritmo=ambos']])
+    assert.deepEqual(enlace(`${RECORTE} algoritmo ${algoritmo}`, '?pasos&lang=en'),
+      { enlace: `${ORIGEN}/prac5/index.html?recorte=100,80.5,400,300,20,20,500,350.25${cola}&pasos&lang=en` }, algoritmo);
+});
+
 test('el enlace copiado da, leído, la misma línea de la hoja', () => {
   for (const [linea, leida = linea] of [[RECORTE], ['vision ventana 1 2 3 4 dibujo dibujos/casa.txt sin'],
     ['recorte ventana -1e3 2,5 3 4 segmento 0 0 -0 7', 'recorte ventana -1e3 2.5 3 4 segmento 0 0 -0 7']]) {

@@ -46,6 +46,8 @@ test('la dirección de la página da los argumentos del programa', () => {
     ['?practica&alumno=Ana%20Pérez', ['--practica', '--alumno', 'Ana Pérez']],
     ['?alumno=&practica&pasos', ['--pasos', '--practica', '--alumno', '']],
     ['?lang=en&recorte=1,2,3,4,5,6,7,8', []],
+    ['?recorte=1,2,3,4,5,6,7,8&algoritmo=liang-barsky&pasos', ['--pasos', '--algoritmo', 'liang-barsky']],
+    ['?algoritmo=&alumno=Ana', ['--alumno', 'Ana', '--algoritmo', '']],
   ]) assert.deepEqual(Programa.argumentos(consulta), ['--escala', '1', ...argumentos], consulta);
 });
 
