@@ -168,6 +168,9 @@ TEST_F(ConOpenbox, MinimizadaConUnaFlechaPulsadaDejaDeDesplazar) {
     ASSERT_TRUE(esperaQue([&] { return visible(s.x(), w); }, PLAZO_MS)) << "no vuelve";
     aparcaPuntero(s);
     ASSERT_TRUE(esperaAtendido(s, p, PLAZO_MS)) << "el programa no atiende tras volver";
+    // On a loaded machine the screen was once read before the restored window's
+    // picture was back on it: the thumb is waited for first.
+    ASSERT_TRUE(esperaQue([&] { return pulgar(s) >= 0; }, PLAZO_MS)) << "no se ve el pulgar tras volver";
     const int tras = pulgar(s);
     ASSERT_GT(tras, arriba);
     ASSERT_LT(tras, 56 + 352 - 32) << "el pulgar llegó al final: la prueba no dice nada";
