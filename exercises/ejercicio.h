@@ -125,3 +125,5 @@ const Ejercicio* ejercicioDe(const std::string& codigo);
 // The two exercises' records, in their own files.
 extern const Ejercicio EJERCICIO_RECORTE;
 extern const Ejercicio EJERCICIO_VISION;
+// The polygon clipping, on the menu with --poligonos (poligono*.cpp).
+extern const Ejercicio EJERCICIO_POLIGONO;
