@@ -162,6 +162,15 @@ TEST_F(Poligonos, PracticaDeUnTrianguloDentroYSusLineas) {
     EXPECT_NE(csv.find("poligono"), std::string::npos) << csv;
     EXPECT_NE(csv.find("cuenta"), std::string::npos) << csv;
     EXPECT_NE(csv.find("caso"), std::string::npos) << csv;
+    // The class summary reads them: one run of eight, and both kinds.
+    Programa resumen(nullptr);
+    resumen.escribeArchivo("practica.csv", csv);
+    ASSERT_TRUE(resumen.arranca({"--resumen", "practica.csv", "--resumen-png", "clase.png"}));
+    EXPECT_EQ(resumen.esperaFin(PLAZO_MS), 0) << resumen.errores();
+    const std::string r = resumen.salida();
+    EXPECT_NE(r.find(",poligono,,,8,8,0,100.0\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("\ncaso,4,4,0,100.0\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("\ncuenta,4,4,0,100.0\n"), std::string::npos) << r;
 }
 
 // A sheet's polygon puts the button there without the option, in English too.

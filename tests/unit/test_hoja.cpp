@@ -252,6 +252,43 @@ TEST_F(HojaEnDisco, UnDibujoQueNoSeCargaRechazaLaHojaConSuLinea) {
                              "anuncia 3 puntos y solo tiene 2");
 }
 
+// A polygon's line: its window and its drawing from the sheet's folder, loaded
+// with the sheet; a drawing missing or of fewer than three points refuses it.
+TEST_F(HojaEnDisco, UnPoligonoCargaSuDibujoOSeRechazaConSuLinea) {
+    escribe("tri.txt", "3\n0 0\n10 0\n5 5\n");
+    escribe("dos.txt", "2\n0 0\n10 0\n");
+    struct Caso {
+        std::string linea, mensaje;  // "" when it is read
+    };
+    const std::string l1 = "», línea 1: ";
+    const Caso casos[] = {
+        {"poligono ventana 1 2 30 40 dibujo tri.txt", ""},
+        {"polígono ventana 1 2 30 40 dibujo tri.txt", ""},
+        {"poligono ventana 1 2 30 40 dibujo tri.txt sin", l1 + "sobra «sin» al final de la línea"},
+        {"poligono ventana 1 2 30 40", l1 + "falta «dibujo»"},
+        {"poligono ventana 1 2 30 40 dibujo", l1 + "falta el nombre del dibujo"},
+        {"poligono ventana 1 2 1 40 dibujo tri.txt", l1 + "las esquinas de la ventana deben ser opuestas: tienen la misma x"},
+        {"poligono ventana 1 2 30 40 dibujo falta.txt", l1 + "el dibujo «falta.txt» no se carga: no existe"},
+        {"poligono ventana 1 2 30 40 dibujo dos.txt",
+         l1 + "el dibujo «dos.txt» no se carga: tiene 2 puntos: un polígono necesita al menos 3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea);
+        const std::string hoja = escribe("p.txt", c.linea + "\n");
+        const LecturaHoja r = cargaHoja(hoja);
+        EXPECT_EQ(r.valida, c.mensaje.empty());
+        EXPECT_EQ(r.mensaje, c.mensaje.empty() ? "" : "hoja «" + hoja + c.mensaje);
+        if (!r.valida) continue;
+        const EjercicioHoja& e = r.hoja.ejercicios[0];
+        EXPECT_EQ(e.ejercicio, &EJERCICIO_POLIGONO);
+        EXPECT_EQ(e.ruta, carpeta + "/tri.txt");
+        EXPECT_EQ(e.carga.dibujo.n, 3);
+        EXPECT_EQ(lineaDeHoja(e), "poligono ventana 1 2 30 40 dibujo tri.txt");
+    }
+    // Two points are a drawing the mapping takes.
+    EXPECT_TRUE(cargaHoja(escribe("v.txt", "vision ventana 1 2 30 40 dibujo dos.txt sin\n")).valida);
+}
+
 // --hoja refuses a bad sheet; --caso (a link's) only says so and goes on without it.
 TEST_F(HojaEnDisco, HojaRechazaYCasoSigueSinElla) {
     const std::string mala = escribe("mala.txt", "recorte ventana 1 2 3\n");
