@@ -6,14 +6,23 @@
 const prac5Programa = (() => {
   // The program's arguments for the page's query: "?pasos" the step-by-step
   // mode, as `prac5 --pasos`; "?practica" the practice mode, as `prac5
-  // --practica`; "?alumno=Ana" the practice's student, as `prac5 --alumno Ana`.
+  // --practica`; "?alumno=Ana" the practice's student, as `prac5 --alumno Ana`;
+  // "?poligonos" the polygon clipping on the menu, as `prac5 --poligonos`.
   // The language and a link's case are added by idioma.js and enlace.js.
   function argumentos(consulta) {
     const c = new URLSearchParams(consulta);
-    return ['--escala', '1', ...['pasos', 'practica'].filter((m) => c.has(m)).map((m) => '--' + m),
+    return ['--escala', '1', ...['pasos', 'practica', 'poligonos'].filter((m) => c.has(m)).map((m) => '--' + m),
       ...(c.has('alumno') ? ['--alumno', c.get('alumno')] : [])];
   }
-  return { argumentos };
+  // The shipped drawings the page's list offers: the polygon samples only where the
+  // polygon clipping is on (?poligonos, or a link's polygon), the list as before
+  // otherwise.
+  function dibujosDeLaLista(nombres, consulta) {
+    const c = new URLSearchParams(consulta);
+    const poligonos = c.has('poligonos') || c.has('poligono');
+    return nombres.filter((n) => n.endsWith('.txt') && (poligonos || !n.startsWith('poligono_')));
+  }
+  return { argumentos, dibujosDeLaLista };
 })();
 
 const salida = [];
@@ -61,7 +70,9 @@ var Module = typeof module === 'object' ? null : {
   prac5Campo: campo,
   prac5Caja: alCambiarCaja,
   onRuntimeInitialized: () => {
-    try { for (const n of Module.FS.readdir('dibujos').sort()) if (n.endsWith('.txt')) listaDibujo(n); } catch { /* none */ }
+    try {
+      for (const n of prac5Programa.dibujosDeLaLista(Module.FS.readdir('dibujos').sort(), location.search)) listaDibujo(n);
+    } catch { /* none */ }
     document.body.dataset.listo = '1';
     prac5SinRed.registra(window, prac5Idioma);
     // The steps' own line says what the mouse does; a finger's gestures are said here.

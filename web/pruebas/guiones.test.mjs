@@ -46,7 +46,18 @@ test('la dirección de la página da los argumentos del programa', () => {
     ['?practica&alumno=Ana%20Pérez', ['--practica', '--alumno', 'Ana Pérez']],
     ['?alumno=&practica&pasos', ['--pasos', '--practica', '--alumno', '']],
     ['?lang=en&recorte=1,2,3,4,5,6,7,8', []],
+    ['?poligonos&pasos', ['--pasos', '--poligonos']],
   ]) assert.deepEqual(Programa.argumentos(consulta), ['--escala', '1', ...argumentos], consulta);
+});
+
+test('la lista de dibujos da los polígonos de muestra solo con su ejercicio', () => {
+  const nombres = ['casa.txt', 'poligono_concavo.txt', 'zolt.txt', 'notas.md'];
+  for (const [consulta, lista] of [
+    ['', ['casa.txt', 'zolt.txt']],
+    ['?pasos', ['casa.txt', 'zolt.txt']],
+    ['?poligonos', ['casa.txt', 'poligono_concavo.txt', 'zolt.txt']],
+    ['?poligono=1,2,3,4,dibujos%2Fpoligono_concavo.txt', ['casa.txt', 'poligono_concavo.txt', 'zolt.txt']],
+  ]) assert.deepEqual(Programa.dibujosDeLaLista(nombres, consulta), lista, consulta);
 });
 
 test('el trabajador sin red se registra en su idioma cuando el navegador está libre, nunca desde un archivo', () => {
