@@ -336,10 +336,12 @@ std::vector<std::string> casosDe(const std::string& texto) {
         j = texto.find('\n', i);
         if (j == std::string::npos) j = texto.size();
         const std::string l = texto.substr(i, j - i);
-        if (l.rfind("recorte ventana ", 0) == 0 || l.rfind("vision ventana ", 0) == 0) casos.push_back(l);
+        if (l.rfind("recorte ventana ", 0) == 0 || l.rfind("vision ventana ", 0) == 0 ||
+            l.rfind("poligono ventana ", 0) == 0)
+            casos.push_back(l);
     }
     // A link's case starts with a number (a message quoting "?recorte=," is no case).
-    const std::regex enlace(R"(\?(recorte|vision)=([-+.0-9][^`\s&)]*))");
+    const std::regex enlace(R"(\?(recorte|vision|poligono)=([-+.0-9][^`\s&)]*))");
     for (std::sregex_iterator m(texto.begin(), texto.end(), enlace), fin; m != fin; ++m) {
         std::string v = (*m)[2];
         for (char& c : v)
@@ -347,10 +349,13 @@ std::vector<std::string> casosDe(const std::string& texto) {
         std::istringstream w(v);
         std::vector<std::string> p{std::istream_iterator<std::string>(w), {}};
         p.resize(8);
-        casos.push_back((*m)[1] == "recorte" ? "recorte ventana " + p[0] + " " + p[1] + " " + p[2] + " " + p[3] +
-                                                  " segmento " + p[4] + " " + p[5] + " " + p[6] + " " + p[7]
-                                            : "vision ventana " + p[0] + " " + p[1] + " " + p[2] + " " + p[3] +
-                                                  " dibujo " + p[4] + " " + p[5]);
+        const std::string ventana = " ventana " + p[0] + " " + p[1] + " " + p[2] + " " + p[3];
+        if ((*m)[1] == "recorte")
+            casos.push_back("recorte" + ventana + " segmento " + p[4] + " " + p[5] + " " + p[6] + " " + p[7]);
+        else if ((*m)[1] == "vision")
+            casos.push_back("vision" + ventana + " dibujo " + p[4] + " " + p[5]);
+        else
+            casos.push_back("poligono" + ventana + " dibujo " + p[4]);
     }
     return casos;
 }
