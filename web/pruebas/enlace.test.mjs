@@ -74,6 +74,8 @@ test('un enlace con un polígono pone su botón y da su primer dibujo, y la copi
   const { pagina } = await abre(consulta);
   try {
     await conHoja(pagina, POLIGONO, [...principal, POLIGONOS, ACEPTAR_POLIGONO]);
+    // The drawings' list offers the sample polygons with the exercise (without it, not: guiones.test.mjs).
+    assert.ok(await pagina.$$eval('#dibujos option', (o) => o.map((x) => x.value).includes('poligono_concavo.txt')));
     await pagina.click('#copiar');
     await pagina.waitForFunction(() => document.body.dataset.enlace, { timeout: PLAZO_MS });
     assert.equal(await pagina.evaluate(() => document.body.dataset.enlace), pruebas.url + consulta);
