@@ -112,6 +112,32 @@ TEST_F(Poligonos, ElConcavoQuedaEnDosPartesUnidasPorElBorde) {
     EXPECT_EQ(v.en(255, 300), enPantalla(ROJO));
 }
 
+// A drawing of two points is no polygon: the box says why, standard error too,
+// and the menu is back.
+TEST_F(Poligonos, DosPuntosNoSonUnPoligonoYLaCajaLoDice) {
+    p.escribeArchivo("dos.txt", "2\n10 10\n200 50\n");
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--poligonos"}));
+    pulsa(POLIGONOS_X, MENU_Y);
+    ASSERT_TRUE(esperaCursor(PIDE_CAMPO_X, PIDE_CAMPO_Y)) << "no se pide el archivo";
+    s.escribe("dos.txt\n");
+    const Rgb negro = enPantalla(NEGRO), cara = enPantalla(GRIS_CARA);
+    std::optional<std::pair<int, int>> vale;
+    ASSERT_TRUE(esperaQue(
+        [&] {
+            const Imagen todo = s.pantalla({0, 0, 640, 480});
+            return buscaTexto(todo, "un polígono necesita al menos 3"_437, negro, cara) &&
+                   (vale = buscaTexto(todo, "Vale", negro, cara));
+        },
+        PLAZO_MS))
+        << "no se dice por qué; la pantalla en " << vuelca(s.pantalla({0, 0, 640, 480}), "pantalla");
+    EXPECT_NE(p.errores().find("prac5: el dibujo «dos.txt» no se carga: tiene 2 puntos: un polígono necesita al "
+                               "menos 3\n"),
+              std::string::npos)
+        << p.errores();
+    pulsa(vale->first + 16, vale->second + 8);
+    EXPECT_TRUE(menuLevantado(CARA_POLIGONOS_X));
+}
+
 TEST_F(Poligonos, PasoAPasoLaEtapaDeAbajoExplicaLasAristasDelBorde) {
     ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--poligonos", "--pasos"}));
     ASSERT_NO_FATAL_FAILURE(abrePoligono(CONCAVO));
