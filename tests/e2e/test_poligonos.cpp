@@ -199,6 +199,19 @@ TEST_F(Poligonos, PracticaDeUnTrianguloDentroYSusLineas) {
     EXPECT_NE(r.find("\ncuenta,4,4,0,100.0\n"), std::string::npos) << r;
 }
 
+// In practice an empty name takes a sample polygon, and "Al azar" a window for it.
+TEST_F(Poligonos, SinNombreUnPoligonoDeMuestraYAlAzarUnaVentana) {
+    ASSERT_NO_FATAL_FAILURE(aPantallaPrincipal(p, {"--poligonos", "--practica", "--alumno", "Ana", "--semilla", "3"}));
+    ASSERT_NO_FATAL_FAILURE(abrePoligono(""));
+    ASSERT_TRUE(esperaValores(std::vector<std::string>(4, "0.00000")));
+    const Imagen antes = s.pantalla({FORM_X, FORM_Y, FORM_W + 1, FORM_H + 1});
+    pulsa(CX, ACEPTAR_Y);
+    EXPECT_TRUE(esperaCambio(s, FORM_X, FORM_Y, antes, PLAZO_MS)) << "«Al azar» no da una ventana";
+    ASSERT_TRUE(esperaReposo(p, PLAZO_MS));
+    pulsa(CX, ACEPTAR_POLIGONO_Y);
+    EXPECT_TRUE(esperaPanel("Antes del recorte"));
+}
+
 // A sheet's polygon puts the button there without the option, in English too.
 TEST_F(Poligonos, UnaHojaConUnPoligonoEnIngles) {
     tituloSinComparar.push_back({0, 460, 640, 16});  // the English caption under the title
