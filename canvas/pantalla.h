@@ -54,8 +54,8 @@ Recuadro botonPoligonos();
 void fijaUltimoBotonFila(Recuadro (*boton)());
 
 // The one-line status area in the main screen's bottom bar, between the last
-// button of the left group and "Autores": face grey, the text in black, cut to the room there is. Drawn in the
-// step and practice modes and with a sheet, whose exercises a click on it steps
-// through.
+// button of the left group and "Autores": face grey, the text in black, cut to
+// the room there is. Drawn in the step and practice modes and with a sheet, whose
+// exercises a click on it steps through.
 Recuadro lineaEstado();
 void dibujaLineaEstado(const Fuente* fuente, const char* texto, BITMAP* destino);

@@ -127,7 +127,6 @@ CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, std::strin
 
 namespace {
 
-
 // One case, from the prompt (or the sheet's drawing) to its result: 0 when the
 // drawing could not be loaded, 2 when another case is asked for, 1 otherwise.
 int unaVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMAP* pantalla,

@@ -29,7 +29,7 @@ const char* const AYUDA =
     "  --semilla N          en la práctica, los casos al azar salen siempre los\n"
     "                       mismos para el mismo N (de 0 a 4294967295)\n"
     "  --alumno NOMBRE      en la práctica, el nombre del alumno (no se pregunta)\n"
-    "  --poligonos          añade al menú el recorte de polígonos (Sutherland-Hodgman)\n"
+    "  --poligonos          añade al menú recortar polígonos (Sutherland-Hodgman)\n"
     "  --hoja ARCHIVO       propone los ejercicios de una hoja, uno por línea:\n"
     "                       recorte ventana X1 Y1 X2 Y2 segmento X1 Y1 X2 Y2\n"
     "                       vision ventana X1 Y1 X2 Y2 dibujo ARCHIVO sin|con\n"
