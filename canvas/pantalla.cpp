@@ -66,8 +66,16 @@ Recuadro botonParte2() { return {84, SCREEN_H - 32, 156, SCREEN_H - 12}; }
 Recuadro botonSalir() { return {160, SCREEN_H - 32, 208, SCREEN_H - 12}; }
 Recuadro botonAutores() { return {SCREEN_W - 72, SCREEN_H - 32, SCREEN_W - 8, SCREEN_H - 12}; }
 
+Recuadro botonPoligonos() { return {212, SCREEN_H - 32, 292, SCREEN_H - 12}; }
+
+namespace {
+Recuadro (*ultimoBotonFila)() = botonSalir;
+}  // namespace
+
+void fijaUltimoBotonFila(Recuadro (*boton)()) { ultimoBotonFila = boton; }
+
 Recuadro lineaEstado() {
-    return {botonSalir().x2 + SEPARACION_ESTADO, SCREEN_H - 32,
+    return {ultimoBotonFila().x2 + SEPARACION_ESTADO, SCREEN_H - 32,
             botonAutores().x1 - SEPARACION_ESTADO, SCREEN_H - 12};
 }
 

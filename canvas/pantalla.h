@@ -45,10 +45,17 @@ Recuadro botonParte1();
 Recuadro botonParte2();
 Recuadro botonSalir();
 Recuadro botonAutores();
+// An exercise's button after "Salir" (the polygons'), on the menu only with its option.
+Recuadro botonPoligonos();
 
-// The one-line status area in the main screen's bottom bar, between "Salir" and
-// "Autores": face grey, the text in black, cut to the room there is. Drawn in the
-// step and practice modes and with a sheet, whose exercises a click on it steps
-// through.
+// The rightmost button of the bottom row's left group, which the status line starts
+// after: "Salir" unless the shell, at start-up, puts another exercise's button
+// there and says so (before anything is drawn; the layout is only read after it).
+void fijaUltimoBotonFila(Recuadro (*boton)());
+
+// The one-line status area in the main screen's bottom bar, between the last
+// button of the left group and "Autores": face grey, the text in black, cut to
+// the room there is. Drawn in the step and practice modes and with a sheet, whose
+// exercises a click on it steps through.
 Recuadro lineaEstado();
 void dibujaLineaEstado(const Fuente* fuente, const char* texto, BITMAP* destino);

@@ -16,6 +16,7 @@ namespace {
 const Ejercicio* const EJERCICIOS[] = {
     &EJERCICIO_RECORTE,
     &EJERCICIO_VISION,
+    &EJERCICIO_POLIGONO,
     nullptr,
 };
 

@@ -132,3 +132,5 @@ extern const Ejercicio EJERCICIO_VISION;
 // The segment exercise clipped with Liang-Barsky (recorte_liang.cpp): its steps,
 // listing and practice; its sheet line and form are the segment exercise's.
 extern const Ejercicio EJERCICIO_LIANG;
+// The polygon clipping, on the menu with --poligonos (poligono*.cpp).
+extern const Ejercicio EJERCICIO_POLIGONO;

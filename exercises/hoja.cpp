@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "exercises/ejercicio.h"
+#include "geometry/poligono.h"
 #include "exercises/numero.h"
 #include "exercises/texto_hoja.h"
 #include "gui/traduce.h"
@@ -217,6 +218,11 @@ std::string motivoFallo(const CargaDibujo& c) {
     return GEO_motivoFallo(c, &CATALOGO);
 }
 
+std::string motivoFalloPoligono(const CargaPoligono& c) {
+    static constexpr Traductor CATALOGO{GUI_traduceUtf8, GUI_traduceUtf8N};
+    return GEO_motivoFalloPoligono(c, &CATALOGO);
+}
+
 LecturaHoja cargaHoja(const std::string& nombre) {
     FalloApertura fallo = FalloApertura::ninguno;
     std::FILE* f = PLAT_abreRegular(nombre.c_str(), fallo);
@@ -237,10 +243,13 @@ LecturaHoja cargaHoja(const std::string& nombre) {
     for (EjercicioHoja& e : r.hoja.ejercicios) {
         if (e.ruta.empty()) continue;  // no drawing
         e.carga = GEO_cargaDibujoUtf8(e.ruta);
-        if (e.carga.fallo != FalloCarga::ninguno)
+        // A polygon needs three points, which its own reason says.
+        const CargaPoligono p = GEO_poligonoDe(e.carga);
+        const bool poligono = e.ejercicio == &EJERCICIO_POLIGONO && p.pocosPuntos;
+        if (e.carga.fallo != FalloCarga::ninguno || poligono)
             return rechazo(enLinea(nombre, e.linea,
                                    dice("el dibujo «%s» no se carga: %s", visible(e.dibujo).c_str(),
-                                        motivoFallo(e.carga).c_str())));
+                                        poligono ? motivoFalloPoligono(p).c_str() : motivoFallo(e.carga).c_str())));
     }
     return r;
 }

@@ -5,6 +5,7 @@
 //   recorte ventana 100 100 400 300 segmento 50 420 450 20
 //   recorte ventana 100 100 400 300 segmento 50 420 450 20 algoritmo liang-barsky
 //   vision ventana 100 100 1900 1500 dibujo dibujos/casa.txt sin
+//   poligono ventana 100 100 300 300 dibujo dibujos/poligono_concavo.txt
 //
 // Words are separated by blanks; numbers are written as in the coordinate form
 // (12.5, 12,5, 1e3). A drawing's name is relative to the sheet's own folder (or
@@ -31,10 +32,10 @@ struct EjercicioHoja {
     Ventana ventana;    // as written: the form shows it so
     Segmento segmento;  // "recorte"
     AlgoritmoRecorte algoritmo;  // "recorte": its trailing "algoritmo", sinElegir without one
-    std::string dibujo;  // "vision": the name as written (UTF-8)...
+    std::string dibujo;  // "vision", "poligono": the name as written (UTF-8)...
     std::string ruta;    // ...and the file it names
     Deformacion modo;    // "vision"
-    CargaDibujo carga;   // "vision": the drawing, loaded when the sheet is (cargaHoja)
+    CargaDibujo carga;   // "vision", "poligono": the drawing, loaded when the sheet is (cargaHoja)
 };
 
 struct Hoja {
@@ -87,6 +88,9 @@ std::string lineaDeHoja(const EjercicioHoja& e);
 // Why a drawing did not load, in the run's language (UTF-8): a sheet's refusal
 // says it, and so does the 2ª Parte's prompt on standard error.
 std::string motivoFallo(const CargaDibujo& c);
+// The same for a polygon's drawing, which also needs three points.
+struct CargaPoligono;
+std::string motivoFalloPoligono(const CargaPoligono& c);
 
 // Reads the sheet file and loads each exercise's drawing; a drawing that does not
 // load refuses the sheet as a bad line would.

@@ -51,6 +51,14 @@ Practica practicaPoligono(const Dibujo& d, const TrazaPoligono& t);
 // The window alone, as the segment exercise's form has it, with "Aceptar".
 DisenoFormulario disenoPoligono();
 
+// ------------------------------------------------------------------ the case
+// The first picture: the polygon as loaded (red, closed) under the window (green).
+void dibujaEscenaPoligono(const Dibujo& d, const Ventana& v, BITMAP* destino);
+// A window (whole numbers, sorted) that cuts a polygon with these bounds: it holds
+// their middle half and leaves out a vertex on one side at least.
+struct GeneradorCasos;
+Ventana ventanaQueCorta(GeneradorCasos& g, const Limites& l);
+
 // The word of each stage's edge: izquierda, derecha, abajo, arriba.
 const char* nombreLado(LadoVentana lado);
 // The case as the steps write it ("dentro→fuera", CP437).

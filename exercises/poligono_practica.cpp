@@ -27,14 +27,10 @@ void pon(char (&destino)[N], const char* formato, Valores... v) {
     else std::snprintf(destino, N, formato, v...);
 }
 
-ValorPaso v(double x) { return valorPaso(x, true); }
+ValorPaso v(double x) { return preguntas::c(x); }
 
 Pregunta& pregunta(Practica& p, TipoPregunta tipo, int paso, const Segmento& foco, bool linea) {
-    Pregunta& q = p.preguntas[p.n++];
-    q = Pregunta{};
-    q.tipo = tipo;
-    q.paso = paso;
-    q.otraCorrecta = -1;
+    Pregunta& q = preguntas::nueva(p, tipo, paso);
     q.foco = foco;
     q.focoLinea = linea;
     return q;
@@ -78,7 +74,7 @@ bool exacto(const VerticeExacto& x, const VerticePoligono& r) {
 
 // a + (b - m)(c - d)/(e - f) as the key writes it: w + (x - m)(a - b)/(c - d).
 ClaveExacta formula(float a, float b, float m, float c, float d, float e, float f) { return {a, b, m, c, d, e, f}; }
-ClaveExacta simple(float w) { return {w, 0, 0, 1, 0, 1, 0}; }
+ClaveExacta simple(float w) { return preguntas::valorSimple(w); }
 
 bool preguntaCorte(Practica& p, const TrazaPoligono& t, int k, int i) {
     const EtapaPoligono& e = t.etapa[k];

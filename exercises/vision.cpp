@@ -71,6 +71,26 @@ CargaDibujo cargaDibujoDelUsuario(const char* nombre, std::string* leido) {
     return enviado;
 }
 
+namespace {
+
+// The folder a drawing's relative name starts from: the sheet's own.
+std::string carpetaDe(const std::string& nombre) {
+    const std::size_t barra = nombre.find_last_of("/\\");
+    return barra == std::string::npos ? "" : nombre.substr(0, barra + 1);
+}
+
+bool esAbsoluta(const std::string& r) {
+    return (!r.empty() && (r[0] == '/' || r[0] == '\\')) || (r.size() > 1 && r[1] == ':');
+}
+
+}  // namespace
+
+void leeDibujoHoja(LectorHoja& l, const std::string& hoja, EjercicioHoja& e) {
+    l.espera("dibujo");
+    e.dibujo = l.palabraLibre("el nombre del dibujo"_es);
+    e.ruta = esAbsoluta(e.dibujo) ? e.dibujo : carpetaDe(hoja) + e.dibujo;
+}
+
 DisenoFormulario disenoVision() {
     DisenoFormulario d{};
     d.titulo = "Transformación de visión"_tr;
@@ -89,19 +109,14 @@ DisenoFormulario disenoVision() {
     return d;
 }
 
-namespace {
-
-// The drawing named at the prompt; in practice, an empty name takes a sample drawing
-// (and alAzar says so). `nombreUtf8` is the name as typed (or drawn), `rutaUtf8` the
-// file it was read from.
 CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, std::string& rutaUtf8,
-                       GeneradorCasos* azarPractica, bool& alAzar,
-                       BITMAP* pantalla) {
+                       GeneradorCasos* azarPractica, bool& alAzar, BITMAP* pantalla,
+                       const char* (*muestra)(GeneradorCasos&)) {
     const int cx = SCREEN_W / 2, cy = SCREEN_H / 2;
     Cadena nombre = GUI_pideCadena(cx - ANCHO_PETICION / 2, cy - 30, ANCHO_PETICION, fuente, "Cargar"_tr,
                                    "Introduce nombre de archivo:"_tr, pantalla);
     alAzar = azarPractica && nombre.longitud == 0;
-    if (alAzar) nombre = GUI_cadena(dibujoAlAzar(*azarPractica));
+    if (alAzar) nombre = GUI_cadena(muestra(*azarPractica));
     std::string ruta;
     CargaDibujo carga = cargaDibujoDelUsuario(nombre.texto, &ruta);
     if (carga.fallo != FalloCarga::ninguno) avisaFallo(nombre, carga);
@@ -110,6 +125,7 @@ CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, std::strin
     return carga;
 }
 
+namespace {
 
 // One case, from the prompt (or the sheet's drawing) to its result: 0 when the
 // drawing could not be loaded, 2 when another case is asked for, 1 otherwise.
@@ -123,7 +139,7 @@ int unaVision(EstadoVista& vista, Ventana& v, ModoEjercicio modoEjercicio, BITMA
     bool dibujoSorteado = false;
     CargaDibujo carga = hoja ? hoja->carga
                              : pideDibujo(&vista.fuente, nombre, ruta, practica ? azar : nullptr, dibujoSorteado,
-                                          pantalla);
+                                          pantalla, dibujoAlAzar);
     if (carga.fallo != FalloCarga::ninguno) return 0;
     redibujaLienzo(vista);
     DisenoFormulario d = disenoVision();
@@ -214,21 +230,9 @@ void ejecuta(EstadoVista& vista, DatosEjercicios& datos, const VisitaEjercicio& 
         GUI_mensajeCentrado(200, &vista.fuente, "Error"_tr, "No se encuentra el archivo."_tr, pantalla);
 }
 
-// The folder a drawing's relative name starts from: the sheet's own.
-std::string carpetaDe(const std::string& nombre) {
-    const std::size_t barra = nombre.find_last_of("/\\");
-    return barra == std::string::npos ? "" : nombre.substr(0, barra + 1);
-}
-
-bool esAbsoluta(const std::string& r) {
-    return (!r.empty() && (r[0] == '/' || r[0] == '\\')) || (r.size() > 1 && r[1] == ':');
-}
-
 void leeHoja(LectorHoja& l, const std::string& hoja, EjercicioHoja& e) {
     leeVentanaHoja(l, e.ventana);
-    l.espera("dibujo");
-    e.dibujo = l.palabraLibre("el nombre del dibujo"_es);
-    e.ruta = esAbsoluta(e.dibujo) ? e.dibujo : carpetaDe(hoja) + e.dibujo;
+    leeDibujoHoja(l, hoja, e);
     const std::string modo = l.palabraLibre("«sin» o «con» (la deformación)"_es);
     if (l.bien() && modo != "sin" && modo != "con") l.rechaza("se esperaba «sin» o «con» y pone «%s»", modo);
     e.modo = modo == "con" ? Deformacion::con : Deformacion::sin;

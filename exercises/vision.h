@@ -45,6 +45,17 @@ void dibujaEscenaVision(const Dibujo& d, const Ventana& v, BITMAP* b);
 // when given, gets the name of the file read (or tried first).
 CargaDibujo cargaDibujoDelUsuario(const char* nombre, std::string* leido = nullptr);
 
+// The drawing named at the prompt, loaded (a load that fails said on standard
+// error); in practice, an empty name takes the sample `muestra` draws (and alAzar
+// says so). `nombreUtf8` is the name as typed (or drawn), `rutaUtf8` the file it
+// was read from.
+CargaDibujo pideDibujo(const Fuente* fuente, std::string& nombreUtf8, std::string& rutaUtf8,
+                       GeneradorCasos* azarPractica, bool& alAzar, BITMAP* pantalla,
+                       const char* (*muestra)(GeneradorCasos&));
+// A sheet line's "dibujo F": the name as written, and the file it names (relative
+// to the sheet's folder unless absolute).
+void leeDibujoHoja(LectorHoja& l, const std::string& hoja, EjercicioHoja& e);
+
 // The steps of a mapping: the drawing as loaded, its bounds, the factors, the
 // translation, the scaling.
 inline constexpr int PASOS_VISION = 5;

@@ -146,13 +146,15 @@ const char* numeroEspanol(const char* singular, const char* plural, unsigned lon
 }
 constexpr Traductor ESPANOL{mismo, numeroEspanol};
 
-std::string formatea(const char* formato, int a, int b = 0) {
-    char texto[160];
+}  // namespace
+
+const Traductor& GEO_espanol() { return ESPANOL; }
+
+std::string GEO_formatea(const char* formato, int a, int b) {
+    char texto[200];
     std::snprintf(texto, sizeof texto, formato, a, b);
     return texto;
 }
-
-}  // namespace
 
 // The name is the CP437 text typed in the prompt; the file system wants UTF-8.
 CargaDibujo GEO_cargaDibujo(const char* nombre) { return GEO_cargaDibujoUtf8(PLAT_utf8(nombre)); }
@@ -184,14 +186,14 @@ std::string GEO_motivoFallo(const CargaDibujo& c, const Traductor* traductor) {
         case FalloCarga::noSeLee: return t.texto("no se puede leer");
         case FalloCarga::sinCuenta: return t.texto("está vacío: le falta el número de puntos");
         case FalloCarga::noEsNumero:
-            return formatea(t.texto("la línea %d tiene algo que no es un número entero"), c.linea);
+            return GEO_formatea(t.texto("la línea %d tiene algo que no es un número entero"), c.linea);
         case FalloCarga::fueraDeRango:
-            return formatea(t.texto("la línea %d tiene un número demasiado grande"), c.linea);
+            return GEO_formatea(t.texto("la línea %d tiene un número demasiado grande"), c.linea);
         case FalloCarga::faltanPuntos:
-            return formatea(t.plural("anuncia %d punto y solo tiene %d", "anuncia %d puntos y solo tiene %d",
+            return GEO_formatea(t.plural("anuncia %d punto y solo tiene %d", "anuncia %d puntos y solo tiene %d",
                                      static_cast<unsigned long long>(c.anunciados)),
                             c.anunciados, c.leidos);
-        case FalloCarga::sinPuntos: return formatea(t.texto("no tiene puntos (anuncia %d)"), c.anunciados);
+        case FalloCarga::sinPuntos: return GEO_formatea(t.texto("no tiene puntos (anuncia %d)"), c.anunciados);
     }
     return "";
 }

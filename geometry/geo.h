@@ -135,6 +135,11 @@ struct Traductor {
 // Why the load failed (UTF-8), for standard error, in the traductor's language
 // (Spanish when none is given); "" when it loaded.
 std::string GEO_motivoFallo(const CargaDibujo& c, const Traductor* t = nullptr);
+// The traductor a message falls back on: Spanish, each text itself.
+const Traductor& GEO_espanol();
+// A message's format with one or two whole numbers (a format from the catalogue,
+// whose translations keep their original's conversions).
+std::string GEO_formatea(const char* formato, int a, int b = 0);
 
 // ------------------------------------------------------------------ viewing mapping
 enum class Deformacion { sin, con };

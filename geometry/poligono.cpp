@@ -195,18 +195,6 @@ bool hayNaN(const Ventana& v) {
     return std::isnan(v.xMin) || std::isnan(v.yMin) || std::isnan(v.xMax) || std::isnan(v.yMax);
 }
 
-const char* mismo(const char* es) { return es; }
-const char* numeroEspanol(const char* singular, const char* plural, unsigned long long n) {
-    return n == 1 ? singular : plural;
-}
-constexpr Traductor ESPANOL{mismo, numeroEspanol};
-
-std::string formatea(const char* formato, int a) {
-    char texto[200];
-    std::snprintf(texto, sizeof texto, formato, a);
-    return texto;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ the polygon file
@@ -220,9 +208,9 @@ CargaPoligono GEO_poligonoDe(const CargaDibujo& carga) {
 CargaPoligono GEO_cargaPoligonoUtf8(const std::string& ruta) { return GEO_poligonoDe(GEO_cargaDibujoUtf8(ruta)); }
 
 std::string GEO_motivoFalloPoligono(const CargaPoligono& c, const Traductor* traductor) {
-    const Traductor& t = traductor ? *traductor : ESPANOL;
+    const Traductor& t = traductor ? *traductor : GEO_espanol();
     if (!c.pocosPuntos) return GEO_motivoFallo(c.carga, traductor);
-    return formatea(t.plural("tiene %d punto: un polígono necesita al menos 3",
+    return GEO_formatea(t.plural("tiene %d punto: un polígono necesita al menos 3",
                              "tiene %d puntos: un polígono necesita al menos 3",
                              static_cast<unsigned long long>(c.carga.dibujo.n)),
                     c.carga.dibujo.n);
@@ -274,13 +262,13 @@ std::vector<VerticePoligono> GEO_resultadoPoligono(const TrazaPoligono& t) {
 }
 
 std::string GEO_motivoPoligono(const TrazaPoligono& traza, const Traductor* traductor) {
-    const Traductor& t = traductor ? *traductor : ESPANOL;
+    const Traductor& t = traductor ? *traductor : GEO_espanol();
     switch (traza.fin) {
         case FinPoligono::recortado: return "";
         case FinPoligono::rehusado: return t.texto("la ventana tiene una coordenada no válida (NaN)");
         case FinPoligono::pocosPuntos: return t.texto("un polígono necesita al menos 3 puntos");
         case FinPoligono::demasiados:
-            return formatea(t.texto("una lista pasaría de %d vértices"), MAX_VERTICES_LISTA);
+            return GEO_formatea(t.texto("una lista pasaría de %d vértices"), MAX_VERTICES_LISTA);
     }
     return "";
 }

@@ -31,10 +31,12 @@ const char* const AYUDA =
     "  --alumno NOMBRE      en la práctica, el nombre del alumno (no se pregunta)\n"
     "  --algoritmo A        el algoritmo de la 1ª Parte: cohen-sutherland (por\n"
     "                       omisión), liang-barsky, o ambos y su comparación\n"
+    "  --poligonos          añade al menú recortar polígonos (Sutherland-Hodgman)\n"
     "  --hoja ARCHIVO       propone los ejercicios de una hoja, uno por línea:\n"
     "                       recorte ventana X1 Y1 X2 Y2 segmento X1 Y1 X2 Y2\n"
     "                         [algoritmo A]\n"
     "                       vision ventana X1 Y1 X2 Y2 dibujo ARCHIVO sin|con\n"
+    "                       poligono ventana X1 Y1 X2 Y2 dibujo ARCHIVO\n"
     "  --caso ARCHIVO       como --hoja, pero una hoja que no vale solo se avisa\n"
     "  --idioma es|en       idioma del programa (por omisión, el del sistema)\n"
     "  --resumen ARCHIVO... resume los practica.csv de una clase: una tabla CSV en\n"
@@ -219,6 +221,8 @@ int leeOpciones(int argc, const char* const* argv, Opciones* o) {
             o->pasos = true;
         } else if (std::strcmp(a, "--practica") == 0) {
             o->practica = true;
+        } else if (std::strcmp(a, "--poligonos") == 0) {
+            o->poligonos = true;
         } else if (esOpcion(a, "--resumen") || esOpcion(a, "--resumen-png")) {
             return resumen(i, argc, argv);
         } else if (valorDe("--alumno", argc, argv, i, o->alumno)) {

@@ -9,6 +9,7 @@ struct Opciones {
     bool pantallaCompleta = false;  // start in fullscreen
     bool pasos = false;             // step-by-step mode of the exercises
     bool practica = false;          // practice mode: each step asked before it is shown
+    bool poligonos = false;         // --poligonos: the polygon clipping on the menu
     bool conSemilla = false;        // --semilla N: the practice's random cases repeat
     unsigned semilla = 0;
     const char* idioma = "es";     // "es" or "en"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <initializer_list>
 #include <string>
@@ -226,15 +227,25 @@ const BotonMenu SALIR{botonSalir, ETIQUETA_SALIR, confirmaSalida, nullptr};
 const BotonMenu AUTORES{botonAutores, ETIQUETA_AUTORES, autores, nullptr};
 
 // Whether an exercise is on the menu: one with an option of its own only when the
-// command line turns that option on. No exercise has one yet; one that does
-// names it in its record, and its option is answered here.
-bool enElMenu(const Ejercicio& e, const Opciones&) { return !e.opcion; }
+// command line turns that option on, or when the sheet has an exercise of it
+// (which could not be done otherwise).
+bool enElMenu(const Ejercicio& e, const Opciones& o) {
+    if (!e.opcion) return true;
+    for (const EjercicioHoja& h : o.hoja.ejercicios)
+        if (h.ejercicio == &e) return true;
+    return std::strcmp(e.opcion, "--poligonos") == 0 && o.poligonos;
+}
 
+// The status line starts after the rightmost button of the row.
 void ponBotones(EstadoMenu& menu, const Opciones& opciones) {
     menu.numBotones = 0;
-    for (const Ejercicio* const* e = ejercicios(); *e; ++e)
-        if (enElMenu(**e, opciones) && menu.numBotones < MAX_BOTONES_EJERCICIO)
-            menu.botones[menu.numBotones++] = {(*e)->boton, (*e)->etiqueta, nullptr, *e};
+    Recuadro (*ultimo)() = botonSalir;
+    for (const Ejercicio* const* e = ejercicios(); *e; ++e) {
+        if (!enElMenu(**e, opciones) || menu.numBotones == MAX_BOTONES_EJERCICIO) continue;
+        menu.botones[menu.numBotones++] = {(*e)->boton, (*e)->etiqueta, nullptr, *e};
+        if ((*e)->boton().x2 > ultimo().x2) ultimo = (*e)->boton;
+    }
+    fijaUltimoBotonFila(ultimo);
 }
 
 void dibujaMenu(const Fuente* fuente, const BotonMenu& m, BITMAP* pantalla) {

@@ -1,11 +1,12 @@
 // Cases in a link: ?recorte=X1,Y1,X2,Y2,X1,Y1,X2,Y2 (the window's corners, then the
 // segment's ends; &algoritmo=liang-barsky or ambos, the algorithm, which programa.js
-// gives the program), ?vision=X1,Y1,X2,Y2,DRAWING,sin|con, or ?hoja=ADDRESS of a sheet
+// gives the program), ?vision=X1,Y1,X2,Y2,DRAWING,sin|con, ?poligono=X1,Y1,X2,Y2,DRAWING
+// (the polygon clipping, whose button a sheet's line puts on the menu), or ?hoja=ADDRESS of a sheet
 // on this same site. The case becomes an exercise sheet the program is given with
 // --caso: the program reads it as it reads any sheet, and a bad one is said in the
 // page's bar while the program starts without it. "Copiar enlace" copies a link to
 // the case on the form, which the program tells the page of (prac5Caso), in the
-// page's mode (&pasos, &practica) and language (&lang=).
+// page's mode (&pasos, &practica, &poligonos) and language (&lang=).
 //
 // A sheet's drawings are fetched from beside it (a link's, from beside the page),
 // from this same site only; one that is not there is the page's own drawing of that
@@ -27,13 +28,14 @@ const prac5Enlace = (() => {
   }
   const valor = (t) => Math.fround(Number(t.replace(',', '.')));
 
-  // The line of a sheet for ?recorte= or ?vision=, or null.
+  // The line of a sheet for ?recorte=, ?vision= or ?poligono=, or null.
   function lineaDe(tipo, texto) {
     const p = texto.split(',');
     if (tipo === 'recorte' && p.length === 8)
       return `recorte ventana ${p.slice(0, 4).join(' ')} segmento ${p.slice(4).join(' ')}`;
     if (tipo === 'vision' && p.length === 6)
       return `vision ventana ${p.slice(0, 4).join(' ')} dibujo ${p[4]} ${p[5]}`;
+    if (tipo === 'poligono' && p.length === 5) return `poligono ventana ${p.slice(0, 4).join(' ')} dibujo ${p[4]}`;
     return null;
   }
 
@@ -64,7 +66,10 @@ const prac5Enlace = (() => {
   const enCarpeta = (url) => HOJAS + decodeURIComponent(url.pathname);
   const delSitio = (ruta, origen) => origen + ruta.slice(HOJAS.length).split('/').map(encodeURIComponent).join('/');
 
-  // The drawings of a sheet's "vision" lines, as the sheet writes them.
+  // The exercises whose lines name a drawing, the word after "dibujo".
+  const conDibujo = (w) => ['vision', 'visión', 'poligono', 'polígono'].includes(w);
+
+  // The drawings of a sheet's "vision" and "poligono" lines, as the sheet writes them.
   function dibujosDe(texto) {
     const nombres = [];
     for (const l of texto.replace(/^\uFEFF/, '').split('\n')) {
@@ -73,7 +78,7 @@ const prac5Enlace = (() => {
         if (p.startsWith('#')) break;
         if (p) w.push(p);
       }
-      if ((w[0] === 'vision' || w[0] === 'visión') && w[6] === 'dibujo' && w[7] && !nombres.includes(w[7]))
+      if (conDibujo(w[0]) && w[6] === 'dibujo' && w[7] && !nombres.includes(w[7]))
         nombres.push(w[7]);
     }
     return nombres;
@@ -104,7 +109,7 @@ const prac5Enlace = (() => {
     if (malo !== undefined) return tr('el número «%s» no se puede escribir en un enlace', malo);
     if (valor(w[2]) === valor(w[4]) || valor(w[3]) === valor(w[5]))
       return tr('la ventana tiene dos esquinas que no son opuestas');
-    if (w[0] === 'vision' && !dibujo) return tr('el dibujo «%s» no es de la página ni de una hoja', w[7]);
+    if (conDibujo(w[0]) && !dibujo) return tr('el dibujo «%s» no es de la página ni de una hoja', w[7]);
     return null;
   }
 
@@ -117,6 +122,7 @@ const prac5Enlace = (() => {
     // The algorithm the line names, after the segment's ends.
     const algoritmo = w[11] === 'algoritmo' && w[12] ? '&algoritmo=' + encodeURIComponent(w[12]) : '';
     if (w[0] === 'recorte') return 'recorte=' + n([...w.slice(2, 6), ...w.slice(7, 11)]).join(',') + algoritmo;
+    if (w[0] === 'poligono') return 'poligono=' + [...n(w.slice(2, 6)), encodeURIComponent(dibujo)].join(',');
     return 'vision=' + [...n(w.slice(2, 6)), encodeURIComponent(dibujo), w[8]].join(',');
   }
 
@@ -134,11 +140,11 @@ const prac5Enlace = (() => {
   // in its mode and language; or why there is none.
   function enlaceDe(linea, pagina, traidos, tr) {
     const w = linea.trim().split(/\s+/);
-    const dibujo = w[0] === 'vision' ? dibujoDelEnlace(w[7] ?? '', traidos) : null;
+    const dibujo = conDibujo(w[0]) ? dibujoDelEnlace(w[7] ?? '', traidos) : null;
     const falta = faltaDe(linea, dibujo, tr);
     if (falta) return { falta };
     const q = pagina.searchParams;
-    const modo = ['pasos', 'practica'].filter((m) => q.has(m)).map((m) => '&' + m).join('');
+    const modo = ['pasos', 'practica', 'poligonos'].filter((m) => q.has(m)).map((m) => '&' + m).join('');
     const idioma = q.get('lang') ? '&lang=' + encodeURIComponent(q.get('lang')) : '';
     return { enlace: pagina.origin + pagina.pathname + '?' + consultaDe(linea, dibujo) + modo + idioma };
   }
@@ -156,7 +162,7 @@ if (typeof module === 'object' && module.exports) {
     const estado = document.getElementById('estado');
     const dice = (t) => { estado.textContent = t; document.body.dataset.aviso = t; };
     const hoja = consulta.get('hoja');
-    const tipo = ['recorte', 'vision'].find((t) => consulta.has(t));
+    const tipo = ['recorte', 'vision', 'poligono'].find((t) => consulta.has(t));
     // The link's parameter a fault is in, and the fault said with it.
     const parametro = hoja !== null ? '?hoja=' : `?${tipo}=`;
     const fallo = (motivo) => tr('El enlace no vale: %s, %s', parametro, motivo);
@@ -229,6 +235,8 @@ if (typeof module === 'object' && module.exports) {
           () => diceFallo('no se puede leer la hoja «%s»', 'enlace'));
       } else if (tipo === 'recorte') {
         diceFallo('lleva ocho números, separados por comas');
+      } else if (tipo === 'poligono') {
+        diceFallo('lleva cuatro números y un dibujo, separados por comas');
       } else {
         diceFallo('lleva cuatro números, un dibujo y sin o con, separados por comas');
       }

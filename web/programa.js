@@ -9,13 +9,22 @@ const prac5Programa = (() => {
   // --practica`; "?alumno=Ana" the practice's student, as `prac5 --alumno Ana`;
   // "?algoritmo=liang-barsky" the segment's algorithm, as `prac5 --algoritmo
   // liang-barsky` (the program refuses a bad one, and says why).
+  // "?poligonos" the polygon clipping on the menu, as `prac5 --poligonos`.
   // The language and a link's case are added by idioma.js and enlace.js.
   function argumentos(consulta) {
     const c = new URLSearchParams(consulta);
-    return ['--escala', '1', ...['pasos', 'practica'].filter((m) => c.has(m)).map((m) => '--' + m),
+    return ['--escala', '1', ...['pasos', 'practica', 'poligonos'].filter((m) => c.has(m)).map((m) => '--' + m),
       ...['alumno', 'algoritmo'].filter((o) => c.has(o)).flatMap((o) => ['--' + o, c.get(o)])];
   }
-  return { argumentos };
+  // The shipped drawings the page's list offers: the polygon samples only where the
+  // polygon clipping is on (?poligonos, or a link's polygon), the list as before
+  // otherwise.
+  function dibujosDeLaLista(nombres, consulta) {
+    const c = new URLSearchParams(consulta);
+    const poligonos = c.has('poligonos') || c.has('poligono');
+    return nombres.filter((n) => n.endsWith('.txt') && (poligonos || !n.startsWith('poligono_')));
+  }
+  return { argumentos, dibujosDeLaLista };
 })();
 
 const salida = [];
@@ -63,7 +72,9 @@ var Module = typeof module === 'object' ? null : {
   prac5Campo: campo,
   prac5Caja: alCambiarCaja,
   onRuntimeInitialized: () => {
-    try { for (const n of Module.FS.readdir('dibujos').sort()) if (n.endsWith('.txt')) listaDibujo(n); } catch { /* none */ }
+    try {
+      for (const n of prac5Programa.dibujosDeLaLista(Module.FS.readdir('dibujos').sort(), location.search)) listaDibujo(n);
+    } catch { /* none */ }
     document.body.dataset.listo = '1';
     prac5SinRed.registra(window, prac5Idioma);
     // The steps' own line says what the mouse does; a finger's gestures are said here.

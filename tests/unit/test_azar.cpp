@@ -10,9 +10,11 @@
 #include <string>
 
 #include "exercises/azar.h"
+#include "exercises/poligono.h"
 #include "exercises/recorte.h"
 #include "exercises/vision.h"
 #include "geometry/geo.h"
+#include "geometry/poligono.h"
 
 namespace {
 
@@ -82,6 +84,29 @@ TEST(CasosAlAzar, DibujosDeMuestraYVentanasDeOtraForma) {
     }
     for (bool t : todos) EXPECT_TRUE(t);
     std::filesystem::current_path(antes);
+}
+
+// A polygon's random window cuts it: something of the sample is left, and not all
+// of it (a vertex is outside).
+TEST(CasosAlAzar, LaVentanaDeUnPoligonoLoCorta) {
+    GeneradorCasos g = generadorCasos(7u);
+    for (const char* nombre : {"poligono_convexo.txt", "poligono_concavo.txt", "poligono_esquina.txt"}) {
+        SCOPED_TRACE(nombre);
+        const CargaDibujo c = GEO_cargaDibujoUtf8((std::filesystem::path(PRAC5_DIBUJOS) / nombre).string());
+        ASSERT_EQ(c.fallo, FalloCarga::ninguno);
+        const Dibujo& d = c.dibujo;
+        for (int i = 0; i < 50; ++i) {
+            const Ventana v = ventanaQueCorta(g, c.limites);
+            ASSERT_TRUE(v.xMin < v.xMax && v.yMin < v.yMax);
+            EXPECT_EQ(v.xMin, std::floor(v.xMin));
+            const TrazaPoligono t = GEO_recortaPoligono(d.x, d.y, d.n, v);
+            EXPECT_FALSE(GEO_resultadoPoligono(t).empty()) << v.xMin << " " << v.yMin << " " << v.xMax << " " << v.yMax;
+            bool fuera = false;
+            for (int k = 0; k < d.n; ++k)
+                fuera = fuera || d.x[k] < v.xMin || d.x[k] > v.xMax || d.y[k] < v.yMin || d.y[k] > v.yMax;
+            EXPECT_TRUE(fuera);
+        }
+    }
 }
 
 }  // namespace

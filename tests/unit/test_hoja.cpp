@@ -277,6 +277,43 @@ TEST_F(HojaEnDisco, UnDibujoQueNoSeCargaRechazaLaHojaConSuLinea) {
                              "anuncia 3 puntos y solo tiene 2");
 }
 
+// A polygon's line: its window and its drawing from the sheet's folder, loaded
+// with the sheet; a drawing missing or of fewer than three points refuses it.
+TEST_F(HojaEnDisco, UnPoligonoCargaSuDibujoOSeRechazaConSuLinea) {
+    escribe("tri.txt", "3\n0 0\n10 0\n5 5\n");
+    escribe("dos.txt", "2\n0 0\n10 0\n");
+    struct Caso {
+        std::string linea, mensaje;  // "" when it is read
+    };
+    const std::string l1 = "», línea 1: ";
+    const Caso casos[] = {
+        {"poligono ventana 1 2 30 40 dibujo tri.txt", ""},
+        {"polígono ventana 1 2 30 40 dibujo tri.txt", ""},
+        {"poligono ventana 1 2 30 40 dibujo tri.txt sin", l1 + "sobra «sin» al final de la línea"},
+        {"poligono ventana 1 2 30 40", l1 + "falta «dibujo»"},
+        {"poligono ventana 1 2 30 40 dibujo", l1 + "falta el nombre del dibujo"},
+        {"poligono ventana 1 2 1 40 dibujo tri.txt", l1 + "las esquinas de la ventana deben ser opuestas: tienen la misma x"},
+        {"poligono ventana 1 2 30 40 dibujo falta.txt", l1 + "el dibujo «falta.txt» no se carga: no existe"},
+        {"poligono ventana 1 2 30 40 dibujo dos.txt",
+         l1 + "el dibujo «dos.txt» no se carga: tiene 2 puntos: un polígono necesita al menos 3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea);
+        const std::string hoja = escribe("p.txt", c.linea + "\n");
+        const LecturaHoja r = cargaHoja(hoja);
+        EXPECT_EQ(r.valida, c.mensaje.empty());
+        EXPECT_EQ(r.mensaje, c.mensaje.empty() ? "" : "hoja «" + hoja + c.mensaje);
+        if (!r.valida) continue;
+        const EjercicioHoja& e = r.hoja.ejercicios[0];
+        EXPECT_EQ(e.ejercicio, &EJERCICIO_POLIGONO);
+        EXPECT_EQ(e.ruta, carpeta + "/tri.txt");
+        EXPECT_EQ(e.carga.dibujo.n, 3);
+        EXPECT_EQ(lineaDeHoja(e), "poligono ventana 1 2 30 40 dibujo tri.txt");
+    }
+    // Two points are a drawing the mapping takes.
+    EXPECT_TRUE(cargaHoja(escribe("v.txt", "vision ventana 1 2 30 40 dibujo dos.txt sin\n")).valida);
+}
+
 // --hoja refuses a bad sheet; --caso (a link's) only says so and goes on without it.
 TEST_F(HojaEnDisco, HojaRechazaYCasoSigueSinElla) {
     const std::string mala = escribe("mala.txt", "recorte ventana 1 2 3\n");
@@ -324,10 +361,12 @@ std::vector<std::string> casosDe(const std::string& texto) {
         j = texto.find('\n', i);
         if (j == std::string::npos) j = texto.size();
         const std::string l = texto.substr(i, j - i);
-        if (l.rfind("recorte ventana ", 0) == 0 || l.rfind("vision ventana ", 0) == 0) casos.push_back(l);
+        if (l.rfind("recorte ventana ", 0) == 0 || l.rfind("vision ventana ", 0) == 0 ||
+            l.rfind("poligono ventana ", 0) == 0)
+            casos.push_back(l);
     }
     // A link's case starts with a number (a message quoting "?recorte=," is no case).
-    const std::regex enlace(R"(\?(recorte|vision)=([-+.0-9][^`\s&)]*))");
+    const std::regex enlace(R"(\?(recorte|vision|poligono)=([-+.0-9][^`\s&)]*))");
     for (std::sregex_iterator m(texto.begin(), texto.end(), enlace), fin; m != fin; ++m) {
         std::string v = (*m)[2];
         for (char& c : v)
@@ -335,10 +374,13 @@ std::vector<std::string> casosDe(const std::string& texto) {
         std::istringstream w(v);
         std::vector<std::string> p{std::istream_iterator<std::string>(w), {}};
         p.resize(8);
-        casos.push_back((*m)[1] == "recorte" ? "recorte ventana " + p[0] + " " + p[1] + " " + p[2] + " " + p[3] +
-                                                  " segmento " + p[4] + " " + p[5] + " " + p[6] + " " + p[7]
-                                            : "vision ventana " + p[0] + " " + p[1] + " " + p[2] + " " + p[3] +
-                                                  " dibujo " + p[4] + " " + p[5]);
+        const std::string ventana = " ventana " + p[0] + " " + p[1] + " " + p[2] + " " + p[3];
+        if ((*m)[1] == "recorte")
+            casos.push_back("recorte" + ventana + " segmento " + p[4] + " " + p[5] + " " + p[6] + " " + p[7]);
+        else if ((*m)[1] == "vision")
+            casos.push_back("vision" + ventana + " dibujo " + p[4] + " " + p[5]);
+        else
+            casos.push_back("poligono" + ventana + " dibujo " + p[4]);
     }
     return casos;
 }

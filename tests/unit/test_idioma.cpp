@@ -510,7 +510,7 @@ bool pareceEspanol(const std::string& t) {
 // a sheet's keyword, the one message said when no catalogue can be read, and the
 // scripted platform of the toolkit's tests.
 TEST(PoIngles, NingunTextoEspanolSeSaltaElCatalogo) {
-    std::set<std::string> siempreEspanol{"visión",
+    std::set<std::string> siempreEspanol{"visión", "polígono",
                                          "prac5: no se puede leer el catálogo %s: el programa sigue en español\n"};
     for (const std::string& p : piezasDeLaAyuda()) siempreEspanol.insert(p);
     const std::set<std::string> soloPruebas{"plataforma_guion.cpp", "guion.h"};

@@ -85,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A name that only begins like an option's is no option.
         CasoValor{{"--escalas=2"}, SALIDA_USO, "opción desconocida: «--escalas=2»"},
         CasoValor{{"--semillas", "2"}, SALIDA_USO, "opción desconocida: «--semillas»"},
+        // A switch takes no value.
+        CasoValor{{"--poligonos=1"}, SALIDA_USO, "opción desconocida: «--poligonos=1»"},
+        CasoValor{{"--poligonos", "--pasos"}, -1, ""},
         // Good values in both forms; the last one given counts.
         CasoValor{{"--escala", "8", "--semilla=4294967295", "--alumno=", "--idioma", "es"}, -1, ""},
         CasoValor{{"--algoritmo", "cohen-sutherland", "--algoritmo=liang-barsky", "--algoritmo", "ambos"}, -1, ""},
@@ -109,6 +112,10 @@ TEST(ValorDeOpcion, LosDosModosDanLoMismo) {
     ASSERT_EQ(leeOpciones(2, vacio, &a), -1);
     EXPECT_STREQ(a.alumno, "");
     EXPECT_EQ(a.algoritmo, AlgoritmoRecorte::cohenSutherland) << "sin la opción, el de siempre";
+    EXPECT_FALSE(a.poligonos);
+    const char* const poligonos[] = {"prac5", "--poligonos"};
+    ASSERT_EQ(leeOpciones(2, poligonos, &a), -1);
+    EXPECT_TRUE(a.poligonos);
 }
 
 }  // namespace

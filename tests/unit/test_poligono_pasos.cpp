@@ -213,6 +213,22 @@ TEST_F(LienzoPoligono, ElResultadoEnRojoSobreLaVentana) {
     EXPECT_EQ(en(350, 100), indice(VERDE));  // the window beyond it
 }
 
+// The exercise's first picture: the polygon red, closed from its last point to
+// its first, under the window green; nothing else.
+TEST_F(LienzoPoligono, ElPrimerDibujoCerradoBajoLaVentana) {
+    clear_to_color(vista.lienzo, 0);
+    dibujaEscenaPoligono(CONCAVO, VENTANA, vista.lienzo);
+    const int rojo = indice(ROJO), verde = indice(VERDE);
+    for (int x = 151; x < 360; ++x) ASSERT_EQ(en(x, 380), rojo) << x;  // the closing edge
+    EXPECT_EQ(en(150, 250), rojo);
+    EXPECT_EQ(en(250, 340), rojo);
+    EXPECT_EQ(en(150, 300), verde);  // the window's bottom over the arm's side
+    EXPECT_EQ(en(250, 300), verde);
+    EXPECT_EQ(en(250, 250), 0);
+    EXPECT_EQ(en(150, 379), rojo);
+    EXPECT_EQ(en(149, 380), 0);
+}
+
 // Each step's screen at 640 x 480 and at 1280 x 1024, as the walk shows it: the
 // view of the step's canvas, and its panel with the listing in the program's font
 // inside the view (off the window where there is room); every pixel outside the

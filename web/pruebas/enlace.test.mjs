@@ -65,6 +65,25 @@ test('un enlace con una visión abre su formulario sin pedir el archivo', async 
   }
 });
 
+// The polygon's button after "Salir", and its form's "Aceptar".
+const POLIGONOS = clic(252, 458), ACEPTAR_POLIGONO = clic(320, 264);
+const POLIGONO = 'poligono ventana 100 200 400 300 dibujo dibujos/poligono_concavo.txt';
+
+test('un enlace con un polígono pone su botón y da su primer dibujo, y la copia da el mismo enlace', async () => {
+  const consulta = '?poligono=100,200,400,300,dibujos%2Fpoligono_concavo.txt';
+  const { pagina } = await abre(consulta);
+  try {
+    await conHoja(pagina, POLIGONO, [...principal, POLIGONOS, ACEPTAR_POLIGONO]);
+    // The drawings' list offers the sample polygons with the exercise (without it, not: guiones.test.mjs).
+    assert.ok(await pagina.$$eval('#dibujos option', (o) => o.map((x) => x.value).includes('poligono_concavo.txt')));
+    await pagina.click('#copiar');
+    await pagina.waitForFunction(() => document.body.dataset.enlace, { timeout: PLAZO_MS });
+    assert.equal(await pagina.evaluate(() => document.body.dataset.enlace), pruebas.url + consulta);
+  } finally {
+    await pagina.close();
+  }
+});
+
 test('un enlace a una hoja del sitio la propone entera', async () => {
   const { pagina } = await abre('?hoja=tema3.txt');
   try {

@@ -46,11 +46,14 @@ test('los dibujos de una hoja se traen de junto a ella, una vez cada uno', () =>
     'visión\tventana 1 2 3 4 dibujo dibujos/casa.txt sin\n' +
     'vision ventana 1 2 3 4 dibujo ../comun/año.txt sin\n' +
     'vision ventana 1 2 3 4 dibujo ./mi.txt sin\n' +
+    'poligono ventana 1 2 3 4 dibujo u.txt\n' +
+    'polígono ventana 1 2 3 4 dibujo mi.txt\n' +
     '# vision ventana 1 2 3 4 dibujo comentado.txt sin\n';
   assert.deepEqual(plan(texto), { plan: [
     { ruta: '/hoja/prac5/curso/mi.txt', url: `${ORIGEN}/prac5/curso/mi.txt`, propio: '/mi.txt' },
     { ruta: '/hoja/prac5/curso/dibujos/casa.txt', url: `${ORIGEN}/prac5/curso/dibujos/casa.txt`, propio: '/dibujos/casa.txt' },
     { ruta: '/hoja/prac5/comun/año.txt', url: `${ORIGEN}/prac5/comun/a%C3%B1o.txt`, propio: null },
+    { ruta: '/hoja/prac5/curso/u.txt', url: `${ORIGEN}/prac5/curso/u.txt`, propio: '/u.txt' },
   ] });
 });
 
@@ -86,8 +89,12 @@ test('el dibujo del enlace es el que el programa leyó, nombrado desde la págin
     ['/hoja/prac5/curso/mi.txt', 'curso%2Fmi.txt'], ['/hoja/prac5/curso/dibujos/casa.txt', 'dibujos%2Fcasa.txt'],
     ['/hoja/otra/x.txt', '..%2Fotra%2Fx.txt'], ['dibujos/casa.txt', 'dibujos%2Fcasa.txt'],
     ['/dibujos/estrella.txt', 'dibujos%2Festrella.txt'],
-  ]) assert.deepEqual(enlace(`vision ventana 1 2 3 4 dibujo ${dibujo} con`, '?pasos'),
-    { enlace: `${ORIGEN}/prac5/index.html?vision=1,2,3,4,${nombre},con&pasos` }, dibujo);
+  ]) {
+    assert.deepEqual(enlace(`vision ventana 1 2 3 4 dibujo ${dibujo} con`, '?pasos'),
+      { enlace: `${ORIGEN}/prac5/index.html?vision=1,2,3,4,${nombre},con&pasos` }, dibujo);
+    assert.deepEqual(enlace(`poligono ventana 1 2 3,5 4 dibujo ${dibujo}`, '?poligonos&pasos'),
+      { enlace: `${ORIGEN}/prac5/index.html?poligono=1,2,3.5,4,${nombre}&pasos&poligonos` }, dibujo);
+  }
 });
 
 test('un caso que la página no tomaría no da enlace', () => {
@@ -100,6 +107,8 @@ test('un caso que la página no tomaría no da enlace', () => {
     ['recorte ventana 1 2 3 4 segmento 0 nan 0 0', 'el número «nan» no se puede escribir en un enlace'],
     ['vision ventana 1 2 3 4 dibujo mio.txt sin', 'el dibujo «mio.txt» no es de la página ni de una hoja'],
     ['vision ventana 1 2 3 4 dibujo ../dibujos/casa.txt sin', 'el dibujo «../dibujos/casa.txt» no es de la página ni de una hoja'],
+    ['poligono ventana 1 2 3 4 dibujo mio.txt', 'el dibujo «mio.txt» no es de la página ni de una hoja'],
+    ['poligono ventana 1 2 1 4 dibujo dibujos/casa.txt', 'la ventana tiene dos esquinas que no son opuestas'],
   ]) assert.deepEqual(enlace(linea), { falta: dicho }, linea);
 });
 
@@ -111,9 +120,10 @@ test('el algoritmo que nombra la línea del programa va en el enlace', () => {
 
 test('el enlace copiado da, leído, la misma línea de la hoja', () => {
   for (const [linea, leida = linea] of [[RECORTE], ['vision ventana 1 2 3 4 dibujo dibujos/casa.txt sin'],
-    ['recorte ventana -1e3 2,5 3 4 segmento 0 0 -0 7', 'recorte ventana -1e3 2.5 3 4 segmento 0 0 -0 7']]) {
+    ['recorte ventana -1e3 2,5 3 4 segmento 0 0 -0 7', 'recorte ventana -1e3 2.5 3 4 segmento 0 0 -0 7'],
+    ['poligono ventana 1 2 3 4 dibujo dibujos/poligono_concavo.txt']]) {
     const q = new URL(enlace(linea, '?practica').enlace).searchParams;
-    const tipo = q.has('recorte') ? 'recorte' : 'vision';
+    const tipo = ['recorte', 'vision', 'poligono'].find((t) => q.has(t));
     assert.equal(E.lineaDe(tipo, q.get(tipo)), leida);
     assert.ok(q.has('practica'));
   }

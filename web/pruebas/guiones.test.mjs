@@ -48,7 +48,18 @@ test('la dirección de la página da los argumentos del programa', () => {
     ['?lang=en&recorte=1,2,3,4,5,6,7,8', []],
     ['?recorte=1,2,3,4,5,6,7,8&algoritmo=liang-barsky&pasos', ['--pasos', '--algoritmo', 'liang-barsky']],
     ['?algoritmo=&alumno=Ana', ['--alumno', 'Ana', '--algoritmo', '']],
+    ['?poligonos&pasos', ['--pasos', '--poligonos']],
   ]) assert.deepEqual(Programa.argumentos(consulta), ['--escala', '1', ...argumentos], consulta);
+});
+
+test('la lista de dibujos da los polígonos de muestra solo con su ejercicio', () => {
+  const nombres = ['casa.txt', 'poligono_concavo.txt', 'zolt.txt', 'notas.md'];
+  for (const [consulta, lista] of [
+    ['', ['casa.txt', 'zolt.txt']],
+    ['?pasos', ['casa.txt', 'zolt.txt']],
+    ['?poligonos', ['casa.txt', 'poligono_concavo.txt', 'zolt.txt']],
+    ['?poligono=1,2,3,4,dibujos%2Fpoligono_concavo.txt', ['casa.txt', 'poligono_concavo.txt', 'zolt.txt']],
+  ]) assert.deepEqual(Programa.dibujosDeLaLista(nombres, consulta), lista, consulta);
 });
 
 test('el trabajador sin red se registra en su idioma cuando el navegador está libre, nunca desde un archivo', () => {
