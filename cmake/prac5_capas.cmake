@@ -153,6 +153,14 @@ prac5_capa(prac5_canvas SOURCES ${_c} HEADERS ${_h} LINKS prac5_geometry prac5_g
 
 prac5_archivos(_c "${_r}/exercises/*.cpp")
 prac5_archivos(_h "${_r}/exercises/*.h")
+# The class summary is a desktop command (prac5 --resumen): the page, which has no
+# command line, links the file that says so in its place (resumen_pagina.cpp),
+# and its unit tests take the summary's own file (tests/CMakeLists.txt).
+if(EMSCRIPTEN)
+  list(REMOVE_ITEM _c exercises/resumen.cpp)
+else()
+  list(REMOVE_ITEM _c exercises/resumen_pagina.cpp)
+endif()
 prac5_capa(prac5_exercises SOURCES ${_c} HEADERS ${_h} LINKS prac5_canvas)
 
 prac5_archivos(_c "${_r}/shell/*.cpp")

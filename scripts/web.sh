@@ -26,7 +26,8 @@ scripts/bibliotecas.sh web $([ "$conPruebas" -eq 1 ] && echo --pruebas)
 [ "$soloBibliotecas" -eq 1 ] && exit 0
 
 # The page is built with the libraries' flags (for size), and Debian's emcc finds
-# its own node modules only in NODE_PATH.
+# its own node modules only in NODE_PATH. The program's own code is also optimised
+# across its files at the link (-flto, below): a few KB less to fetch.
 export NODE_PATH=/usr/share/nodejs EM_PKG_CONFIG_PATH=$prefijo/lib/pkgconfig CFLAGS="-Oz" CXXFLAGS="-Oz"
 
 # The resource files come from the Linux build, which has the generators: only
@@ -47,7 +48,7 @@ if [ "$conPruebas" -eq 1 ]; then
   pruebas=(-DPRAC5_PRUEBAS=ON -DPRAC5_ERRORES=ON -DPRAC5_E2E=OFF -DPRAC5_BENCH=OFF -DPRAC5_SOAK=OFF -DPRAC5_FUZZ=OFF)
 fi
 emcmake cmake -S . -B "$construccion/web-obra" -DCMAKE_BUILD_TYPE=MinSizeRel "${pruebas[@]}" \
-  -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG -flto" -DCMAKE_EXE_LINKER_FLAGS="-flto" \
   -DCMAKE_FIND_ROOT_PATH="$prefijo" -DCMAKE_PREFIX_PATH="$prefijo" -DPRAC5_RECURSOS_NATIVOS="$construccion" \
   -DPRAC5_PAGINA="$construccion/web" >/dev/null
 cmake --build "$construccion/web-obra" -j"$trabajos" --target "${objetivos[@]}"
