@@ -23,7 +23,7 @@ add_dependencies(prac5 recursos dibujos)
 # catalogue's lookup, the geometry's reading, the step panel's and the practice
 # mode's texts, strings and containers are there: they only compute and format.
 target_link_options(prac5 PRIVATE
-  -Oz --closure 1 -sASYNCIFY "-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/web/sin_espera.txt"
+  -Oz -sASYNCIFY "-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/web/sin_espera.txt"
   -sASYNCIFY_STACK_SIZE=65536 -sMALLOC=emmalloc -sTEXTDECODER=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=1
   -sEXPORTED_RUNTIME_METHODS=FS,ENV -sINVOKE_RUN=1
   # What SDL's audio for the browser calls in Emscripten's own library (in a file:
@@ -34,9 +34,8 @@ target_link_options(prac5 PRIVATE
   "--exclude-file=${PRAC5_CARPETA}/en.mo")
 set_property(TARGET prac5 APPEND PROPERTY LINK_DEPENDS ${_datos} "${CMAKE_SOURCE_DIR}/web/sin_espera.txt"
   "${CMAKE_SOURCE_DIR}/web/funciones_sdl.txt")
-# Emscripten's glue is minified by the Closure Compiler at the link (--closure 1,
-# scripts/web.sh says where it is), and then has its own names shortened
-# (Debian's terser): about two fifths less to fetch. Only `Module` is the page's; the rest is the glue's own, and the
+# Emscripten's glue with its own names shortened (Debian's terser): a quarter
+# less to fetch. Only `Module` is the page's; the rest is the glue's own, and the
 # program reaches it through the import object's keys, which stay.
 find_program(PRAC5_TERSER terser)
 if(NOT PRAC5_TERSER)
