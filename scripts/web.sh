@@ -27,7 +27,8 @@ scripts/bibliotecas.sh web $([ "$conPruebas" -eq 1 ] && echo --pruebas)
 
 # The page is built with the libraries' flags (for size), and Debian's emcc finds
 # its own node modules only in NODE_PATH. The program's own code is also optimised
-# across its files at the link (-flto, below): a few KB less to fetch.
+# across its files at the link (-flto, below), without the type information and
+# exception tables it never uses: a few KB less to fetch.
 export NODE_PATH=/usr/share/nodejs EM_PKG_CONFIG_PATH=$prefijo/lib/pkgconfig CFLAGS="-Oz" CXXFLAGS="-Oz"
 
 # The resource files come from the Linux build, which has the generators: only
@@ -49,6 +50,7 @@ if [ "$conPruebas" -eq 1 ]; then
 fi
 emcmake cmake -S . -B "$construccion/web-obra" -DCMAKE_BUILD_TYPE=MinSizeRel "${pruebas[@]}" \
   -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG -flto" -DCMAKE_EXE_LINKER_FLAGS="-flto" \
+  "-DPRAC5_OPCIONES_EXTRA=-fno-rtti;-fno-exceptions" \
   -DCMAKE_FIND_ROOT_PATH="$prefijo" -DCMAKE_PREFIX_PATH="$prefijo" -DPRAC5_RECURSOS_NATIVOS="$construccion" \
   -DPRAC5_PAGINA="$construccion/web" >/dev/null
 cmake --build "$construccion/web-obra" -j"$trabajos" --target "${objetivos[@]}"
