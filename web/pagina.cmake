@@ -26,6 +26,8 @@ target_link_options(prac5 PRIVATE
   -Oz -sASYNCIFY "-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/web/sin_espera.txt"
   -sASYNCIFY_STACK_SIZE=65536 -sMALLOC=emmalloc -sTEXTDECODER=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=1
   -sEXPORTED_RUNTIME_METHODS=FS,ENV -sINVOKE_RUN=1
+  # Of what a page may hand Emscripten's glue, what this page does.
+  "-sINCOMING_MODULE_JS_API=[canvas,arguments,preRun,print,printErr,onRuntimeInitialized,onExit]" -sSUPPORT_ERRNO=0
   # What SDL's audio for the browser calls in Emscripten's own library (in a file:
   # their names begin with a dollar, which the link line would not keep).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/funciones_sdl.txt"
@@ -111,9 +113,18 @@ add_custom_command(OUTPUT "${PRAC5_PAGINA}/pagina.js"
   DEPENDS "${_juntos}"
   VERBATIM)
 add_custom_target(guiones_pagina ALL DEPENDS "${PRAC5_PAGINA}/pagina.js")
+# The page's catalogue leaves out what only the terminal's commands say (the help,
+# the class summary), which a page cannot be asked for: 1.4 KB less to fetch.
+find_program(PRAC5_MSGGREP msggrep)
+find_program(PRAC5_MSGFMT msgfmt)
+if(NOT PRAC5_MSGGREP OR NOT PRAC5_MSGFMT)
+  message(FATAL_ERROR "Falta msggrep o msgfmt: instala el paquete gettext (scripts/dependencias.sh).")
+endif()
 add_custom_command(OUTPUT "${PRAC5_PAGINA}/en.mo"
-  COMMAND ${CMAKE_COMMAND} -E copy "${PRAC5_CARPETA}/en.mo" "${PRAC5_PAGINA}/en.mo"
-  DEPENDS "${PRAC5_CARPETA}/en.mo")
+  COMMAND ${PRAC5_MSGGREP} --invert-match -X -e "^--help" -e "^class summary" "${CMAKE_SOURCE_DIR}/po/en.po"
+    -o "${CMAKE_BINARY_DIR}/en_pagina.po"
+  COMMAND ${PRAC5_MSGFMT} --check --no-hash -o "${PRAC5_PAGINA}/en.mo" "${CMAKE_BINARY_DIR}/en_pagina.po"
+  DEPENDS "${CMAKE_SOURCE_DIR}/po/en.po")
 add_custom_target(catalogo_pagina ALL DEPENDS "${PRAC5_PAGINA}/en.mo")
 # The catalogue is made by the resources' target, in another folder: a parallel
 # build must make it first.
