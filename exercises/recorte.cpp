@@ -217,11 +217,7 @@ const Ejercicio EJERCICIO_RECORTE = {
     },
     /* textoFin */ "Resultado del recorte."_437,
     /* practica */ [](const void* caso) { return practicaRecorte(pasosDe(caso).entrada, pasosDe(caso).traza); },
-    // alAzar
-    [](GeneradorCasos& azar, const Limites&) {
-        const CasoRecorte c = casoRecorte(azar);
-        return valoresDe(c.ventana, c.segmento);
-    },
+    /* alAzar */ valoresAlAzarRecorte,
     /* leeHoja */ leeHoja,
     /* escribeHoja */ escribeHoja,
     /* turnoHoja */ [](const EjercicioHoja&) { return GUI_traduce(ETIQUETA); },

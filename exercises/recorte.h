@@ -103,3 +103,5 @@ struct CasoRecorte {
 // A segment that needs at least one cut, then one accepted at once, then one
 // rejected at once, and so on; the clipper itself says which a case is.
 CasoRecorte casoRecorte(GeneradorCasos& g);
+// The form's values of the next such case (the records' random case, either algorithm).
+ValoresFormulario valoresAlAzarRecorte(GeneradorCasos& g, const Limites&);

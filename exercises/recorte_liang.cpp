@@ -80,11 +80,7 @@ const Ejercicio EJERCICIO_LIANG = {
     },
     /* textoFin */ "Resultado del recorte."_437,
     /* practica */ [](const void* caso) { return practicaLiangBarsky(liangDe(caso).entrada, liangDe(caso).traza); },
-    // alAzar
-    [](GeneradorCasos& azar, const Limites&) {
-        const CasoRecorte c = casoRecorte(azar);
-        return valoresDe(c.ventana, c.segmento);
-    },
+    /* alAzar */ valoresAlAzarRecorte,
     // No sheet names it: a sheet's "recorte" line names the algorithm, and its
     // line is the segment exercise's.
     /* leeHoja */ nullptr,

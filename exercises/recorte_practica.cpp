@@ -166,3 +166,8 @@ CasoRecorte casoRecorte(GeneradorCasos& g) {
                                                : Segmento{0, 20, 400, 30};
     return c;
 }
+
+ValoresFormulario valoresAlAzarRecorte(GeneradorCasos& g, const Limites&) {
+    const CasoRecorte c = casoRecorte(g);
+    return valoresDe(c.ventana, c.segmento);
+}
